@@ -1,0 +1,3 @@
+#include "core/config_record.h"
+
+ConfigRecord Config;

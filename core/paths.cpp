@@ -1,0 +1,118 @@
+#include "core/paths.h"
+
+#include "core/config_record.h"
+#include "platform/vb/vb_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace paths {
+
+namespace {
+QString& installOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QStringList components(const QString& name)
+{
+    QString n = name;
+    n.replace(u'\\', u'/');
+    return n.split(u'/', Qt::SkipEmptyParts);
+}
+} // namespace
+
+QString installFolder()
+{
+    if (!installOverride().isEmpty())
+        return installOverride();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPath(folder); }
+
+QString resolve(const QString& baseFolder, const QString& relativeName)
+{
+    QString current = QDir::cleanPath(baseFolder);
+    bool onDisk = QFileInfo(current).isDir();
+    for (const QString& part : components(relativeName)) {
+        if (part == u".")
+            continue;
+        QString next = current + u'/' + part;
+        if (onDisk && part != u".." && !QFileInfo::exists(next)) {
+            const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = current + u'/' + entry;
+                    break;
+                }
+            }
+        }
+        current = next;
+        onDisk = onDisk && QFileInfo(current).isDir();
+    }
+    return QDir::cleanPath(current);
+}
+
+QString inInstall(const QString& relativeName) { return resolve(installFolder(), relativeName); }
+
+QString rulesFolder() { return resolve(installFolder(), Config.RulesFolder); }
+
+QString ruleFile(const QString& name) { return resolve(rulesFolder(), name); }
+
+QStringList matchingFiles(const QString& folder, const QString& pattern)
+{
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
+            .prepend(u'^')
+            .append(u'$'),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (re.match(entry).hasMatch())
+            names << entry;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    QStringList result;
+    for (const QString& n : names)
+        result << folder + u'/' + n;
+    return result;
+}
+
+QStringList ruleFamily(const QString& baseName, const QString& familyPattern)
+{
+    QStringList result;
+    const QString base = ruleFile(baseName);
+    if (QFileInfo(base).isFile())
+        result << base;
+    for (const QString& f : matchingFiles(rulesFolder(), familyPattern)) {
+        if (!result.contains(f))
+            result << f;
+    }
+    return result;
+}
+
+QString confined(const QString& folder, const QString& name)
+{
+    // A leading backslash is the VB way of writing a relative name; "/" and drive letters are absolute.
+    const bool absolute = name.startsWith(u'/') || (name.size() > 1 && name[1] == u':');
+    bool escapes = absolute;
+    for (const QString& part : components(name)) {
+        if (part == u"..")
+            escapes = true;
+    }
+    if (escapes)
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder").arg(name));
+    return resolve(folder, name);
+}
+
+} // namespace paths

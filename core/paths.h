@@ -1,0 +1,40 @@
+#pragma once
+// The one resolver for file names from rule data, settings and scripts.
+// Names may use backslashes; each component is matched case-insensitively
+// against what is on disk.
+#include <QString>
+#include <QStringList>
+
+namespace paths {
+
+// The install folder: the executable's folder unless a test sets another.
+QString installFolder();
+void setInstallFolder(const QString& folder);
+
+// Joins a base folder and a relative name written with "\" or "/" and matches
+// every component case-insensitively. Components not found on disk keep their
+// spelling, so the result can name a file to create.
+QString resolve(const QString& baseFolder, const QString& relativeName);
+
+// Install folder + name ("\Templates\x.SDT").
+QString inInstall(const QString& relativeName);
+
+// Install folder + Config.RulesFolder + name.
+QString ruleFile(const QString& name);
+// The rules folder itself.
+QString rulesFolder();
+
+// Files of a folder matching a wildcard pattern ("*_feats.txt"), case-insensitive,
+// sorted by name case-insensitively. Full paths.
+QStringList matchingFiles(const QString& folder, const QString& pattern);
+
+// A base file and its family ("feats.txt" + "*_feats.txt") in the rules folder:
+// the base file first when it exists, then each family member sorted by name,
+// never the base file twice.
+QStringList ruleFamily(const QString& baseName, const QString& familyPattern);
+
+// A name supplied by data or scripts that must stay inside folder: refuses ".."
+// escapes and absolute paths with VbError 75 naming the file. Returns the resolved path.
+QString confined(const QString& folder, const QString& name);
+
+} // namespace paths

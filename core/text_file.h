@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file text I/O: UTF-8 when the bytes are valid UTF-8, else Windows-1252;
+// files written use CRLF line ends. Reading never creates a file.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace textfile {
+
+// The whole file as text, or nothing when it cannot be read.
+std::optional<QString> read(const QString& path);
+// The file's lines (CRLF, LF or CR end a line); no trailing empty line for a final line end.
+std::optional<QStringList> readLines(const QString& path);
+// Decodes bytes as UTF-8 when valid, else as Windows-1252.
+QString decode(const QByteArray& bytes);
+
+// Writes text (line ends turned into CRLF) as UTF-8; false when it cannot be written.
+bool write(const QString& path, const QString& text);
+bool writeLines(const QString& path, const QStringList& lines);
+// Appends text (line ends turned into CRLF).
+bool append(const QString& path, const QString& text);
+
+// Line ends of text turned into CRLF.
+QString toCrlf(const QString& text);
+
+} // namespace textfile

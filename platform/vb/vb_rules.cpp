@@ -1,0 +1,272 @@
+#include "platform/vb/vb_rules.h"
+
+#include "platform/vb/vb_error.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace vb {
+
+double roundHalfEven(double value)
+{
+    // nearbyint rounds in the current mode, which is to-nearest-even by default.
+    const int oldMode = std::fegetround();
+    if (oldMode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    if (oldMode != FE_TONEAREST)
+        std::fesetround(oldMode);
+    return r;
+}
+
+Integer toInteger(double value)
+{
+    if (std::isnan(value))
+        throw VbError(6);
+    const double r = roundHalfEven(value);
+    if (r < -32768.0 || r > 32767.0)
+        throw VbError(6);
+    return static_cast<Integer>(r);
+}
+
+Long toLong(double value)
+{
+    if (std::isnan(value))
+        throw VbError(6);
+    const double r = roundHalfEven(value);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        throw VbError(6);
+    return static_cast<Long>(r);
+}
+
+Integer checkedInteger(long long value)
+{
+    if (value < -32768 || value > 32767)
+        throw VbError(6);
+    return static_cast<Integer>(value);
+}
+
+Long checkedLong(long long value)
+{
+    if (value < std::numeric_limits<Long>::min() || value > std::numeric_limits<Long>::max())
+        throw VbError(6);
+    return static_cast<Long>(value);
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f'
+        || c == QChar(0x00A0);
+}
+
+std::optional<double> parseRadix(const QString& digits, int base)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    unsigned long long v = 0;
+    for (QChar c : digits) {
+        const int d = c.isDigit() ? c.digitValue()
+            : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f') ? c.toLower().unicode() - 'a' + 10
+                                                                            : -1;
+        if (d < 0 || d >= base)
+            return std::nullopt;
+        v = v * base + d;
+        if (v > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    // Literals that fit 16 bits are Integers, else Longs, both signed.
+    if (v <= 0xFFFF && ((base == 16 && digits.size() <= 4) || (base == 8 && v <= 0xFFFF)))
+        return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
+    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text)
+{
+    int start = 0;
+    int end = text.size();
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    if (start == end)
+        return std::nullopt;
+    const QString s = text.mid(start, end - start);
+
+    if (s.size() > 1 && s[0] == u'&') {
+        QChar kind = s[1].toUpper();
+        if (kind == u'H')
+            return parseRadix(s.mid(2), 16);
+        if (kind == u'O')
+            return parseRadix(s.mid(2), 8);
+        return parseRadix(s.mid(1), 8);
+    }
+
+    int i = 0;
+    bool negative = false;
+    if (s[i] == u'+' || s[i] == u'-') {
+        negative = s[i] == u'-';
+        ++i;
+        while (i < s.size() && isBlank(s[i]))
+            ++i;
+    }
+    QString mantissa;
+    int digits = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        mantissa += s[i++];
+        ++digits;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        mantissa += u'.';
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            mantissa += s[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    QString exponent;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        ++i;
+        exponent = QStringLiteral("e");
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+            exponent += s[i++];
+        int expDigits = 0;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            exponent += s[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    bool ok = false;
+    const double value = (mantissa + exponent).toDouble(&ok);
+    if (!ok || std::isinf(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+bool IsNumeric(const QString& text)
+{
+    return parseNumber(text).has_value();
+}
+
+double CDbl(const QString& text)
+{
+    const auto v = parseNumber(text);
+    if (!v)
+        throw VbError(13);
+    return *v;
+}
+
+Integer CInt(const QString& text) { return toInteger(CDbl(text)); }
+Long CLng(const QString& text) { return toLong(CDbl(text)); }
+
+namespace {
+
+// Formats with the given significant digits in the %G style, then writes the
+// exponent as VB does ("E+20", "E-05").
+QString formatSignificant(double value, int precision)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString s = QString::asprintf("%.*G", precision, value);
+    const int e = s.indexOf(u'E');
+    QString mantissa = e < 0 ? s : s.left(e);
+    QString exponent = e < 0 ? QString() : s.mid(e);
+    if (mantissa.contains(u'.')) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u'.'))
+            mantissa.chop(1);
+    }
+    return mantissa + exponent;
+}
+
+} // namespace
+
+QString CStr(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return formatSignificant(value, 15);
+}
+
+QString CStrSingle(float value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e7f)
+        return QString::number(static_cast<long long>(value));
+    return formatSignificant(value, 7);
+}
+
+QString CStr(long long value) { return QString::number(value); }
+
+QString CStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+double Val(const QString& text)
+{
+    // Val skips blanks anywhere and stops at the first character that cannot continue a number.
+    QString s;
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        s += c;
+    }
+    if (s.startsWith(u'&'))
+        return parseNumber(s).value_or(0);
+    int best = 0;
+    double bestValue = 0;
+    for (int len = 1; len <= s.size(); ++len) {
+        if (auto v = parseNumber(s.left(len))) {
+            best = len;
+            bestValue = *v;
+        } else if (len - best > 2) {
+            break;
+        }
+    }
+    return bestValue;
+}
+
+QString LTrim(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return text.mid(i);
+}
+
+QString RTrim(const QString& text)
+{
+    int n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    return text.left(n);
+}
+
+QString Trim(const QString& text) { return LTrim(RTrim(text)); }
+
+bool sameText(const QString& a, const QString& b)
+{
+    return Trim(a).compare(Trim(b), Qt::CaseInsensitive) == 0;
+}
+
+int compareText(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+QString lowerTrim(const QString& text) { return Trim(text).toLower(); }
+
+} // namespace vb

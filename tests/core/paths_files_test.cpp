@@ -1,0 +1,93 @@
+#include "core/config_record.h"
+#include "core/paths.h"
+#include "core/random_source.h"
+#include "core/text_file.h"
+#include "platform/vb/vb_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST(Paths, ResolvesBackslashesAndCase)
+{
+    QTemporaryDir dir;
+    touch(dir.path() + "/scripts/traits.vbs");
+    paths::setInstallFolder(dir.path());
+    Config.RulesFolder = "\\Scripts\\";
+    EXPECT_EQ(paths::ruleFile("Traits.VBS"), dir.path() + "/scripts/traits.vbs");
+    EXPECT_EQ(paths::inInstall("\\SCRIPTS\\traits.vbs"), dir.path() + "/scripts/traits.vbs");
+    // A missing file keeps its spelling below the matched folders.
+    EXPECT_EQ(paths::ruleFile("New.txt"), dir.path() + "/scripts/New.txt");
+}
+
+TEST(Paths, FamilyBaseFirstThenSortedOnce)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"feats.txt", "z_feats.txt", "A_Feats.TXT", "other.txt"})
+        touch(dir.path() + "/rules/" + name);
+    paths::setInstallFolder(dir.path());
+    Config.RulesFolder = "\\rules\\";
+    const QStringList files = paths::ruleFamily("feats.txt", "*feats.txt");
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_TRUE(files[0].endsWith("/feats.txt"));
+    EXPECT_TRUE(files[1].endsWith("/A_Feats.TXT"));
+    EXPECT_TRUE(files[2].endsWith("/z_feats.txt"));
+}
+
+TEST(Paths, ConfinedNamesStayInside)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(paths::confined(dir.path(), "sub\\a.txt"), dir.path() + "/sub/a.txt");
+    EXPECT_EQ(paths::confined(dir.path(), "\\a.txt"), dir.path() + "/a.txt");
+    for (const char* bad : {"..\\..\\x.vbs", "a/../../x", "/etc/passwd", "C:\\x.txt"}) {
+        try {
+            paths::confined(dir.path(), bad);
+            ADD_FAILURE() << bad;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_TRUE(e.description().contains(bad));
+        }
+    }
+}
+
+TEST(TextFile, DecodingLineEndsAndNoCreation)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.path() + "/missing.txt";
+    EXPECT_FALSE(textfile::read(missing).has_value());
+    EXPECT_FALSE(QFile::exists(missing));
+
+    touch(dir.path() + "/utf8.txt", "caf\xC3\xA9\r\nb\nc\r\n");
+    EXPECT_EQ(*textfile::readLines(dir.path() + "/utf8.txt"), QStringList({"café", "b", "c"}));
+    touch(dir.path() + "/cp1252.txt", "caf\xE9 \x93q\x94");
+    EXPECT_EQ(*textfile::read(dir.path() + "/cp1252.txt"), QString::fromUtf8("café “q”"));
+
+    ASSERT_TRUE(textfile::write(dir.path() + "/out.txt", "a\nb\r\nc"));
+    QFile f(dir.path() + "/out.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a\r\nb\r\nc"));
+}
+
+TEST(RandomSource, FixedRollsForTests)
+{
+    randomness::setSource(std::make_unique<FixedRandomSource>(
+        std::initializer_list<double>{drawFor(3, 1, 6), 0.99}));
+    EXPECT_EQ(static_cast<int>(randomness::source().next() * 6) + 1, 3);
+    EXPECT_DOUBLE_EQ(randomness::source().next(), 0.99);
+    EXPECT_DOUBLE_EQ(randomness::source().next(), 0.99);
+    randomness::setSource(nullptr);
+    const double v = randomness::source().next();
+    EXPECT_GE(v, 0.0);
+    EXPECT_LT(v, 1.0);
+}

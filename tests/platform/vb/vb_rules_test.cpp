@@ -1,0 +1,91 @@
+#include "platform/vb/vb_error.h"
+#include "platform/vb/vb_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(VbRules, IntegerRangeAndRounding)
+{
+    struct Case { double in; int out; };
+    for (const Case& c : std::initializer_list<Case>{
+             {32767, 32767}, {-32768, -32768}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {32767.4, 32767}}) {
+        EXPECT_EQ(toInteger(c.in), c.out) << c.in;
+    }
+    for (double bad : {32768.0, -32769.0, 32767.5}) {
+        try {
+            toInteger(bad);
+            ADD_FAILURE() << bad;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 6);
+            EXPECT_EQ(e.description(), "Overflow");
+        }
+    }
+    EXPECT_THROW(checkedInteger(40000), VbError);
+    EXPECT_EQ(toLong(2147483647.0), 2147483647);
+    EXPECT_THROW(toLong(2147483648.0), VbError);
+}
+
+TEST(VbRules, NumericText)
+{
+    struct Case { const char* text; bool numeric; double value; };
+    for (const Case& c : std::initializer_list<Case>{
+             {"12", true, 12}, {" 12 ", true, 12}, {"1e3", true, 1000}, {"&H10", true, 16},
+             {"&HFFFF", true, -1}, {"&O17", true, 15}, {"-2.5", true, -2.5}, {".5", true, 0.5},
+             {"", false, 0}, {"abc", false, 0}, {"1e", false, 0}, {"12abc", false, 0}, {"-", false, 0}}) {
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+        if (c.numeric)
+            EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(CInt(QStringLiteral("2.5")), 2);
+    EXPECT_EQ(CLng(QStringLiteral(" 3.5 ")), 4);
+    try {
+        CInt(QStringLiteral("abc"));
+        ADD_FAILURE();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 13);
+        EXPECT_EQ(e.description(), "Type mismatch");
+    }
+    EXPECT_DOUBLE_EQ(Val("12abc"), 12);
+    EXPECT_DOUBLE_EQ(Val("abc"), 0);
+}
+
+TEST(VbRules, NumberToText)
+{
+    struct Case { double in; const char* out; };
+    for (const Case& c : std::initializer_list<Case>{
+             {1.5, "1.5"}, {-2, "-2"}, {0, "0"}, {0.1, "0.1"}, {1e20, "1E+20"}, {0.00001, "1E-05"},
+             {0.0001, "0.0001"}, {100000000000000.0, "100000000000000"}, {1e15, "1E+15"},
+             {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346E+17"}}) {
+        EXPECT_EQ(CStr(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(CStrSingle(1.1f), "1.1");
+    EXPECT_EQ(CStr(true), "True");
+    EXPECT_EQ(CStr(false), "False");
+}
+
+TEST(VbRules, TrimAndCompare)
+{
+    EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(LTrim("  x "), "x ");
+    EXPECT_EQ(RTrim("  x "), "  x");
+    EXPECT_TRUE(sameText(" Human ", "human"));
+    EXPECT_FALSE(sameText("Human", "Humans"));
+    EXPECT_EQ(compareText("abc", "ABD"), -1);
+    EXPECT_EQ(lowerTrim(" FiRe "), "fire");
+    EXPECT_EQ(flag(true), -1);
+    EXPECT_EQ(flag(false), 0);
+}
+
+TEST(VbError, StandardDescriptions)
+{
+    struct Case { int n; const char* text; };
+    for (const Case& c : std::initializer_list<Case>{
+             {5, "Invalid procedure call or argument"}, {6, "Overflow"}, {9, "Subscript out of range"},
+             {11, "Division by zero"}, {13, "Type mismatch"}, {53, "File not found"},
+             {380, "Invalid property value"}, {381, "Invalid property array index"}, {424, "Object required"},
+             {438, "Object doesn't support this property or method"},
+             {450, "Wrong number of arguments or invalid property assignment"}}) {
+        EXPECT_EQ(VbError(c.n).description(), c.text);
+    }
+}
