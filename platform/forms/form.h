@@ -32,7 +32,7 @@ public:
     // A control by name (case-insensitive) and array index; null when there is none.
     Control* control(const QString& name, int index = -1) const;
     template <class T>
-    T* find(const QString& name, int index = -1) const { return dynamic_cast<T*>(control(name, index)); }
+    T* findControl(const QString& name, int index = -1) const { return dynamic_cast<T*>(control(name, index)); }
 
     // Creates a control owned by the form: add<ComboBox>("cboRace", container, index).
     template <class T, class... Args>
