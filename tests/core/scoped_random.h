@@ -3,12 +3,13 @@
 #include "core/random_source.h"
 
 #include <memory>
+#include <vector>
 
 class ScopedRandom {
 public:
-    explicit ScopedRandom(std::initializer_list<double> draws)
+    explicit ScopedRandom(std::vector<double> draws)
     {
-        randomness::setSource(std::make_unique<FixedRandomSource>(draws));
+        randomness::setSource(std::make_unique<FixedRandomSource>(std::move(draws)));
     }
     ~ScopedRandom() { randomness::setSource(nullptr); }
     ScopedRandom(const ScopedRandom&) = delete;
