@@ -1,6 +1,8 @@
 #include "core/formula_evaluator.h"
 #include "core/message_box.h"
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
