@@ -74,7 +74,7 @@ qsizetype macroEnd(const QString& text, qsizetype i, QChar close)
 }
 
 struct DepthGuard {
-    explicit DepthGuard(int& depth) : depth_(++depth) {}
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
     ~DepthGuard() { --depth_; }
     int& depth_;
 };
@@ -176,14 +176,23 @@ QString CoreParser::draw(const QString& table)
 // Whether some roll's deciding entry (the last one covering it) still gives a text.
 bool CoreParser::canGiveText(const QString& table, int highest) const
 {
+    struct Bounded {
+        int low;
+        int high;
+        const RandomTableEntry* entry;
+    };
+    QList<Bounded> candidates;
+    for (const RandomTableEntry& e : entries_) {
+        if (inTable(e, table))
+            candidates.append({vb::CInt(e.Low), vb::CInt(e.High), &e});
+    }
     for (int roll = 1; roll <= std::max(highest, 1); ++roll) {
-        const RandomTableEntry* decider = nullptr;
-        for (const RandomTableEntry& e : entries_) {
-            if (inTable(e, table) && covers(e, roll))
-                decider = &e;
-        }
-        if (decider && !decider->Text.isEmpty()
-            && (decider->NoRepeat == kNo || (decider->NoRepeat == kYes && decider->Used != kYes)))
+        const auto decider = std::find_if(candidates.crbegin(), candidates.crend(),
+                                          [roll](const Bounded& b) { return b.low <= roll && b.high >= roll; });
+        if (decider == candidates.crend())
+            continue;
+        const RandomTableEntry& e = *decider->entry;
+        if (!e.Text.isEmpty() && (e.NoRepeat == kNo || (e.NoRepeat == kYes && e.Used != kYes)))
             return true;
     }
     return false;
