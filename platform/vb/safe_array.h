@@ -1,0 +1,47 @@
+#pragma once
+// A VB array: one or more dimensions, each from 0 to its upper bound. Elements are
+// stored as VB stores them, first index fastest, which is the order For Each
+// visits. Arrays are values: Variants share one until it is written (copy on write).
+#include "platform/vb/vb_rules.h"
+
+#include <vector>
+
+namespace vb {
+
+class Variant;
+
+class SafeArray {
+public:
+    SafeArray() = default;
+    // upper bounds per dimension; -1 gives an empty dimension (Array() is 0 to -1).
+    explicit SafeArray(std::vector<Long> upperBounds, bool fixedSize = false);
+
+    int dimensions() const { return static_cast<int>(upper_.size()); }
+    Long upperBound(int dimension) const { return upper_[dimension]; } // dimension from 0
+    const std::vector<Long>& upperBounds() const { return upper_; }
+    bool isFixed() const { return fixed_; }
+    Long size() const { return static_cast<Long>(data_.size()); }
+
+    // Element by index list; raises 9 "Subscript out of range" for a wrong count or range.
+    Variant& at(const Long* indexes, int count);
+    Variant& operator[](Long flatIndex) { return data_[flatIndex]; }
+    const Variant& operator[](Long flatIndex) const { return data_[flatIndex]; }
+    std::vector<Variant>& elements() { return data_; }
+    const std::vector<Variant>& elements() const { return data_; }
+
+    // ReDim: new bounds; with preserve only the last dimension may change and the
+    // values are kept. Raises 10 on a fixed array, 9 for a wrong preserve.
+    void redim(std::vector<Long> upperBounds, bool preserve);
+    // Erase of a fixed array: every element back to its initial value.
+    void clearElements();
+
+    // Reference count for copy on write (owned by Variant).
+    int refs = 0;
+
+private:
+    std::vector<Long> upper_;
+    std::vector<Variant> data_;
+    bool fixed_ = false;
+};
+
+} // namespace vb

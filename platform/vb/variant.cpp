@@ -1,0 +1,385 @@
+#include "platform/vb/variant.h"
+
+#include "platform/vb/vb_date.h"
+#include "platform/vb/vb_error.h"
+
+#include <cmath>
+
+namespace vb {
+
+std::vector<Variant> Object::enumerate() { throw VbError(451); }
+
+Variant::Variant(ObjectRef v) noexcept : Variant(v.get()) {}
+
+Variant::Variant(Object* v) noexcept : type_(VarType::Object)
+{
+    u_.obj = v;
+    if (v)
+        v->addRef();
+}
+
+Variant::Variant(SafeArray* array) noexcept : type_(VarType::Array)
+{
+    u_.arr = array;
+    ++array->refs;
+}
+
+Variant Variant::null() noexcept
+{
+    Variant v;
+    v.type_ = VarType::Null;
+    return v;
+}
+
+Variant Variant::fromByte(std::uint8_t b) noexcept
+{
+    Variant v;
+    v.type_ = VarType::Byte;
+    v.u_.u8 = b;
+    return v;
+}
+
+Variant Variant::fromCurrency(std::int64_t scaled) noexcept
+{
+    Variant v;
+    v.type_ = VarType::Currency;
+    v.u_.i64 = scaled;
+    return v;
+}
+
+Variant Variant::fromDate(double serial) noexcept
+{
+    Variant v;
+    v.type_ = VarType::Date;
+    v.u_.d = serial;
+    return v;
+}
+
+Variant Variant::fromError(Long code) noexcept
+{
+    Variant v;
+    v.type_ = VarType::Error;
+    v.u_.i32 = code;
+    return v;
+}
+
+Variant Variant::newArray(std::vector<Long> upperBounds, bool fixedSize)
+{
+    return Variant(new SafeArray(std::move(upperBounds), fixedSize));
+}
+
+Variant Variant::fromArray(std::vector<Variant> elements)
+{
+    auto* a = new SafeArray({static_cast<Long>(elements.size()) - 1});
+    a->elements() = std::move(elements);
+    return Variant(a);
+}
+
+Variant::Variant(const Variant& o) : type_(VarType::Empty) { copyFrom(o); }
+
+Variant::Variant(Variant&& o) noexcept : type_(o.type_)
+{
+    if (type_ == VarType::String)
+        new (&u_.s) QString(std::move(o.u_.s));
+    else
+        u_.i64 = o.u_.i64;
+    if (o.ownsPayload())
+        o.destroy();
+    o.type_ = VarType::Empty;
+    o.u_.i64 = 0;
+}
+
+Variant& Variant::operator=(const Variant& o)
+{
+    if (this != &o) {
+        if (type_ == VarType::String && o.type_ == VarType::String) {
+            u_.s = o.u_.s;
+            return *this;
+        }
+        Variant old(std::move(*this)); // released after the copy, in case o lives inside it
+        copyFrom(o);
+    }
+    return *this;
+}
+
+Variant& Variant::operator=(Variant&& o) noexcept
+{
+    if (this != &o) {
+        Variant old(std::move(*this));
+        new (this) Variant(std::move(o));
+    }
+    return *this;
+}
+
+void Variant::copyFrom(const Variant& o)
+{
+    // this is Empty here
+    switch (o.type_) {
+    case VarType::String:
+        new (&u_.s) QString(o.u_.s);
+        break;
+    case VarType::Object:
+        u_.obj = o.u_.obj;
+        if (u_.obj)
+            u_.obj->addRef();
+        break;
+    case VarType::Array:
+        u_.arr = o.u_.arr;
+        ++u_.arr->refs;
+        break;
+    default:
+        u_.i64 = o.u_.i64;
+        break;
+    }
+    type_ = o.type_;
+}
+
+void Variant::destroy() noexcept
+{
+    switch (type_) {
+    case VarType::String:
+        u_.s.~QString();
+        break;
+    case VarType::Object:
+        if (u_.obj)
+            u_.obj->release();
+        break;
+    case VarType::Array:
+        if (--u_.arr->refs == 0)
+            delete u_.arr;
+        break;
+    default:
+        break;
+    }
+    type_ = VarType::Empty;
+    u_.i64 = 0;
+}
+
+int Variant::varType() const noexcept
+{
+    if (type_ == VarType::Array)
+        return static_cast<int>(VarType::Array) + static_cast<int>(VarType::Variant);
+    return static_cast<int>(type_);
+}
+
+QString Variant::typeName() const
+{
+    switch (type_) {
+    case VarType::Empty: return QStringLiteral("Empty");
+    case VarType::Null: return QStringLiteral("Null");
+    case VarType::Integer: return QStringLiteral("Integer");
+    case VarType::Long: return QStringLiteral("Long");
+    case VarType::Single: return QStringLiteral("Single");
+    case VarType::Double: return QStringLiteral("Double");
+    case VarType::Currency: return QStringLiteral("Currency");
+    case VarType::Date: return QStringLiteral("Date");
+    case VarType::String: return QStringLiteral("String");
+    case VarType::Object: return u_.obj ? u_.obj->typeName() : QStringLiteral("Nothing");
+    case VarType::Error: return QStringLiteral("Error");
+    case VarType::Boolean: return QStringLiteral("Boolean");
+    case VarType::Byte: return QStringLiteral("Byte");
+    case VarType::Array: return QStringLiteral("Variant()");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+bool Variant::isNumber() const noexcept
+{
+    switch (type_) {
+    case VarType::Boolean: case VarType::Byte: case VarType::Integer: case VarType::Long:
+    case VarType::Single: case VarType::Double: case VarType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Variant Variant::resolved() const
+{
+    if (type_ != VarType::Object)
+        return *this;
+    if (!u_.obj)
+        throw VbError(91);
+    const int id = u_.obj->defaultMemberId();
+    if (id == Object::NotFound)
+        throw VbError(438);
+    Variant v = u_.obj->invoke(id, Object::Access::Get, {});
+    if (v.type_ == VarType::Object)
+        return v.resolved();
+    return v;
+}
+
+double Variant::toDouble() const
+{
+    switch (type_) {
+    case VarType::Empty: return 0;
+    case VarType::Boolean: return u_.b ? -1 : 0;
+    case VarType::Byte: return u_.u8;
+    case VarType::Integer: return u_.i16;
+    case VarType::Long: return u_.i32;
+    case VarType::Single: return u_.f;
+    case VarType::Double: return u_.d;
+    case VarType::Date: return u_.d;
+    case VarType::Currency: return static_cast<double>(u_.i64) / 10000.0;
+    case VarType::String: {
+        if (auto v = parseNumber(u_.s))
+            return *v;
+        if (auto d = parseDate(u_.s))
+            return *d;
+        throw VbError(13);
+    }
+    case VarType::Null: throw VbError(94);
+    case VarType::Object: return resolved().toDouble();
+    default: throw VbError(13);
+    }
+}
+
+bool Variant::toBool() const
+{
+    switch (type_) {
+    case VarType::Boolean: return u_.b;
+    case VarType::Empty: return false;
+    case VarType::Integer: return u_.i16 != 0;
+    case VarType::Long: return u_.i32 != 0;
+    case VarType::String: {
+        if (u_.s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (u_.s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        if (auto v = parseNumber(u_.s))
+            return *v != 0;
+        throw VbError(13);
+    }
+    case VarType::Null: throw VbError(94);
+    case VarType::Object: return resolved().toBool();
+    case VarType::Array: case VarType::Error: throw VbError(13);
+    default: return toDouble() != 0;
+    }
+}
+
+std::uint8_t Variant::toByte() const
+{
+    if (type_ == VarType::Byte)
+        return u_.u8;
+    const double r = roundHalfEven(toDouble());
+    if (r < 0 || r > 255)
+        throw VbError(6);
+    return static_cast<std::uint8_t>(r);
+}
+
+Integer Variant::toInteger() const
+{
+    switch (type_) {
+    case VarType::Integer: return u_.i16;
+    case VarType::Boolean: return u_.b ? -1 : 0;
+    case VarType::Byte: return u_.u8;
+    case VarType::Long: return checkedInteger(u_.i32);
+    default: return vb::toInteger(toDouble());
+    }
+}
+
+Long Variant::toLong() const
+{
+    switch (type_) {
+    case VarType::Long: return u_.i32;
+    case VarType::Integer: return u_.i16;
+    case VarType::Boolean: return u_.b ? -1 : 0;
+    case VarType::Byte: return u_.u8;
+    default: return vb::toLong(toDouble());
+    }
+}
+
+float Variant::toSingle() const
+{
+    const double d = toDouble();
+    if (std::isfinite(d) && std::fabs(d) > 3.402823466e38)
+        throw VbError(6);
+    return static_cast<float>(d);
+}
+
+std::int64_t Variant::toCurrency() const
+{
+    if (type_ == VarType::Currency)
+        return u_.i64;
+    const double d = toDouble() * 10000.0;
+    if (!(std::fabs(d) < 9.2233720368547758e18))
+        throw VbError(6);
+    return static_cast<std::int64_t>(roundHalfEven(d));
+}
+
+double Variant::toDate() const
+{
+    switch (type_) {
+    case VarType::Date: return u_.d;
+    case VarType::String: {
+        if (auto d = parseDate(u_.s))
+            return *d;
+        if (auto v = parseNumber(u_.s))
+            return *v;
+        throw VbError(13);
+    }
+    default: {
+        const double d = toDouble();
+        if (d < -657434.0 || d >= 2958466.0)
+            throw VbError(6);
+        return d;
+    }
+    }
+}
+
+namespace {
+QString currencyText(std::int64_t scaled)
+{
+    const bool negative = scaled < 0;
+    const unsigned long long mag = negative ? 0ull - static_cast<unsigned long long>(scaled)
+                                            : static_cast<unsigned long long>(scaled);
+    QString text = QString::number(mag / 10000);
+    unsigned long long frac = mag % 10000;
+    if (frac) {
+        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+        while (f.endsWith(u'0'))
+            f.chop(1);
+        text += u'.' + f;
+    }
+    return negative ? u'-' + text : text;
+}
+} // namespace
+
+QString Variant::toString() const
+{
+    switch (type_) {
+    case VarType::String: return u_.s;
+    case VarType::Empty: return QString();
+    case VarType::Boolean: return CStr(u_.b);
+    case VarType::Byte: return QString::number(u_.u8);
+    case VarType::Integer: return QString::number(u_.i16);
+    case VarType::Long: return QString::number(u_.i32);
+    case VarType::Single: return CStrSingle(u_.f);
+    case VarType::Double: return CStr(u_.d);
+    case VarType::Currency: return currencyText(u_.i64);
+    case VarType::Date: return formatDate(u_.d);
+    case VarType::Null: throw VbError(94);
+    case VarType::Object: return resolved().toString();
+    default: throw VbError(13);
+    }
+}
+
+ObjectRef Variant::toObject() const
+{
+    if (type_ != VarType::Object)
+        throw VbError(424);
+    return ObjectRef(u_.obj);
+}
+
+SafeArray& Variant::arrayForWrite()
+{
+    if (u_.arr->refs > 1) {
+        auto* copy = new SafeArray(*u_.arr);
+        copy->refs = 1;
+        --u_.arr->refs;
+        u_.arr = copy;
+    }
+    return *u_.arr;
+}
+
+} // namespace vb

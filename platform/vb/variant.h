@@ -1,0 +1,143 @@
+#pragma once
+// The VB Variant: the value of every script variable and of every argument and
+// result of a host member. Subtypes and conversions follow VBScript: Empty, Null,
+// Boolean, Byte, Integer, Long, Single, Double, Currency, Date, String, Object
+// (or Nothing), Error and arrays. Conversions raise VbError (13 type mismatch,
+// 6 overflow, 94 invalid use of Null) as VBScript does.
+#include "platform/vb/object.h"
+#include "platform/vb/safe_array.h"
+#include "platform/vb/vb_rules.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vb {
+
+// VarType codes.
+enum class VarType : std::uint16_t {
+    Empty = 0,
+    Null = 1,
+    Integer = 2,
+    Long = 3,
+    Single = 4,
+    Double = 5,
+    Currency = 6,
+    Date = 7,
+    String = 8,
+    Object = 9,
+    Error = 10,
+    Boolean = 11,
+    Variant = 12,
+    Byte = 17,
+    Array = 0x2000, // VarType of a script array is Array + Variant (8204)
+};
+
+class Variant {
+public:
+    Variant() noexcept : type_(VarType::Empty) { u_.i64 = 0; }
+    Variant(bool v) noexcept : type_(VarType::Boolean) { u_.b = v; }
+    Variant(Integer v) noexcept : type_(VarType::Integer) { u_.i16 = v; }
+    Variant(Long v) noexcept : type_(VarType::Long) { u_.i32 = v; }
+    Variant(float v) noexcept : type_(VarType::Single) { u_.f = v; }
+    Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
+    Variant(const QString& v) : type_(VarType::String) { new (&u_.s) QString(v); }
+    Variant(QString&& v) noexcept : type_(VarType::String) { new (&u_.s) QString(std::move(v)); }
+    Variant(const char16_t* v) : Variant(QString::fromUtf16(v)) {}
+    Variant(ObjectRef v) noexcept; // a null ref is Nothing
+    Variant(Object* v) noexcept;   // shares ownership; null is Nothing
+    Variant(SafeArray* array) noexcept; // shares the array
+    Variant(const char*) = delete; // say QStringLiteral
+
+    static Variant null() noexcept;
+    static Variant nothing() noexcept { return Variant(static_cast<Object*>(nullptr)); }
+    static Variant fromByte(std::uint8_t v) noexcept;
+    static Variant fromCurrency(std::int64_t scaledBy10000) noexcept;
+    static Variant fromDate(double serial) noexcept; // days since 30 Dec 1899
+    static Variant fromError(Long code) noexcept;
+    // A fresh array of Empty elements with the given upper bounds.
+    static Variant newArray(std::vector<Long> upperBounds, bool fixedSize = false);
+    static Variant fromArray(std::vector<Variant> elements); // one-dimensional, 0-based
+
+    Variant(const Variant& o);
+    Variant(Variant&& o) noexcept;
+    Variant& operator=(const Variant& o);
+    Variant& operator=(Variant&& o) noexcept;
+    ~Variant()
+    {
+        if (ownsPayload())
+            destroy();
+    }
+
+    VarType type() const noexcept { return type_; }
+    // VarType() as a script sees it (8204 for an array).
+    int varType() const noexcept;
+    // TypeName() as a script sees it ("Integer", "Nothing", "Variant()", class name ...).
+    QString typeName() const;
+
+    bool isEmpty() const noexcept { return type_ == VarType::Empty; }
+    bool isNull() const noexcept { return type_ == VarType::Null; }
+    bool isString() const noexcept { return type_ == VarType::String; }
+    bool isObject() const noexcept { return type_ == VarType::Object; } // includes Nothing
+    bool isNothing() const noexcept { return type_ == VarType::Object && !u_.obj; }
+    bool isArray() const noexcept { return type_ == VarType::Array; }
+    // Boolean, Byte, Integer, Long, Single, Double, Currency (not Date, not text).
+    bool isNumber() const noexcept;
+
+    // Unchecked reads of the stored subtype.
+    bool asBool() const noexcept { return u_.b; }
+    std::uint8_t asByte() const noexcept { return u_.u8; }
+    Integer asInteger() const noexcept { return u_.i16; }
+    Long asLong() const noexcept { return u_.i32; }
+    float asSingle() const noexcept { return u_.f; }
+    double asDouble() const noexcept { return u_.d; }
+    std::int64_t asCurrency() const noexcept { return u_.i64; }
+    double asDate() const noexcept { return u_.d; }
+    Long asError() const noexcept { return u_.i32; }
+    const QString& asString() const noexcept { return u_.s; }
+    Object* asObject() const noexcept { return u_.obj; }
+    SafeArray* asArray() const noexcept { return u_.arr; }
+
+    // Checked conversions with VB's rules. Objects convert through their default member.
+    bool toBool() const;
+    std::uint8_t toByte() const;
+    Integer toInteger() const; // rounds half to even, 6 on overflow
+    Long toLong() const;
+    float toSingle() const;
+    double toDouble() const;
+    std::int64_t toCurrency() const; // scaled by 10000
+    double toDate() const;
+    QString toString() const; // CStr; Null raises 94
+    ObjectRef toObject() const; // 424 when not an object; Nothing gives a null ref
+
+    // The array for writing: unshared first (copy on write). Requires isArray().
+    SafeArray& arrayForWrite();
+    // The stored value itself when this is an object with a default member: that
+    // member's value; otherwise a copy. Raises 438 for an object without one.
+    Variant resolved() const;
+
+private:
+    bool ownsPayload() const noexcept
+    {
+        return type_ == VarType::String || type_ == VarType::Object || type_ == VarType::Array;
+    }
+    void destroy() noexcept;
+    void copyFrom(const Variant& o);
+
+    VarType type_;
+    union Payload {
+        Payload() { i64 = 0; }
+        ~Payload() {}
+        bool b;
+        std::uint8_t u8;
+        Integer i16;
+        Long i32;
+        float f;
+        double d;
+        std::int64_t i64;
+        QString s;
+        Object* obj;
+        SafeArray* arr;
+    } u_;
+};
+
+} // namespace vb

@@ -1,0 +1,80 @@
+#include "platform/vbscript/builtins.h"
+
+#include "platform/vb/vb_error.h"
+
+namespace vbs {
+
+namespace {
+constexpr vb::Long ParamNotFound = static_cast<vb::Long>(0x80020004u); // DISP_E_PARAMNOTFOUND
+}
+
+vb::Variant BuiltinCall::missing() { return vb::Variant::fromError(ParamNotFound); }
+
+bool BuiltinCall::isMissing(const vb::Variant& v)
+{
+    return v.type() == vb::VarType::Error && v.asError() == ParamNotFound;
+}
+
+void requireArgument(bool ok)
+{
+    if (!ok)
+        throw vb::VbError(5);
+}
+
+void checkStringLength(qsizetype length)
+{
+    if (length > MaxStringLength)
+        throw vb::VbError(14);
+}
+
+Qt::CaseSensitivity caseFor(const vb::Variant& compareMode)
+{
+    if (BuiltinCall::isMissing(compareMode))
+        return Qt::CaseSensitive;
+    const vb::Long mode = compareMode.toLong();
+    requireArgument(mode >= 0);
+    return mode == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+const BuiltinTable& BuiltinTable::standard()
+{
+    static const BuiltinTable table = [] {
+        BuiltinTable t;
+        registerStringFunctions(t);
+        registerConversionFunctions(t);
+        registerTypeFunctions(t);
+        registerMathFunctions(t);
+        registerArrayFunctions(t);
+        registerDateFunctions(t);
+        registerFormatFunctions(t);
+        registerInteractionFunctions(t);
+        registerConstants(t);
+        return t;
+    }();
+    return table;
+}
+
+void BuiltinTable::add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn)
+{
+    const QString n = QString::fromLatin1(name);
+    functions_.insert(n.toLower(), Builtin{n, minArgs, maxArgs, fn});
+}
+
+void BuiltinTable::addConstant(const char* name, vb::Variant value)
+{
+    constants_.insert(QString::fromLatin1(name).toLower(), std::move(value));
+}
+
+const Builtin* BuiltinTable::function(const QString& name) const
+{
+    auto it = functions_.constFind(name.toLower());
+    return it == functions_.constEnd() ? nullptr : &*it;
+}
+
+const vb::Variant* BuiltinTable::constant(const QString& name) const
+{
+    auto it = constants_.constFind(name.toLower());
+    return it == constants_.constEnd() ? nullptr : &*it;
+}
+
+} // namespace vbs

@@ -1,0 +1,87 @@
+#pragma once
+// The built-in function library, pluggable per family: each family file
+// (builtins_string.cpp, builtins_math.cpp, ...) has a register function that
+// adds its functions and constants to the one table all engines share. The table
+// is built once and read-only afterwards; per-engine state reaches a function
+// through BuiltinCall::services.
+#include "platform/vb/variant.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace vbs {
+
+// What the host supplies to an engine: dialogs and the random source.
+struct EngineServices {
+    // MsgBox(prompt, buttons, title) returns the button pressed (vbOK = 1 ...).
+    std::function<int(const QString& prompt, int buttons, const QString& title)> msgBox;
+    // InputBox(prompt, title, default) returns the text entered ("" on cancel).
+    std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)> inputBox;
+    // Rnd's source: a value in [0, 1). When unset the engine uses VB's own generator.
+    std::function<double()> random;
+    // VB's own generator state (used when random is unset).
+    std::uint32_t rndSeed = 0x50000;
+    float lastRnd = 0;
+};
+
+// One call of a built-in function. Arguments are values; an omitted argument in
+// the middle of a list ("MsgBox x, , title") is passed as missing().
+struct BuiltinCall {
+    const vb::Variant* args;
+    int count;
+    EngineServices& services;
+
+    const vb::Variant& operator[](int i) const { return args[i]; }
+    bool has(int i) const { return i < count && !isMissing(args[i]); }
+
+    static vb::Variant missing();
+    static bool isMissing(const vb::Variant& v);
+};
+
+using BuiltinFunction = vb::Variant (*)(BuiltinCall& call);
+
+struct Builtin {
+    QString name;
+    int minArgs = 0;
+    int maxArgs = 0;
+    BuiltinFunction fn = nullptr;
+};
+
+class BuiltinTable {
+public:
+    // Every family registered, built on first use.
+    static const BuiltinTable& standard();
+
+    void add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn);
+    void addConstant(const char* name, vb::Variant value);
+
+    const Builtin* function(const QString& name) const;
+    const vb::Variant* constant(const QString& name) const;
+
+private:
+    QHash<QString, Builtin> functions_; // keys in lower case
+    QHash<QString, vb::Variant> constants_;
+};
+
+// The families.
+void registerStringFunctions(BuiltinTable& table);
+void registerConversionFunctions(BuiltinTable& table);
+void registerTypeFunctions(BuiltinTable& table);
+void registerMathFunctions(BuiltinTable& table);
+void registerArrayFunctions(BuiltinTable& table);
+void registerDateFunctions(BuiltinTable& table);
+void registerFormatFunctions(BuiltinTable& table);
+void registerInteractionFunctions(BuiltinTable& table); // MsgBox, InputBox, ScriptEngine*
+void registerConstants(BuiltinTable& table);            // the vb... constants
+
+// Shared by the families: raises 5 "Invalid procedure call or argument" unless ok.
+void requireArgument(bool ok);
+// Longest string a script may build; longer raises 14 "Out of string space".
+constexpr qsizetype MaxStringLength = qsizetype(1) << 26;
+void checkStringLength(qsizetype length);
+// Compare argument: 0 binary, 1 text (case-insensitive).
+Qt::CaseSensitivity caseFor(const vb::Variant& compareMode);
+
+} // namespace vbs

@@ -1,0 +1,7 @@
+#include "platform/vbscript/builtins.h"
+
+namespace vbs {
+
+void registerConstants(BuiltinTable&) {}
+
+} // namespace vbs

@@ -1,0 +1,7 @@
+#include "platform/vbscript/builtins.h"
+
+namespace vbs {
+
+void registerConversionFunctions(BuiltinTable&) {}
+
+} // namespace vbs

@@ -1,0 +1,7 @@
+#include "platform/vbscript/builtins.h"
+
+namespace vbs {
+
+void registerMathFunctions(BuiltinTable&) {}
+
+} // namespace vbs

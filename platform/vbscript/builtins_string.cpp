@@ -1,0 +1,391 @@
+// String functions: Len, Left, Mid, InStr, Replace, Split, Join, Chr ...
+#include "platform/vb/vb_error.h"
+#include "platform/vbscript/builtins.h"
+
+#include <QStringList>
+
+namespace vbs {
+
+namespace {
+using vb::Variant;
+
+// Windows-1252 characters 0x80..0x9F (Chr and Asc use the ANSI code page).
+const char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar ansiChar(int code)
+{
+    if (code >= 0x80 && code <= 0x9F)
+        return QChar(Cp1252High[code - 0x80]);
+    return QChar(code);
+}
+
+int ansiCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (Cp1252High[i] == u)
+            return 0x80 + i;
+    }
+    return '?';
+}
+
+bool anyNull(const BuiltinCall& c, int upTo)
+{
+    for (int i = 0; i < upTo && i < c.count; ++i) {
+        if (c[i].isNull())
+            return true;
+    }
+    return false;
+}
+
+Variant fnLen(BuiltinCall& c)
+{
+    if (c[0].isNull())
+        return Variant::null();
+    return Variant(static_cast<vb::Long>(c[0].toString().size()));
+}
+
+Variant fnLeft(BuiltinCall& c)
+{
+    const vb::Long n = c[1].toLong();
+    requireArgument(n >= 0);
+    if (c[0].isNull())
+        return Variant::null();
+    return Variant(c[0].toString().left(n));
+}
+
+Variant fnRight(BuiltinCall& c)
+{
+    const vb::Long n = c[1].toLong();
+    requireArgument(n >= 0);
+    if (c[0].isNull())
+        return Variant::null();
+    return Variant(c[0].toString().right(n));
+}
+
+Variant fnMid(BuiltinCall& c)
+{
+    const vb::Long start = c[1].toLong();
+    requireArgument(start >= 1);
+    vb::Long length = -1;
+    if (c.has(2)) {
+        length = c[2].toLong();
+        requireArgument(length >= 0);
+    }
+    if (c[0].isNull())
+        return Variant::null();
+    return Variant(c[0].toString().mid(start - 1, length));
+}
+
+Variant fnInStr(BuiltinCall& c)
+{
+    // InStr([start, ]string1, string2[, compare])
+    int first = 0;
+    vb::Long start = 1;
+    if (c.count >= 3) {
+        if (c[0].isNull())
+            throw vb::VbError(94);
+        start = c[0].toLong();
+        requireArgument(start >= 1);
+        first = 1;
+    }
+    const Qt::CaseSensitivity cs = c.count == 4 ? caseFor(c[3]) : Qt::CaseSensitive;
+    if (c[first].isNull() || c[first + 1].isNull())
+        return Variant::null();
+    const QString s1 = c[first].toString();
+    const QString s2 = c[first + 1].toString();
+    if (start > s1.size())
+        return Variant(vb::Long(0));
+    if (s2.isEmpty())
+        return Variant(start);
+    return Variant(static_cast<vb::Long>(s1.indexOf(s2, start - 1, cs) + 1));
+}
+
+Variant fnInStrRev(BuiltinCall& c)
+{
+    vb::Long start = c.has(2) ? c[2].toLong() : -1;
+    requireArgument(start == -1 || start >= 1);
+    const Qt::CaseSensitivity cs = c.count >= 4 ? caseFor(c[3]) : Qt::CaseSensitive;
+    if (anyNull(c, 2))
+        return Variant::null();
+    const QString s1 = c[0].toString();
+    const QString s2 = c[1].toString();
+    if (start == -1)
+        start = static_cast<vb::Long>(s1.size());
+    if (start > s1.size())
+        return Variant(vb::Long(0));
+    if (s2.isEmpty())
+        return Variant(start);
+    const qsizetype from = start - s2.size();
+    if (from < 0)
+        return Variant(vb::Long(0));
+    return Variant(static_cast<vb::Long>(s1.lastIndexOf(s2, from, cs) + 1));
+}
+
+Variant fnReplace(BuiltinCall& c)
+{
+    // Replace(expression, find, replacement[, start[, count[, compare]]]): the
+    // result starts at start.
+    const vb::Long start = c.has(3) ? c[3].toLong() : 1;
+    const vb::Long count = c.has(4) ? c[4].toLong() : -1;
+    requireArgument(start >= 1 && count >= -1);
+    const Qt::CaseSensitivity cs = c.count >= 6 ? caseFor(c[5]) : Qt::CaseSensitive;
+    if (anyNull(c, 3))
+        return Variant::null();
+    const QString text = c[0].toString().mid(start - 1);
+    const QString find = c[1].toString();
+    const QString repl = c[2].toString();
+    if (find.isEmpty() || count == 0)
+        return Variant(text);
+    QString out;
+    qsizetype pos = 0;
+    vb::Long done = 0;
+    while (count < 0 || done < count) {
+        const qsizetype hit = text.indexOf(find, pos, cs);
+        if (hit < 0)
+            break;
+        out += QStringView(text).mid(pos, hit - pos);
+        out += repl;
+        checkStringLength(out.size());
+        pos = hit + find.size();
+        ++done;
+    }
+    out += QStringView(text).mid(pos);
+    return Variant(std::move(out));
+}
+
+Variant fnSplit(BuiltinCall& c)
+{
+    const QString delim = c.has(1) ? c[1].toString() : QStringLiteral(" ");
+    const vb::Long count = c.has(2) ? c[2].toLong() : -1;
+    requireArgument(count >= -1);
+    const Qt::CaseSensitivity cs = c.count >= 4 ? caseFor(c[3]) : Qt::CaseSensitive;
+    if (c[0].isNull())
+        return Variant::null();
+    const QString text = c[0].toString();
+    std::vector<Variant> parts;
+    if (text.isEmpty() || count == 0)
+        return Variant::fromArray({});
+    if (delim.isEmpty()) {
+        parts.emplace_back(text);
+        return Variant::fromArray(std::move(parts));
+    }
+    qsizetype pos = 0;
+    while (count < 0 || static_cast<vb::Long>(parts.size()) < count - 1) {
+        const qsizetype hit = text.indexOf(delim, pos, cs);
+        if (hit < 0)
+            break;
+        parts.emplace_back(text.mid(pos, hit - pos));
+        pos = hit + delim.size();
+    }
+    parts.emplace_back(text.mid(pos));
+    return Variant::fromArray(std::move(parts));
+}
+
+Variant fnJoin(BuiltinCall& c)
+{
+    if (!c[0].isArray())
+        throw vb::VbError(13);
+    const vb::SafeArray* a = c[0].asArray();
+    if (a->dimensions() != 1)
+        throw vb::VbError(5);
+    const QString delim = c.has(1) ? c[1].toString() : QStringLiteral(" ");
+    QString out;
+    for (vb::Long i = 0; i < a->size(); ++i) {
+        if (i)
+            out += delim;
+        out += (*a)[i].toString();
+        checkStringLength(out.size());
+    }
+    return Variant(std::move(out));
+}
+
+Variant fnFilter(BuiltinCall& c)
+{
+    if (c[0].isNull())
+        throw vb::VbError(94);
+    if (!c[0].isArray() || c[0].asArray()->dimensions() != 1)
+        throw vb::VbError(13);
+    const QString match = c[1].toString();
+    const bool include = c.has(2) ? c[2].toBool() : true;
+    const Qt::CaseSensitivity cs = c.count >= 4 ? caseFor(c[3]) : Qt::CaseSensitive;
+    std::vector<Variant> out;
+    const vb::SafeArray* a = c[0].asArray();
+    for (vb::Long i = 0; i < a->size(); ++i) {
+        const QString item = (*a)[i].toString();
+        if (item.contains(match, cs) == include)
+            out.emplace_back(item);
+    }
+    return Variant::fromArray(std::move(out));
+}
+
+template <QString (*Op)(const QString&)>
+Variant textOp(BuiltinCall& c)
+{
+    if (c[0].isNull())
+        return Variant::null();
+    return Variant(Op(c[0].toString()));
+}
+
+QString upper(const QString& s) { return s.toUpper(); }
+QString lower(const QString& s) { return s.toLower(); }
+QString reversed(const QString& s)
+{
+    QString r = s;
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
+Variant fnSpace(BuiltinCall& c)
+{
+    const vb::Long n = c[0].toLong();
+    requireArgument(n >= 0);
+    checkStringLength(n);
+    return Variant(QString(n, u' '));
+}
+
+Variant fnString(BuiltinCall& c)
+{
+    const vb::Long n = c[0].toLong();
+    requireArgument(n >= 0);
+    checkStringLength(n);
+    if (c[1].isNull())
+        return Variant::null();
+    QChar ch;
+    if (c[1].isString()) {
+        requireArgument(!c[1].asString().isEmpty());
+        ch = c[1].asString()[0];
+    } else {
+        ch = ansiChar(c[1].toLong() & 0xFF);
+    }
+    return Variant(QString(n, ch));
+}
+
+Variant fnStrComp(BuiltinCall& c)
+{
+    const Qt::CaseSensitivity cs = c.count >= 3 ? caseFor(c[2]) : Qt::CaseSensitive;
+    if (anyNull(c, 2))
+        return Variant::null();
+    const int r = QString::compare(c[0].toString(), c[1].toString(), cs);
+    return Variant(vb::Integer(r < 0 ? -1 : (r > 0 ? 1 : 0)));
+}
+
+Variant fnAsc(BuiltinCall& c)
+{
+    const QString s = c[0].toString();
+    requireArgument(!s.isEmpty());
+    return Variant(vb::Integer(ansiCode(s[0])));
+}
+
+Variant fnAscW(BuiltinCall& c)
+{
+    const QString s = c[0].toString();
+    requireArgument(!s.isEmpty());
+    return Variant(static_cast<vb::Integer>(s[0].unicode()));
+}
+
+Variant fnChr(BuiltinCall& c)
+{
+    const vb::Long code = c[0].toLong();
+    requireArgument(code >= 0 && code <= 255);
+    return Variant(QString(ansiChar(code)));
+}
+
+Variant fnChrW(BuiltinCall& c)
+{
+    const vb::Long code = c[0].toLong();
+    requireArgument(code >= -32768 && code <= 65535);
+    return Variant(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
+}
+
+bool keptByEscape(char16_t u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+        || QStringView(u"@*_+-./").contains(QChar(u));
+}
+
+Variant fnEscape(BuiltinCall& c)
+{
+    if (c[0].isNull())
+        return Variant::null();
+    QString out;
+    for (QChar ch : c[0].toString()) {
+        const char16_t u = ch.unicode();
+        if (keptByEscape(u))
+            out += ch;
+        else if (u < 256)
+            out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += QStringLiteral("%u") + QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return Variant(std::move(out));
+}
+
+Variant fnUnescape(BuiltinCall& c)
+{
+    if (c[0].isNull())
+        return Variant::null();
+    const QString s = c[0].toString();
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        bool ok = false;
+        if (s[i] == u'%' && i + 5 < s.size() && s[i + 1] == u'u') {
+            const uint v = s.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(static_cast<char16_t>(v));
+                i += 5;
+                continue;
+            }
+        }
+        if (s[i] == u'%' && i + 2 < s.size() + 0) {
+            const uint v = s.mid(i + 1, 2).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(static_cast<char16_t>(v));
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return Variant(std::move(out));
+}
+
+} // namespace
+
+void registerStringFunctions(BuiltinTable& t)
+{
+    t.add("Len", 1, 1, fnLen);
+    t.add("Left", 2, 2, fnLeft);
+    t.add("Right", 2, 2, fnRight);
+    t.add("Mid", 2, 3, fnMid);
+    t.add("InStr", 2, 4, fnInStr);
+    t.add("InStrRev", 2, 4, fnInStrRev);
+    t.add("Replace", 3, 6, fnReplace);
+    t.add("Split", 1, 4, fnSplit);
+    t.add("Join", 1, 2, fnJoin);
+    t.add("Filter", 2, 4, fnFilter);
+    t.add("UCase", 1, 1, textOp<upper>);
+    t.add("LCase", 1, 1, textOp<lower>);
+    t.add("Trim", 1, 1, textOp<vb::Trim>);
+    t.add("LTrim", 1, 1, textOp<vb::LTrim>);
+    t.add("RTrim", 1, 1, textOp<vb::RTrim>);
+    t.add("StrReverse", 1, 1, textOp<reversed>);
+    t.add("Space", 1, 1, fnSpace);
+    t.add("String", 2, 2, fnString);
+    t.add("StrComp", 2, 3, fnStrComp);
+    t.add("Asc", 1, 1, fnAsc);
+    t.add("AscB", 1, 1, fnAsc);
+    t.add("AscW", 1, 1, fnAscW);
+    t.add("Chr", 1, 1, fnChr);
+    t.add("ChrB", 1, 1, fnChr);
+    t.add("ChrW", 1, 1, fnChrW);
+    t.add("Escape", 1, 1, fnEscape);
+    t.add("Unescape", 1, 1, fnUnescape);
+}
+
+} // namespace vbs

@@ -1,0 +1,7 @@
+#include "platform/vbscript/builtins.h"
+
+namespace vbs {
+
+void registerTypeFunctions(BuiltinTable&) {}
+
+} // namespace vbs

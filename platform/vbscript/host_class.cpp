@@ -1,0 +1,143 @@
+#include "platform/vbscript/host_class.h"
+
+#include "platform/vb/vb_error.h"
+#include "platform/vbscript/builtins.h"
+
+namespace vbs {
+
+vb::Variant convertTo(const vb::Variant& value, ParamType type)
+{
+    switch (type) {
+    case ParamType::Variant: return value;
+    case ParamType::Boolean: return vb::Variant(value.toBool());
+    case ParamType::Byte: return vb::Variant::fromByte(value.toByte());
+    case ParamType::Integer: return vb::Variant(value.toInteger());
+    case ParamType::Long: return vb::Variant(value.toLong());
+    case ParamType::Single: return vb::Variant(value.toSingle());
+    case ParamType::Double: return vb::Variant(value.toDouble());
+    case ParamType::Currency: return vb::Variant::fromCurrency(value.toCurrency());
+    case ParamType::Date: return vb::Variant::fromDate(value.toDate());
+    case ParamType::String: return vb::Variant(value.toString());
+    case ParamType::Object:
+        if (!value.isObject())
+            throw vb::VbError(424);
+        return value;
+    }
+    return value;
+}
+
+HostClass::HostClass(QString typeName) : typeName_(std::move(typeName)) {}
+
+HostClass::Member& HostClass::member(const QString& name)
+{
+    const QString key = name.toLower();
+    auto it = index_.find(key);
+    if (it != index_.end())
+        return members_[*it];
+    index_.insert(key, static_cast<int>(members_.size()));
+    members_.push_back(Member{name, {}, {}, {}});
+    return members_.back();
+}
+
+HostClass& HostClass::get(const QString& name, HostFunction fn, std::vector<Param> params)
+{
+    member(name).get = Accessor{std::move(fn), std::move(params)};
+    return *this;
+}
+
+HostClass& HostClass::let(const QString& name, std::vector<Param> params, HostFunction fn)
+{
+    member(name).let = Accessor{std::move(fn), std::move(params)};
+    return *this;
+}
+
+HostClass& HostClass::set(const QString& name, std::vector<Param> params, HostFunction fn)
+{
+    member(name).set = Accessor{std::move(fn), std::move(params)};
+    return *this;
+}
+
+HostClass& HostClass::method(const QString& name, std::vector<Param> params, HostFunction fn)
+{
+    return get(name, std::move(fn), std::move(params));
+}
+
+HostClass& HostClass::defaultMember(const QString& name)
+{
+    member(name);
+    default_ = memberId(name);
+    return *this;
+}
+
+HostClass& HostClass::items(HostItems fn)
+{
+    items_ = std::move(fn);
+    return *this;
+}
+
+int HostClass::memberId(const QString& name) const
+{
+    return index_.value(name.toLower(), vb::Object::NotFound);
+}
+
+vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access access, vb::ArgList args) const
+{
+    if (id < 0 || id >= static_cast<int>(members_.size()))
+        throw vb::VbError(438);
+    const Member& m = members_[id];
+    const Accessor* acc = nullptr;
+    switch (access) {
+    case vb::Object::Access::Get: acc = &m.get; break;
+    case vb::Object::Access::Let: acc = m.let ? &m.let : nullptr; break;
+    case vb::Object::Access::Set: acc = m.set ? &m.set : (m.let ? &m.let : nullptr); break;
+    }
+    if (!acc || !*acc)
+        throw vb::VbError(438);
+
+    const auto& params = acc->params;
+    const int passed = static_cast<int>(args.size());
+    // A parameterless Get called with arguments indexes its result: obj.List(2).
+    if (access == vb::Object::Access::Get && params.empty() && passed > 0) {
+        std::vector<vb::Variant> none;
+        HostArgs noArgs(none, 0);
+        vb::Variant result = acc->fn(self, noArgs);
+        if (!result.isArray())
+            throw vb::VbError(450);
+        std::vector<vb::Long> indexes;
+        for (vb::Variant* a : args)
+            indexes.push_back(a->toLong());
+        return result.arrayForWrite().at(indexes.data(), static_cast<int>(indexes.size()));
+    }
+    if (passed > static_cast<int>(params.size()))
+        throw vb::VbError(450);
+
+    std::vector<vb::Variant> values;
+    values.reserve(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        const Param& p = params[i];
+        const bool given = static_cast<int>(i) < passed && !BuiltinCall::isMissing(*args[i]);
+        if (!given) {
+            if (!p.optional)
+                throw vb::VbError(450);
+            values.push_back(p.defaultValue);
+        } else {
+            values.push_back(convertTo(*args[i], p.type));
+        }
+    }
+    HostArgs hostArgs(values, passed);
+    vb::Variant result = acc->fn(self, hostArgs);
+    for (size_t i = 0; i < params.size() && static_cast<int>(i) < passed; ++i) {
+        if (params[i].byRef && !BuiltinCall::isMissing(*args[i]))
+            *args[i] = std::move(values[i]);
+    }
+    return result;
+}
+
+std::vector<vb::Variant> HostClass::enumerate(vb::Object& self) const
+{
+    if (!items_)
+        throw vb::VbError(451);
+    return items_(self);
+}
+
+} // namespace vbs
