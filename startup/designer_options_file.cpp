@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-WindowSizeRecord WindowSize;
+StringPair WindowSize;
 
 namespace {
 const QString WidthKey = QStringLiteral("SCREENW:");
@@ -48,8 +48,8 @@ void ReadDesignerOptionsFile()
     for (const QString& line : *lines) {
         if (vb::Trim(line).isEmpty())
             continue;
-        WindowSize.second = GetKeyedValue(line, HeightKey, WindowSize.second);
-        WindowSize.first = GetKeyedValue(line, WidthKey, WindowSize.first);
+        WindowSize.Text2 = GetKeyedValue(line, HeightKey, WindowSize.Text2);
+        WindowSize.Text1 = GetKeyedValue(line, WidthKey, WindowSize.Text1);
     }
 }
 
@@ -68,12 +68,12 @@ QString GetKeyedValue(const QString& line, const QString& key, const QString& cu
 bool DefaultWindowSize()
 {
     bool filled = false;
-    if (WindowSize.second.isEmpty()) {
-        WindowSize.second = QString::number(DefaultWindowHeight);
+    if (WindowSize.Text2.isEmpty()) {
+        WindowSize.Text2 = QString::number(DefaultWindowHeight);
         filled = true;
     }
-    if (WindowSize.first.isEmpty()) {
-        WindowSize.first = QString::number(DefaultWindowWidth);
+    if (WindowSize.Text1.isEmpty()) {
+        WindowSize.Text1 = QString::number(DefaultWindowWidth);
         filled = true;
     }
     return filled;
@@ -82,8 +82,8 @@ bool DefaultWindowSize()
 void SaveWindowSize()
 {
     QFile::remove(filePath());
-    writeFile(WindowSize.first, WindowSize.second);
+    writeFile(WindowSize.Text1, WindowSize.Text2);
 }
 
-int windowWidthPixels() { return pixels(WindowSize.first, DefaultWindowWidth); }
-int windowHeightPixels() { return pixels(WindowSize.second, DefaultWindowHeight); }
+int windowWidthPixels() { return pixels(WindowSize.Text1, DefaultWindowWidth); }
+int windowHeightPixels() { return pixels(WindowSize.Text2, DefaultWindowHeight); }

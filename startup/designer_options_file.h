@@ -1,14 +1,12 @@
 #pragma once
 // "DesignerOptions.cfg": the main window's fixed width and height as
 // "SCREENW:" and "SCREENH:" lines in the install folder.
+#include "core/generic_records.h"
+
 #include <QString>
 
-// The window size as decimal text in pixels: first the width, then the height.
-struct WindowSizeRecord {
-    QString first;  // width
-    QString second; // height
-};
-extern WindowSizeRecord WindowSize;
+// The window size as decimal text in pixels: Text1 the width, Text2 the height.
+extern StringPair WindowSize;
 
 constexpr int DefaultWindowWidth = 625;
 constexpr int DefaultWindowHeight = 583;

@@ -87,8 +87,6 @@ frmSystemDebug::frmSystemDebug()
 
 void frmSystemDebug::Form_Load() { RemoveSystemMenuItem(this, 2); }
 
-void frmSystemDebug::appendTrace(const QString& line) { Text1.AppendText(QStringLiteral("\r\n") + line); }
-
 void frmSystemDebug::showModeless()
 {
     show();

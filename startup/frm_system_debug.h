@@ -19,8 +19,6 @@ public:
     forms::TextBox& Text1;
     forms::TextBox& Text2;
 
-    // Appends CR LF and the line to the trace box.
-    void appendTrace(const QString& line);
     // Shows the window without blocking others; if shown, brings it to the front.
     void showModeless();
 

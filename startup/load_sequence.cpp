@@ -5,15 +5,20 @@
 #include "core/message_box.h"
 #include "core/os_info.h"
 #include "core/paths.h"
+#include "core/shared_state.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"
 #include "startup/app_utilities.h"
+#include "startup/deities.h"
 #include "startup/designer_options_file.h"
+#include "startup/feat_selection.h"
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
 #include "startup/lifecycle.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
+#include "startup/rule_tables.h"
+#include "startup/script_install.h"
 #include "startup/start_state.h"
 #include "startup/version.h"
 
@@ -62,13 +67,28 @@ void setDropHeights(QXMain& window)
     }
 }
 
+// Creates a folder of the install folder unless a folder or file of that name exists.
 void makeFolder(const char* name)
 {
     const QString path = paths::inInstall(QString::fromLatin1(name));
-    if (QFileInfo(path).isDir())
-        return;
-    if (!QDir().mkdir(path))
+    if (!DirectoryExists(path) && !QDir().mkdir(path))
         throw vb::VbError(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+// Fills a picker of the window and shows or hides it with its label.
+void fillPicker(QXMain& window, const char* comboName, const char* labelName, const ChoiceList& choices)
+{
+    auto* combo = window.findControl<forms::ComboBox>(QString::fromLatin1(comboName));
+    if (!combo)
+        return;
+    combo->Clear();
+    for (const QString& entry : choices.entries)
+        combo->AddItem(entry);
+    if (combo->ListCount() > 0)
+        combo->setListIndex(0);
+    combo->setVisible(choices.visible);
+    if (auto* label = window.findControl<forms::Control>(QString::fromLatin1(labelName)))
+        label->setVisible(choices.visible);
 }
 
 // The Designer's include step: a rules folder that does not exist ends the
@@ -111,11 +131,11 @@ std::vector<Step> loadSteps()
         {"LoadDebugWindow", [](QXMain&) { frmSystemDebug::instance(); }, {}},
         {"SetComboDropHeight", setDropHeights, {}},
         {"BuildPluginMenu", part(&P::BuildPluginMenu), log({"Loading: Debug System"})},
-        {"NewInstall", part(&P::NewInstall), log({"Loading: New Install Checking"})},
+        {"NewInstall", [](QXMain&) { NewInstall(); }, log({"Loading: New Install Checking"})},
         {"LoadNPCConfig", [](QXMain& w) { w.LoadNPCConfig(); },
          log({"Loading: NPC Configuration", "Loading: NPC Configuration 1"})},
         {"SetGameMode", [](QXMain& w) { SetGameMode(w); }, log({"Loading: NPC Configuration 2"})},
-        {"UpdateScripts", part(&P::UpdateScripts), log({"Loading: Initializing System"})},
+        {"UpdateScripts", [](QXMain&) { UpdateScripts(); }, log({"Loading: Initializing System"})},
         {"CreateStatblocksFolder", [](QXMain&) { makeFolder("statblocks"); }, {}},
         {"CreateTemplatesFolder", [](QXMain&) { makeFolder("templates"); },
          log({"Loading: Created Default Directory Structure"})},
@@ -127,7 +147,7 @@ std::vector<Step> loadSteps()
                  t.setTabCaption(0, QStringLiteral("Stat Block [Formatted]"));
              });
          }, {}},
-        {"ResetCreatureIndex", part(&P::ResetCreatureIndex), {}},
+        {"ResetCreatureIndex", [](QXMain&) { CreatureIndex = 0; }, {}},
         {"ResetSpellSchools", [](QXMain&) { ResetSpellSchools(); }, {}},
         {"LoadSpellSelections", part(&P::LoadSpellSelections), {}},
         {"HideQualityLabel",
@@ -138,16 +158,17 @@ std::vector<Step> loadSteps()
         {"BuildMainArrays", part(&P::BuildMainArrays), log({"Loading: Building Main Arrays"})},
         {"LoadMainLists", part(&P::LoadMainLists), log({"Loading: Loading Main List"})},
         {"mnuRebuildInfo_Click", part(&P::RebuildInfo), log({"Loading: Rebuild Menus"})},
-        {"InitFactorTables", part(&P::InitFactorTables), log({"Loading: Factor System Engaged"})},
-        {"LoadRulesData", part(&P::LoadRulesData), log({"Loading: Pre Data In Place"})},
+        {"InitFactorTables", [](QXMain&) { InitFactorTables(); }, log({"Loading: Factor System Engaged"})},
+        {"LoadRulesData", [](QXMain& w) { fillPicker(w, "cboAlignment", "Label13", LoadRuleTables()); },
+         log({"Loading: Pre Data In Place"})},
         {"LoadSpellList", part(&P::LoadSpellLists), log({"Loading: Spell Data Loaded"})},
         {"ResetSpellWorkLists", part(&P::ResetSpellWorkLists), log({"Loading: Specific Data Loaded"})},
         {"PopulateWeaponDesigner", part(&P::PopulateWeaponDesigner), log({"Loading: Weapon Designer Loaded"})},
         {"PopulateFeatDesigner", part(&P::PopulateFeatDesigner), log({"Loading: Feat Designer Loaded"})},
         {"LoadBackgroundPackages", part(&P::LoadBackgroundPackages), log({"Loading: Skill AI Operational"})},
-        {"LoadGods", part(&P::LoadGods), {}},
-        {"LoadFSA", part(&P::LoadFSA), log({"Loading: Loaded Gods"})},
-        {"ResetCreatures", part(&P::ResetCreatures), log({"Loading: Reset NPC Structure"})},
+        {"LoadGods", [](QXMain& w) { fillPicker(w, "cboDeity", "Label22", LoadGods()); }, {}},
+        {"LoadFSA", [](QXMain&) { LoadFSA(); }, log({"Loading: Loaded Gods"})},
+        {"ResetCreatures", [](QXMain&) { Creatures.assign(1, nullptr); }, log({"Loading: Reset NPC Structure"})},
         {"DefaultStatBlock", setDefaultStatBlock, log({"Loading: Establish Default Statblock"})},
     };
 }

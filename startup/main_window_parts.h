@@ -19,25 +19,17 @@ struct MainWindowParts {
     // Load sequence, in the order it runs them.
     Step ResetEDTDS;             // encounter designer's text-data store
     Step BuildPluginMenu;        // plug-in menu (resets PluginTable first)
-    Step NewInstall;             // first-run script installation
-    Step UpdateScripts;          // script update packages
     Step ResetNPCList;           // list of generated characters
-    Step ResetCreatureIndex;     // CreatureIndex := 0
     Step LoadSpellSelections;    // spell selections
     Step IncludeTraits;          // Designer's include script "Traits.vbs"
     Step BuildMainArrays;        // fixed option lists, equipment scripts
     Step LoadMainLists;          // LoadMainLists "All", "All"
     Step RebuildInfo;            // mnuRebuildInfo_Click: LoadDesignerData of Traits.vbs
-    Step InitFactorTables;       // weapons
-    Step LoadRulesData;          // feats, synergies, alignments
     Step LoadSpellLists;         // SpellTable from "spelllist.txt" and "*_spelllist.txt"
     Step ResetSpellWorkLists;
     Step PopulateWeaponDesigner;
     Step PopulateFeatDesigner;
     Step LoadBackgroundPackages;
-    Step LoadGods;
-    Step LoadFSA;
-    Step ResetCreatures;         // Creatures := one empty element
 
     // Activation, in the order it runs them.
     Step LayoutOptionControls;

@@ -3,7 +3,6 @@
 #include "core/config_record.h"
 #include "core/message_box.h"
 #include "platform/forms/check_box.h"
-#include "platform/forms/progress_bar.h"
 #include "platform/vb/vb_error.h"
 #include "startup/designer_options_file.h"
 #include "startup/frm_system_debug.h"
@@ -20,15 +19,6 @@ std::unique_ptr<QXMain>& theInstance()
 {
     static std::unique_ptr<QXMain> window;
     return window;
-}
-
-// One step of a progress bar: from its maximum it starts again at 1.
-void step(forms::ProgressBar& bar)
-{
-    if (bar.Value() == bar.Max())
-        bar.setValue(bar.Min() <= 1 ? 1 : bar.Min());
-    if (bar.Value() < bar.Max())
-        bar.setValue(bar.Value() + 1);
 }
 } // namespace
 
@@ -101,15 +91,21 @@ bool QXMain::debugFileTicked() const
     return box && box->Value() == forms::CheckBox::Checked;
 }
 
-void QXMain::appendDebugWindow(const QString& text) { frmSystemDebug::instance().appendTrace(text); }
+void QXMain::appendToDebugWindow(const QString& text) { frmSystemDebug::instance().Text1.AppendText(text); }
 
-void QXMain::stepProgressBars()
+ProgressBarControl& QXMain::creationBar() { return creationBar_; }
+ProgressBarControl& QXMain::encounterBar() { return encounterBar_; }
+
+forms::ProgressBar* QXMain::NamedProgressBar::bar() const { return window_.findControl<forms::ProgressBar>(name_); }
+int QXMain::NamedProgressBar::value() const { return bar() ? bar()->Value() : 0; }
+int QXMain::NamedProgressBar::maximum() const { return bar() ? bar()->Max() : 0; }
+bool QXMain::NamedProgressBar::isVisible() const { return bar() && bar()->Visible(); }
+
+void QXMain::NamedProgressBar::setValue(int value)
 {
-    if (auto* bar = findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar")))
-        step(*bar);
-    auto* encounterBar = findControl<forms::ProgressBar>(QStringLiteral("EDProg"));
-    if (encounterBar && encounterBar->Visible())
-        step(*encounterBar);
+    forms::ProgressBar* b = bar();
+    if (b && value >= b->Min() && value <= b->Max())
+        b->setValue(value);
 }
 
 void QXMain::closeEvent(QCloseEvent* event)

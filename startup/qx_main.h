@@ -4,6 +4,7 @@
 // sequence, activation steps, fixed size and the way the program ends.
 #include "core/debug_log.h"
 #include "platform/forms/form.h"
+#include "platform/forms/progress_bar.h"
 #include "startup/window_size_hook.h"
 
 #include <QMainWindow>
@@ -39,8 +40,9 @@ public:
 
     // The debug log's view of this window.
     bool debugFileTicked() const override;
-    void appendDebugWindow(const QString& text) override;
-    void stepProgressBars() override;
+    void appendToDebugWindow(const QString& text) override;
+    ProgressBarControl& creationBar() override;
+    ProgressBarControl& encounterBar() override;
 
 protected:
     // Form_QueryUnload: releases the size hook and ends the program at once.
@@ -49,5 +51,22 @@ protected:
 private:
     QXMain();
 
+    // A progress bar of the window by name; one not placed yet shows nothing.
+    class NamedProgressBar : public ProgressBarControl {
+    public:
+        NamedProgressBar(const QXMain& window, const char* name) : window_(window), name_(QString::fromLatin1(name)) {}
+        int value() const override;
+        int maximum() const override;
+        void setValue(int value) override;
+        bool isVisible() const override;
+
+    private:
+        forms::ProgressBar* bar() const;
+        const QXMain& window_;
+        QString name_;
+    };
+
     WindowSizeHook sizeHook_;
+    NamedProgressBar creationBar_{*this, "NPCCreationBar"};
+    NamedProgressBar encounterBar_{*this, "EDProg"};
 };

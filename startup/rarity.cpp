@@ -143,9 +143,9 @@ QString DrawSpellByRarity(const std::vector<StringTriple>& list)
 {
     std::vector<vb::Integer> weights;
     for (const StringTriple& spell : list)
-        weights.push_back(DrawWeight(spell.Text2));
+        weights.push_back(DrawWeight(spell.NamePart2));
     const int k = select(weights, RollOneDie(total(weights)));
-    return k < 0 ? QStringLiteral("None") : list[k].Text1;
+    return k < 0 ? QStringLiteral("None") : list[k].Name;
 }
 
 void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,

@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/paths.h"
 #include "core/text_file.h"
+#include "core/text_helpers.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QDir>
@@ -22,18 +23,6 @@ std::optional<QStringList> firstLineParts(const QString& path)
 }
 
 QString part(const QStringList& parts, int index) { return index < parts.size() ? vb::Trim(parts[index]) : QString(); }
-
-// [Tag]value[/Tag] of text; empty when the opening tag is missing.
-QString tagValue(const QString& text, const QString& tag)
-{
-    const QString open = u'[' + tag + u']';
-    const int start = text.indexOf(open);
-    if (start < 0)
-        return {};
-    const int from = start + open.size();
-    const int end = text.indexOf(QStringLiteral("[/") + tag + u']');
-    return end < from ? QString() : text.mid(from, end - from);
-}
 } // namespace
 
 QStringList settingFiles() { return paths::matchingFiles(paths::installFolder(), Pattern); }
@@ -78,7 +67,7 @@ QString defaultSetting(const std::vector<SettingEntry>& settings)
 
 int maxSpellLevelFrom(const QString& settingOptions)
 {
-    const QString value = vb::Trim(tagValue(settingOptions, QStringLiteral("MaxSL")));
+    const QString value = vb::Trim(TagValue(settingOptions, QStringLiteral("MaxSL")));
     if (value.isEmpty() || !vb::IsNumeric(value))
         return 9;
     return vb::CInt(value);

@@ -1,9 +1,9 @@
 #include "startup/start_state.h"
 
 QString DesignerPath;
-std::array<SpellSchoolRecord, 9> SpellSchools;
+std::array<StringSextet, 9> SpellSchools;
 
-void ResetSpellSchools() { SpellSchools.fill(SpellSchoolRecord{}); }
+void ResetSpellSchools() { SpellSchools.fill(StringSextet{}); }
 
 void FillSpellSchools()
 {

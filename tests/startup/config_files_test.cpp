@@ -119,8 +119,8 @@ TEST(DesignerOptionsFileTest, SizesDefaultsAndRewrites)
         if (c.file)
             install.write(QStringLiteral("DesignerOptions.cfg"), *c.file);
         LoadDesignerOptionsFile();
-        EXPECT_EQ(WindowSize.first, c.width) << c.what;
-        EXPECT_EQ(WindowSize.second, c.height) << c.what;
+        EXPECT_EQ(WindowSize.Text1, c.width) << c.what;
+        EXPECT_EQ(WindowSize.Text2, c.height) << c.what;
         EXPECT_EQ(install.lines(QStringLiteral("DesignerOptions.cfg")), c.written) << c.what;
     }
 }
@@ -132,8 +132,8 @@ TEST(DesignerOptionsFileTest, ReloadKeepsAValueTheFileLost)
     LoadDesignerOptionsFile();
     install.write(QStringLiteral("DesignerOptions.cfg"), {QStringLiteral("SCREENH:510")});
     LoadDesignerOptionsFile();
-    EXPECT_EQ(WindowSize.first, QStringLiteral("700"));
-    EXPECT_EQ(WindowSize.second, QStringLiteral("510"));
+    EXPECT_EQ(WindowSize.Text1, QStringLiteral("700"));
+    EXPECT_EQ(WindowSize.Text2, QStringLiteral("510"));
     EXPECT_EQ(install.lines(QStringLiteral("DesignerOptions.cfg")), QStringList{QStringLiteral("SCREENH:510")});
 }
 
@@ -144,7 +144,7 @@ TEST(DesignerOptionsFileTest, SizesThatAreNotWholeNumbersGiveTheDefault)
         {QStringLiteral("40000"), 625}, {QStringLiteral("0"), 625}, {QString(), 625},
     };
     for (const auto& [text, pixels] : cases) {
-        WindowSize.first = text;
+        WindowSize.Text1 = text;
         EXPECT_EQ(windowWidthPixels(), pixels) << text.toStdString();
     }
 }

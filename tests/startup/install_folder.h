@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <ostream>
 
 class InstallFolder {
 public:
@@ -15,7 +16,7 @@ public:
     {
         paths::setInstallFolder(dir_.path());
         Config = ConfigRecord{};
-        WindowSize = WindowSizeRecord{};
+        WindowSize = StringPair{};
         NPCConfig = NPCConfigLines{};
     }
 
@@ -33,6 +34,18 @@ public:
 
     bool exists(const QString& name) const { return QFileInfo::exists(path(name)); }
 
+    // The bundled rules of data/scriptInstall, which a first start installs.
+    void addBundledRules() const
+    {
+        const QString bundled = QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall");
+        makeFolder(QStringLiteral("scriptInstall"));
+        for (const QString& name : QDir(bundled).entryList(QDir::Files))
+            QFile::copy(bundled + u'/' + name, path(QStringLiteral("scriptInstall/") + name));
+    }
+
 private:
     QTemporaryDir dir_;
 };
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -24,7 +24,7 @@ struct LoadedWindow : ::testing::Test {
 
     void SetUp() override
     {
-        install.makeFolder(QStringLiteral("scripts"));
+        install.addBundledRules();
         install.write(QStringLiteral("DesignerOptions.cfg"), {QStringLiteral("SCREENW:700\tSCREENH:500")});
         main = &QXMain::load();
     }
@@ -82,7 +82,7 @@ TEST_F(LoadedWindow, DebugLinesReachTheTraceBoxAndTheCheckBoxGatesDebugLog)
 TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
 {
     InstallFolder install;
-    install.makeFolder(QStringLiteral("scripts"));
+    install.addBundledRules();
     QStringList ran;
     MainWindowParts& parts = mainWindowParts();
     parts.addControls.push_back([](QXMain& w) {
@@ -90,7 +90,7 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
         w.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar")).setMax(3);
         w.add<forms::ComboBox>(QStringLiteral("cboStatBlockFormat")).AddItem(QStringLiteral("Standard"));
     });
-    parts.LoadRulesData = [&](QXMain&) { ran << QStringLiteral("LoadRulesData"); };
+    parts.BuildMainArrays = [&](QXMain&) { ran << QStringLiteral("BuildMainArrays"); };
     parts.PutDesignerOptions = [&](QXMain&, const QString& options, const QString& flag) {
         ran << options + u' ' + flag;
     };
@@ -98,7 +98,7 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
     Config.DefaultStatBlock = QStringLiteral("standard");
 
     QXMain& main = QXMain::load();
-    EXPECT_EQ(ran, (QStringList{QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0: No"), QStringLiteral("LoadRulesData")}));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0: No"), QStringLiteral("BuildMainArrays")}));
     EXPECT_EQ(main.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->Text(), QStringLiteral("Standard"));
     main.Form_Activate();
     EXPECT_EQ(ran.last(), QStringLiteral("race click"));
@@ -124,8 +124,8 @@ TEST(DebugWindowTest, LoadsHiddenKeepsItsTraceAndRunsCommands)
     frmSystemDebug& debug = frmSystemDebug::instance();
     EXPECT_FALSE(debug.isVisible());
     EXPECT_EQ(debug.Caption(), QStringLiteral("System Debug Information"));
-    debug.appendTrace(QStringLiteral("one"));
-    debug.appendTrace(QStringLiteral("two"));
+    debug.Text1.AppendText(QStringLiteral("\r\none"));
+    debug.Text1.AppendText(QStringLiteral("\r\ntwo"));
     EXPECT_EQ(debug.Text1.Text(), QStringLiteral("\r\none\r\ntwo"));
 
     debug.showModeless();

@@ -68,7 +68,7 @@ struct FreshInstall : ::testing::Test {
         install.write(QStringLiteral("ConfigFiles/Emberhold_Setting.cfg"),
                       {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]9[/MaxSL]:")});
         install.write(QStringLiteral("ConfigFiles/Dusk_Setting.cfg"), {QStringLiteral(":Dusk:\\dusk\\:-m:Short:no::")});
-        install.makeFolder(QStringLiteral("rules"));
+        install.addBundledRules();
         msgbox::setPresenter(&boxes);
         lifecycle::setEndHandler([this] { ++ends; });
     }
@@ -114,12 +114,12 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(boxes.prompts.isEmpty());
 
-    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), ExpectedLines);
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).join(u'\n'), ExpectedLines.join(u'\n'));
     EXPECT_EQ(LoadSequenceLines(), ExpectedLines);
     EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + ExpectedLines.join(QStringLiteral("\r\n")));
     EXPECT_FALSE(frmSystemDebug::instance().isVisible());
-    EXPECT_TRUE(install.exists(QStringLiteral("statblocks")));
-    EXPECT_TRUE(install.exists(QStringLiteral("templates")));
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("statblocks"))).isDir());
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
     EXPECT_TRUE(install.exists(QStringLiteral("Quorvane.cfg")));
     EXPECT_EQ(install.lines(QStringLiteral("DesignerOptions.cfg")),
               (QStringList{QStringLiteral("SCREENW:625"), QStringLiteral("SCREENH:583")}));
@@ -127,23 +127,22 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
 
 TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
 {
-    install.write(QStringLiteral("templates"), {QStringLiteral("a file in the way")});
+    install.makeFolder(QStringLiteral("Quorvane.cfg")); // cannot be written
     chooser().Command1.press();
     settle();
 
     const QStringList lines = install.lines(QStringLiteral("Debug.log"));
-    const int made = lines.indexOf(QStringLiteral("Loading: Created Default Directory Structure"));
-    ASSERT_GE(made, 0);
-    ASSERT_LT(made + 1, lines.size());
-    EXPECT_TRUE(lines[made + 1].startsWith(QStringLiteral("Failed: CreateTemplatesFolder: "))) << lines[made + 1].toStdString();
+    const int config = lines.indexOf(QStringLiteral("Loading: NPC Configuration 1"));
+    ASSERT_GE(config, 0);
+    ASSERT_LT(config + 1, lines.size());
+    EXPECT_TRUE(lines[config + 1].startsWith(QStringLiteral("Failed: LoadNPCConfig: "))) << lines[config + 1].toStdString();
     EXPECT_EQ(lines.size(), ExpectedLines.size() + 1);
-    EXPECT_TRUE(install.exists(QStringLiteral("statblocks")));
     EXPECT_TRUE(QXMain::instance()->isVisible());
 }
 
 TEST_F(FreshInstall, AMissingRulesFolderEndsTheProgramWithItsMessage)
 {
-    QDir(install.path(QStringLiteral("rules"))).removeRecursively();
+    install.write(QStringLiteral("rules"), {QStringLiteral("a file where the rules folder belongs")});
     chooser().Command1.press();
     settle();
 
@@ -179,7 +178,6 @@ TEST_F(FreshInstall, ModernSettingTurnsTheGameSystem)
 {
     frmSettingSelection& window = chooser();
     window.cboSetting.setText(QStringLiteral("dusk"));
-    install.makeFolder(QStringLiteral("dusk"));
     window.Command1.press();
     settle();
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Modern"));
