@@ -1,3 +1,4 @@
+#include "startup/app_utilities.h"
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
 #include "startup/qt_message_box.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
 
-    frmSettingSelection::instance().show();
+    frmSettingSelection& chooser = frmSettingSelection::instance();
+    CenterForm(&chooser);
+    chooser.show();
     const int result = app.exec();
 
     frmSettingSelection::unload();
