@@ -16,6 +16,7 @@
 #include "startup/frm_system_debug.h"
 #include "startup/lifecycle.h"
 #include "startup/main_window_parts.h"
+#include "startup/option_panel.h"
 #include "startup/qx_main.h"
 #include "startup/rule_tables.h"
 #include "startup/script_install.h"
@@ -223,12 +224,12 @@ void RunActivation(QXMain& window)
 {
     using P = MainWindowParts;
     runSteps({
-                 {"LayoutOptionControls", part(&P::LayoutOptionControls), {}},
+                 {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
                  {"SelectMainTab",
                   [](QXMain& w) {
                       withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
                   }, {}},
-                 {"StoreControlDefaults", part(&P::StoreControlDefaults), {}},
+                 {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
                  {"StatOrderArmed", [](QXMain& w) { w.StatOrderArmed = true; }, {}},
                  {"UnloadSettingSelection", [](QXMain&) { frmSettingSelection::unload(); }, {}},

@@ -4,6 +4,8 @@
 // from a registration file of its own before the main window is created. A slot
 // left empty is a step that is not built yet: the sequence still runs its
 // guard and logs its lines.
+#include "startup/trait_lists.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,10 +33,13 @@ struct MainWindowParts {
     Step PopulateFeatDesigner;
     Step LoadBackgroundPackages;
 
-    // Activation, in the order it runs them.
-    Step LayoutOptionControls;
-    Step StoreControlDefaults;
+    // Activation.
     Step RaceSelectionClick;     // cboRaceSelection_Click
+
+    // The trait catalogue as the trait lists show it, and the trait loader
+    // behind "Load Traits File" (given the file's name without its folder).
+    std::function<std::vector<TraitListEntry>()> TraitEntries;
+    std::function<void(QXMain&, const QString& fileName)> LoadTraits;
 
     // Designer-option check boxes: the 18 flags in and out.
     std::function<void(QXMain&, const QString& options, const QString& flag)> PutDesignerOptions;

@@ -3,11 +3,14 @@
 #include "core/config_record.h"
 #include "core/message_box.h"
 #include "platform/forms/check_box.h"
+#include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"
 #include "startup/designer_options_file.h"
 #include "startup/frm_system_debug.h"
 #include "startup/lifecycle.h"
 #include "startup/load_sequence.h"
+#include "startup/main_window_controls.h"
+#include "startup/main_window_menus.h"
 #include "startup/main_window_parts.h"
 #include "startup/npc_config.h"
 
@@ -37,6 +40,9 @@ QXMain::QXMain() : forms::Form(this, new QWidget)
 {
     setCentralWidget(client());
     setDebugLogHost(this);
+    AddMainWindowControls(*this);
+    AddMainWindowMenus(*this);
+    findControl<forms::CheckBox>(QStringLiteral("SortTraits"))->Click = [this] { SortTraits_Click(); };
     for (const MainWindowParts::Step& addControls : mainWindowParts().addControls)
         addControls(*this);
 }
@@ -81,6 +87,8 @@ void QXMain::mnuReloadDC_Click()
 }
 
 void QXMain::mnuQuit_Click() { close(); }
+
+QAction* QXMain::menuItem(const QString& name) const { return findChild<QAction*>(name); }
 
 void QXMain::HookWindow(QWidget* window) { sizeHook_.hook(window); }
 void QXMain::UnhookWindow() { sizeHook_.unhook(); }

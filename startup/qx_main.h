@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+class QAction;
+
 class QXMain : public QMainWindow, public forms::Form, public DebugLogHost {
 public:
     // Creates the window, runs its load sequence and returns it (not yet shown).
@@ -30,9 +32,24 @@ public:
     // "Quorvane.cfg" into Config, then the designer options to their check boxes.
     void LoadNPCConfig();
     void UpdateConfig();
+    // Menu commands and buttons.
     void mnuSaveAsDefeaultDO_Click();
     void mnuReloadDC_Click();
     void mnuQuit_Click();
+    void mnuRebuildInfo_Click();
+    void mnuSystemDebug_Click();
+    void mnuClearNPCList_Click();
+    void mnuResetQRVN_Click();
+    void mnuloadtraitsfile_Click();
+    void mnuTestScreen_Click() {}
+    void mnuAboutScreen_Click();
+    void mnuFormattedText_Click();
+    void mnuNormalText_Click();
+    void CommandCopy_Click();
+    void SortTraits_Click();
+
+    // A menu item (or menu) by its name, such as "mnuQuit"; null when there is none.
+    QAction* menuItem(const QString& name) const;
 
     void HookWindow(QWidget* window);
     void UnhookWindow();

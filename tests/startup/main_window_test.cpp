@@ -86,9 +86,10 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
     QStringList ran;
     MainWindowParts& parts = mainWindowParts();
     parts.addControls.push_back([](QXMain& w) {
-        w.add<forms::CheckBox>(QStringLiteral("DebugFile")).setValue(1);
-        w.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar")).setMax(3);
-        w.add<forms::ComboBox>(QStringLiteral("cboStatBlockFormat")).AddItem(QStringLiteral("Standard"));
+        w.add<forms::CheckBox>(QStringLiteral("chkAddedByAPart"));
+        w.findControl<forms::CheckBox>(QStringLiteral("DebugFile"))->setValue(1);
+        w.findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->setMax(3);
+        w.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->AddItem(QStringLiteral("Standard"));
     });
     parts.BuildMainArrays = [&](QXMain&) { ran << QStringLiteral("BuildMainArrays"); };
     parts.PutDesignerOptions = [&](QXMain&, const QString& options, const QString& flag) {
@@ -98,6 +99,7 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
     Config.DefaultStatBlock = QStringLiteral("standard");
 
     QXMain& main = QXMain::load();
+    EXPECT_NE(main.control(QStringLiteral("chkAddedByAPart")), nullptr);
     EXPECT_EQ(ran, (QStringList{QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0: No"), QStringLiteral("BuildMainArrays")}));
     EXPECT_EQ(main.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->Text(), QStringLiteral("Standard"));
     main.Form_Activate();

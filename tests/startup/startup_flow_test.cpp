@@ -8,6 +8,7 @@
 #include "startup/frm_system_debug.h"
 #include "startup/lifecycle.h"
 #include "startup/load_sequence.h"
+#include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ struct FreshInstall : ::testing::Test {
         install.addBundledRules();
         msgbox::setPresenter(&boxes);
         lifecycle::setEndHandler([this] { ++ends; });
+        // The stat-block formats of the trait catalogue, which "Rebuild Info" lists.
+        mainWindowParts().RebuildInfo = [](QXMain& w) {
+            w.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->AddItem(QStringLiteral("Standard"));
+        };
     }
 
     void TearDown() override
@@ -81,6 +86,7 @@ struct FreshInstall : ::testing::Test {
         settle();
         msgbox::setPresenter(nullptr);
         lifecycle::setEndHandler(nullptr);
+        mainWindowParts() = MainWindowParts{};
     }
 
     frmSettingSelection& chooser()
