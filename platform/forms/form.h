@@ -44,9 +44,9 @@ public:
         return ref;
     }
 
-    // Runs when the form becomes the active form of the program: on its first
-    // activation and whenever it comes back from another form of the program
-    // (not when the user returns from another program).
+    // Runs when the form becomes the active form of the program: when it is
+    // shown, and whenever it comes back from another form of the program (not
+    // when the user returns from another program).
     virtual void Form_Activate() {}
 
 private:
