@@ -158,7 +158,7 @@ std::vector<Step> loadSteps()
         {"SclInclude", includeTraits, log({"Loading: Some Default Data Loaded ", "Loading: Monster DB Loaded"})},
         {"BuildMainArrays", part(&P::BuildMainArrays), log({"Loading: Building Main Arrays"})},
         {"LoadMainLists", part(&P::LoadMainLists), log({"Loading: Loading Main List"})},
-        {"mnuRebuildInfo_Click", part(&P::RebuildInfo), log({"Loading: Rebuild Menus"})},
+        {"mnuRebuildInfo_Click", [](QXMain& w) { w.mnuRebuildInfo_Click(); }, log({"Loading: Rebuild Menus"})},
         {"InitFactorTables", [](QXMain&) { InitFactorTables(); }, log({"Loading: Factor System Engaged"})},
         {"LoadRulesData", [](QXMain& w) { fillPicker(w, "cboAlignment", "Label13", LoadRuleTables()); },
          log({"Loading: Pre Data In Place"})},

@@ -27,6 +27,7 @@ std::unique_ptr<QXMain>& theInstance()
 
 QXMain& QXMain::load()
 {
+    theInstance().reset(); // the old window lets go of the debug log before the new one takes it
     theInstance().reset(new QXMain);
     theInstance()->Form_Load();
     return *theInstance();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,37 @@ TEST_F(Commands, MenuCaptionsShortcutsAndStates)
     }
     EXPECT_FALSE(main->menuItem(QStringLiteral("mnssbd"))->isVisible());
     EXPECT_FALSE(main->menuItem(QStringLiteral("mnuMonster"))->isVisible());
+}
+
+TEST_F(Commands, DropDownHeightsOfTheRaceAndClassLists)
+{
+    EXPECT_EQ(control<forms::ComboBox>("cboRaceSelection").combo()->maxVisibleItems(), 15);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassSelection"), slot)->combo()->maxVisibleItems(), 11);
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassLevel"), slot)->combo()->maxVisibleItems(), 10);
+    }
+}
+
+TEST_F(Commands, SaveAsDefaultWritesTheCheckBoxesFlags)
+{
+    const QString flags = QStringLiteral(":0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:1:");
+    mainWindowParts().GetDesignerOptions = [&](QXMain&) { return flags; };
+    main->mnuSaveAsDefeaultDO_Click();
+    const QStringList lines = install.lines(QStringLiteral("Quorvane.cfg"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[6], flags);
+    EXPECT_EQ(lines[0], QStringLiteral("\\scripts\\"));
+}
+
+TEST_F(Commands, MaximisingKeepsTheSizeAtTheCorner)
+{
+    main->show();
+    main->move(40, 30);
+    main->showMaximized();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(625, 583));
+    EXPECT_EQ(main->pos(), QPoint(0, 0));
 }
 
 TEST_F(Commands, FormattedAndNormalViewsSwitchTheTabCaption)

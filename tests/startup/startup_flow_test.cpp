@@ -161,6 +161,19 @@ TEST_F(FreshInstall, AMissingRulesFolderEndsTheProgramWithItsMessage)
     EXPECT_FALSE(install.lines(QStringLiteral("Debug.log")).contains(QStringLiteral("Loading: Monster DB Loaded")));
 }
 
+TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
+{
+    install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
+    frmSettingSelection& window = chooser();
+    window.Command1.press();
+    settle();
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("Overflow")));
+    EXPECT_TRUE(frmSettingSelection::loaded());
+    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
 {
     chooser().Command2.press();
