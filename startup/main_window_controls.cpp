@@ -5,6 +5,7 @@
 #include "startup/qx_main.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,7 +27,6 @@ template <class T>
 T& compact(T& control)
 {
     control.widget()->setFont(rowFont());
-    control.widget()->setStyleSheet(QStringLiteral("padding: 0px 2px;"));
     return control;
 }
 
@@ -34,6 +34,7 @@ forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString
 {
     forms::Label& l = compact(w.add<forms::Label>(name, page, index));
     l.setCaption(caption);
+    l.label()->setIndent(3);
     l.Move(LabelLeft, top, LabelWidth, RowHeight);
     return l;
 }
