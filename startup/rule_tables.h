@@ -3,7 +3,8 @@
 // alignments, plus the domain pickers built from the trait catalogue.
 #include "startup/alignment_table.h"
 #include "startup/choice_list.h"
-#include "startup/record_types.h"
+#include "core/generic_records.h"
+#include "startup/feat_pick.h"
 
 #include <QString>
 #include <QStringList>
