@@ -1,7 +1,7 @@
 #include "core/formula_evaluator.h"
 #include "core/message_box.h"
 
-#include "qstring_printer.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
