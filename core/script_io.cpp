@@ -38,9 +38,9 @@ const vbs::HostClass& ioClass()
 std::optional<QString> scriptFile(const QString& name)
 {
     const QString root = QDir::cleanPath(paths::installFolder());
+    // A leading backslash is VB's way of writing a name below the program folder.
     QString relative = name;
-    relative.replace(u'\\', u'/');
-    if (QDir::isAbsolutePath(relative)) {
+    if (relative.startsWith(u'/')) {
         const QString full = QDir::cleanPath(relative);
         if (!full.startsWith(root + u'/')) {
             AppendDebugWindow(QStringLiteral("IO: '%1' is outside the program folder").arg(name));
