@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "host_call.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vbscript/engine.h"
 #include "qt_print.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,28 @@ TEST_F(CreatureTest, MonsterIsOneSharedEmptyRecord)
     EXPECT_EQ(&Monster(), &Monster());
     EXPECT_EQ(Monster().NPCName, QString());
     EXPECT_EQ(Monster().typeName(), QStringLiteral("clsCreature"));
+}
+
+TEST_F(CreatureTest, AScriptLetsAndGetsEveryPropertyByName)
+{
+    auto record = clsCreature::create();
+    vbs::Engine engine;
+    engine.addObject(QStringLiteral("NPC"), vb::ObjectRef(record.get()));
+    for (const PropertyCase& p : properties) {
+        SCOPED_TRACE(p.name);
+        const QString name = QString::fromLatin1(p.name);
+        const QString value = p.kind == Kind::Text ? QStringLiteral("\"<%1>\"").arg(name)
+            : p.kind == Kind::Integer              ? QStringLiteral("-1")
+                                                   : QStringLiteral("12.5");
+        engine.executeStatement(QStringLiteral("NPC.%1 = %2").arg(name, value));
+        const vb::Variant read = engine.eval(QStringLiteral("npc.") + name.toUpper());
+        switch (p.kind) {
+        case Kind::Text: EXPECT_EQ(read.toString(), QStringLiteral("<%1>").arg(name)); break;
+        case Kind::Integer: EXPECT_EQ(read.type(), vb::VarType::Integer); EXPECT_EQ(read.toInteger(), -1); break;
+        case Kind::Double: EXPECT_EQ(read.toDouble(), 12.5); break;
+        }
+    }
+    EXPECT_EQ(record->SBInfo, QStringLiteral("<SBInfo>"));
+    CurrentNPC.Stats.Cha = 15;
+    EXPECT_EQ(engine.eval(QStringLiteral("NPC.GetStat(\"CHA\")")).toInteger(), 15);
 }
