@@ -1,5 +1,6 @@
 #include "core/config_record.h"
 #include "core/paths.h"
+#include "designer/designer_trait_members.h"
 #include "designer/trait_loader.h"
 #include "scripting/trait_catalogue.h"
 #include "tests/scripting/fake_trait_lists.h"
@@ -206,6 +207,21 @@ TEST_F(TraitLoader, WorksWithoutAMainWindow)
     write("traits.txt", "Elf,Race,elf.vbs\r\n");
     LoadTraits(QStringLiteral("traits.txt"));
     EXPECT_EQ(names(), QStringList({"Elf"}));
+}
+
+TEST_F(TraitLoader, ScriptsLoadThroughTheDesignerMembers)
+{
+    static const vbs::HostClass designer = [] {
+        vbs::HostClass table(QStringLiteral("clsSEDesigner"));
+        addTraitCatalogueMembers(table);
+        return table;
+    }();
+    vbs::HostObject object(designer);
+    write("traits.txt", "Elf,Race,elf.vbs\r\n");
+    write("more.txt", "Orc,Race,orc.vbs\r\n");
+    getMember(object, "loadtraits", {QStringLiteral("traits.txt")});
+    getMember(object, "LoadTraitsFile", {QStringLiteral("more.txt")});
+    EXPECT_EQ(names(), QStringList({"Elf", "Orc"}));
 }
 
 } // namespace
