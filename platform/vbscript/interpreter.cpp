@@ -632,7 +632,7 @@ public:
             Variant* p = nullptr;
             if (!e.parenthesized) {
                 if (e.kind == Expr::Kind::Name) {
-                    p = ref(e, f, true);
+                    p = ref(e, f, false);
                     if (p && e.bind == Bind::Global && e.global->kind == GlobalVar::Kind::Const) {
                         a.temp(i) = *p;
                         p = &a.temp(i);

@@ -514,7 +514,7 @@ private:
         size_t lastParen = 0;
         ExprPtr beforeLastParen;
         while (true) {
-            if (atOp(u".")) {
+            if (atMemberDot()) {
                 const Token& dot = cur();
                 ++p_;
                 auto m = newExpr(Expr::Kind::Member, dot);
@@ -1162,10 +1162,13 @@ private:
         }
     }
 
+    // "." continuing a chain ("a.b"); " .b" after a blank starts a With member.
+    bool atMemberDot() const { return atOp(u".") && !cur().spaceBefore; }
+
     ExprPtr postfix(ExprPtr e)
     {
         while (true) {
-            if (atOp(u".")) {
+            if (atMemberDot()) {
                 const Token& dot = cur();
                 ++p_;
                 auto m = newExpr(Expr::Kind::Member, dot);
