@@ -1,8 +1,8 @@
 #include "startup/weapon_choice.h"
 
-#include "startup/dice_roll.h"
 #include "startup/rarity.h"
 #include "startup/weapon_table.h"
+#include "core/dice.h"
 
 namespace {
 bool qualifies(const StringTriple& candidate, const WeaponRecord& row, const QString& kind, const QString& familiarity)
@@ -44,7 +44,7 @@ QString ChooseWeapon(const std::vector<StringTriple>& candidates, const QString&
     if (total < 1)
         return QStringLiteral("-1");
 
-    const vb::Integer roll = RollOneDie(total);
+    const vb::Integer roll = vb::checkedInteger(RollDiceString(QStringLiteral("1d") + vb::CStr(total)));
     QString result = QStringLiteral("-1");
     vb::Integer cum = 0;
     walk(candidates, kind, familiarity, isException, [&](std::size_t row, vb::Integer weight) {
