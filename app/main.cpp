@@ -1,3 +1,5 @@
+#include "app/main_window_script_members.h"
+#include "designer/designer_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "startup/app_utilities.h"
 #include "startup/frm_setting_selection.h"
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
     registerTraitCatalogueWindowParts();
+    registerDesignerWindowParts();
+    registerMainWindowScriptMembers();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();
     CenterForm(&chooser);

@@ -2,7 +2,6 @@
 
 #include "core/config_record.h"
 #include "core/debug_log.h"
-#include "core/message_box.h"
 #include "core/os_info.h"
 #include "core/paths.h"
 #include "core/shared_state.h"
@@ -15,6 +14,7 @@
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
 #include "startup/lifecycle.h"
+#include "startup/main_option_lists.h"
 #include "startup/main_window_parts.h"
 #include "startup/option_panel.h"
 #include "startup/qx_main.h"
@@ -24,7 +24,6 @@
 #include "startup/version.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <functional>
 #include <vector>
 
@@ -92,20 +91,6 @@ void fillPicker(QXMain& window, const char* comboName, const char* labelName, co
         label->setVisible(choices.visible);
 }
 
-// The Designer's include step: a rules folder that does not exist ends the
-// program with a message; a missing "Traits.vbs" reads as empty text.
-void includeTraits(QXMain& window)
-{
-    if (!QFileInfo(paths::rulesFolder()).isDir()) {
-        msgbox::show(QStringLiteral("Error Running ") + paths::ruleFile(QStringLiteral("Traits.vbs"))
-                         + QStringLiteral(" [Line: 0 Col: 0]\r\nError: Path not found"),
-                     msgbox::Critical, QString());
-        lifecycle::EndProgram();
-        return;
-    }
-    part(&MainWindowParts::IncludeTraits)(window);
-}
-
 void setDefaultStatBlock(QXMain& window)
 {
     withControl<forms::Label>(window, "lblPoints", [](forms::Label& l) { l.setCaption(QStringLiteral("0")); });
@@ -140,7 +125,7 @@ std::vector<Step> loadSteps()
         {"CreateStatblocksFolder", [](QXMain&) { makeFolder("statblocks"); }, {}},
         {"CreateTemplatesFolder", [](QXMain&) { makeFolder("templates"); },
          log({"Loading: Created Default Directory Structure"})},
-        {"ResetNPCList", part(&P::ResetNPCList), {}},
+        {"ResetNPCList", [](QXMain&) { ResetNPCList(); }, {}},
         {"Title", [](QXMain& w) { w.setCaption(MainWindowTitle(Config.SettingName)); }, {}},
         {"StatBlockTabCaption",
          [](QXMain& w) {
@@ -155,9 +140,9 @@ std::vector<Step> loadSteps()
          [](QXMain& w) { withControl<forms::Control>(w, "QualityLabel", [](forms::Control& c) { c.setVisible(false); }); },
          {}},
         {"FillSpellSchools", [](QXMain&) { FillSpellSchools(); }, {}},
-        {"SclInclude", includeTraits, log({"Loading: Some Default Data Loaded ", "Loading: Monster DB Loaded"})},
-        {"BuildMainArrays", part(&P::BuildMainArrays), log({"Loading: Building Main Arrays"})},
-        {"LoadMainLists", part(&P::LoadMainLists), log({"Loading: Loading Main List"})},
+        {"SclInclude", part(&P::IncludeTraits), log({"Loading: Some Default Data Loaded ", "Loading: Monster DB Loaded"})},
+        {"BuildMainArrays", [](QXMain&) {}, log({"Loading: Building Main Arrays"})},
+        {"LoadMainLists", LoadMainLists, log({"Loading: Loading Main List"})},
         {"mnuRebuildInfo_Click", [](QXMain& w) { w.mnuRebuildInfo_Click(); }, log({"Loading: Rebuild Menus"})},
         {"InitFactorTables", [](QXMain&) { InitFactorTables(); }, log({"Loading: Factor System Engaged"})},
         {"LoadRulesData", [](QXMain& w) { fillPicker(w, "cboAlignment", "Label13", LoadRuleTables()); },

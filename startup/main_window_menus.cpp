@@ -1,8 +1,10 @@
 #include "startup/main_window_menus.h"
 
+#include "platform/forms/list_box.h"
 #include "startup/qx_main.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,4 +134,9 @@ void AddMainWindowMenus(QXMain& w)
                  {"mnuGenerateStatblock", "Generate StatBlock", nullptr, Disabled, nullptr},
                  {"mnuGRC", "Game Ready Card", nullptr, Disabled, nullptr},
              }});
+    if (auto* list = w.findControl<forms::ListBox>(QStringLiteral("StatBlockList"))) {
+        list->widget()->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(list->widget(), &QWidget::customContextMenuRequested, editor,
+                         [editor] { editor->popup(QCursor::pos()); });
+    }
 }

@@ -21,12 +21,11 @@ struct MainWindowParts {
     // Load sequence, in the order it runs them.
     Step ResetEDTDS;             // encounter designer's text-data store
     Step BuildPluginMenu;        // plug-in menu (resets PluginTable first)
-    Step ResetNPCList;           // list of generated characters
     Step LoadSpellSelections;    // spell selections
-    Step IncludeTraits;          // Designer's include script "Traits.vbs"
-    Step BuildMainArrays;        // fixed option lists, equipment scripts
-    Step LoadMainLists;          // LoadMainLists "All", "All"
-    Step RebuildInfo;            // mnuRebuildInfo_Click: LoadDesignerData of Traits.vbs
+    Step IncludeTraits;          // Designer.SclInclude "Traits.vbs"
+    Step LoadEquipmentScripts;   // LoadMainLists: equipment engine, "ExeLoad" of "equipment.vbs"
+    Step Rehash;                 // mnuRebuildInfo_Click: the stat-block and Traits.vbs engines anew
+    Step LoadDesignerData;       // mnuRebuildInfo_Click: "LoadDesignerData" of Traits.vbs
     Step LoadSpellLists;         // SpellTable from "spelllist.txt" and "*_spelllist.txt"
     Step ResetSpellWorkLists;
     Step PopulateWeaponDesigner;

@@ -8,6 +8,7 @@
 #include "startup/main_window_parts.h"
 #include "startup/option_panel.h"
 #include "startup/qx_main.h"
+#include "startup/start_state.h"
 #include "startup/trait_lists.h"
 
 #include <QAction>
@@ -25,19 +26,12 @@ void setStatBlockView(QXMain& w, bool formatted)
 }
 } // namespace
 
-void QXMain::mnuRebuildInfo_Click()
-{
-    if (mainWindowParts().RebuildInfo)
-        mainWindowParts().RebuildInfo(*this);
-}
-
 void QXMain::mnuSystemDebug_Click() { frmSystemDebug::instance().showModeless(); }
 
 void QXMain::mnuClearNPCList_Click()
 {
     findControl<forms::ListBox>(QStringLiteral("StatBlockList"))->Clear();
-    if (mainWindowParts().ResetNPCList)
-        mainWindowParts().ResetNPCList(*this);
+    ResetNPCList();
     findControl<forms::RichTextBox>(QStringLiteral("rtfNPCStatBlock"))->setText(QString());
 }
 

@@ -2,6 +2,9 @@
 
 QString DesignerPath;
 std::array<StringSextet, 9> SpellSchools;
+std::vector<StringPair> NPCList(1);
+
+void ResetNPCList() { NPCList.assign(1, StringPair{}); }
 
 void ResetSpellSchools() { SpellSchools.fill(StringSextet{}); }
 

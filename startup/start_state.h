@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // The install folder without a trailing separator.
 extern QString DesignerPath;
@@ -16,3 +17,10 @@ extern std::array<StringSextet, 9> SpellSchools;
 void ResetSpellSchools();
 // Fills the nine schools with their fixed texts.
 void FillSpellSchools();
+
+// The list of generated characters: name and stat-block text, one entry per
+// line of the "StatBlockList" box.
+extern std::vector<StringPair> NPCList;
+
+// NPCList back to one entry whose two texts are empty.
+void ResetNPCList();

@@ -5,6 +5,7 @@
 #include "startup/frm_system_debug.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
+#include "startup/start_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,14 +129,15 @@ TEST_F(Commands, FormattedAndNormalViewsSwitchTheTabCaption)
 
 TEST_F(Commands, ClearNPCListEmptiesTheListAndTheView)
 {
-    int resets = 0;
-    mainWindowParts().ResetNPCList = [&](QXMain&) { ++resets; };
+    NPCList.push_back({QStringLiteral("Guard"), QStringLiteral("Guard, Human Warrior 1")});
     control<forms::ListBox>("StatBlockList").AddItem(QStringLiteral("Guard"));
     control<forms::RichTextBox>("rtfNPCStatBlock").setText(QStringLiteral("Guard, Human Warrior 1"));
     main->mnuClearNPCList_Click();
     EXPECT_EQ(control<forms::ListBox>("StatBlockList").ListCount(), 0);
     EXPECT_EQ(control<forms::RichTextBox>("rtfNPCStatBlock").Text(), QString());
-    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(NPCList.size(), 1u); // one empty entry, not none
+    EXPECT_EQ(NPCList[0].Text1, QString());
+    EXPECT_EQ(NPCList[0].Text2, QString());
 }
 
 TEST_F(Commands, ResetQuorvaneRestoresTheLastActivation)

@@ -89,9 +89,11 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
         w.add<forms::CheckBox>(QStringLiteral("chkAddedByAPart"));
         w.findControl<forms::CheckBox>(QStringLiteral("DebugFile"))->setValue(1);
         w.findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->setMax(3);
-        w.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->AddItem(QStringLiteral("Standard"));
     });
-    parts.BuildMainArrays = [&](QXMain&) { ran << QStringLiteral("BuildMainArrays"); };
+    parts.LoadDesignerData = [](QXMain& w) {
+        w.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->AddItem(QStringLiteral("Standard"));
+    };
+    parts.LoadEquipmentScripts = [&](QXMain&) { ran << QStringLiteral("LoadEquipmentScripts"); };
     parts.PutDesignerOptions = [&](QXMain&, const QString& options, const QString& flag) {
         ran << options + u' ' + flag;
     };
@@ -100,7 +102,7 @@ TEST(MainWindowPartsTest, PartsAddControlsAndFillTheirSteps)
 
     QXMain& main = QXMain::load();
     EXPECT_NE(main.control(QStringLiteral("chkAddedByAPart")), nullptr);
-    EXPECT_EQ(ran, (QStringList{QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0: No"), QStringLiteral("BuildMainArrays")}));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0: No"), QStringLiteral("LoadEquipmentScripts")}));
     EXPECT_EQ(main.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->Text(), QStringLiteral("Standard"));
     main.Form_Activate();
     EXPECT_EQ(ran.last(), QStringLiteral("race click"));

@@ -1,0 +1,13 @@
+#include "app/main_window_script_members.h"
+
+#include "scripting/qxmain_trait_members.h"
+#include "startup/qxmain_script_object.h"
+
+void registerMainWindowScriptMembers()
+{
+    // Every subsystem's members of "QXMain"/"Me", in the order they are added.
+    static const QXMainMemberArea areas[] = {
+        addTraitScriptMembers,
+    };
+    setQXMainMemberAreas(areas);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Hands the main window's script object the member areas of every subsystem.
+void registerMainWindowScriptMembers();

@@ -1,0 +1,13 @@
+#include "designer/designer_member_areas.h"
+
+#include "designer/designer_rule_services.h"
+#include "designer/designer_trait_members.h"
+
+std::span<const DesignerMemberArea> designerMemberAreas()
+{
+    static const DesignerMemberArea areas[] = {
+        addTraitCatalogueMembers,
+        addRuleServiceMembers,
+    };
+    return areas;
+}

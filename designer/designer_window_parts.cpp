@@ -1,0 +1,16 @@
+#include "designer/designer_window_parts.h"
+
+#include "designer/scl_include.h"
+#include "designer/traits_engine.h"
+#include "startup/main_window_parts.h"
+
+void registerDesignerWindowParts()
+{
+    MainWindowParts& parts = mainWindowParts();
+    parts.IncludeTraits = [](QXMain&) {
+        QString name = QStringLiteral("Traits.vbs");
+        SclInclude(name);
+    };
+    parts.Rehash = [](QXMain&) { RehashTraitsEngine(); };
+    parts.LoadDesignerData = [](QXMain&) { RunLoadDesignerData(); };
+}
