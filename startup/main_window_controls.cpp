@@ -104,7 +104,7 @@ void addClassLists(QXMain& w, QWidget* page)
     forms::ControlArray<forms::ComboBox> level(w, QStringLiteral("cboClassLevel"));
     for (int slot = 0; slot < 8; ++slot) {
         QWidget* tab = classes.page(slot / 4);
-        const int top = 120 + (slot % 4) * 390;
+        const int top = 120 + (slot % 4) * 375;
         compact(selection.Load(slot, tab)).Move(120, top, 4200, 330);
         compact(level.Load(slot, tab)).Move(4440, top, 1200, 330);
     }

@@ -112,7 +112,13 @@ int LastSpecialComboIndex(const forms::ComboBox& combo)
 
 bool IsMouseOver(const forms::Control& control)
 {
-    return QApplication::widgetAt(QCursor::pos()) == control.widget();
+    // The widget under the cursor may be a part of a control (a list's
+    // viewport, a tab strip's page): the nearest control around it decides.
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
+        if (w->property(forms::ControlWidgetProperty).toBool())
+            return w == control.widget();
+    }
+    return false;
 }
 
 bool SetWindowParent(QWidget* parent, QWidget* child)

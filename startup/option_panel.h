@@ -29,7 +29,8 @@ void SortComboBox(forms::ComboBox& combo);
 // The index of the last entry that is "none" or "random" (trimmed, any case), else 0.
 int LastSpecialComboIndex(const forms::ComboBox& combo);
 
-// True when the mouse cursor is over the control's own widget.
+// True when the mouse cursor is over the control itself, not over another
+// control (such as one on a tab strip's page) or another window.
 bool IsMouseOver(const forms::Control& control);
 // Makes child a child window of parent; true when that worked.
 bool SetWindowParent(QWidget* parent, QWidget* child);

@@ -21,6 +21,7 @@ void Control::attach(QWidget* widget)
 {
     widget_ = widget;
     widget_->setObjectName(index_ < 0 ? name_ : name_ + QStringLiteral("(%1)").arg(index_));
+    widget_->setProperty(ControlWidgetProperty, true);
     form_.registerControl(this);
 }
 

@@ -11,6 +11,10 @@ namespace forms {
 class Form;
 
 constexpr int TwipsPerPixel = 15;
+
+// Set on the widget of every control; the Qt widgets inside a control (a
+// list's viewport, a tab strip's tab bar and pages) lack it.
+constexpr const char* ControlWidgetProperty = "formsControl";
 int twipsToPixels(int twips);
 
 enum class ControlKind {

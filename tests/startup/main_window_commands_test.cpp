@@ -7,10 +7,13 @@
 #include "startup/qx_main.h"
 #include "startup/start_state.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -161,6 +164,7 @@ TEST_F(Commands, CopyPutsRichAndPlainText)
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), QStringLiteral("Guard CR 1"));
     EXPECT_TRUE(copied->hasHtml());
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("font-weight"))) << copied->html().toStdString();
     EXPECT_EQ(control<forms::RichTextBox>("rtfNPCStatBlock").SelLength(), 0);
 }
 
@@ -172,6 +176,8 @@ TEST_F(Commands, LoadTraitsFilePassesTheNameOnly)
         std::optional<FileAnswer> file(const FileRequest& r) override
         {
             startedIn = r.initDir;
+            if (picked.isEmpty())
+                return std::nullopt; // cancelled
             return FileAnswer{{picked}, 1};
         }
         std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
@@ -188,8 +194,67 @@ TEST_F(Commands, LoadTraitsFilePassesTheNameOnly)
     main->mnuloadtraitsfile_Click();
     dialogs.picked = install.path(QStringLiteral("elsewhere/missing.txt"));
     main->mnuloadtraitsfile_Click();
+    dialogs.picked.clear();
+    main->mnuloadtraitsfile_Click();
     forms::setDialogBackend(nullptr);
 
     EXPECT_EQ(loaded, QStringList{QStringLiteral("more_traits.txt")});
     EXPECT_TRUE(dialogs.startedIn.endsWith(QStringLiteral("/scripts")));
+}
+
+TEST_F(Commands, RightClickOnTheCharacterListShowsTheEditorMenu)
+{
+    main->show();
+    auto* list = qobject_cast<QAbstractScrollArea*>(control<forms::ListBox>("StatBlockList").widget());
+    ASSERT_NE(list, nullptr);
+    auto* editor = main->findChild<QMenu*>(QStringLiteral("mnuStatBlockList"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisible());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), list->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    EXPECT_TRUE(editor->isVisible());
+    QStringList captions;
+    for (QAction* item : editor->actions()) {
+        if (item->isVisible() && !item->isSeparator())
+            captions << item->text();
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Modify Abilities"), QStringLiteral("Modify Armor/Shield"),
+                                     QStringLiteral("Modify Spells"), QStringLiteral("Generate StatBlock"),
+                                     QStringLiteral("Game Ready Card")}));
+    editor->hide();
+}
+
+TEST_F(Commands, FixedListsAndRebuildInfoFillTheirEntries)
+{
+    struct Case {
+        const char* name;
+        int index;
+        int count;
+        const char* first;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"cboAdvanced", -1, 51, "None", "None"},
+        {"cboClassLevel", 0, 50, "1", "1"},
+        {"cboClassLevel", 1, 51, "0", "0"},
+        {"cboClassLevel", 3, 51, "0", "0"},
+        {"cboClassLevel", 4, 51, "0", "0"},
+        {"cboClassLevel", 7, 51, "0", "0"},
+        {"cboSex", -1, 3, "Random", "Random"},
+        {"cboTemplate", -1, 1, "None", "None"},
+        {"cboParagon", -1, 1, "N/A", "N/A"},
+        {"cboParagonDetail", -1, 1, "N/A", "N/A"},
+    };
+    for (int run = 0; run < 2; ++run) { // a second "Rebuild Info" gives the same lists
+        for (const Case& c : cases) {
+            const auto* combo = main->findControl<forms::ComboBox>(QString::fromLatin1(c.name), c.index);
+            ASSERT_NE(combo, nullptr) << c.name;
+            EXPECT_EQ(combo->ListCount(), c.count) << c.name << c.index;
+            EXPECT_EQ(combo->List(0), QString::fromLatin1(c.first)) << c.name << c.index;
+            EXPECT_EQ(combo->Text(), QString::fromLatin1(c.selected)) << c.name << c.index;
+        }
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboAdvanced"))->List(50), QStringLiteral("50 HD"));
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassLevel"), 7)->List(50), QStringLiteral("50"));
+        main->mnuRebuildInfo_Click();
+    }
 }

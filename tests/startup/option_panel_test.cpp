@@ -3,6 +3,8 @@
 #include "platform/forms/forms.h"
 #include "startup/option_panel.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -123,4 +125,56 @@ TEST(ComboHelpersTest, SortByCharacterCodeAndFindTheLastSpecialRow)
     for (const char* item : {"Random", "Human", "none "})
         combo.AddItem(QString::fromLatin1(item));
     EXPECT_EQ(LastSpecialComboIndex(combo), 2);
+}
+
+TEST(WindowHelpersTest, MouseOverTheControlNotAnotherOneOrItsInnerWidgets)
+{
+    QWidget window;
+    window.resize(400, 300);
+    forms::Form form(&window);
+    auto& clear = form.add<forms::CommandButton>(QStringLiteral("ClearStats"));
+    auto& random = form.add<forms::CommandButton>(QStringLiteral("RandomStats"));
+    clear.widget()->setGeometry(10, 10, 100, 30);
+    random.widget()->setGeometry(10, 60, 100, 30);
+    auto* cover = new QWidget(&window); // lies over the lower half of RandomStats
+    cover->setGeometry(10, 75, 100, 30);
+    auto& tabs = form.add<forms::TabStrip>(QStringLiteral("SSTab2"), nullptr, -1, 2);
+    tabs.widget()->setGeometry(150, 10, 240, 200);
+    auto& onPage = form.add<forms::ListBox>(QStringLiteral("lstOnPage"), tabs.page(0));
+    onPage.widget()->setGeometry(10, 10, 100, 80);
+    window.show();
+    QApplication::processEvents();
+    const QPoint pageCorner = tabs.page(0)->mapTo(&window, QPoint(0, 0));
+
+    struct Case {
+        QPoint at; // in the window
+        const forms::Control* over; // the one control the cursor is over
+    };
+    const Case cases[] = {
+        {{50, 25}, &clear},
+        {{50, 65}, &random},
+        {{50, 85}, nullptr},                              // the covering widget
+        {{50, 250}, nullptr},                             // the bare window
+        {pageCorner + QPoint(150, 150), &tabs},           // the empty part of a page
+        {pageCorner + QPoint(50, 50), &onPage},           // a list's viewport on that page
+    };
+    const forms::Control* controls[] = {&clear, &random, &tabs, &onPage};
+    for (const Case& c : cases) {
+        QCursor::setPos(window.mapToGlobal(c.at));
+        for (const forms::Control* control : controls)
+            EXPECT_EQ(IsMouseOver(*control), control == c.over) << control->Name().toStdString() << " at " << c.at.x() << ',' << c.at.y();
+    }
+}
+
+TEST(WindowHelpersTest, SetWindowParentPlacesOneWindowInsideAnother)
+{
+    QWidget printer;
+    auto* card = new QWidget;
+    card->setWindowTitle(QStringLiteral("GameReadyFront"));
+    EXPECT_TRUE(card->isWindow());
+    ASSERT_TRUE(SetWindowParent(&printer, card));
+    EXPECT_EQ(card->parentWidget(), &printer);
+    EXPECT_FALSE(card->isWindow());
+    EXPECT_FALSE(SetWindowParent(nullptr, card));
+    EXPECT_FALSE(SetWindowParent(&printer, nullptr));
 }
