@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vbscript/engine.h"
 #include "startup/app_utilities.h"
 #include "startup/deities.h"
 #include "startup/designer_options_file.h"
@@ -165,6 +166,8 @@ QString runGuarded(const std::function<void(QXMain&)>& run, QXMain& window)
     try {
         run(window);
         return {};
+    } catch (const vbs::ScriptException& e) {
+        return QStringLiteral("%1 (line %2)").arg(e.description()).arg(e.error().line);
     } catch (const vb::VbError& e) {
         return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
     } catch (const std::exception& e) {

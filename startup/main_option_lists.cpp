@@ -4,6 +4,7 @@
 #include "platform/forms/forms.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
+#include "startup/spell_chains.h"
 
 #include <QStringList>
 
@@ -54,6 +55,8 @@ QStringList advancement()
 
 void LoadMainLists(QXMain& window)
 {
+    ResetSpellChains();
+    LoadSpellChains();
     if (const auto& equipment = mainWindowParts().LoadEquipmentScripts)
         equipment(window);
     fill(list(window, "cboArrayType"),

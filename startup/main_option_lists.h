@@ -14,6 +14,7 @@ constexpr vb::Integer MaxClassLevel = 50;
 constexpr vb::Integer MaxPrCLevel = 50;
 constexpr vb::Integer MaxAdvancedHD = 50;
 
-// Runs the equipment scripts' part, then fills the fixed lists; the
-// stat-block format list is only emptied. A failing step ends it.
+// Loads the spell chains anew and runs the equipment scripts' part, then
+// fills the fixed lists; the stat-block format list is only emptied. A
+// failing step ends it.
 void LoadMainLists(QXMain& window);

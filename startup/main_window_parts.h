@@ -23,7 +23,7 @@ struct MainWindowParts {
     Step BuildPluginMenu;        // plug-in menu (resets PluginTable first)
     Step LoadSpellSelections;    // spell selections
     Step IncludeTraits;          // Designer.SclInclude "Traits.vbs"
-    Step LoadEquipmentScripts;   // LoadMainLists: equipment engine, "ExeLoad" of "equipment.vbs"
+    Step LoadEquipmentScripts;   // LoadMainLists: equipment engine and tables, "ExeLoad" of "equipment.vbs"
     Step Rehash;                 // mnuRebuildInfo_Click: the stat-block and Traits.vbs engines anew
     Step LoadDesignerData;       // mnuRebuildInfo_Click: "LoadDesignerData" of Traits.vbs
     Step LoadSpellLists;         // SpellTable from "spelllist.txt" and "*_spelllist.txt"

@@ -95,8 +95,9 @@ TEST_F(FreshStart, ABrokenTraitsScriptIsLoggedAndTheStartGoesOn)
                   {QStringLiteral("Sub LoadDesignerData()"), QStringLiteral("    Designer.NoSuchMember"),
                    QStringLiteral("End Sub")});
     QXMain& main = start();
-    ASSERT_EQ(failures().size(), 2); // the rebuild step, then the default format that is not listed
-    EXPECT_TRUE(failures()[0].startsWith(QStringLiteral("Failed: mnuRebuildInfo_Click: "))) << failures()[0].toStdString();
+    ASSERT_EQ(failures().size(), 2) << failures().join(u'\n').toStdString(); // the rebuild step, then the default format that is not listed
+    EXPECT_EQ(failures()[0], QStringLiteral("Failed: mnuRebuildInfo_Click: Object doesn't support this property or "
+                                            "method: 'NoSuchMember' (line 2)"));
     const QStringList lines = install.lines(QStringLiteral("Debug.log"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Loading: Rebuild Menus")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Loading: Establish Default Statblock")));

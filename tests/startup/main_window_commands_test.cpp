@@ -5,6 +5,7 @@
 #include "startup/frm_system_debug.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
+#include "startup/spell_chains.h"
 #include "startup/start_state.h"
 
 #include <QAbstractScrollArea>
@@ -257,4 +258,6 @@ TEST_F(Commands, FixedListsAndRebuildInfoFillTheirEntries)
         EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassLevel"), 7)->List(50), QStringLiteral("50"));
         main->mnuRebuildInfo_Click();
     }
+    ASSERT_FALSE(SpellChains.empty()); // loaded with the fixed lists
+    EXPECT_EQ(SpellChains.front().Name, QStringLiteral(":Cure Light Wounds:"));
 }
