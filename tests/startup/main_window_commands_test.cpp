@@ -225,7 +225,7 @@ TEST_F(Commands, RightClickOnTheCharacterListShowsTheEditorMenu)
     editor->hide();
 }
 
-TEST_F(Commands, FixedListsAndRebuildInfoFillTheirEntries)
+TEST_F(Commands, MainListsAndRebuildInfoFillTheirEntries)
 {
     struct Case {
         const char* name;
