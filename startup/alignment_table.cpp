@@ -3,10 +3,9 @@
 #include "startup/append_record.h"
 #include "startup/load_failure.h"
 #include "startup/rule_file.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "platform/vb/vb_error.h"
-
-#include <QFileInfo>
 
 std::vector<PairEntry> AlignmentTable(1);
 
@@ -14,7 +13,7 @@ ChoiceList LoadAlignmentTable()
 {
     const QString fileName = QStringLiteral("alignment.txt");
     AlignmentTable.assign(1, PairEntry {});
-    if (!QFileInfo(paths::ruleFile(fileName)).isFile())
+    if (!FileExists(paths::ruleFile(fileName)))
         return ChoiceList { {}, false };
 
     try {

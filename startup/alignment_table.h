@@ -2,7 +2,7 @@
 // The alignment table: the single file "alignment.txt", three fields a record:
 // choice name, 1 when offered in the alignment list, ":"-list of alignments.
 #include "startup/choice_list.h"
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The deity table, read from every "*deity.txt" of the rules folder.
 #include "startup/choice_list.h"
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "startup/feat_selection.h"
 
 #include "startup/load_failure.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "platform/vb/vb_rules.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 std::vector<FSAEntry> LoadedFSA(1);
@@ -16,7 +16,7 @@ void LoadFSA()
     const QString fileName = QStringLiteral("FeatSelection.txt");
     LoadedFSA.assign(1, FSAEntry {});
     const QString path = paths::ruleFile(fileName);
-    if (!QFileInfo(path).isFile())
+    if (!FileExists(path))
         return;
     const auto lines = textfile::readLines(path);
     if (!lines) {

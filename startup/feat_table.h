@@ -1,7 +1,7 @@
 #pragma once
 // The rules feat table: "feats.txt" and "*_feats.txt", six fields a record,
 // sorted by name after loading.
-#include "startup/record_types.h"
+#include "platform/vb/vb_rules.h"
 
 #include <QString>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "startup/rarity.h"
 
-#include "startup/dice_roll.h"
 #include "startup/feat_table.h"
 #include "core/debug_log.h"
+#include "core/dice.h"
 #include "platform/vb/vb_error.h"
 
 #include <QStringList>
@@ -143,9 +143,10 @@ QString DrawSpellByRarity(const std::vector<StringTriple>& list)
 {
     std::vector<vb::Integer> weights;
     for (const StringTriple& spell : list)
-        weights.push_back(DrawWeight(spell.Text2));
-    const int k = select(weights, RollOneDie(total(weights)));
-    return k < 0 ? QStringLiteral("None") : list[k].Text1;
+        weights.push_back(DrawWeight(spell.NamePart2));
+    const vb::Long roll = RollDiceString(QStringLiteral("1d") + vb::CStr(total(weights)));
+    const int k = select(weights, vb::checkedInteger(roll));
+    return k < 0 ? QStringLiteral("None") : list[k].Name;
 }
 
 void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
@@ -160,7 +161,8 @@ void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
         std::vector<vb::Integer> weights;
         for (const FeatPick& pick : list)
             weights.push_back(DrawWeight(pick.Rarity));
-        const int k = select(weights, RollOneDie(total(weights)));
+        const vb::Integer sum = total(weights);
+        const int k = select(weights, vb::checkedInteger(RandomInteger(1, std::max<vb::Integer>(sum, 1))));
         if (k < 0)
             throw vb::VbError(9, QStringLiteral("Subscript out of range: no feat of the list can be drawn"));
 

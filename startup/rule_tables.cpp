@@ -1,10 +1,12 @@
 #include "startup/rule_tables.h"
 
+#include "startup/alignment_table.h"
 #include "startup/feat_table.h"
 #include "startup/load_failure.h"
 #include "startup/synergy_table.h"
 #include "startup/weapon_table.h"
 #include "core/paths.h"
+#include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 
 #include <QFileInfo>
@@ -78,8 +80,7 @@ QStringList DomainChoices(const std::vector<std::pair<QString, QString>>& traitN
     for (const auto& [name, kind] : traitNamesAndKinds) {
         if (vb::lowerTrim(kind) != u"domain")
             continue;
-        const QString trimmed = vb::Trim(name);
-        domains << (trimmed.isEmpty() ? trimmed : trimmed.left(1).toUpper() + trimmed.mid(1));
+        domains << CapitalizeFirst(vb::Trim(name));
     }
     return domains;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The d20 rule tables loaded at start-up: weapons, feats, synergies and
 // alignments, plus the domain pickers built from the trait catalogue.
-#include "startup/alignment_table.h"
 #include "startup/choice_list.h"
-#include "startup/record_types.h"
+#include "startup/feat_pick.h"
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 extern std::vector<FeatPick> FighterFeats;

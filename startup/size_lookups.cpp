@@ -1,5 +1,6 @@
 #include "startup/size_lookups.h"
 
+#include "core/npc_record.h"
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
@@ -11,6 +12,14 @@ const ArmorRowRules& armorRow(const std::vector<ArmorRowRules>& table, const QSt
     if (row < 0 || static_cast<std::size_t>(row) >= table.size())
         throw vb::VbError(9, QStringLiteral("Subscript out of range: no armour row %1").arg(row));
     return table[row];
+}
+
+// The ability modifier: (score - 10) / 2 rounded down for scores 1 to 70, else 0.
+vb::Integer StatBonus(vb::Integer score)
+{
+    if (score < 1 || score > 70)
+        return 0;
+    return static_cast<vb::Integer>(std::floor((score - 10) / 2.0));
 }
 } // namespace
 
@@ -36,24 +45,18 @@ vb::Integer GrappleSizeModifier(const QString& size)
     return 0;
 }
 
-bool HasShieldPossession(const QStringList& possessionCategories)
+bool HasShieldPossession()
 {
-    for (const QString& category : possessionCategories) {
-        if (category.toLower() == u"shield")
+    for (const Possession& possession : CurrentNPC.Possessions) {
+        if (possession.Category.toLower() == u"shield")
             return true;
     }
     return false;
 }
 
-vb::Integer StatBonus(vb::Integer score)
+vb::Integer AbilityBonusByName(const QString& name)
 {
-    if (score < 1 || score > 70)
-        return 0;
-    return static_cast<vb::Integer>(std::floor((score - 10) / 2.0));
-}
-
-vb::Integer AbilityBonusByName(const QString& name, const AbilityScoreSet& stats)
-{
+    const AbilityScores& stats = CurrentNPC.Stats;
     const QString n = name.toLower();
     if (n == u"strength" || n == u"str")
         return StatBonus(stats.Str);
@@ -98,7 +101,7 @@ QString ApplyArmorSpeed(vb::Integer speed, const std::vector<ArmorItemRef>& armo
 }
 
 vb::Integer ArcaneSpellFailure(const std::vector<ArmorItemRef>& armorItems,
-    const std::vector<ArmorRowRules>& armorTable, vb::Integer asf)
+    const std::vector<ArmorRowRules>& armorTable)
 {
     long long total = 0;
     for (const ArmorItemRef& item : armorItems) {
@@ -106,5 +109,5 @@ vb::Integer ArcaneSpellFailure(const std::vector<ArmorItemRef>& armorItems,
         if (type == u"armor" || type == u"shield")
             total += armorRow(armorTable, item.Row).SpellFailure;
     }
-    return vb::checkedInteger(asf + total);
+    return vb::checkedInteger(CurrentNPC.ASF + total);
 }

@@ -1,22 +1,12 @@
 #pragma once
 // Small rule lookups shared by the attack lines, the stat-block writer and the
 // Designer: grapple modifier by size, shield carried, ability modifier by the
-// ability's name, speed in armour and arcane spell failure. The character's
-// data comes in as arguments.
+// ability's name, speed in armour and arcane spell failure. They read
+// CurrentNPC; the armour items come in as the fields the lookups need.
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
-#include <QStringList>
 #include <vector>
-
-struct AbilityScoreSet {
-    vb::Integer Str = 0;
-    vb::Integer Dex = 0;
-    vb::Integer Con = 0;
-    vb::Integer Int = 0;
-    vb::Integer Wis = 0;
-    vb::Integer Cha = 0;
-};
 
 // The fields of a worn armour-class item these lookups read.
 struct ArmorItemRef {
@@ -32,16 +22,15 @@ struct ArmorRowRules {
 };
 
 vb::Integer GrappleSizeModifier(const QString& size);
-// True when a possession's category is "shield" (any case, not trimmed).
-bool HasShieldPossession(const QStringList& possessionCategories);
-// (score - 10) / 2 rounded down for scores 1 to 70, else 0.
-vb::Integer StatBonus(vb::Integer score);
-// The modifier of "str"/"strength" ... "cha"/"charisma" (any case); 0 for other names.
-vb::Integer AbilityBonusByName(const QString& name, const AbilityScoreSet& stats);
+// True when a possession of CurrentNPC has the category "shield" (any case, not trimmed).
+bool HasShieldPossession();
+// The modifier of CurrentNPC's "str"/"strength" ... "cha"/"charisma" score (any
+// case); 0 for other names.
+vb::Integer AbilityBonusByName(const QString& name);
 // The speed left in worn armour of type 2 or 3, as text. Raises VbError 9 for a
 // row the table lacks and 13 for a row text that is not a number.
 QString ApplyArmorSpeed(vb::Integer speed, const std::vector<ArmorItemRef>& armorItems,
     const std::vector<ArmorRowRules>& armorTable, bool armoredSpeed);
-// The spell failure of worn armour and shields plus the adjustment asf.
+// The spell failure of worn armour and shields plus CurrentNPC.ASF.
 vb::Integer ArcaneSpellFailure(const std::vector<ArmorItemRef>& armorItems,
-    const std::vector<ArmorRowRules>& armorTable, vb::Integer asf);
+    const std::vector<ArmorRowRules>& armorTable);

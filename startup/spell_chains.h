@@ -2,7 +2,7 @@
 // The spell-chain table, read from every "*SpellChain.txt" of the rules folder.
 // A record is the chain's name (a ":"-list of trigger spells) and its links,
 // a ":"-list of key|value entries.
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <QString>
 #include <vector>

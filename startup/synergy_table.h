@@ -1,7 +1,7 @@
 #pragma once
 // The skill-synergy table: "synergy.txt" and "*_synergy.txt", four fields a
 // record: skill whose ranks count, ranks needed, skill that gets the bonus, bonus.
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <vector>
 

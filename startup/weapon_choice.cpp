@@ -1,13 +1,13 @@
 #include "startup/weapon_choice.h"
 
-#include "startup/dice_roll.h"
 #include "startup/rarity.h"
 #include "startup/weapon_table.h"
+#include "core/dice.h"
 
 namespace {
 bool qualifies(const StringTriple& candidate, const WeaponRecord& row, const QString& kind, const QString& familiarity)
 {
-    if (!vb::sameText(row.DisplayName, candidate.Text1) || vb::lowerTrim(candidate.Text2) == u"none")
+    if (!vb::sameText(row.DisplayName, candidate.Name) || vb::lowerTrim(candidate.NamePart2) == u"none")
         return false;
     if (kind.isEmpty())
         return true;
@@ -24,11 +24,11 @@ void walk(const std::vector<StringTriple>& candidates, const QString& kind, cons
     const std::function<bool(const QString&)>& isException, Visit visit)
 {
     for (const StringTriple& candidate : candidates) {
-        if (isException(candidate.Text1))
+        if (isException(candidate.Name))
             continue;
         for (std::size_t r = 0; r < WeaponData.size(); ++r) {
             if (qualifies(candidate, WeaponData[r], kind, familiarity))
-                visit(r, RarityWeight(candidate.Text2));
+                visit(r, RarityWeight(candidate.NamePart2));
         }
     }
 }
@@ -44,7 +44,7 @@ QString ChooseWeapon(const std::vector<StringTriple>& candidates, const QString&
     if (total < 1)
         return QStringLiteral("-1");
 
-    const vb::Integer roll = RollOneDie(total);
+    const vb::Integer roll = vb::checkedInteger(RollDiceString(QStringLiteral("1d") + vb::CStr(total)));
     QString result = QStringLiteral("-1");
     vb::Integer cum = 0;
     walk(candidates, kind, familiarity, isException, [&](std::size_t row, vb::Integer weight) {

@@ -1,7 +1,7 @@
 #pragma once
 // Picks one row of the weapon table from the designer's weapon list, weighted
 // by each entry's rarity word (RarityWeight).
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <QString>
 #include <functional>

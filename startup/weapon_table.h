@@ -1,7 +1,7 @@
 #pragma once
 // The rules weapon table, read from "weapons.txt" and "*_weapons.txt". The
 // Weapons script object wraps LoadWeaponData and the restart flag.
-#include "startup/record_types.h"
+#include "core/generic_records.h"
 
 #include <QString>
 #include <vector>

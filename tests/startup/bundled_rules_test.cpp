@@ -1,6 +1,7 @@
 // The rule files a fresh install starts with, loaded as the load sequence does.
 #include "rules_folder.h"
 
+#include "startup/alignment_table.h"
 #include "startup/deities.h"
 #include "startup/feat_selection.h"
 #include "startup/feat_table.h"

@@ -1,5 +1,6 @@
 #include "rules_folder.h"
 
+#include "startup/alignment_table.h"
 #include "startup/feat_table.h"
 #include "startup/rule_tables.h"
 #include "startup/synergy_table.h"

@@ -1,4 +1,5 @@
 #include "startup/size_lookups.h"
+#include "core/npc_record.h"
 #include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +19,27 @@ TEST(SizeLookups, GrappleModifierBySize)
 
 TEST(SizeLookups, ShieldPossession)
 {
-    EXPECT_TRUE(HasShieldPossession({ "Misc", "SHIELD" }));
-    EXPECT_FALSE(HasShieldPossession({ "shields", " shield" }));
-    EXPECT_FALSE(HasShieldPossession({}));
+    CurrentNPC.Possessions.clear();
+    EXPECT_FALSE(HasShieldPossession());
+    CurrentNPC.Possessions = { { "Rope", "Misc" }, { "Buckler", "shields" }, { "Targe", " shield" } };
+    EXPECT_FALSE(HasShieldPossession());
+    CurrentNPC.Possessions.push_back({ "Heavy Steel Shield", "SHIELD" });
+    EXPECT_TRUE(HasShieldPossession());
 }
 
 TEST(SizeLookups, AbilityBonusByName)
 {
-    AbilityScoreSet stats;
-    stats.Str = 8;
-    stats.Dex = 15;
-    stats.Cha = 70;
-    EXPECT_EQ(AbilityBonusByName("DEX", stats), 2);
-    EXPECT_EQ(AbilityBonusByName("dexterity", stats), 2);
-    EXPECT_EQ(AbilityBonusByName("Str", stats), -1);
-    EXPECT_EQ(AbilityBonusByName("cha", stats), 30);
-    EXPECT_EQ(AbilityBonusByName("luck", stats), 0);
-    EXPECT_EQ(AbilityBonusByName(" dex", stats), 0);
-    EXPECT_EQ(AbilityBonusByName("con", stats), 0); // score 0 is outside 1..70
+    CurrentNPC.Stats = AbilityScores {};
+    CurrentNPC.Stats.Str = 8;
+    CurrentNPC.Stats.Dex = 15;
+    CurrentNPC.Stats.Cha = 70;
+    EXPECT_EQ(AbilityBonusByName("DEX"), 2);
+    EXPECT_EQ(AbilityBonusByName("dexterity"), 2);
+    EXPECT_EQ(AbilityBonusByName("Str"), -1);
+    EXPECT_EQ(AbilityBonusByName("cha"), 30);
+    EXPECT_EQ(AbilityBonusByName("luck"), 0);
+    EXPECT_EQ(AbilityBonusByName(" dex"), 0);
+    EXPECT_EQ(AbilityBonusByName("con"), 0); // score 0 is outside 1..70
 }
 
 namespace {
@@ -62,10 +66,11 @@ TEST(SizeLookups, ArmoredSpeed)
 TEST(SizeLookups, ArcaneSpellFailure)
 {
     const std::vector<ArmorItemRef> worn { { " armor ", "armor", "0" }, { "Shield", "shield", "3" }, { "Natural", "", "1" } };
-    EXPECT_EQ(ArcaneSpellFailure(worn, armorTable, -10), 25);
-    EXPECT_EQ(ArcaneSpellFailure({}, armorTable, 5), 5);
+    CurrentNPC.ASF = -10;
+    EXPECT_EQ(ArcaneSpellFailure(worn, armorTable), 25);
+    EXPECT_EQ(ArcaneSpellFailure({}, armorTable), -10);
     try {
-        ArcaneSpellFailure({ { "Armor", "armor", "x" } }, armorTable, 0);
+        ArcaneSpellFailure({ { "Armor", "armor", "x" } }, armorTable);
         ADD_FAILURE();
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), 13);
