@@ -546,14 +546,16 @@ public:
             }
             for (size_t i = 0; i < args.size(); ++i)
                 idx[i] = eval(*args[i], f).toLong();
-            Variant holder = value; // the array stays alive while indexed
-            const vb::SafeArray* arr = holder.asArray();
+            // Evaluating the indexes may have changed the variable: read it now.
+            if (!value.isArray())
+                raise(13, name);
+            vb::SafeArray* arr = value.asArray();
             if (arr->dimensions() == 1 && args.size() == 1) {
                 if (idx[0] < 0 || idx[0] >= arr->size())
                     raise(9);
                 return (*arr)[idx[0]];
             }
-            return const_cast<vb::SafeArray*>(arr)->at(idx, static_cast<int>(args.size()));
+            return arr->at(idx, static_cast<int>(args.size()));
         }
         if (value.isObject()) {
             if (!value.asObject())
@@ -811,6 +813,20 @@ public:
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
     {
         const Expr& callee = *t.left;
+        if (callee.kind == Expr::Kind::Name && t.args.size() <= 8 && callee.bind != Bind::MeMember) {
+            // An element of an array variable: a(i, j) = value.
+            Variant* target = ref(callee, f, true);
+            if (target && target->isArray()) {
+                std::array<vb::Long, 8> idx{};
+                for (size_t i = 0; i < t.args.size(); ++i)
+                    idx[i] = eval(*t.args[i], f).toLong();
+                target = ref(callee, f, true);
+                if (target && target->isArray()) {
+                    target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                    return;
+                }
+            }
+        }
         Arguments a(t.args.size() + 1);
         for (size_t i = 0; i < t.args.size(); ++i) {
             a.temp(i) = eval(*t.args[i], f);
