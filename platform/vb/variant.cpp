@@ -75,21 +75,7 @@ Variant Variant::fromArray(std::vector<Variant> elements)
     return Variant(a);
 }
 
-Variant::Variant(const Variant& o) : type_(VarType::Empty) { copyFrom(o); }
-
-Variant::Variant(Variant&& o) noexcept : type_(o.type_)
-{
-    if (type_ == VarType::String) {
-        new (&u_.s) QString(std::move(o.u_.s));
-        o.u_.s.~QString();
-    } else {
-        u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
-    }
-    o.type_ = VarType::Empty;
-    o.u_.i64 = 0;
-}
-
-Variant& Variant::operator=(const Variant& o)
+Variant& Variant::assignSlow(const Variant& o)
 {
     if (this != &o) {
         if (type_ == VarType::String && o.type_ == VarType::String) {
@@ -98,15 +84,6 @@ Variant& Variant::operator=(const Variant& o)
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
         copyFrom(o);
-    }
-    return *this;
-}
-
-Variant& Variant::operator=(Variant&& o) noexcept
-{
-    if (this != &o) {
-        Variant old(std::move(*this));
-        new (this) Variant(std::move(o));
     }
     return *this;
 }

@@ -141,6 +141,8 @@ public:
     {
         switch (s.kind) {
         case Stmt::Kind::Assign: {
+            if (appendInPlace(s, f))
+                return Flow::Normal;
             Variant v = eval(*s.value, f);
             assign(*s.target, std::move(v), f, false);
             return Flow::Normal;
@@ -222,6 +224,33 @@ public:
         return Flow::Normal;
     }
 
+    // s = s & x on a text variable appends to it instead of copying it.
+    static bool appendInPlace(const Stmt& s, Frame& f)
+    {
+        const Expr& v = *s.value;
+        const Expr& t = *s.target;
+        if (v.kind != Expr::Kind::Binary || v.op != Op::Concat || t.kind != Expr::Kind::Name
+            || v.left->kind != Expr::Kind::Name || v.left->bind != t.bind || v.left->slot != t.slot
+            || v.left->global != t.global || (t.bind != Bind::Local && t.bind != Bind::Global))
+            return false;
+        Variant* target = ref(t, f, true);
+        if (!target || !target->isString())
+            return false;
+        QString text = target->asString(); // the left operand, evaluated first
+        const Variant right = eval(*v.right, f);
+        const QString tail = right.isNull() ? QString() : right.toString();
+        checkStringLength(text.size() + tail.size());
+        target = ref(t, f, true);
+        if (target && target->isString() && target->asString().constData() == text.constData()) {
+            *target = Variant(); // text is the only owner now, so it can grow in place
+            text += tail;
+            *target = Variant(std::move(text));
+        } else {
+            assign(t, Variant(text + tail), f, false);
+        }
+        return true;
+    }
+
     static bool condition(const Expr& e, Frame& f) { return isTrue(eval(e, f)); }
 
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f)
@@ -292,6 +321,8 @@ public:
         const bool whole = isWhole(start) && isWhole(limit) && isWhole(step);
         const bool asLong = start.type() == vb::VarType::Long || limit.type() == vb::VarType::Long
             || step.type() == vb::VarType::Long;
+        if (whole && s.target->bind == Bind::Local)
+            return execWholeFor(s, f, start.toLong(), limit.toLong(), step.toLong(), asLong);
         {
             Variant* counter = ref(*s.target, f, true);
             if (!counter)
@@ -323,6 +354,39 @@ public:
                 *counter = binaryOp(Op::Add, *counter, step);
             }
         }
+    }
+
+    // A For over whole numbers with a local counter: the count is kept natively
+    // and re-read only when the body changed the variable.
+    static Flow execWholeFor(const Stmt& s, Frame& f, long long i, long long limit, long long step, bool asLong)
+    {
+        Variant& counter = *f.vars[s.target->slot];
+        auto store = [&](long long v) {
+            if (!asLong && v >= -32768 && v <= 32767)
+                counter = Variant(static_cast<vb::Integer>(v));
+            else if (v >= -2147483648LL && v <= 2147483647LL)
+                counter = Variant(static_cast<vb::Long>(v));
+            else
+                raise(6);
+        };
+        store(i);
+        while (step >= 0 ? i <= limit : i >= limit) {
+            const Flow r = execBlock(s.body, f);
+            if (r == Flow::ExitFor)
+                return Flow::Normal;
+            if (r != Flow::Normal)
+                return r;
+            f.rt.checkTime();
+            if (counter.type() == vb::VarType::Integer)
+                i = counter.asInteger();
+            else if (counter.type() == vb::VarType::Long)
+                i = counter.asLong();
+            else
+                i = static_cast<long long>(counter.toDouble());
+            i += step;
+            store(i);
+        }
+        return Flow::Normal;
     }
 
     static Flow execForEach(const Stmt& s, Frame& f)
@@ -546,14 +610,16 @@ public:
             }
             for (size_t i = 0; i < args.size(); ++i)
                 idx[i] = eval(*args[i], f).toLong();
-            Variant holder = value; // the array stays alive while indexed
-            const vb::SafeArray* arr = holder.asArray();
+            // Evaluating the indexes may have changed the variable: read it now.
+            if (!value.isArray())
+                raise(13, name);
+            vb::SafeArray* arr = value.asArray();
             if (arr->dimensions() == 1 && args.size() == 1) {
                 if (idx[0] < 0 || idx[0] >= arr->size())
                     raise(9);
                 return (*arr)[idx[0]];
             }
-            return const_cast<vb::SafeArray*>(arr)->at(idx, static_cast<int>(args.size()));
+            return arr->at(idx, static_cast<int>(args.size()));
         }
         if (value.isObject()) {
             if (!value.asObject())
@@ -811,6 +877,20 @@ public:
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
     {
         const Expr& callee = *t.left;
+        if (callee.kind == Expr::Kind::Name && t.args.size() <= 8 && callee.bind != Bind::MeMember) {
+            // An element of an array variable: a(i, j) = value.
+            Variant* target = ref(callee, f, true);
+            if (target && target->isArray()) {
+                std::array<vb::Long, 8> idx{};
+                for (size_t i = 0; i < t.args.size(); ++i)
+                    idx[i] = eval(*t.args[i], f).toLong();
+                target = ref(callee, f, true);
+                if (target && target->isArray()) {
+                    target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                    return;
+                }
+            }
+        }
         Arguments a(t.args.size() + 1);
         for (size_t i = 0; i < t.args.size(); ++i) {
             a.temp(i) = eval(*t.args[i], f);

@@ -183,6 +183,19 @@ private:
             fail(ErrOutOfStack);
     }
 
+    // Nesting of blocks and expressions is capped, which bounds what running one
+    // statement needs of the native stack.
+    static constexpr int MaxNesting = 1000;
+    struct Nesting {
+        explicit Nesting(Parser& p) : p(p)
+        {
+            if (++p.nesting_ > MaxNesting)
+                p.fail(ErrOutOfStack);
+        }
+        ~Nesting() { --p.nesting_; }
+        Parser& p;
+    };
+
     // ---- top level
     void topLevelItem(Block& out)
     {
@@ -376,6 +389,7 @@ private:
     Block block(Stop stop, AtEnd atEndOfText)
     {
         guardDepth();
+        const Nesting nesting(*this);
         Block out;
         while (true) {
             if (at(Tok::End))
@@ -950,6 +964,7 @@ private:
     ExprPtr expression()
     {
         guardDepth();
+        const Nesting nesting(*this);
         return binaryLevel(0);
     }
 
@@ -984,6 +999,7 @@ private:
             const Token& t = cur();
             ++p_;
             guardDepth();
+            const Nesting nesting(*this);
             auto e = newExpr(Expr::Kind::Unary, t);
             e->op = Op::Not;
             e->left = notLevel();
@@ -1083,6 +1099,7 @@ private:
             const bool negate = atOp(u"-");
             ++p_;
             guardDepth();
+            const Nesting nesting(*this);
             ExprPtr operand = unary();
             if (!negate)
                 return operand;
@@ -1207,6 +1224,7 @@ private:
     Kw procKw_ = Kw::None;
     int forDepth_ = 0;
     int doDepth_ = 0;
+    int nesting_ = 0;
 };
 
 } // namespace

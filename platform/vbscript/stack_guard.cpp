@@ -5,7 +5,9 @@
 namespace vbs {
 
 namespace {
-constexpr long SafetyMargin = 256 * 1024;
+// Room kept for what runs between two checks (the parser caps nesting, so one
+// statement or expression cannot use more than a fraction of this).
+constexpr long SafetyMargin = 1024 * 1024;
 
 // The lowest usable address of this thread's stack (it grows downwards).
 const char* stackLimit()
