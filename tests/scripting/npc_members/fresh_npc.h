@@ -2,9 +2,9 @@
 // A character as a generation run starts it, with the NPC object's adding
 // members handing their entries to the stat-block list keepers.
 #include "core/npc_record.h"
-#include "scripting/npc_list_keepers.h"
-#include "statblock_output/lines/script_modifiers.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "statblock_output/lines/sla_list.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,10 @@ inline void StartFreshNPC()
     CurrentNPC.Vision.resize(1);
     CurrentNPC.Movement = {MovementRecord{QStringLiteral("Ground"), 0, QString(), 0}};
     ResetSLAList();
-    NpcListKeepers& keepers = npcListKeepers();
-    keepers.ModifySA = ModifySA;
-    keepers.ModifySQ = ModifySQ;
-    keepers.ModifySLA = ModifySLA;
+    installNpcListKeepers();
 }
 
 class FreshNPC : public ::testing::Test {
 protected:
     void SetUp() override { StartFreshNPC(); }
 };
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -2,6 +2,7 @@
 
 #include "fresh_npc.h"
 #include "platform/vb/vb_error.h"
+#include "scripting/npc_list_keepers.h"
 
 namespace {
 
