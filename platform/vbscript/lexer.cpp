@@ -96,6 +96,7 @@ private:
         t.line = line_;
         t.column = start_ - lineStart_ + 1;
         t.offset = start_;
+        t.spaceBefore = start_ > 0 && (s_[start_ - 1] == u' ' || s_[start_ - 1] == u'\t');
         out_.push_back(std::move(t));
         (void)length;
     }

@@ -37,6 +37,7 @@ struct Token {
     int line = 1;       // 1-based
     int column = 1;     // 1-based
     int offset = 0;     // position in the source
+    bool spaceBefore = false; // blanks right before it (" .Name" inside With)
 };
 
 // A compile error found while lexing or parsing.

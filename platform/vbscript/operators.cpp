@@ -330,10 +330,9 @@ int compareValues(const Variant& x, const Variant& y, bool leftIsLiteral, bool r
     if (num.isEmpty()) // Empty is "" beside text
         return flip * (str.asString().isEmpty() ? 0 : -1);
     if (strIsLiteral) {
-        const auto d = vb::parseNumber(str.asString());
-        if (!d)
-            throw vb::VbError(13);
-        return flip * sign(num.toDouble() - *d);
+        if (const auto d = vb::parseNumber(str.asString()))
+            return flip * sign(num.toDouble() - *d);
+        return flip * -1;
     }
     if (numIsLiteral) {
         const int c = QString::compare(num.toString(), str.asString(), cs);
