@@ -14,10 +14,10 @@ namespace {
 const QString DamageReduction = QStringLiteral("damage reduction");
 
 template <class Keeper, class Record>
-void handTo(const Keeper& keeper, const Record& record, const QString& mode)
+void handTo(const Keeper& keeper, const char* keeperName, const Record& record, const QString& mode)
 {
     if (!keeper)
-        throw vb::VbError(438);
+        throw vb::VbError(438, QStringLiteral("QXMain.%1 is not available").arg(QLatin1String(keeperName)));
     keeper(record, mode);
 }
 
@@ -63,7 +63,7 @@ void addLikeAbility(SLARecord ability, bool noSA, const QString& kind, const QSt
     if (noSA)
         return;
     ability.Kind = kind;
-    handTo(npcListKeepers().ModifySLA, ability, QStringLiteral("Add"));
+    handTo(npcListKeepers().ModifySLA, "ModifySLA", ability, QStringLiteral("Add"));
     addHeading(heading);
 }
 
@@ -82,7 +82,7 @@ void SetAbility(const QString& name, const QString& attackType, QString& per,
     attack.Per = vb::CInt(per);
     attack.PerWhat = perWhat;
     attack.Description = description;
-    handTo(npcListKeepers().ModifySA, attack, QStringLiteral("Add"));
+    handTo(npcListKeepers().ModifySA, "ModifySA", attack, QStringLiteral("Add"));
 }
 
 void SetQuality(const QString& name, const QString& qualityType, QString value,
@@ -98,7 +98,7 @@ void SetQuality(const QString& name, const QString& qualityType, QString value,
     quality.Value = value;
     quality.Description = description;
     quality.Parent = parent;
-    handTo(npcListKeepers().ModifySQ, quality, action);
+    handTo(npcListKeepers().ModifySQ, "ModifySQ", quality, action);
 }
 
 void SetSLA(SLARecord ability, bool noSA)
