@@ -117,6 +117,11 @@ TEST_F(NpcScriptMembers, SpecialQualities)
     EXPECT_TRUE(eval("NPC.CheckSQ(\"damage reduction\", \"5/MAGIC\")").toBool());
     EXPECT_FALSE(eval("NPC.CheckSQ(\"damage reduction\", \"5/silver\")").toBool());
     EXPECT_EQ(errorOf("x = NPC.CheckSQ(\"damage reduction\")"), 9);
+    run("On Error Resume Next\n"
+        "NPC.AddQuality \"Scent\", \"strong\"\n"
+        "n = Err.Number\n"
+        "On Error GoTo 0");
+    EXPECT_EQ(eval("n").toInteger(), 13);
 
     // Extension text and renaming beside a damage reduction.
     run("NPC.SetQualityExt \"scent\", \"(30 ft.)\"\n"
