@@ -61,9 +61,18 @@ Engine::Engine() : services_(std::make_shared<EngineServices>()), alive_(std::ma
     reset();
 }
 
-Engine::~Engine() { *alive_ = false; }
+Engine::~Engine()
+{
+    *alive_ = false;
+    runtime_->releaseVariables();
+}
 
-void Engine::reset() { runtime_ = std::make_shared<Runtime>(services_); }
+void Engine::reset()
+{
+    if (runtime_)
+        runtime_->releaseVariables();
+    runtime_ = std::make_shared<Runtime>(services_);
+}
 
 void Engine::setTimeout(int milliseconds) { timeoutMs_ = milliseconds < 0 ? NoTimeout : milliseconds; }
 

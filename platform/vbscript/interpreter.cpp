@@ -159,7 +159,7 @@ public:
             return Flow::Normal;
         case Stmt::Kind::If:
             for (size_t i = 0; i < s.conds.size(); ++i) {
-                if (condition(*s.conds[i], f))
+                if (ifCondition(*s.conds[i], s, f))
                     return execBlock(s.blocks[i], f);
             }
             return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
@@ -252,6 +252,25 @@ public:
     }
 
     static bool condition(const Expr& e, Frame& f) { return isTrue(eval(e, f)); }
+
+    // As in VBScript, a failing If condition under On Error Resume Next goes on
+    // with the next statement, the first one of the Then part.
+    static bool ifCondition(const Expr& e, const Stmt& s, Frame& f)
+    {
+        if (!f.resumeNext)
+            return condition(e, f);
+        try {
+            return condition(e, f);
+        } catch (RunError& err) {
+            if (!err.catchable)
+                throw;
+            catchError(err, f);
+        } catch (const vb::VbError& err) {
+            catchError(RunError::fromVbError(err), f);
+        }
+        (void)s;
+        return true;
+    }
 
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f)
     {
