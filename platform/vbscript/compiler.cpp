@@ -223,8 +223,6 @@ private:
             bindExpr(*s.limit);
             if (s.step)
                 bindExpr(*s.step);
-            s.slot = hiddenSlot();
-            s.slot2 = hiddenSlot();
             bindBlock(s.body);
             break;
         case Stmt::Kind::ForEach:

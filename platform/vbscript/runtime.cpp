@@ -68,7 +68,9 @@ GlobalVar* Runtime::global(const QString& name)
     const QString key = name.toLower();
     if (GlobalVar* g = globalIndex_.value(key, nullptr))
         return g;
-    globals_.push_back(GlobalVar{name});
+    GlobalVar fresh;
+    fresh.name = name;
+    globals_.push_back(std::move(fresh));
     GlobalVar* g = &globals_.back();
     globalIndex_.insert(key, g);
     return g;
