@@ -119,8 +119,8 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
     if (passed > static_cast<int>(params.size()))
         throw vb::VbError(450);
 
-    constexpr size_t InlineCount = 8;
-    std::array<vb::Variant, InlineCount> inlineValues;
+    constexpr size_t InlineCount = 4;
+    std::array<vb::Variant, InlineCount> inlineValues; // most members take few parameters
     std::vector<vb::Variant> heapValues;
     vb::Variant* values = inlineValues.data();
     if (params.size() > InlineCount) {

@@ -23,17 +23,30 @@ constexpr int InlineCount = 8;
 
 // Storage for n values, on the native stack when small.
 struct ValueBuffer {
-    explicit ValueBuffer(size_t n)
+    explicit ValueBuffer(size_t n) : count(n)
     {
         if (n > InlineCount) {
             heap.reset(new Variant[n]);
             data = heap.get();
         } else {
-            data = inlineValues.data();
+            data = reinterpret_cast<Variant*>(raw);
+            for (size_t i = 0; i < n; ++i)
+                new (data + i) Variant();
         }
     }
-    std::array<Variant, InlineCount> inlineValues;
+    ~ValueBuffer()
+    {
+        if (!heap) {
+            for (size_t i = 0; i < count; ++i)
+                data[i].~Variant();
+        }
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+
+    alignas(Variant) unsigned char raw[InlineCount * sizeof(Variant)];
     std::unique_ptr<Variant[]> heap;
+    size_t count;
     Variant* data;
 };
 
@@ -159,7 +172,7 @@ public:
             return Flow::Normal;
         case Stmt::Kind::If:
             for (size_t i = 0; i < s.conds.size(); ++i) {
-                if (condition(*s.conds[i], f))
+                if (ifCondition(*s.conds[i], f))
                     return execBlock(s.blocks[i], f);
             }
             return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
@@ -252,6 +265,24 @@ public:
     }
 
     static bool condition(const Expr& e, Frame& f) { return isTrue(eval(e, f)); }
+
+    // As in VBScript, a failing If condition under On Error Resume Next goes on
+    // with the next statement, the first one of the Then part.
+    static bool ifCondition(const Expr& e, Frame& f)
+    {
+        if (!f.resumeNext)
+            return condition(e, f);
+        try {
+            return condition(e, f);
+        } catch (RunError& err) {
+            if (!err.catchable)
+                throw;
+            catchError(err, f);
+        } catch (const vb::VbError& err) {
+            catchError(RunError::fromVbError(err), f);
+        }
+        return true;
+    }
 
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f)
     {
@@ -556,7 +587,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, name.slot, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         case Bind::Global: case Bind::LocalOrGlobal: {
@@ -569,7 +600,7 @@ public:
                 if (n != g->procedure->params.size())
                     raise(450, name.name);
                 Variant r = callProcedure(f.rt, *g->procedure, nullptr, a.list());
-                writeBack(a, f);
+                writeBack(a);
                 return r;
             }
             if (g->kind == GlobalVar::Kind::Undefined) {
@@ -641,7 +672,7 @@ public:
         if (args)
             buildArguments(*args, a, f);
         Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
-        writeBack(a, f);
+        writeBack(a);
         return r;
     }
 
@@ -684,7 +715,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, id, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         const Variant obj = objectOf(m, f);
@@ -739,9 +770,8 @@ public:
         return &arr.at(idx.data(), static_cast<int>(idx.size()));
     }
 
-    static void writeBack(Arguments& a, Frame& f)
+    static void writeBack(Arguments& a)
     {
-        (void)f;
         for (auto& w : a.writeBacks) {
             Variant& now = a.temp(w.index);
             if (sameValue(now, w.before))

@@ -368,10 +368,10 @@ bool fastOperands(const Variant& a, const Variant& b, long long& l, long long& r
 
 Variant binaryOp(Op op, const Variant& a, const Variant& b, bool leftIsLiteral, bool rightIsLiteral)
 {
-    long long l, r;
-    double dl, dr;
-    bool whole;
-    Rank rk;
+    long long l = 0, r = 0;
+    double dl = 0, dr = 0;
+    bool whole = false;
+    Rank rk = RInteger;
     if (fastOperands(a, b, l, r, dl, dr, whole, rk)) {
         switch (op) {
         case Op::Add: return whole ? wholeResult(l + r, rk) : checkedDouble(dl + dr);

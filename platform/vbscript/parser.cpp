@@ -242,7 +242,7 @@ private:
             out.push_back(std::move(s));
             return;
         }
-        statementLine(out);
+        out.push_back(statement());
     }
 
     std::unique_ptr<Procedure> procedure(bool isPublic, bool isDefault, ClassDef* owner)
@@ -398,12 +398,9 @@ private:
                 continue;
             if (stop())
                 return out;
-            statementLine(out);
+            out.push_back(statement());
         }
     }
-
-    // One statement (and, for single-line If, what follows on the line).
-    void statementLine(Block& out) { out.push_back(statement()); }
 
     StmtPtr statement()
     {
@@ -670,18 +667,11 @@ private:
             DimItem item;
             item.target = nameExpr();
             expectOp(u"=", ErrExpectedEquals);
-            item.bounds.push_back(constantValue());
+            item.bounds.push_back(expression());
             s->dims.push_back(std::move(item));
         } while (acceptOp(u","));
         endOfStatement();
         return s;
-    }
-
-    // A literal, optionally signed or parenthesised, or a name of another constant.
-    ExprPtr constantValue()
-    {
-        ExprPtr e = expression();
-        return e;
     }
 
     StmtPtr ifStatement()
