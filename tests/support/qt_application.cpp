@@ -8,7 +8,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_scripting_class_query_window";
+        static char name[] = "quorvane_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
