@@ -1,0 +1,55 @@
+#pragma once
+// An empty character, aspect list and weapon list for each test, with the
+// Designer and main-window services replaced by recorders.
+#include "core/npc_record.h"
+#include "equipment/aspects.h"
+#include "equipment/equipment_neighbours.h"
+#include "equipment/weapon_list.h"
+#include "scripting/npc_neighbours.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class NpcFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset();
+        NpcNeighbours& n = npcNeighbours();
+        n.AddTDS = [this](const QString& g, const QString& k, const QString& v) { calls << "AddTDS " + g + "|" + k + "|" + v; };
+        n.Add_TDS = [this](const QString& g, const QString& k, const QString& v) { calls << "Add_TDS " + g + "|" + k + "|" + v; };
+        n.NameDash = [this] { return nameDash; };
+        n.SetRacialSkillPoints = [this](const QString& type, vb::Integer value) {
+            calls << QStringLiteral("SetRacialSkillPoints %1|%2").arg(type).arg(value);
+        };
+        n.SkillUpdate = [this] { calls << "SkillUpdate"; };
+        n.SkillPurchase = [this] { calls << "SkillPurchase"; };
+        equipmentNeighbours().ModifyAC = [this](vb::Integer value, const QString& kind, vb::Integer base,
+                                                const QString& name, const QString& fifth, const QString& action,
+                                                const QString& seventh, vb::Integer eighth) {
+            calls << QStringLiteral("ModifyAC %1|%2|%3|%4|%5|%6|%7|%8")
+                         .arg(value).arg(kind).arg(base).arg(name, fifth, action, seventh).arg(eighth);
+        };
+    }
+    void TearDown() override { reset(); }
+
+    static void reset()
+    {
+        CurrentNPC = NPCRecord{};
+        CurrentNPC.WeaponItems.assign(1, NPCWeapon{});
+        CurrentNPC.BaseAC = 10;
+        ResetAspects();
+        ResetWeaponCounts();
+        npcNeighbours() = NpcNeighbours{};
+        equipmentNeighbours() = EquipmentNeighbours{};
+    }
+
+    QStringList calls;
+    bool nameDash = false;
+};
