@@ -10,6 +10,8 @@ constexpr long long MaxElements = 1ll << 27;
 
 long long elementCount(const std::vector<Long>& upper)
 {
+    if (upper.empty())
+        return 0; // "Dim a()": no dimensions yet
     long long n = 1;
     for (Long u : upper) {
         if (u < -1)
@@ -49,7 +51,7 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
     if (fixed_)
         throw VbError(10);
     const long long n = elementCount(upperBounds);
-    if (!preserve) {
+    if (!preserve || upper_.empty()) {
         std::vector<Variant> fresh(static_cast<size_t>(n));
         data_.swap(fresh);
         upper_ = std::move(upperBounds);

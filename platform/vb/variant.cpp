@@ -79,12 +79,12 @@ Variant::Variant(const Variant& o) : type_(VarType::Empty) { copyFrom(o); }
 
 Variant::Variant(Variant&& o) noexcept : type_(o.type_)
 {
-    if (type_ == VarType::String)
+    if (type_ == VarType::String) {
         new (&u_.s) QString(std::move(o.u_.s));
-    else
-        u_.i64 = o.u_.i64;
-    if (o.ownsPayload())
-        o.destroy();
+        o.u_.s.~QString();
+    } else {
+        u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
+    }
     o.type_ = VarType::Empty;
     o.u_.i64 = 0;
 }

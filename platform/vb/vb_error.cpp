@@ -57,6 +57,7 @@ const QHash<int, QString>& descriptions()
         {450, "Wrong number of arguments or invalid property assignment"},
         {451, "Object not a collection"},
         {453, "Specified DLL function not found"},
+        {457, "This key is already associated with an element of this collection"},
         {458, "Variable uses an Automation type not supported in VBScript"},
         {462, "The remote server machine does not exist or is unavailable"},
         {481, "Invalid picture"},

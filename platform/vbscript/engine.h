@@ -17,13 +17,13 @@ namespace vbs {
 struct ScriptError {
     int number = 0;
     QString description;   // "Type mismatch: 'x'" (with the name when there is one)
+    // "Microsoft VBScript runtime error", "Microsoft VBScript compilation error",
+    // or the source a script gave Err.Raise.
+    QString source;
     bool compileError = false;
     int line = 0;          // 1-based; 0 when not in script code
     int column = 0;        // 1-based
     QString sourceLine;    // text of the failing line
-
-    // "Microsoft VBScript runtime error" or "Microsoft VBScript compilation error".
-    QString source() const;
 };
 
 // Thrown by Engine calls; a VbError, so a host member that runs a script and

@@ -1,0 +1,215 @@
+#pragma once
+// The compiled form of a code text: a tree of expressions and statements whose
+// names the compiler has bound to frame slots, globals, class members or
+// built-ins, so a run never looks a name up by text except on objects.
+#include "platform/vb/variant.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace vbs {
+
+struct Builtin;
+struct ClassDef;
+struct CodeUnit;
+struct GlobalVar;
+struct Procedure;
+
+enum class Op {
+    Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat,
+    Eq, Ne, Lt, Gt, Le, Ge, Is,
+    And, Or, Xor, Eqv, Imp,
+    Neg, Not,
+};
+
+// What a name was bound to.
+enum class Bind : std::uint8_t {
+    None,
+    Local,         // frame slot
+    LocalOrGlobal, // undeclared in a procedure: the global once defined, else a frame slot
+    Global,        // GlobalVar
+    MeField,       // field of the running class instance
+    MeMember,      // property or method of the running class instance
+    Builtin,       // built-in function
+    Special,       // Err, Me, Eval, Execute, ExecuteGlobal, GetRef
+    WithObject,    // the object of the innermost With (a frame slot)
+    OuterLocal,    // Execute/Eval inside a procedure: a slot of that procedure's frame
+};
+
+enum class Special : std::uint8_t { None, Err, Me, Eval, Execute, ExecuteGlobal, GetRef, IsMissingArg };
+
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct Expr {
+    enum class Kind : std::uint8_t {
+        Literal,
+        Name,   // a name, possibly called or indexed through a Call node
+        Member, // object.name (object null inside With: ".name")
+        Call,   // callee(args): call, array index or default member
+        Unary,
+        Binary,
+        New,    // New ClassName
+        Missing // an omitted argument: f(a, , c)
+    };
+    Kind kind = Kind::Literal;
+    Op op = Op::Add;
+    bool parenthesized = false; // "(x)": passed by value
+    int line = 0;
+    int column = 0;
+
+    vb::Variant value; // Literal
+    QString name;      // Name, Member, New
+    ExprPtr left;      // Member: object; Call: callee; Unary/Binary: operand(s)
+    ExprPtr right;
+    std::vector<ExprPtr> args; // Call
+
+    // Binding.
+    Bind bind = Bind::None;
+    Special special = Special::None;
+    int slot = -1; // Local, LocalOrGlobal, MeField, MeMember (member id), WithObject
+    GlobalVar* global = nullptr;
+    const Builtin* builtin = nullptr;
+    ClassDef* newClass = nullptr; // New of a class known when compiled
+
+    // Member call cache: the member id for objects of one member table.
+    mutable const void* cacheKey = nullptr;
+    mutable int cacheId = -1;
+
+    bool isName() const { return kind == Kind::Name; }
+};
+
+struct Stmt;
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+struct CaseTest {
+    enum class Kind { Value, Range, Is } kind = Kind::Value;
+    Op op = Op::Eq; // for Is
+    ExprPtr value;
+    ExprPtr high; // for Range
+};
+
+struct CaseClause {
+    std::vector<CaseTest> tests;
+    Block body;
+};
+
+struct DimItem {
+    ExprPtr target;               // a Name
+    std::vector<ExprPtr> bounds;  // upper bounds
+    bool isArray = false;         // "x()" or "x(3)"
+};
+
+enum class ExitKind { Do, For, Sub, Function, Property };
+
+struct Stmt {
+    enum class Kind : std::uint8_t {
+        Assign, Set, Call, If, Select, For, ForEach, Do, Exit, Dim, ReDim, Erase, OnError, With,
+        Const, Nop,
+    };
+    Kind kind = Kind::Nop;
+    int line = 0;
+    int column = 0;
+    int sourceOffset = 0; // of the statement's first character
+
+    ExprPtr target; // Assign/Set/For/ForEach/Erase
+    ExprPtr value;  // Assign/Set value, Call expression, Select/With/ForEach subject, For start
+    ExprPtr limit;  // For end
+    ExprPtr step;   // For step (null: 1)
+    ExprPtr cond;   // Do condition (null: none)
+
+    std::vector<ExprPtr> conds; // If: one per branch
+    std::vector<Block> blocks;  // If: one per branch
+    Block body;                 // loop, With body; If/Select else part
+    bool hasElse = false;
+    std::vector<CaseClause> cases;
+
+    std::vector<DimItem> dims; // Dim/ReDim/Const (Const: target + bounds[0] as value)
+    bool preserve = false;
+
+    bool untilLoop = false; // Do Until / Loop Until
+    bool testFirst = true;  // Do While x ... Loop vs Do ... Loop While x
+    bool resumeNext = false;
+    ExitKind exitKind = ExitKind::Do;
+
+    int slot = -1;  // hidden frame slot: With object, For end
+    int slot2 = -1; // For step
+};
+
+struct ParamDecl {
+    QString name;
+    bool byVal = false;
+};
+
+struct Procedure {
+    enum class Kind { TopLevel, Sub, Function, PropertyGet, PropertyLet, PropertySet };
+    Kind kind = Kind::Sub;
+    QString name;
+    bool isPublic = true;
+    bool isDefault = false;
+    std::vector<ParamDecl> params; // slots 0..n-1; a Function's result is slot n
+    Block body;
+    int line = 0;
+    int column = 0;
+
+    // Filled by the compiler.
+    int slotCount = 0;
+    int resultSlot = -1;
+    QHash<QString, int> localIndex; // lower-case name -> slot, for Execute and Eval inside it
+    ClassDef* owner = nullptr;
+    CodeUnit* unit = nullptr;
+    std::vector<Stmt*> consts; // set up on entry
+
+    bool returnsValue() const { return kind == Kind::Function || kind == Kind::PropertyGet; }
+};
+
+struct ClassField {
+    QString name;
+    bool isPublic = true;
+    bool isArray = false;
+    std::vector<vb::Long> bounds; // fixed array bounds, empty for a dynamic one
+};
+
+struct ClassMember {
+    QString name;
+    bool isPublic = true;
+    int field = -1;               // a field, or:
+    Procedure* get = nullptr;     // Function, Sub or Property Get
+    Procedure* let = nullptr;
+    Procedure* set = nullptr;
+};
+
+struct ClassDef {
+    QString name;
+    int line = 0;
+    std::vector<ClassField> fields;
+    std::vector<ClassMember> members;
+    QHash<QString, int> memberIndex; // lower-case name -> member id
+    int defaultMember = -1;
+    Procedure* initialize = nullptr;
+    Procedure* terminate = nullptr;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    CodeUnit* unit = nullptr;
+
+    int member(const QString& name) const { return memberIndex.value(name.toLower(), -1); }
+};
+
+// One compiled code text.
+struct CodeUnit : std::enable_shared_from_this<CodeUnit> {
+    QString source;
+    QStringList lines;
+    bool optionExplicit = false;
+    std::unique_ptr<Procedure> topLevel; // its statements; slots only for hidden temporaries
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<std::unique_ptr<ClassDef>> classes;
+    // Eval/Execute inside a procedure: that procedure's names stay visible.
+    Procedure* hostProcedure = nullptr;
+
+    QString lineText(int line) const { return line >= 1 && line <= lines.size() ? lines[line - 1] : QString(); }
+};
+
+} // namespace vbs

@@ -1,0 +1,58 @@
+#pragma once
+// An instance of a script Class, and the procedure references GetRef returns.
+#include "platform/vb/object.h"
+#include "platform/vb/variant.h"
+#include "platform/vbscript/ast.h"
+
+#include <memory>
+
+namespace vbs {
+
+class Runtime;
+
+class ClassInstance : public vb::Object {
+public:
+    // A new instance, after its Class_Initialize has run.
+    static vb::ObjectRef create(Runtime& rt, ClassDef& def);
+
+    QString typeName() const override { return def_.name; }
+    int memberId(const QString& name) const override;
+    int defaultMemberId() const override { return def_.defaultMember; }
+    const void* memberTableKey() const override { return &def_; }
+    vb::Variant invoke(int id, Access access, vb::ArgList args) override;
+
+    // From code of the class itself: private members too.
+    vb::Variant invokeMember(Runtime& rt, int id, Access access, vb::ArgList args);
+
+    const ClassDef& classDef() const { return def_; }
+    vb::Variant& field(int index) { return fields_[index]; }
+
+protected:
+    void finalRelease() noexcept override;
+
+private:
+    ClassInstance(Runtime& rt, ClassDef& def);
+
+    ClassDef& def_;
+    std::shared_ptr<CodeUnit> unit_; // keeps the class's code alive
+    std::weak_ptr<Runtime> runtime_;
+    std::vector<vb::Variant> fields_;
+};
+
+// GetRef("name"): an object whose default member calls the procedure.
+class ProcedureRef : public vb::Object {
+public:
+    ProcedureRef(Runtime& rt, Procedure& proc);
+
+    QString typeName() const override { return QStringLiteral("Object"); }
+    int memberId(const QString&) const override { return NotFound; }
+    int defaultMemberId() const override { return 0; }
+    vb::Variant invoke(int id, Access access, vb::ArgList args) override;
+
+private:
+    Procedure& proc_;
+    std::shared_ptr<CodeUnit> unit_;
+    std::weak_ptr<Runtime> runtime_;
+};
+
+} // namespace vbs

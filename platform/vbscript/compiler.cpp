@@ -1,0 +1,413 @@
+#include "platform/vbscript/compiler.h"
+
+#include "platform/vbscript/lexer.h"
+#include "platform/vbscript/runtime.h"
+
+#include <QSet>
+
+namespace vbs {
+
+namespace {
+
+constexpr int ErrNameRedefined = 1041;
+constexpr int ErrSyntax = 1002;
+
+[[noreturn]] void fail(int number, const Expr& at) { throw CompileError{number, at.line, at.column}; }
+
+QString key(const QString& name) { return name.toLower(); }
+
+// Names a statement list declares (Dim, ReDim, Const), nested blocks included.
+template <class F>
+void forEachDeclaration(const Block& block, F&& f)
+{
+    for (const StmtPtr& s : block) {
+        switch (s->kind) {
+        case Stmt::Kind::Dim: case Stmt::Kind::ReDim: case Stmt::Kind::Const:
+            for (const DimItem& d : s->dims) {
+                if (d.target->isName())
+                    f(*s, *d.target);
+            }
+            break;
+        default:
+            break;
+        }
+        for (const Block& b : s->blocks)
+            forEachDeclaration(b, f);
+        forEachDeclaration(s->body, f);
+        for (const CaseClause& c : s->cases)
+            forEachDeclaration(c.body, f);
+    }
+}
+
+class Binder {
+public:
+    Binder(CodeUnit& unit, Runtime& rt, Procedure* host) : unit_(unit), rt_(rt), host_(host) {}
+
+    void run()
+    {
+        collectUnitGlobals();
+        for (auto& cls : unit_.classes)
+            buildClass(*cls);
+        for (auto& cls : unit_.classes) {
+            for (auto& p : cls->procedures)
+                bindProcedure(*p, cls.get());
+        }
+        for (auto& p : unit_.procedures)
+            bindProcedure(*p, nullptr);
+        bindProcedure(*unit_.topLevel, host_ ? host_->owner : nullptr);
+    }
+
+private:
+    void collectUnitGlobals()
+    {
+        QSet<QString> procs;
+        for (auto& p : unit_.procedures) {
+            if (procs.contains(key(p->name)))
+                throw CompileError{ErrNameRedefined, p->line, p->column};
+            procs.insert(key(p->name));
+            unitGlobals_.insert(key(p->name));
+        }
+        for (auto& c : unit_.classes) {
+            if (unitGlobals_.contains(key(c->name)))
+                throw CompileError{ErrNameRedefined, c->line, 1};
+            unitGlobals_.insert(key(c->name));
+            classes_.insert(key(c->name), c.get());
+        }
+        if (host_)
+            return; // Execute inside a procedure: its Dims are its own
+        QSet<QString> declared;
+        forEachDeclaration(unit_.topLevel->body, [&](const Stmt& s, const Expr& name) {
+            const QString k = key(name.name);
+            if (s.kind != Stmt::Kind::ReDim && (declared.contains(k) || procs.contains(k)))
+                fail(ErrNameRedefined, name);
+            if (s.kind != Stmt::Kind::ReDim)
+                declared.insert(k);
+            unitGlobals_.insert(k);
+        });
+    }
+
+    void buildClass(ClassDef& cls)
+    {
+        auto addMember = [&](const QString& name, bool isPublic, int line) -> ClassMember& {
+            const QString k = key(name);
+            auto it = cls.memberIndex.find(k);
+            if (it != cls.memberIndex.end())
+                return cls.members[*it];
+            (void)line;
+            cls.memberIndex.insert(k, static_cast<int>(cls.members.size()));
+            cls.members.push_back(ClassMember{name, isPublic});
+            return cls.members.back();
+        };
+        for (size_t i = 0; i < cls.fields.size(); ++i) {
+            const ClassField& f = cls.fields[i];
+            if (cls.memberIndex.contains(key(f.name)))
+                throw CompileError{ErrNameRedefined, cls.line, 1};
+            addMember(f.name, f.isPublic, cls.line).field = static_cast<int>(i);
+        }
+        for (auto& p : cls.procedures) {
+            p->owner = &cls;
+            const QString k = key(p->name);
+            if (k == u"class_initialize" || k == u"class_terminate") {
+                if (!p->params.empty())
+                    throw CompileError{1053, p->line, p->column};
+                (k == u"class_initialize" ? cls.initialize : cls.terminate) = p.get();
+            }
+            ClassMember& m = addMember(p->name, p->isPublic, p->line);
+            Procedure** slot = nullptr;
+            switch (p->kind) {
+            case Procedure::Kind::PropertyLet: slot = &m.let; break;
+            case Procedure::Kind::PropertySet: slot = &m.set; break;
+            default: slot = &m.get; break;
+            }
+            if (m.field >= 0 || *slot)
+                throw CompileError{ErrNameRedefined, p->line, p->column};
+            *slot = p.get();
+            if (p->isPublic)
+                m.isPublic = true;
+            if (p->isDefault) {
+                const int id = cls.member(p->name);
+                if (cls.defaultMember >= 0 && cls.defaultMember != id)
+                    throw CompileError{1052, p->line, p->column};
+                cls.defaultMember = id;
+            }
+        }
+    }
+
+    void bindProcedure(Procedure& p, ClassDef* owner)
+    {
+        proc_ = &p;
+        cls_ = owner;
+        p.unit = &unit_;
+        if (owner)
+            p.owner = owner;
+        p.localIndex.clear();
+        p.slotCount = 0;
+        for (const ParamDecl& param : p.params) {
+            if (p.localIndex.contains(key(param.name)))
+                throw CompileError{ErrNameRedefined, p.line, p.column};
+            p.localIndex.insert(key(param.name), p.slotCount++);
+        }
+        if (p.returnsValue()) {
+            p.resultSlot = p.slotCount++;
+            p.localIndex.insert(key(p.name), p.resultSlot);
+        }
+        if (p.kind != Procedure::Kind::TopLevel || host_) {
+            const bool isTop = p.kind == Procedure::Kind::TopLevel;
+            forEachDeclaration(p.body, [&](const Stmt& s, const Expr& name) {
+                const QString k = key(name.name);
+                if (isTop && host_ && host_->localIndex.contains(k))
+                    return; // Execute: the host procedure's variable
+                if (p.localIndex.contains(k)) {
+                    if (s.kind == Stmt::Kind::ReDim)
+                        return;
+                    fail(ErrNameRedefined, name);
+                }
+                p.localIndex.insert(k, p.slotCount++);
+            });
+        }
+        withSlots_.clear();
+        bindBlock(p.body);
+    }
+
+    int hiddenSlot() { return proc_->slotCount++; }
+
+    void bindBlock(Block& block)
+    {
+        for (StmtPtr& s : block)
+            bindStmt(*s);
+    }
+
+    void bindStmt(Stmt& s)
+    {
+        switch (s.kind) {
+        case Stmt::Kind::Assign: case Stmt::Kind::Set:
+            bindExpr(*s.value);
+            bindExpr(*s.target);
+            break;
+        case Stmt::Kind::Call:
+            bindExpr(*s.value);
+            break;
+        case Stmt::Kind::If:
+            for (ExprPtr& c : s.conds)
+                bindExpr(*c);
+            for (Block& b : s.blocks)
+                bindBlock(b);
+            bindBlock(s.body);
+            break;
+        case Stmt::Kind::Select:
+            bindExpr(*s.value);
+            for (CaseClause& c : s.cases) {
+                for (CaseTest& t : c.tests) {
+                    bindExpr(*t.value);
+                    if (t.high)
+                        bindExpr(*t.high);
+                }
+                bindBlock(c.body);
+            }
+            bindBlock(s.body);
+            break;
+        case Stmt::Kind::For:
+            bindExpr(*s.target);
+            bindExpr(*s.value);
+            bindExpr(*s.limit);
+            if (s.step)
+                bindExpr(*s.step);
+            s.slot = hiddenSlot();
+            s.slot2 = hiddenSlot();
+            bindBlock(s.body);
+            break;
+        case Stmt::Kind::ForEach:
+            bindExpr(*s.target);
+            bindExpr(*s.value);
+            bindBlock(s.body);
+            break;
+        case Stmt::Kind::Do:
+            if (s.cond)
+                bindExpr(*s.cond);
+            bindBlock(s.body);
+            break;
+        case Stmt::Kind::Dim: case Stmt::Kind::ReDim:
+            for (DimItem& d : s.dims) {
+                bindExpr(*d.target);
+                for (ExprPtr& b : d.bounds)
+                    bindExpr(*b);
+            }
+            break;
+        case Stmt::Kind::Const:
+            for (DimItem& d : s.dims) {
+                bindExpr(*d.target);
+                bindExpr(*d.bounds[0]);
+            }
+            proc_->consts.push_back(&s);
+            break;
+        case Stmt::Kind::Erase:
+            bindExpr(*s.target);
+            break;
+        case Stmt::Kind::With:
+            bindExpr(*s.value);
+            s.slot = hiddenSlot();
+            withSlots_.push_back(s.slot);
+            bindBlock(s.body);
+            withSlots_.pop_back();
+            break;
+        case Stmt::Kind::Exit: case Stmt::Kind::OnError: case Stmt::Kind::Nop:
+            break;
+        }
+    }
+
+    void bindExpr(Expr& e, bool calledWithArgs = false)
+    {
+        switch (e.kind) {
+        case Expr::Kind::Literal: case Expr::Kind::Missing:
+            break;
+        case Expr::Kind::Name:
+            bindName(e, calledWithArgs);
+            break;
+        case Expr::Kind::Member:
+            if (e.left) {
+                bindExpr(*e.left);
+            } else {
+                if (withSlots_.empty())
+                    fail(ErrSyntax, e);
+                e.bind = Bind::WithObject;
+                e.slot = withSlots_.back();
+            }
+            break;
+        case Expr::Kind::Call:
+            bindExpr(*e.left, !e.args.empty());
+            for (ExprPtr& a : e.args)
+                bindExpr(*a);
+            break;
+        case Expr::Kind::Unary:
+            bindExpr(*e.left);
+            break;
+        case Expr::Kind::Binary:
+            bindExpr(*e.left);
+            bindExpr(*e.right);
+            break;
+        case Expr::Kind::New:
+            e.newClass = classes_.value(key(e.name), nullptr);
+            if (!e.newClass) {
+                GlobalVar* g = rt_.findGlobal(e.name);
+                if (g && g->kind == GlobalVar::Kind::Class)
+                    e.newClass = g->cls;
+            }
+            break;
+        }
+    }
+
+    void bindName(Expr& e, bool calledWithArgs)
+    {
+        if (e.special == Special::Me) {
+            if (!cls_)
+                throw CompileError{1037, e.line, e.column}; // invalid use of 'Me'
+            e.bind = Bind::Special;
+            return;
+        }
+        const QString k = key(e.name);
+        Procedure& p = *proc_;
+        // Locals; inside a Function its own name is the result, but with arguments
+        // it is a recursive call.
+        if (auto it = p.localIndex.constFind(k); it != p.localIndex.constEnd()) {
+            if (!(calledWithArgs && *it == p.resultSlot)) {
+                e.bind = Bind::Local;
+                e.slot = *it;
+                return;
+            }
+        }
+        if (host_ && p.kind == Procedure::Kind::TopLevel) {
+            if (auto it = host_->localIndex.constFind(k); it != host_->localIndex.constEnd()) {
+                e.bind = Bind::OuterLocal;
+                e.slot = *it;
+                return;
+            }
+        }
+        if (cls_) {
+            const int id = cls_->member(e.name);
+            if (id >= 0) {
+                const ClassMember& m = cls_->members[id];
+                e.bind = m.field >= 0 ? Bind::MeField : Bind::MeMember;
+                e.slot = m.field >= 0 ? m.field : id;
+                return;
+            }
+        }
+        static const QHash<QString, Special> specials = {
+            {QStringLiteral("err"), Special::Err},
+            {QStringLiteral("eval"), Special::Eval},
+            {QStringLiteral("execute"), Special::Execute},
+            {QStringLiteral("executeglobal"), Special::ExecuteGlobal},
+            {QStringLiteral("getref"), Special::GetRef},
+        };
+        GlobalVar* g = rt_.findGlobal(e.name);
+        const bool knownGlobal = unitGlobals_.contains(k) || (g && g->kind != GlobalVar::Kind::Undefined);
+        if (!knownGlobal) {
+            if (auto it = specials.constFind(k); it != specials.constEnd()) {
+                e.bind = Bind::Special;
+                e.special = *it;
+                return;
+            }
+            if (const Builtin* b = rt_.builtins.function(e.name)) {
+                e.bind = Bind::Builtin;
+                e.builtin = b;
+                return;
+            }
+            if (const vb::Variant* c = rt_.builtins.constant(e.name)) {
+                e.kind = Expr::Kind::Literal;
+                e.value = *c;
+                return;
+            }
+        }
+        e.global = rt_.global(e.name);
+        if (!knownGlobal && p.kind != Procedure::Kind::TopLevel && !unit_.optionExplicit) {
+            // Undeclared in a procedure: a global if one exists when it runs, else a local.
+            e.bind = Bind::LocalOrGlobal;
+            e.slot = p.slotCount++;
+            p.localIndex.insert(k, e.slot);
+            return;
+        }
+        e.bind = Bind::Global;
+    }
+
+    CodeUnit& unit_;
+    Runtime& rt_;
+    Procedure* host_;
+    Procedure* proc_ = nullptr;
+    ClassDef* cls_ = nullptr;
+    QSet<QString> unitGlobals_;
+    QHash<QString, ClassDef*> classes_;
+    std::vector<int> withSlots_;
+};
+
+} // namespace
+
+void bindUnit(CodeUnit& unit, Runtime& runtime, Procedure* hostProcedure)
+{
+    unit.hostProcedure = hostProcedure;
+    Binder(unit, runtime, hostProcedure).run();
+}
+
+void installUnit(CodeUnit& unit, Runtime& runtime)
+{
+    for (auto& p : unit.procedures) {
+        GlobalVar* g = runtime.global(p->name);
+        g->kind = GlobalVar::Kind::Procedure;
+        g->procedure = p.get();
+        g->value = vb::Variant();
+    }
+    for (auto& c : unit.classes) {
+        GlobalVar* g = runtime.global(c->name);
+        g->kind = GlobalVar::Kind::Class;
+        g->cls = c.get();
+    }
+    if (unit.hostProcedure)
+        return;
+    forEachDeclaration(unit.topLevel->body, [&](const Stmt& s, const Expr& name) {
+        GlobalVar* g = runtime.global(name.name);
+        if (s.kind == Stmt::Kind::Const)
+            g->kind = GlobalVar::Kind::Const;
+        else if (g->kind == GlobalVar::Kind::Undefined || g->kind == GlobalVar::Kind::Const)
+            g->kind = GlobalVar::Kind::Variable;
+    });
+}
+
+} // namespace vbs

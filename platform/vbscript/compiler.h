@@ -1,0 +1,19 @@
+#pragma once
+// Binds the names of a parsed code text to frame slots, globals, class members
+// and built-ins, checks declarations, and makes its procedures, classes and
+// top-level variables known as globals.
+#include "platform/vbscript/ast.h"
+
+namespace vbs {
+
+class Runtime;
+
+// Throws CompileError (for example 1041 "Name redefined"). hostProcedure: the
+// procedure calling Execute/Eval, whose locals the text may use.
+void bindUnit(CodeUnit& unit, Runtime& runtime, Procedure* hostProcedure);
+
+// After a successful bind: the unit's procedures, classes and variables become
+// globals; a procedure added again replaces the earlier one.
+void installUnit(CodeUnit& unit, Runtime& runtime);
+
+} // namespace vbs

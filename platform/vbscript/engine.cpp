@@ -1,0 +1,162 @@
+#include "platform/vbscript/engine.h"
+
+#include "platform/vbscript/interpreter.h"
+#include "platform/vbscript/lexer.h"
+#include "platform/vbscript/runtime.h"
+
+#include <QRegularExpression>
+
+namespace vbs {
+
+namespace {
+
+const QString RuntimeSource = QStringLiteral("Microsoft VBScript runtime error");
+const QString CompileSource = QStringLiteral("Microsoft VBScript compilation error");
+
+ScriptError fromCompileError(const CompileError& e, const QString& source)
+{
+    ScriptError s;
+    s.number = e.number;
+    s.description = compileErrorText(e.number);
+    s.source = CompileSource;
+    s.compileError = true;
+    s.line = e.line;
+    s.column = e.column;
+    const QStringList lines = source.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (e.line >= 1 && e.line <= lines.size())
+        s.sourceLine = lines[e.line - 1];
+    return s;
+}
+
+ScriptError fromRunError(const RunError& e)
+{
+    ScriptError s;
+    s.number = e.number();
+    s.description = e.description();
+    if (!e.name.isEmpty())
+        s.description += QStringLiteral(": '") + e.name + u'\'';
+    s.source = e.source;
+    s.line = e.line;
+    s.column = e.column;
+    s.sourceLine = e.sourceLine;
+    return s;
+}
+
+// Counts one run of the runtime (for the time-out of the outermost one).
+struct RunScope {
+    RunScope(Runtime& rt, int timeoutMs) : rt(rt) { rt.beginRun(timeoutMs); }
+    ~RunScope() { rt.endRun(); }
+    Runtime& rt;
+};
+
+} // namespace
+
+ScriptException::ScriptException(ScriptError error)
+    : vb::VbError(error.number, error.description), error_(std::move(error))
+{
+}
+
+Engine::Engine() : services_(std::make_shared<EngineServices>()), alive_(std::make_shared<bool>(true))
+{
+    reset();
+}
+
+Engine::~Engine() { *alive_ = false; }
+
+void Engine::reset() { runtime_ = std::make_shared<Runtime>(services_); }
+
+void Engine::setTimeout(int milliseconds) { timeoutMs_ = milliseconds < 0 ? NoTimeout : milliseconds; }
+
+int Engine::timeout() const { return timeoutMs_; }
+
+void Engine::addObject(const QString& name, vb::ObjectRef obj, bool membersAsGlobals)
+{
+    GlobalVar* g = runtime_->global(name);
+    g->kind = GlobalVar::Kind::Const;
+    g->value = vb::Variant(obj);
+    if (membersAsGlobals && obj)
+        runtime_->memberGlobals.push_back(obj);
+}
+
+const ScriptError& Engine::error() const { return error_; }
+
+void Engine::clearError() { error_ = ScriptError(); }
+
+EngineServices& Engine::services() { return *services_; }
+
+bool Engine::hasProcedure(const QString& name) const
+{
+    GlobalVar* g = runtime_->findGlobal(name);
+    return g && g->kind == GlobalVar::Kind::Procedure;
+}
+
+// Runs work against the current runtime; turns failures into ScriptException
+// and records them, unless this engine was destroyed meanwhile.
+template <class F>
+auto guarded(Engine& engine, const std::shared_ptr<bool>& alive, ScriptError& slot, const QString& source, F&& work)
+{
+    const std::shared_ptr<bool> stillAlive = alive;
+    auto fail = [&](ScriptError e) {
+        if (*stillAlive)
+            slot = e;
+        throw ScriptException(std::move(e));
+    };
+    (void)engine;
+    try {
+        return work();
+    } catch (const CompileError& e) {
+        fail(fromCompileError(e, source));
+    } catch (const RunError& e) {
+        fail(fromRunError(e));
+    } catch (const ScriptException&) {
+        throw;
+    } catch (const vb::VbError& e) {
+        fail(fromRunError(RunError::fromVbError(e)));
+    } catch (const std::bad_alloc&) {
+        fail(fromRunError(RunError(7, QString())));
+    }
+    throw std::logic_error("unreachable");
+}
+
+void Engine::addCode(const QString& code)
+{
+    std::shared_ptr<Runtime> rt = runtime_;
+    const int timeout = timeoutMs_;
+    guarded(*this, alive_, error_, code, [&] {
+        const auto unit = rt->compile(code, false, nullptr);
+        RunScope scope(*rt, timeout);
+        runTopLevel(*rt, *unit, nullptr, nullptr);
+        return 0;
+    });
+}
+
+vb::Variant Engine::run(const QString& procedure, vb::ArgList args)
+{
+    std::shared_ptr<Runtime> rt = runtime_;
+    const int timeout = timeoutMs_;
+    return guarded(*this, alive_, error_, QString(), [&] {
+        GlobalVar* g = rt->findGlobal(procedure);
+        if (!g || g->kind != GlobalVar::Kind::Procedure)
+            raise(35, procedure);
+        RunScope scope(*rt, timeout);
+        return callProcedure(*rt, *g->procedure, nullptr, args);
+    });
+}
+
+vb::Variant Engine::eval(const QString& expression)
+{
+    std::shared_ptr<Runtime> rt = runtime_;
+    const int timeout = timeoutMs_;
+    return guarded(*this, alive_, error_, expression, [&] {
+        const auto unit = rt->compile(expression, true, nullptr);
+        RunScope scope(*rt, timeout);
+        return evalTopLevel(*rt, *unit, nullptr, nullptr);
+    });
+}
+
+void Engine::executeStatement(const QString& statement)
+{
+    addCode(statement);
+}
+
+} // namespace vbs

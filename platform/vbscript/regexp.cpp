@@ -1,0 +1,231 @@
+#include "platform/vbscript/regexp.h"
+
+#include "platform/vb/vb_error.h"
+#include "platform/vbscript/builtins.h"
+#include "platform/vbscript/host_class.h"
+
+#include <QRegularExpression>
+
+namespace vbs {
+
+namespace {
+using vb::Variant;
+using P = ParamType;
+
+// A read-only list: Count, Item (default) and For Each.
+class ItemList : public HostObject {
+public:
+    ItemList(const HostClass& cls, std::vector<Variant> items) : HostObject(cls), items(std::move(items)) {}
+    std::vector<Variant> items;
+
+    static HostClass listClass(const char* name)
+    {
+        HostClass c{QString::fromLatin1(name)};
+        c.get("Count", on<ItemList>([](ItemList& l, HostArgs&) { return Variant(static_cast<vb::Long>(l.items.size())); }))
+            .get("Item", on<ItemList>([](ItemList& l, HostArgs& a) {
+                     const vb::Long i = a.lng(0);
+                     if (i < 0 || i >= static_cast<vb::Long>(l.items.size()))
+                         throw vb::VbError(5);
+                     return l.items[i];
+                 }),
+                 {{"Index", P::Long}})
+            .defaultMember("Item")
+            .items([](vb::Object& o) { return static_cast<ItemList&>(o).items; });
+        return c;
+    }
+};
+
+const HostClass& subMatchesClass()
+{
+    static const HostClass cls = ItemList::listClass("ISubMatches");
+    return cls;
+}
+
+const HostClass& matchesClass()
+{
+    static const HostClass cls = ItemList::listClass("IMatchCollection2");
+    return cls;
+}
+
+class Match : public HostObject {
+public:
+    Match() : HostObject(matchClass()) {}
+    QString value;
+    vb::Long firstIndex = 0;
+    vb::ObjectRef subMatches;
+
+    static const HostClass& matchClass()
+    {
+        static const HostClass cls = [] {
+            HostClass c(QStringLiteral("IMatch2"));
+            c.get("Value", on<Match>([](Match& m, HostArgs&) { return Variant(m.value); }))
+                .get("FirstIndex", on<Match>([](Match& m, HostArgs&) { return Variant(m.firstIndex); }))
+                .get("Length", on<Match>([](Match& m, HostArgs&) { return Variant(static_cast<vb::Long>(m.value.size())); }))
+                .get("SubMatches", on<Match>([](Match& m, HostArgs&) { return Variant(m.subMatches); }))
+                .defaultMember("Value");
+            return c;
+        }();
+        return cls;
+    }
+};
+
+// Without Multiline, "$" matches only at the very end (not before a final line break).
+QString endAnchored(const QString& pattern)
+{
+    QString out;
+    bool inClass = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            out += c;
+            out += pattern[++i];
+            continue;
+        }
+        if (c == u'[')
+            inClass = true;
+        else if (c == u']')
+            inClass = false;
+        if (c == u'$' && !inClass)
+            out += QStringLiteral("(?![\\s\\S])");
+        else
+            out += c;
+    }
+    return out;
+}
+
+class RegExp : public HostObject {
+public:
+    RegExp() : HostObject(regExpClass()) {}
+    QString pattern;
+    bool global = false;
+    bool ignoreCase = false;
+    bool multiline = false;
+
+    QRegularExpression compiled() const
+    {
+        QRegularExpression::PatternOptions o = QRegularExpression::NoPatternOption;
+        if (ignoreCase)
+            o |= QRegularExpression::CaseInsensitiveOption;
+        if (multiline)
+            o |= QRegularExpression::MultilineOption;
+        QRegularExpression re(multiline ? pattern : endAnchored(pattern), o);
+        if (!re.isValid())
+            throw vb::VbError(5017);
+        return re;
+    }
+
+    std::vector<QRegularExpressionMatch> matches(const QString& text) const
+    {
+        const QRegularExpression re = compiled();
+        std::vector<QRegularExpressionMatch> out;
+        auto it = re.globalMatch(text);
+        while (it.hasNext()) {
+            out.push_back(it.next());
+            if (!global)
+                break;
+        }
+        return out;
+    }
+
+    static QString expand(const QString& replacement, const QRegularExpressionMatch& m, const QString& text)
+    {
+        QString out;
+        for (qsizetype i = 0; i < replacement.size(); ++i) {
+            const QChar c = replacement[i];
+            if (c != u'$' || i + 1 >= replacement.size()) {
+                out += c;
+                continue;
+            }
+            const QChar n = replacement[i + 1];
+            if (n == u'$') {
+                out += u'$';
+                ++i;
+            } else if (n == u'&') {
+                out += m.captured(0);
+                ++i;
+            } else if (n == u'`') {
+                out += text.left(m.capturedStart(0));
+                ++i;
+            } else if (n == u'\'') {
+                out += text.mid(m.capturedEnd(0));
+                ++i;
+            } else if (n.isDigit()) {
+                int group = n.digitValue();
+                int used = 1;
+                if (i + 2 < replacement.size() && replacement[i + 2].isDigit()) {
+                    const int two = group * 10 + replacement[i + 2].digitValue();
+                    if (two <= m.lastCapturedIndex()) {
+                        group = two;
+                        used = 2;
+                    }
+                }
+                if (group >= 1 && group <= m.regularExpression().captureCount()) {
+                    out += m.captured(group);
+                    i += used;
+                } else {
+                    out += c;
+                }
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    static const HostClass& regExpClass()
+    {
+        static const HostClass cls = [] {
+            HostClass c(QStringLiteral("IRegExp2"));
+            c.get("Pattern", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.pattern); }))
+                .let("Pattern", {{"Value", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.pattern = a.string(0); }))
+                .get("Global", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.global); }))
+                .let("Global", {{"Value", P::Boolean}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.global = a.boolean(0); }))
+                .get("IgnoreCase", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.ignoreCase); }))
+                .let("IgnoreCase", {{"Value", P::Boolean}},
+                     on<RegExp>([](RegExp& r, HostArgs& a) { r.ignoreCase = a.boolean(0); }))
+                .get("Multiline", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.multiline); }))
+                .let("Multiline", {{"Value", P::Boolean}},
+                     on<RegExp>([](RegExp& r, HostArgs& a) { r.multiline = a.boolean(0); }))
+                .method("Test", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
+                            return Variant(r.compiled().match(a.string(0)).hasMatch());
+                        }))
+                .method("Replace", {{"Text", P::String}, {"Replacement", P::String}},
+                        on<RegExp>([](RegExp& r, HostArgs& a) {
+                            const QString text = a.string(0);
+                            const QString repl = a.string(1);
+                            QString out;
+                            qsizetype pos = 0;
+                            for (const auto& m : r.matches(text)) {
+                                out += QStringView(text).mid(pos, m.capturedStart(0) - pos);
+                                out += expand(repl, m, text);
+                                checkStringLength(out.size());
+                                pos = m.capturedEnd(0);
+                            }
+                            out += QStringView(text).mid(pos);
+                            return Variant(out);
+                        }))
+                .method("Execute", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
+                            std::vector<Variant> list;
+                            for (const auto& m : r.matches(a.string(0))) {
+                                auto match = vb::make<Match>();
+                                match->value = m.captured(0);
+                                match->firstIndex = static_cast<vb::Long>(m.capturedStart(0));
+                                std::vector<Variant> subs;
+                                for (int g = 1; g <= m.regularExpression().captureCount(); ++g)
+                                    subs.push_back(m.capturedStart(g) < 0 ? Variant() : Variant(m.captured(g)));
+                                match->subMatches = vb::ObjectRef(new ItemList(subMatchesClass(), std::move(subs)));
+                                list.emplace_back(vb::ObjectRef(match));
+                            }
+                            return Variant(vb::ObjectRef(new ItemList(matchesClass(), std::move(list))));
+                        }));
+            return c;
+        }();
+        return cls;
+    }
+};
+
+} // namespace
+
+vb::ObjectRef makeRegExp() { return vb::make<RegExp>(); }
+
+} // namespace vbs

@@ -1,0 +1,95 @@
+#include "platform/vbscript/runtime.h"
+
+#include "platform/vbscript/compiler.h"
+#include "platform/vbscript/interpreter.h"
+#include "platform/vbscript/parser.h"
+
+namespace vbs {
+
+namespace {
+constexpr int TicksPerClockCheck = 2048;
+}
+
+RunError::RunError(int number, QString description, QString name)
+    : vb::VbError(number, description.isEmpty() ? vb::VbError::standardDescription(number) : description),
+      name(std::move(name))
+{
+}
+
+RunError RunError::fromVbError(const vb::VbError& e)
+{
+    RunError r(e.number(), e.description());
+    if (r.description().isEmpty())
+        r = RunError(e.number(), QStringLiteral("Unknown runtime error"));
+    return r;
+}
+
+void raise(int number, const QString& name) { throw RunError(number, QString(), name); }
+
+Runtime::Runtime(std::shared_ptr<EngineServices> services)
+    : services(std::move(services)), errObject(makeErrObject(err))
+{
+}
+
+Runtime::~Runtime()
+{
+    // Variables go first, while the code their objects' Class_Terminate would need
+    // still exists (those handlers are skipped: the runtime is going away).
+    for (GlobalVar& g : globals_)
+        g.value = vb::Variant();
+    memberGlobals.clear();
+}
+
+GlobalVar* Runtime::findGlobal(const QString& name) const
+{
+    return globalIndex_.value(name.toLower(), nullptr);
+}
+
+GlobalVar* Runtime::global(const QString& name)
+{
+    const QString key = name.toLower();
+    if (GlobalVar* g = globalIndex_.value(key, nullptr))
+        return g;
+    globals_.push_back(GlobalVar{name});
+    GlobalVar* g = &globals_.back();
+    globalIndex_.insert(key, g);
+    return g;
+}
+
+std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expression, Frame* outer)
+{
+    auto unit = std::make_shared<CodeUnit>();
+    parse(source, expression ? ParseMode::Expression : ParseMode::Program, *unit);
+    bindUnit(*unit, *this, outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
+    installUnit(*unit, *this);
+    if (!unit->procedures.empty() || !unit->classes.empty())
+        units_.push_back(unit);
+    return unit;
+}
+
+void Runtime::beginRun(int timeoutMs)
+{
+    if (runDepth_++ > 0)
+        return;
+    hasDeadline_ = timeoutMs >= 0;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    ticks_ = TicksPerClockCheck;
+}
+
+void Runtime::endRun()
+{
+    if (runDepth_ > 0)
+        --runDepth_;
+}
+
+void Runtime::checkDeadline()
+{
+    ticks_ = TicksPerClockCheck;
+    if (hasDeadline_ && std::chrono::steady_clock::now() > deadline_) {
+        RunError e(TimeoutError, QStringLiteral("Script timed out"));
+        e.catchable = false;
+        throw e;
+    }
+}
+
+} // namespace vbs

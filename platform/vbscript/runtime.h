@@ -1,0 +1,102 @@
+#pragma once
+// The state of one engine between resets: global names, compiled code, the Err
+// object, the host's services and the limits of a run. Running code holds a
+// shared reference to it, so an engine can be reset or destroyed while one of
+// its procedures runs.
+#include "platform/vb/variant.h"
+#include "platform/vb/vb_error.h"
+#include "platform/vbscript/ast.h"
+#include "platform/vbscript/builtins.h"
+
+#include <chrono>
+#include <deque>
+#include <memory>
+
+namespace vbs {
+
+struct GlobalVar {
+    enum class Kind { Undefined, Variable, Const, Procedure, Class };
+    QString name;
+    Kind kind = Kind::Undefined;
+    vb::Variant value;
+    Procedure* procedure = nullptr;
+    ClassDef* cls = nullptr;
+};
+
+// A run-time error on its way out: number, description, and once known where
+// it happened.
+class RunError : public vb::VbError {
+public:
+    RunError(int number, QString description, QString name = {});
+    static RunError fromVbError(const vb::VbError& e);
+
+    QString name;          // appended to the host's message: "Variable is undefined: 'x'"
+    QString source = QStringLiteral("Microsoft VBScript runtime error");
+    bool catchable = true; // a time-out cannot be caught by On Error Resume Next
+    bool located = false;
+    int line = 0;
+    int column = 0;
+    QString sourceLine;
+};
+
+[[noreturn]] void raise(int number, const QString& name = {});
+
+struct ErrState {
+    vb::Long number = 0;
+    QString description;
+    QString source;
+    QString helpFile;
+    vb::Long helpContext = 0;
+    void clear() { *this = ErrState(); }
+};
+
+struct Frame;
+
+class Runtime : public std::enable_shared_from_this<Runtime> {
+public:
+    static constexpr vb::Long TimeoutError = static_cast<vb::Long>(0x80004004u);
+
+    explicit Runtime(std::shared_ptr<EngineServices> services);
+    ~Runtime();
+
+    GlobalVar* global(const QString& name); // found or created undefined
+    GlobalVar* findGlobal(const QString& name) const;
+
+    // Compiles and installs a code text; throws CompileError. outer: the frame
+    // of the procedure calling Execute/Eval, whose locals stay visible. Units
+    // that define procedures or classes are kept for the runtime's life.
+    std::shared_ptr<CodeUnit> compile(const QString& source, bool expression, Frame* outer);
+
+    // Limits of the outermost run.
+    void beginRun(int timeoutMs);
+    void endRun();
+    void checkTime()
+    {
+        if (--ticks_ <= 0)
+            checkDeadline();
+    }
+
+    const std::shared_ptr<EngineServices> services;
+    const std::shared_ptr<ErrState> err = std::make_shared<ErrState>();
+    const vb::ObjectRef errObject;
+    std::vector<vb::ObjectRef> memberGlobals; // objects whose members are globals
+    const BuiltinTable& builtins = BuiltinTable::standard();
+
+private:
+    void checkDeadline();
+
+    std::deque<GlobalVar> globals_;
+    QHash<QString, GlobalVar*> globalIndex_; // lower-case name
+    std::vector<std::shared_ptr<CodeUnit>> units_;
+    int runDepth_ = 0;
+    int ticks_ = 0;
+    bool hasDeadline_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+// The Err object over an error state.
+vb::ObjectRef makeErrObject(std::shared_ptr<ErrState> state);
+// Raises err's current error (Err.Raise).
+[[noreturn]] void raiseFromErr(const ErrState& err);
+
+} // namespace vbs

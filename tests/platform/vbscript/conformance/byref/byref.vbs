@@ -1,0 +1,59 @@
+' ByRef by default; ByVal; parenthesised arguments and expressions by value;
+' array elements and object members by reference.
+Sub Bump(x)
+    x = x + 1
+End Sub
+Sub BumpVal(ByVal x)
+    x = x + 1
+End Sub
+Dim n
+n = 1
+Bump n : WScript.Echo n
+'= 2
+BumpVal n : WScript.Echo n
+'= 2
+Bump (n) : WScript.Echo n
+'= 2
+Call Bump((n)) : WScript.Echo n
+'= 2
+Call Bump(n) : WScript.Echo n
+'= 3
+Bump n + 0 : WScript.Echo n
+'= 3
+Dim a(2)
+a(1) = 10
+Bump a(1) : WScript.Echo a(1)
+'= 11
+Class Holder
+    Public Value
+End Class
+Dim h
+Set h = New Holder
+h.Value = 5
+Bump h.Value : WScript.Echo h.Value
+'= 6
+Function AddTo(ByRef total, ByVal amount)
+    total = total + amount
+    amount = 0
+    AddTo = total
+End Function
+Dim t, amt
+t = 1 : amt = 4
+WScript.Echo AddTo(t, amt), t, amt
+'= 5 5 4
+Sub Swap(a, b)
+    Dim tmp : tmp = a : a = b : b = tmp
+End Sub
+Dim p, q
+p = "left" : q = "right"
+Swap p, q
+WScript.Echo p, q
+'= right left
+Sub Outer(v)
+    Inner v
+End Sub
+Sub Inner(w)
+    w = "changed twice removed"
+End Sub
+Outer p : WScript.Echo p
+'= changed twice removed

@@ -1,0 +1,29 @@
+' Precedence, integer division, Mod, power, unary minus and widening on overflow.
+WScript.Echo 2 + 3 * 4, (2 + 3) * 4, 2 ^ 3 ^ 2, -2 ^ 2, 2 ^ -1
+'= 14 20 64 -4 0.5
+WScript.Echo 7 \ 2, -7 \ 2, 7 Mod 3, -7 Mod 3, 7.6 \ 2, 5.5 Mod 2
+'= 3 -3 1 -1 4 0
+WScript.Echo 10 / 4, TypeName(10 / 5), 1 / 3
+'= 2.5 Double 0.333333333333333
+WScript.Echo 12 Mod 5 * 2, 2 * 3 Mod 4
+'= 2 2
+WScript.Echo TypeName(32767 + 1), 32767 + 1
+'= Long 32768
+WScript.Echo TypeName(2147483647 + 1), 2147483647 + 1
+'= Double 2147483648
+WScript.Echo TypeName(200 * 200), TypeName(1 + 1), TypeName(1 + 1.5), TypeName(CByte(1) + CByte(2))
+'= Long Integer Double Byte
+WScript.Echo TypeName(CByte(200) + CByte(100)), CByte(200) + CByte(100)
+'= Integer 300
+WScript.Echo "3" + 4, TypeName("3" + 4), "3" + "4", "a" & 1 & True
+'= 7 Double 34 a1True
+WScript.Echo True + True, TypeName(True + 1), Empty + 1, TypeName(Empty + Empty)
+'= -2 Integer 1 Integer
+WScript.Echo -(-32768), TypeName(-(-32768))
+'= 32768 Long
+WScript.Echo IsNull(Null + 1), IsNull(Null & Null), "x" & Null
+'= True True x
+WScript.Echo CCur(1.5) * 2, TypeName(CCur(1) + 1)
+'= 3 Currency
+WScript.Echo #1/1/2000# + 1, TypeName(#1/2/2000# - #1/1/2000#)
+'= 1/2/2000 Double

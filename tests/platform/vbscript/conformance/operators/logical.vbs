@@ -1,0 +1,17 @@
+' Not, And, Or, Xor, Eqv, Imp on Booleans, numbers and Null.
+WScript.Echo Not True, True And False, True Or False, True Xor True, True Eqv False, False Imp False
+'= False False True False False True
+WScript.Echo 12 And 10, 12 Or 3, 12 Xor 10, Not 0, Not 5
+'= 8 15 6 -1 -6
+WScript.Echo IsNull(Null And True), Null And False, Null Or True, IsNull(Null Or False), IsNull(Not Null)
+'= True False True True True
+WScript.Echo Not 1 = 2, TypeName(True And 1)
+'= True Integer
+WScript.Echo 1 < 2 And 2 < 3
+'= True
+' Both sides are evaluated (no short circuit).
+Dim x
+On Error Resume Next
+x = (1 = 1 Or 1 / 0 = 1)
+WScript.Echo Err.Number
+'= 11

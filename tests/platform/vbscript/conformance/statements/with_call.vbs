@@ -1,0 +1,46 @@
+' With blocks, Call, calls without parentheses, Sub and Function, Exit Sub/Function.
+Class Box
+    Public Width, Height
+    Public Function Area()
+        Area = Width * Height
+    End Function
+End Class
+Dim b
+Set b = New Box
+With b
+    .Width = 3
+    .Height = 4
+    WScript.Echo .Area()
+End With
+'= 12
+Sub Show(a, b)
+    WScript.Echo a & "-" & b
+End Sub
+Show 1, 2
+'= 1-2
+Call Show(3, 4)
+'= 3-4
+Show (5), 6
+'= 5-6
+Function Early(x)
+    Early = "start"
+    If x Then Exit Function
+    Early = "end"
+End Function
+WScript.Echo Early(True), Early(False)
+'= start end
+Sub Quiet(x)
+    If x Then Exit Sub
+    WScript.Echo "not quiet"
+End Sub
+Quiet True
+Quiet False
+'= not quiet
+Function NoArgs
+    NoArgs = "called"
+End Function
+WScript.Echo NoArgs, NoArgs()
+'= called called
+Stop
+WScript.Echo "after stop"
+'= after stop
