@@ -96,11 +96,18 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
 
     const auto& params = acc->params;
     const int passed = static_cast<int>(args.size());
-    // A parameterless Get called with arguments indexes its result: obj.List(2).
+    // A parameterless Get called with arguments indexes its result: obj.List(2)
+    // for an array, the default member for an object.
     if (access == vb::Object::Access::Get && params.empty() && passed > 0) {
         std::vector<vb::Variant> none;
         HostArgs noArgs(none, 0);
         vb::Variant result = acc->fn(self, noArgs);
+        if (result.isObject() && result.asObject()) {
+            vb::Object& inner = *result.asObject();
+            if (inner.defaultMemberId() == vb::Object::NotFound)
+                throw vb::VbError(450);
+            return inner.invoke(inner.defaultMemberId(), vb::Object::Access::Get, args);
+        }
         if (!result.isArray())
             throw vb::VbError(450);
         std::vector<vb::Long> indexes;

@@ -2,6 +2,7 @@
 
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/class_instance.h"
+#include "platform/vbscript/lexer.h"
 #include "platform/vbscript/operators.h"
 #include "platform/vbscript/regexp.h"
 #include "platform/vbscript/runtime.h"
@@ -713,6 +714,18 @@ public:
         return f.outer;
     }
 
+    // Eval/Execute: a compile error of the text is a run-time error of the caller.
+    static std::shared_ptr<CodeUnit> compileAtRunTime(Frame& f, const QString& text, bool expression, Frame* host)
+    {
+        try {
+            return f.rt.compile(text, expression, host);
+        } catch (const CompileError& e) {
+            RunError re(e.number, compileErrorText(e.number));
+            re.source = QStringLiteral("Microsoft VBScript compilation error");
+            throw re;
+        }
+    }
+
     static Variant callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
     {
         switch (name.special) {
@@ -723,13 +736,13 @@ public:
         case Special::Eval: {
             const QString text = stringArgument(name, args, f).toString();
             Frame* host = hostFrame(f);
-            const auto unit = f.rt.compile(text, true, host);
+            const auto unit = compileAtRunTime(f, text, true, host);
             return evalTopLevel(f.rt, *unit, host, f.me);
         }
         case Special::Execute: case Special::ExecuteGlobal: {
             const QString text = stringArgument(name, args, f).toString();
             Frame* host = name.special == Special::Execute ? hostFrame(f) : nullptr;
-            const auto unit = f.rt.compile(text, false, host);
+            const auto unit = compileAtRunTime(f, text, false, host);
             runTopLevel(f.rt, *unit, host, host ? f.me : nullptr);
             return {};
         }

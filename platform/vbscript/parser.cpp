@@ -287,10 +287,13 @@ private:
         endOfStatement();
         const Kw saveProc = procKw_;
         procKw_ = endKw;
+        const int saveFor = std::exchange(forDepth_, 0), saveDo = std::exchange(doDepth_, 0);
         proc->body = block([&] { return atKw(Kw::End) && peek().keyword == endKw; }, [&] {
             failEndOfProcedure(endKw);
         });
         procKw_ = saveProc;
+        forDepth_ = saveFor;
+        doDepth_ = saveDo;
         p_ += 2;
         endOfStatement();
         return proc;
@@ -825,7 +828,9 @@ private:
 
     Block loopBody()
     {
+        ++forDepth_;
         Block body = block([&] { return atKw(Kw::Next); }, [&] { fail(ErrExpectedNext); });
+        --forDepth_;
         ++p_;
         if (isNameToken(cur())) {
             ++p_;
@@ -853,7 +858,9 @@ private:
             fail(ErrExpectedWhileUntilEnd);
         }
         endOfStatement();
+        ++doDepth_;
         s->body = block([&] { return atKw(Kw::Loop); }, [&] { fail(ErrExpectedLoop); });
+        --doDepth_;
         ++p_;
         if (atKw(Kw::While) || atKw(Kw::Until)) {
             if (s->cond)
@@ -913,6 +920,8 @@ private:
             : s->exitKind == ExitKind::Property          ? Kw::Property
                                                          : Kw::None;
         if (expected != Kw::None && procKw_ != expected)
+            failAt(ErrInvalidExit, t_[p_ - 1]);
+        if ((s->exitKind == ExitKind::For && forDepth_ == 0) || (s->exitKind == ExitKind::Do && doDepth_ == 0))
             failAt(ErrInvalidExit, t_[p_ - 1]);
         endOfStatement();
         return s;
@@ -1196,6 +1205,8 @@ private:
     CodeUnit& unit_;
     int singleLineIf_ = 0;
     Kw procKw_ = Kw::None;
+    int forDepth_ = 0;
+    int doDepth_ = 0;
 };
 
 } // namespace

@@ -16,6 +16,8 @@ struct Script {
     std::string name; // area_file
 };
 
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
 std::vector<Script> scripts()
 {
     std::vector<Script> out;

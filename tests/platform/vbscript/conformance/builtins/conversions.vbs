@@ -1,0 +1,31 @@
+' Conversions and rounding.
+WScript.Echo CBool(1), CBool(0), CBool("True"), CBool("false"), CBool("2")
+'= True False True False True
+WScript.Echo CByte(255.4), CInt(2.5), CInt(3.5), CInt(-2.5), CLng("123"), CInt("  42 ")
+'= 255 2 4 -2 123 42
+WScript.Echo TypeName(CSng(1.5)), CSng(1.1), CDbl("1.5E2"), CCur(1.23456), TypeName(CCur(1))
+'= Single 1.1 150 1.2346 Currency
+WScript.Echo CStr(1.5), CStr(True), CStr(-0.25), CStr(1E+20), TypeName(CStr(5))
+'= 1.5 True -0.25 1E+20 String
+WScript.Echo CDate("2003-01-02"), CDate("January 2, 2003"), Year(CDate(37623))
+'= 1/2/2003 1/2/2003 2003
+WScript.Echo Int(2.7), Int(-2.7), Fix(2.7), Fix(-2.7), TypeName(Int(2.7)), TypeName(Int(2))
+'= 2 -3 2 -2 Double Integer
+WScript.Echo Round(2.5), Round(3.5), Round(2.567, 2), Round(-1.5), Round(7)
+'= 2 4 2.57 -2 7
+WScript.Echo Abs(-3), Abs(2.5), Abs(-32768), TypeName(Abs(-32768)), IsNull(Abs(Null))
+'= 3 2.5 32768 Long True
+WScript.Echo Sgn(-4), Sgn(0), Sgn(0.5)
+'= -1 0 1
+WScript.Echo Hex(255), Hex(-1), Hex(CLng(-1)), Hex(65536), Oct(8), Oct(-1)
+'= FF FFFF FFFFFFFF 10000 10 177777
+On Error Resume Next
+Dim x
+x = CInt("abc") : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = CByte(256) : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = CLng(3000000000) : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = CBool("maybe") : WScript.Echo Err.Number : Err.Clear
+'= 13

@@ -1,0 +1,39 @@
+' The string family.
+WScript.Echo Len("hello"), Len(123), IsNull(Len(Null)), Len("")
+'= 5 3 True 0
+WScript.Echo Left("hello", 2), Right("hello", 3), Mid("hello", 2, 3), Mid("hello", 4), Mid("hi", 5) & "|"
+'= he llo ell lo |
+WScript.Echo InStr("hello", "l"), InStr(4, "hello", "l"), InStr("hello", "z"), InStr(1, "HeLLo", "ll", 1), InStr("abc", "")
+'= 3 4 0 3 1
+WScript.Echo InStrRev("hello", "l"), InStrRev("hello", "l", 3), InStrRev("abcabc", "abc")
+'= 4 3 4
+WScript.Echo Replace("a-b-c", "-", "+"), Replace("a-b-c", "-", "+", 1, 1), Replace("aXbxc", "x", "_", 1, -1, 1), Replace("abcabc", "b", "", 3)
+'= a+b+c a+b-c a_b_c cac
+Dim parts
+parts = Split("a,b,,c", ",")
+WScript.Echo UBound(parts), parts(3), Join(parts, "|"), UBound(Split("")), Join(Split("x y z"))
+'= 3 c a|b||c -1 x y z
+WScript.Echo Join(Split("a,b,c,d", ",", 2), "|"), Join(Split("aXbxc", "x", -1, 1), "|")
+'= a|b,c,d a|b|c
+WScript.Echo Join(Filter(Array("apple", "banana", "cherry"), "an")), Join(Filter(Array("apple", "banana"), "an", False))
+'= banana apple
+WScript.Echo UCase("MiXed"), LCase("MiXed"), "[" & Trim("  a b  ") & "]", "[" & LTrim("  a ") & "]", "[" & RTrim(" a  ") & "]"
+'= MIXED mixed [a b] [a ] [ a]
+WScript.Echo "[" & Space(3) & "]", String(3, "ab"), String(2, 65), StrReverse("abc")
+'= [   ] aaa AA cba
+WScript.Echo StrComp("a", "b"), StrComp("b", "a"), StrComp("A", "a"), StrComp("A", "a", 1), IsNull(StrComp(Null, "a"))
+'= -1 1 -1 0 True
+WScript.Echo Asc("A"), AscW("€"), Asc("€"), Chr(65), ChrW(8364), Chr(128) = ChrW(8364)
+'= 65 8364 128 A € True
+WScript.Echo Escape("a b&c/ü€"), Unescape("a%20b%26c%u20AC")
+'= a%20b%26c/%FC%u20AC a b&c€
+WScript.Echo "x" & vbTab & "y", Len(vbCrLf), vbNullString = ""
+'= x	y 2 True
+On Error Resume Next
+Dim x
+x = Left("a", -1) : WScript.Echo Err.Number : Err.Clear
+'= 5
+x = Asc("") : WScript.Echo Err.Number : Err.Clear
+'= 5
+x = Chr(300) : WScript.Echo Err.Number : Err.Clear
+'= 5

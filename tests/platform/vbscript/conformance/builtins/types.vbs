@@ -1,0 +1,15 @@
+' VarType, TypeName and the Is... tests.
+Dim e, o, arr(1)
+Set o = CreateObject("Scripting.Dictionary")
+WScript.Echo VarType(e), VarType(Null), VarType(1), VarType(70000), VarType(1.5), VarType(CSng(1)), VarType(CCur(1))
+'= 0 1 2 3 5 4 6
+WScript.Echo VarType(Now), VarType("s"), VarType(o), VarType(True), VarType(CByte(1)), VarType(arr), VarType(Nothing)
+'= 7 8 9 11 17 8204 9
+WScript.Echo TypeName(e), TypeName(Null), TypeName(o), TypeName(Nothing), TypeName(arr), TypeName(True), TypeName(CByte(1))
+'= Empty Null Dictionary Nothing Variant() Boolean Byte
+WScript.Echo IsArray(arr), IsArray(e), IsEmpty(e), IsEmpty(""), IsNull(Null), IsObject(o), IsObject(Nothing), IsObject(1)
+'= True False True False True True True False
+WScript.Echo IsNumeric("12.5"), IsNumeric("1e3"), IsNumeric("abc"), IsNumeric(""), IsNumeric(Empty), IsNumeric(True), IsNumeric("&HFF")
+'= True True False False True True True
+WScript.Echo IsDate("1/2/2003"), IsDate("hello"), IsDate(#1/1/2000#), IsDate(5)
+'= True False True False

@@ -1,0 +1,2 @@
+Err.Raise 1234, "Rules", "Broken rule"
+'! uncaught_raise.vbs(1, 1) Rules: Broken rule

@@ -1,0 +1,36 @@
+' Scripting.Dictionary.
+Dim d, k
+Set d = CreateObject("Scripting.Dictionary")
+d.Add "b", 2
+d.Add "a", 1
+d("c") = 3
+WScript.Echo d.Count, d("a"), d.Item("c"), d.Exists("b"), d.Exists("B"), TypeName(d)
+'= 3 1 3 True False Dictionary
+For Each k In d
+    WScript.Echo k, d(k)
+Next
+'= b 2
+'= a 1
+'= c 3
+WScript.Echo Join(d.Keys, ","), Join(d.Items, ",")
+'= b,a,c 2,1,3
+d.Key("a") = "z"
+d.Remove "b"
+WScript.Echo Join(d.Keys, ","), d.Count
+'= z,c 2
+WScript.Echo IsEmpty(d("missing")), d.Count
+'= True 3
+d.RemoveAll
+d.CompareMode = vbTextCompare
+d.Add "Key", 1
+WScript.Echo d.Exists("KEY"), d.CompareMode
+'= True 1
+d.RemoveAll
+d.Add 1, "one"
+WScript.Echo d(1), d.Exists("1"), d.Exists(1.0)
+'= one False True
+Dim obj
+Set obj = New RegExp
+Set d(obj) = obj
+WScript.Echo TypeName(d(obj))
+'= IRegExp2

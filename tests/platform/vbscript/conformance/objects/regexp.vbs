@@ -1,0 +1,31 @@
+' RegExp: Pattern, Global, IgnoreCase, Multiline, Test, Replace, Execute, SubMatches.
+Dim re, m, matches
+Set re = New RegExp
+re.Pattern = "(\d+)-(\d+)"
+WScript.Echo re.Test("from 10-20 to 30-40"), re.Test("none")
+'= True False
+WScript.Echo re.Replace("10-20 30-40", "$2..$1")
+'= 20..10 30-40
+re.Global = True
+WScript.Echo re.Replace("10-20 30-40", "[$&]")
+'= [10-20] [30-40]
+Set matches = re.Execute("a 1-2 b 33-44")
+WScript.Echo matches.Count, matches(1).Value, matches(1).FirstIndex, matches(1).Length, matches(1).SubMatches(0)
+'= 2 33-44 8 5 33
+For Each m In matches
+    WScript.Echo m, m.SubMatches.Count
+Next
+'= 1-2 2
+'= 33-44 2
+re.Pattern = "^abc$"
+re.IgnoreCase = True
+WScript.Echo re.Test("ABC"), re.Test("x" & vbLf & "abc")
+'= True False
+re.Multiline = True
+WScript.Echo re.Test("x" & vbLf & "abc")
+'= True
+re.Pattern = "(unclosed"
+On Error Resume Next
+WScript.Echo re.Test("x")
+WScript.Echo Err.Number, Err.Description
+'= 5017 Syntax error in regular expression
