@@ -1,5 +1,7 @@
 #include "core/formula_evaluator.h"
 
+#include "core/shared_state.h"
+
 #include "core/message_box.h"
 #include "core/wildcard.h"
 #include "platform/vb/vb_error.h"
@@ -125,9 +127,9 @@ Operation FindOperands(const QString& s, qsizetype p, const QString& variableLis
 QString expVarValue(const ExpVarList& vars, const QString& name)
 {
     QString value;
-    for (const ExpVarEntry& e : vars) {
-        if (vb::lowerTrim(e.Name) == vb::lowerTrim(name))
-            value = e.Stored.section(u'=', 1, 1);
+    for (const StringPair& e : vars) {
+        if (vb::lowerTrim(e.Text1) == vb::lowerTrim(name))
+            value = e.Text2.section(u'=', 1, 1);
     }
     return value;
 }
@@ -137,9 +139,9 @@ vb::Integer SumMatchingVariables(QString pattern, const ExpVarList& vars)
 {
     pattern.replace(u'@', u'*');
     vb::Integer total = 0;
-    for (const ExpVarEntry& e : vars) {
-        if (wildcard::matches(e.Name, pattern, Qt::CaseInsensitive))
-            total = vb::checkedInteger(static_cast<long long>(total) + vb::CInt(expVarValue(vars, e.Name)));
+    for (const StringPair& e : vars) {
+        if (wildcard::matches(e.Text1, pattern, Qt::CaseInsensitive))
+            total = vb::checkedInteger(static_cast<long long>(total) + vb::CInt(expVarValue(vars, e.Text1)));
     }
     return total;
 }
@@ -222,11 +224,11 @@ struct ParenthesisMismatch {};
 
 QString evaluate(QString formula, const ExpVarList& vars)
 {
-    if (vars.isEmpty())
+    if (vars.empty())
         throw vb::VbError(SubscriptOutOfRange);
     QString variableList = QStringLiteral("|");
-    for (const ExpVarEntry& e : vars)
-        variableList += e.Stored.toUpper() + u'|';
+    for (const StringPair& e : vars)
+        variableList += e.Text2.toUpper() + u'|';
     formula.remove(u' ');
 
     while (true) {
@@ -271,3 +273,5 @@ QString EvaluateFormula(const QString& formula, const ExpVarList& expVars)
     }
     return QString();
 }
+
+QString EvaluateFormula(const QString& formula) { return EvaluateFormula(formula, ExpVars); }

@@ -6,6 +6,7 @@ std::vector<std::shared_ptr<clsCreature>> Creatures;
 vb::Integer CreatureIndex = 0;
 vb::Integer LastCreatureIndex = 0;
 std::array<ChoiceEntry, 6> FixedAbilityChoices;
+std::vector<StringPair> ExpVars(1);
 
 ExtendedCode& ExtCode()
 {

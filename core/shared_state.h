@@ -25,5 +25,9 @@ extern vb::Integer LastCreatureIndex;
 // Value1 counts how often a choice has been applied.
 extern std::array<ChoiceEntry, 6> FixedAbilityChoices;
 
+// The character's named expression variables: Text1 the name, Text2
+// name + "=" + value. Reset to one empty entry before every run.
+extern std::vector<StringPair> ExpVars;
+
 // The hit-point and ability-roll methods, created on first use.
 ExtendedCode& ExtCode();

@@ -23,7 +23,7 @@ void addTraitScriptMembers(vbs::HostClass& table)
     table.method("GetTraitNameByScript", {{"ScriptFile", ParamType::String}}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(GetTraitNameByScript(a.string(0)));
     });
-    table.method("ResolveTemplates", {{"Number", ParamType::Integer}, {"PreRace", ParamType::String}},
+    table.method("ResolveTemplates", {{"Level", ParamType::Integer, vbs::ByRef}, {"PreRace", ParamType::String}},
                  [](vb::Object&, HostArgs& a) {
                      ResolveTemplates(a.integer(0), a.string(1));
                      return vb::Variant();

@@ -73,6 +73,7 @@ void LoadTraitScript(const QString& name, const QString& kind)
 {
     const QString wantedName = name.toLower();
     const QString wantedKind = kind.toLower();
+    // A copy: a script's top-level code may reload the catalogue while it is added.
     for (const TraitRecord& trait : std::vector<TraitRecord>(Traits)) {
         if (trait.Name.toLower() != wantedName || trait.Kind.toLower() != wantedKind)
             continue;

@@ -15,7 +15,7 @@ int twipsToPixels(int twips);
 
 enum class ControlKind {
     Label, TextBox, ComboBox, ListBox, CheckBox, OptionButton, CommandButton,
-    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar,
+    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar, RichTextBox,
 };
 
 // A VB colour reference (&HBBGGRR).

@@ -21,7 +21,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && watched == form_.formWindow()) {
+        // Showing a form activates it, as does the window system giving it the focus.
+        const bool activating = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+        if (activating && watched == form_.formWindow()) {
             const bool cameBack = lastActiveForm() == form_.formWindow();
             lastActiveForm() = form_.formWindow();
             if (!cameBack)

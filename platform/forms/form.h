@@ -32,7 +32,7 @@ public:
     // A control by name (case-insensitive) and array index; null when there is none.
     Control* control(const QString& name, int index = -1) const;
     template <class T>
-    T* find(const QString& name, int index = -1) const { return dynamic_cast<T*>(control(name, index)); }
+    T* findControl(const QString& name, int index = -1) const { return dynamic_cast<T*>(control(name, index)); }
 
     // Creates a control owned by the form: add<ComboBox>("cboRace", container, index).
     template <class T, class... Args>
@@ -44,9 +44,9 @@ public:
         return ref;
     }
 
-    // Runs when the form becomes the active form of the program: on its first
-    // activation and whenever it comes back from another form of the program
-    // (not when the user returns from another program).
+    // Runs when the form becomes the active form of the program: when it is
+    // shown, and whenever it comes back from another form of the program (not
+    // when the user returns from another program).
     virtual void Form_Activate() {}
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/progress_bar.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/tab_strip.h"
 #include "platform/forms/text_box.h"

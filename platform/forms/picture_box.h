@@ -1,8 +1,10 @@
 #pragma once
 // Picture box: shows a picture scaled to its size and can hold other controls.
+// Click fires when the user clicks it.
 #include "platform/forms/control.h"
 
 #include <QPixmap>
+#include <functional>
 
 class QLabel;
 
@@ -16,6 +18,8 @@ public:
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     QWidget* container() const;
+
+    std::function<void()> Click;
 
 private:
     QLabel* label_;

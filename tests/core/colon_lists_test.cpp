@@ -1,7 +1,7 @@
 #include "core/colon_lists.h"
 #include "platform/vb/vb_error.h"
 #include "scoped_random.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QDir>
-#include "qstring_printer.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/debug_log.h"
 #include "core/paths.h"
 #include "platform/vb/vb_error.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "core/dice.h"
 #include "platform/vb/vb_error.h"
 #include "scoped_random.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 #include "core/extended_code.h"
 #include "platform/vb/vb_error.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 #include "scoped_random.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/message_box.h"
 #include "core/shared_state.h"
 #include "platform/vb/vb_error.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "core/formula_evaluator.h"
 #include "core/message_box.h"
 
-#include "qstring_printer.h"
+#include "tests/support/qt_print.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,8 +32,8 @@ protected:
     {
         ExpVarList result;
         for (const auto& [name, value] : list)
-            result.append({name, QString(name) + "=" + value});
-        return result.isEmpty() ? ExpVarList{{}} : result;
+            result.push_back({name, QString(name) + "=" + value});
+        return result.empty() ? ExpVarList{{}} : result;
     }
 
     RecordingBoxes boxes;

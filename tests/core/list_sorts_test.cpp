@@ -1,6 +1,6 @@
 #include "core/list_sorts.h"
 #include "core/npc_record.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

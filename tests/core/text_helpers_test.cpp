@@ -2,7 +2,7 @@
 #include "core/text_helpers.h"
 #include "core/type_descriptor.h"
 #include "platform/vb/vb_error.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 

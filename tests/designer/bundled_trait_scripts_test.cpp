@@ -91,9 +91,7 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
     }
 }
 
-// Disabled until the engine can return an array from a function
-// ("StatPriority = Array(...)" fails with a type mismatch).
-TEST_F(BundledTraitScripts, DISABLED_StatPriorityNamesEachAbilityOnce)
+TEST_F(BundledTraitScripts, StatPriorityNamesEachAbilityOnce)
 {
     QStringList expected = {"str", "dex", "con", "int", "wis", "cha"};
     expected.sort();

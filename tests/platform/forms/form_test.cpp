@@ -21,7 +21,7 @@ TEST(FormTest, ControlsInCreationOrderFoundByNameAndIndex)
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("Label1-1"), QStringLiteral("cboClassSelection0"),
                                            QStringLiteral("cboClassSelection1"), QStringLiteral("DebugFile-1")}));
     EXPECT_EQ(form.control(QStringLiteral("debugfile")), form.Controls()[3]);
-    EXPECT_EQ(form.find<forms::ComboBox>(QStringLiteral("cboClassSelection"), 1), &classes(1));
+    EXPECT_EQ(form.findControl<forms::ComboBox>(QStringLiteral("cboClassSelection"), 1), &classes(1));
     EXPECT_EQ(form.control(QStringLiteral("cboClassSelection")), nullptr);
     EXPECT_EQ(classes.UBound(), 1);
     EXPECT_THROW(classes(2), vb::VbError);

@@ -1,0 +1,214 @@
+// The engine's host interface: host classes, Run with ByRef arguments, nested
+// runs, resets and destruction during a run, time-outs and error reports.
+#include "platform/vbscript/engine.h"
+#include "platform/vbscript/host_class.h"
+
+#include <gtest/gtest.h>
+
+using vbs::Engine;
+using vbs::HostArgs;
+using vbs::ParamType;
+using vb::Variant;
+
+namespace {
+
+class Probe : public vbs::HostObject {
+public:
+    Probe() : HostObject(probeClass()) {}
+    QString name = QStringLiteral("probe");
+    vb::Integer level = 1;
+    std::function<void()> onPoke;
+
+    static const vbs::HostClass& probeClass()
+    {
+        using vbs::on;
+        static const vbs::HostClass cls = [] {
+            vbs::HostClass c(QStringLiteral("Probe"));
+            c.get("Name", on<Probe>([](Probe& p, HostArgs&) { return p.name; }))
+                .let("Name", {{"Value", ParamType::String}}, on<Probe>([](Probe& p, HostArgs& a) { p.name = a.string(0); }))
+                .get("Level", on<Probe>([](Probe& p, HostArgs&) { return p.level; }))
+                .let("Level", {{"Value", ParamType::Integer}}, on<Probe>([](Probe& p, HostArgs& a) { p.level = a.integer(0); }))
+                .method("Add", {{"A", ParamType::Long}, {"B", ParamType::Long, vbs::Optional, Variant(vb::Long(10))}},
+                        on<Probe>([](Probe&, HostArgs& a) { return Variant(a.lng(0) + a.lng(1)); }))
+                .method("Twice", {{"X", ParamType::Integer, vbs::ByRef}}, on<Probe>([](Probe&, HostArgs& a) {
+                            a[0] = Variant(static_cast<vb::Integer>(a.integer(0) * 2));
+                        }))
+                .method("Fail", {}, on<Probe>([](Probe&, HostArgs&) -> Variant { throw vb::VbError(53); }))
+                .method("Poke", {}, on<Probe>([](Probe& p, HostArgs&) {
+                            if (p.onPoke)
+                                p.onPoke();
+                        }))
+                .defaultMember("Name")
+                .items([](vb::Object&) {
+                    return std::vector<Variant>{Variant(QStringLiteral("x")), Variant(QStringLiteral("y"))};
+                });
+            return c;
+        }();
+        return cls;
+    }
+};
+
+QString evalText(Engine& e, const QString& expr) { return e.eval(expr).toString(); }
+
+int errorNumberOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vbs::ScriptException& e) {
+        return e.error().number;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(HostClass, EveryParameterKindRoundTrips)
+{
+    Engine e;
+    auto probe = vb::make<Probe>();
+    e.addObject(QStringLiteral("P"), probe);
+    e.addCode(QStringLiteral(
+        "Dim n, out\n"
+        "P.Name = 42\n"
+        "n = 21 : P.Twice n\n"
+        "out = P.Add(1) & \",\" & P.Add(1, 2) & \",\" & n & \",\" & P & \",\" & TypeName(P.Name)\n"
+        "Dim item : For Each item In P : out = out & item : Next\n"
+        "On Error Resume Next\n"
+        "P.Fail : out = out & \",\" & Err.Number & \" \" & Err.Description : Err.Clear\n"
+        "P.Level = 40000 : out = out & \",\" & Err.Number : Err.Clear\n"
+        "P.Add : out = out & \",\" & Err.Number : Err.Clear\n"
+        "P.Nope : out = out & \",\" & Err.Number\n"));
+    EXPECT_EQ(evalText(e, QStringLiteral("out")),
+              QStringLiteral("11,3,42,42,Stringxy,53 File not found,6,450,438"));
+    EXPECT_EQ(probe->name, QStringLiteral("42"));
+    EXPECT_EQ(probe->level, 1);
+}
+
+TEST(Engine, RunPassesArgumentsByReference)
+{
+    Engine e;
+    e.addCode(QStringLiteral("Function Bump(slot, level)\n slot = slot + 1 : level = \"x\" & level : Bump = slot * 10\nEnd Function"));
+    Variant slot(vb::Integer(4));
+    Variant level(QStringLiteral("3"));
+    Variant* args[] = {&slot, &level};
+    EXPECT_EQ(e.run(QStringLiteral("bump"), args).toLong(), 50);
+    EXPECT_EQ(slot.toLong(), 5);
+    EXPECT_EQ(level.toString(), QStringLiteral("x3"));
+
+    EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Missing")); }), 35);
+    EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Bump")); }), 450);
+}
+
+TEST(Engine, AddingAProcedureAgainReplacesIt)
+{
+    Engine e;
+    e.addCode(QStringLiteral("Function F() : F = 1 : End Function"));
+    e.addCode(QStringLiteral("Function F() : F = 2 : End Function\nFunction G() : G = F() : End Function"));
+    EXPECT_EQ(e.run(QStringLiteral("G")).toLong(), 2);
+}
+
+TEST(Engine, CompileErrorReportsPlaceAndAddsNothing)
+{
+    Engine e;
+    try {
+        e.addCode(QStringLiteral("Sub Good()\nEnd Sub\nSub Bad()\n  x = (1 +\nEnd Sub"));
+        FAIL() << "no compile error";
+    } catch (const vbs::ScriptException& ex) {
+        const vbs::ScriptError& err = ex.error();
+        EXPECT_TRUE(err.compileError);
+        EXPECT_EQ(err.number, 1023);
+        EXPECT_EQ(err.description, QStringLiteral("Expected expression"));
+        EXPECT_EQ(err.line, 4);
+        EXPECT_EQ(err.column, 11);
+        EXPECT_EQ(err.sourceLine, QStringLiteral("  x = (1 +"));
+        EXPECT_EQ(e.error().number, 1023);
+    }
+    EXPECT_FALSE(e.hasProcedure(QStringLiteral("Good")));
+}
+
+TEST(Engine, RunTimeErrorReportsLineColumnAndText)
+{
+    Engine e;
+    e.addCode(QStringLiteral("Sub S()\n  Dim a(1)\n  a(3) = 1\nEnd Sub"));
+    try {
+        e.run(QStringLiteral("S"));
+        FAIL() << "no error";
+    } catch (const vbs::ScriptException& ex) {
+        EXPECT_FALSE(ex.error().compileError);
+        EXPECT_EQ(ex.error().number, 9);
+        EXPECT_EQ(ex.error().line, 3);
+        EXPECT_EQ(ex.error().column, 3);
+        EXPECT_EQ(ex.error().sourceLine, QStringLiteral("  a(3) = 1"));
+        EXPECT_EQ(ex.error().source, QStringLiteral("Microsoft VBScript runtime error"));
+    }
+}
+
+TEST(Engine, NestedRunIntoASecondEngineAndBack)
+{
+    Engine outer;
+    Engine inner;
+    inner.addCode(QStringLiteral("Function Inner(x) : Inner = x & \"-inner\" : End Function\n"
+                                 "Function Broken() : Broken = 1 / 0 : End Function"));
+    auto probe = vb::make<Probe>();
+    probe->onPoke = [&] {
+        Variant arg(QStringLiteral("hi"));
+        Variant* args[] = {&arg};
+        probe->name = inner.run(QStringLiteral("Inner"), args).toString();
+        inner.run(QStringLiteral("Broken")); // its error becomes the caller's
+    };
+    outer.addObject(QStringLiteral("P"), probe);
+    outer.addCode(QStringLiteral("Function Go()\n On Error Resume Next\n P.Poke\n Go = P.Name & \" \" & Err.Number\nEnd Function"));
+    EXPECT_EQ(outer.run(QStringLiteral("Go")).toString(), QStringLiteral("hi-inner 11"));
+}
+
+TEST(Engine, ResetOrDestroyDuringARunIsSafe)
+{
+    auto engine = std::make_unique<Engine>();
+    auto probe = vb::make<Probe>();
+    engine->addObject(QStringLiteral("P"), probe);
+    engine->addCode(QStringLiteral("Class K : Public V : End Class\n"
+                                   "Function Go()\n Dim k : Set k = New K : k.V = 7\n P.Poke\n Go = k.V + 1\nEnd Function"));
+    probe->onPoke = [&] { engine->reset(); };
+    EXPECT_EQ(engine->run(QStringLiteral("Go")).toLong(), 8);
+    EXPECT_FALSE(engine->hasProcedure(QStringLiteral("Go")));
+
+    engine->addObject(QStringLiteral("P"), probe);
+    engine->addCode(QStringLiteral("Function Go()\n P.Poke\n Go = \"finished\"\nEnd Function"));
+    probe->onPoke = [&] { engine.reset(); };
+    EXPECT_EQ(engine->run(QStringLiteral("Go")).toString(), QStringLiteral("finished"));
+    EXPECT_EQ(engine, nullptr);
+}
+
+TEST(Engine, TimeoutStopsARunawayLoop)
+{
+    Engine e;
+    e.setTimeout(200);
+    e.addCode(QStringLiteral("Sub Spin()\n On Error Resume Next\n Do : Loop\nEnd Sub"));
+    const auto start = std::chrono::steady_clock::now();
+    const int number = errorNumberOf([&] { e.run(QStringLiteral("Spin")); });
+    EXPECT_EQ(number, static_cast<int>(0x80004004u));
+    EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Engine::DefaultTimeoutMs, Engine().timeout());
+}
+
+TEST(Engine, MembersAsGlobalsAndEval)
+{
+    Engine e;
+    e.addObject(QStringLiteral("Me2"), vb::make<Probe>(), true);
+    e.addCode(QStringLiteral("Name = \"global member\"\nDim r : r = Add(5)"));
+    EXPECT_EQ(evalText(e, QStringLiteral("Name & \" \" & r")), QStringLiteral("global member 15"));
+    e.executeStatement(QStringLiteral("r = r * 2"));
+    EXPECT_EQ(e.eval(QStringLiteral("r")).toLong(), 30);
+}
+
+TEST(Engine, ManyEnginesAreIndependent)
+{
+    std::vector<std::unique_ptr<Engine>> engines;
+    for (int i = 0; i < 20; ++i) {
+        engines.push_back(std::make_unique<Engine>());
+        engines.back()->addCode(QStringLiteral("Dim v : v = %1").arg(i));
+    }
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(engines[i]->eval(QStringLiteral("v")).toLong(), i);
+}
