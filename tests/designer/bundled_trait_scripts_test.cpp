@@ -120,13 +120,37 @@ TEST_F(BundledTraitScripts, TheTemplateHasNoPreRaceStep)
     EXPECT_EQ(CurrentNPC.RaceType, "Humanoid");
 }
 
-TEST_F(BundledTraitScripts, TheStatBlockScriptCompiles)
+TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
 {
+    static QString shown;
+    static const vbs::HostClass window = [] {
+        vbs::HostClass table(QStringLiteral("QXMain"));
+        table.method("DisplayNPCStatBlock", {{"Text", vbs::ParamType::String, vbs::ByRef}},
+                     [](vb::Object&, vbs::HostArgs& a) {
+                         shown = a.string(0);
+                         return vb::Variant();
+                     });
+        return table;
+    }();
     vbs::Engine engine;
+    engine.addObject(QStringLiteral("QXMain"), vb::ObjectRef(new vbs::HostObject(window)));
+    // A script-class stand-in for the finished creature record.
+    engine.addCode(QStringLiteral(
+        "Class Record\r\n"
+        " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
+        " Public armor_class, Fort, Ref, Will, base_attack, grapple, attack, NPCSA, NPCSQ, abilities\r\n"
+        " Public SkillLine, Feats, NPCPossessions, Alignment, challenge_rating\r\n"
+        "End Class\r\n"
+        "Dim NPC\r\nSet NPC = New Record\r\n"
+        "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"));
     engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
-    const QString format = GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock"));
-    EXPECT_TRUE(engine.hasProcedure(format));
-    EXPECT_TRUE(engine.hasProcedure(QStringLiteral("ValueCorrection")));
+
+    engine.run(GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock")));
+    EXPECT_TRUE(shown.startsWith(u"<b>Grak</b>\r\nHalf-Orc "));
+    EXPECT_TRUE(shown.contains(u"<b>Hit Dice:</b> 1d10+2\r\n"));
+    EXPECT_FALSE(shown.contains(u"Senses"));
+    vb::Variant block(shown);
+    EXPECT_EQ(engine.run(QStringLiteral("ValueCorrection"), std::vector<vb::Variant*>{&block}).toString(), shown);
     EXPECT_TRUE(engine.hasProcedure(QStringLiteral("LastCall")));
 }
 

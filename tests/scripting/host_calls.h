@@ -2,15 +2,10 @@
 // Calls a host object's member by name, as a script would.
 #include "platform/vb/object.h"
 #include "platform/vb/variant.h"
+#include "tests/support/qt_print.h"
 
 #include <QString>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline vb::Variant callMember(vb::Object& object, const QString& member, vb::Object::Access access,
                               std::vector<vb::Variant> args = {})
