@@ -4,7 +4,7 @@
 #include "host_call.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/engine.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/script_helpers.h"
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QTemporaryDir>

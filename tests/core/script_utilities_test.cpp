@@ -6,7 +6,7 @@
 #include "core/window_system.h"
 #include "host_call.h"
 #include "platform/vb/vb_error.h"
-#include "qt_print.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -42,7 +42,7 @@ protected:
     }
     forms::ComboBox& combo(const char* name, int index = -1)
     {
-        return *form.find<forms::ComboBox>(QString::fromLatin1(name), index);
+        return *form.findControl<forms::ComboBox>(QString::fromLatin1(name), index);
     }
 
     ScratchRulesFolder rules;
@@ -63,7 +63,7 @@ TEST_F(FormTraitListsTest, TheLoaderFillsAndSelectsTheWindowsLists)
     EXPECT_EQ(combo("cboRaceSelection").ListIndex(), 0);
     EXPECT_EQ(raceClicks, 1);
     EXPECT_EQ(combo("cboRegion").ListIndex(), -1);
-    EXPECT_EQ(form.find<forms::ListBox>(QStringLiteral("iScriptOptions"))->List(0), "Hardy");
+    EXPECT_EQ(form.findControl<forms::ListBox>(QStringLiteral("iScriptOptions"))->List(0), "Hardy");
     EXPECT_EQ(lists.listText(QStringLiteral("cboTemplate")), "None");
 }
 

@@ -2,18 +2,13 @@
 // Starts each test from an empty character, aspect list, weapon list and
 // counters, with no neighbour services installed.
 #include "core/npc_record.h"
+#include "tests/support/qt_print.h"
 #include "equipment/aspects.h"
 #include "equipment/equipment_neighbours.h"
 #include "equipment/weapon_list.h"
 
 #include <QString>
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class FreshCharacter : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // An empty character, aspect list and weapon list for each test, with the
 // Designer and main-window services replaced by recorders.
 #include "core/npc_record.h"
+#include "tests/support/qt_print.h"
 #include "equipment/aspects.h"
 #include "equipment/equipment_neighbours.h"
 #include "equipment/weapon_list.h"
@@ -9,12 +10,6 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class NpcFixture : public ::testing::Test {
 protected:
