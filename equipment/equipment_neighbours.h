@@ -1,7 +1,8 @@
 #pragma once
-// What the equipment members call of the Designer's skill list and of the
-// main window's armour-class items. The subsystems that own these fill the
+// What the equipment and NPC members call of the Designer's skill list and of
+// the main window's armour-class items. The subsystems that own these fill the
 // slots; an empty slot fails the calling member with a script error.
+#include "core/npc_elements.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 
@@ -13,12 +14,8 @@ struct EquipmentNeighbours {
     std::function<void(const QString& skill, double weight, vb::Integer mode, vb::Integer core)> AddSkill;
     // Designer.SkillCompBonus (name, bonus).
     std::function<void(const QString& skill, vb::Integer bonus)> SkillCompBonus;
-    // QXMain.ModifyAC (value, kind, base, name, fifth, action, seventh, eighth);
-    // the arguments are copies, so the caller's values stay as they were.
-    std::function<void(vb::Integer value, const QString& kind, vb::Integer base, const QString& name,
-                       const QString& fifth, const QString& action, const QString& seventh,
-                       vb::Integer eighth)>
-        ModifyAC;
+    // QXMain.ModifyAC: adds ("Add") or keeps the better ("Replace") armour-class item.
+    std::function<void(const NPCArmor& item, const QString& mode)> ModifyAC;
 };
 
 EquipmentNeighbours& equipmentNeighbours();

@@ -35,8 +35,14 @@ bool ACModifier(const QString& target, vb::Integer value, const QString& source,
 {
     if (!AddAspect(target, bonusType, value, source, false))
         return false;
-    neighbour(equipmentNeighbours().ModifyAC, "ModifyAC")(value, target, 0, bonusType, QStringLiteral("No"),
-                                                          QStringLiteral("Replace"), ItalicizeTrimmed(source), 0);
+    NPCArmor item;
+    item.EnhancedAC = value;
+    item.Type = target;
+    item.Source = bonusType;
+    item.FlagText = QStringLiteral("No");
+    item.Name = ItalicizeTrimmed(source);
+    item.ID = QStringLiteral("0");
+    neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC")(item, QStringLiteral("Replace"));
     return true;
 }
 

@@ -163,9 +163,13 @@ void ModCR(vb::Integer delta)
 
 void NaturalArmorMod(vb::Integer value, const QString& name)
 {
-    neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC")(value, QStringLiteral("natural"), 0, name,
-                                                                  QStringLiteral("yes"), QStringLiteral("Add"),
-                                                                  QString(), 0);
+    NPCArmor item;
+    item.EnhancedAC = value;
+    item.Type = QStringLiteral("natural");
+    item.Source = name;
+    item.FlagText = QStringLiteral("yes");
+    item.ID = QStringLiteral("0");
+    neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC")(item, QStringLiteral("Add"));
 }
 
 void ModifyBaseAC(vb::Integer delta)

@@ -20,10 +20,10 @@ protected:
         n.SkillCompBonus = [this](const QString& skill, vb::Integer bonus) {
             calls << QStringLiteral("SkillCompBonus %1 %2").arg(skill).arg(bonus);
         };
-        n.ModifyAC = [this](vb::Integer value, const QString& kind, vb::Integer base, const QString& name,
-                            const QString& fifth, const QString& action, const QString& seventh, vb::Integer eighth) {
+        n.ModifyAC = [this](const NPCArmor& item, const QString& mode) {
             calls << QStringLiteral("ModifyAC %1,%2,%3,%4,%5,%6,%7,%8")
-                         .arg(value).arg(kind).arg(base).arg(name, fifth, action, seventh).arg(eighth);
+                         .arg(item.EnhancedAC).arg(item.Type).arg(item.DefaultAC)
+                         .arg(item.Source, item.FlagText, mode, item.Name, item.ID);
         };
     }
     QStringList calls;

@@ -25,11 +25,10 @@ protected:
         };
         n.SkillUpdate = [this] { calls << "SkillUpdate"; };
         n.SkillPurchase = [this] { calls << "SkillPurchase"; };
-        equipmentNeighbours().ModifyAC = [this](vb::Integer value, const QString& kind, vb::Integer base,
-                                                const QString& name, const QString& fifth, const QString& action,
-                                                const QString& seventh, vb::Integer eighth) {
+        equipmentNeighbours().ModifyAC = [this](const NPCArmor& item, const QString& mode) {
             calls << QStringLiteral("ModifyAC %1|%2|%3|%4|%5|%6|%7|%8")
-                         .arg(value).arg(kind).arg(base).arg(name, fifth, action, seventh).arg(eighth);
+                         .arg(item.EnhancedAC).arg(item.Type).arg(item.DefaultAC)
+                         .arg(item.Source, item.FlagText, mode, item.Name, item.ID);
         };
     }
     void TearDown() override { reset(); }
