@@ -67,8 +67,7 @@ void addModifierMembers(HostClass& table)
     table.method("MovementModifier", {{"Mode", ParamType::String}, value}, vbs::on<Self>([](Self&, HostArgs& a) {
                      MovementModifier(a.string(0), a.integer(1));
                  }));
-    table.let("NeverFlatFoot", {{"Value", ParamType::Long}},
-              vbs::on<Self>([](Self&, HostArgs& a) { NeverFlatFoot(a.lng(0)); }));
+    table.let("NeverFlatFoot", {{"Value"}}, vbs::on<Self>([](Self&, HostArgs& a) { NeverFlatFoot(a[0]); }));
     table.method("Wizardry", {{"Value"}}, vbs::on<Self>([](Self&, HostArgs&) {}));
 }
 

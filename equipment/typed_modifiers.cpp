@@ -123,8 +123,11 @@ void MovementModifier(const QString& mode, vb::Integer value)
         raise(CurrentNPC.Movement[position].SpeedModifier, value);
 }
 
-void NeverFlatFoot(vb::Long value)
+void NeverFlatFoot(const vb::Variant& value)
 {
-    if (value == vb::True || value == vb::False)
-        CurrentNPC.NeverFlatFooted = static_cast<vb::Integer>(value);
+    if (!value.isNumber())
+        return;
+    const double number = value.toDouble();
+    if (number == vb::True || number == vb::False)
+        CurrentNPC.NeverFlatFooted = static_cast<vb::Integer>(number);
 }

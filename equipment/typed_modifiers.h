@@ -2,6 +2,7 @@
 // Typed bonuses that record an aspect and then change the character at once:
 // armour class, ability scores, skills, saves; and the small movement and
 // flat-footed members of the Equipment object.
+#include "platform/vb/variant.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
@@ -16,5 +17,5 @@ bool SkillBonus(const QString& bonusType, const QString& skill, vb::Integer valu
 bool ResistBonus(const QString& bonusType, const QString& save, vb::Integer value, const QString& source);
 // "ground" changes the first movement entry, "fly" the second when there is one.
 void MovementModifier(const QString& mode, vb::Integer value);
-// Takes True (-1) or False (0); any other value is ignored.
-void NeverFlatFoot(vb::Long value);
+// Takes True (-1) or False (0); any other value, text included, is ignored.
+void NeverFlatFoot(const vb::Variant& value);

@@ -134,11 +134,12 @@ TEST_F(TypedModifierTest, MovementModifierTakesEntriesByPosition)
 
 TEST_F(TypedModifierTest, NeverFlatFootTakesOnlyFlags)
 {
-    NeverFlatFoot(vb::True);
+    NeverFlatFoot(vb::Variant(true));
     EXPECT_EQ(CurrentNPC.NeverFlatFooted, vb::True);
-    NeverFlatFoot(1);
+    NeverFlatFoot(vb::Variant(vb::Integer(1)));
+    NeverFlatFoot(vb::Variant(QStringLiteral("no")));
     EXPECT_EQ(CurrentNPC.NeverFlatFooted, vb::True);
-    NeverFlatFoot(vb::False);
+    NeverFlatFoot(vb::Variant(vb::Integer(0)));
     EXPECT_EQ(CurrentNPC.NeverFlatFooted, vb::False);
 }
 
