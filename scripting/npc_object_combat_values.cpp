@@ -11,23 +11,27 @@ namespace {
 
 using Self = clsSENPC;
 
-Param optionalText(const char* name)
+Param integer(const char* name, int flags = vbs::Required)
 {
-    return {name, ParamType::String, vbs::Optional, vb::Variant(QString())};
+    return {name, ParamType::Integer, flags};
 }
 
-// The optional source, kind and stack flag of the racial bonuses.
-std::vector<Param> racialBonusOptions(int sourceFlags)
+Param text(const char* name, int flags = vbs::Required, const QString& missing = {})
 {
-    return {{"Source", ParamType::String, sourceFlags, vb::Variant(QStringLiteral("Racial"))},
-            {"Kind", ParamType::String, vbs::OptionalByRef, vb::Variant(QStringLiteral("Script"))},
-            {"Stack", ParamType::Boolean, vbs::OptionalByRef, vb::Variant(true)}};
+    return {name, ParamType::String, flags, flags & vbs::Optional ? vb::Variant(missing) : vb::Variant()};
+}
+
+const QString Racial = QStringLiteral("Racial");
+const QString Script = QStringLiteral("Script");
+
+Param stackFlag()
+{
+    return {"Stack", ParamType::Boolean, vbs::OptionalByRef, vb::Variant(true)};
 }
 
 void addHitDice(vbs::HostClass& table)
 {
-    const std::vector<Param> dice = {{"Count", ParamType::Integer}, {"Dice", ParamType::String},
-                                     {"Bonus", ParamType::Integer}};
+    const std::vector<Param> dice = {integer("Count"), text("Dice"), integer("Bonus")};
     table.method("RacialHD", dice, vbs::on<Self>([](Self& npc, HostArgs& a) {
                      RacialHD(a.integer(0), a.string(1), a.integer(2), npc.RacialHitDice);
                  }));
@@ -39,50 +43,49 @@ void addHitDice(vbs::HostClass& table)
 
 void addAttackBonus(vbs::HostClass& table)
 {
-    const Param value{"Value", ParamType::Integer};
-    std::vector<Param> racialBAB = racialBonusOptions(vbs::Optional);
-    racialBAB.insert(racialBAB.begin(), value);
-    table.method("RacialBAB", racialBAB, vbs::on<Self>([](Self&, HostArgs& a) {
+    table.method("RacialBAB",
+                 {integer("Value"), text("Source", vbs::Optional, Racial), text("Kind", vbs::OptionalByRef, Script),
+                  stackFlag()},
+                 vbs::on<Self>([](Self&, HostArgs& a) {
                      RacialBAB(a.integer(0), a.string(1), a.string(2), a.boolean(3));
                  }));
-    table.method("ReplaceBAB", {value, racialBonusOptions(vbs::Optional).front()}, vbs::on<Self>([](Self&, HostArgs& a) {
-                     ReplaceBAB(a.integer(0), a.string(1));
-                 }));
-    table.method("AddBAB", {value, optionalText("Source"), optionalText("Detail")},
+    table.method("ReplaceBAB", {integer("Value"), text("Source", vbs::Optional, Racial)},
+                 vbs::on<Self>([](Self&, HostArgs& a) { ReplaceBAB(a.integer(0), a.string(1)); }));
+    table.method("AddBAB", {integer("Value"), text("Source", vbs::Optional), text("Detail", vbs::Optional)},
                  vbs::on<Self>([](Self&, HostArgs& a) { AddBAB(a.integer(0), a.string(1), a.string(2)); }));
-    table.method("AddEpicBAB", {value}, vbs::on<Self>([](Self&, HostArgs& a) { AddEpicBAB(a.integer(0)); }));
+    table.method("AddEpicBAB", {integer("Value")},
+                 vbs::on<Self>([](Self&, HostArgs& a) { AddEpicBAB(a.integer(0)); }));
 }
 
 void addSaves(vbs::HostClass& table)
 {
-    const Param save{"Save", ParamType::String};
-    const Param value{"Value", ParamType::Integer};
-    std::vector<Param> racialResist = racialBonusOptions(vbs::OptionalByRef);
-    racialResist.insert(racialResist.begin(), {save, value});
-    table.method("RacialResist", racialResist, vbs::on<Self>([](Self&, HostArgs& a) {
+    table.method("RacialResist",
+                 {text("Save"), integer("Value"), text("Source", vbs::OptionalByRef, Racial),
+                  text("Kind", vbs::OptionalByRef, Script), stackFlag()},
+                 vbs::on<Self>([](Self&, HostArgs& a) {
                      RacialResist(a.string(0), a.integer(1), a.string(2), a.string(3), a.boolean(4));
                  }));
-    table.method("ReplaceResist", {{"Source", ParamType::String}, save, value},
+    table.method("ReplaceResist", {text("Source"), text("Save"), integer("Value")},
                  vbs::on<Self>([](Self&, HostArgs& a) { ReplaceResist(a.string(0), a.string(1), a.integer(2)); }));
-    table.method("AddResist", {save, value, optionalText("Source"), optionalText("Detail")},
+    table.method("AddResist",
+                 {text("Save"), integer("Value"), text("Source", vbs::Optional), text("Detail", vbs::Optional)},
                  vbs::on<Self>([](Self&, HostArgs& a) {
                      AddResist(a.string(0), a.integer(1), a.string(2), a.string(3));
                  }));
-    table.method("AddEpicResist", {save, value},
+    table.method("AddEpicResist", {text("Save"), integer("Value")},
                  vbs::on<Self>([](Self&, HostArgs& a) { AddEpicResist(a.string(0), a.integer(1)); }));
-    table.method("GetAspect", {{"Source", ParamType::String}, {"Target", ParamType::String}},
+    table.method("GetAspect", {text("Source"), text("Target")},
                  vbs::on<Self>([](Self&, HostArgs& a) { return GetAspect(a.string(0), a.string(1)); }));
 }
 
 void addRatingAndArmour(vbs::HostClass& table)
 {
-    const Param value{"Value", ParamType::Integer};
-    const Param delta{"Delta", ParamType::Integer};
-    table.method("ModCR", {{"Delta", ParamType::Integer, vbs::ByRef}},
+    table.method("ModCR", {integer("Delta", vbs::ByRef)},
                  vbs::on<Self>([](Self&, HostArgs& a) { ModCR(a.integer(0)); }));
-    table.method("NaturalArmorMod", {value, {"Name", ParamType::String}},
+    table.method("NaturalArmorMod", {integer("Value"), text("Name")},
                  vbs::on<Self>([](Self&, HostArgs& a) { NaturalArmorMod(a.integer(0), a.string(1)); }));
-    table.method("ModifyBaseAC", {delta}, vbs::on<Self>([](Self&, HostArgs& a) { ModifyBaseAC(a.integer(0)); }));
+    table.method("ModifyBaseAC", {integer("Delta")},
+                 vbs::on<Self>([](Self&, HostArgs& a) { ModifyBaseAC(a.integer(0)); }));
 }
 
 } // namespace
