@@ -1,3 +1,4 @@
+#include "designer/trait_catalogue_window_parts.h"
 #include "startup/app_utilities.h"
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
+    registerTraitCatalogueWindowParts();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();
     CenterForm(&chooser);

@@ -45,7 +45,6 @@ frmSettingSelection::frmSettingSelection()
       Command1(add<forms::CommandButton>(QStringLiteral("Command1"))),
       Command2(add<forms::CommandButton>(QStringLiteral("Command2")))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setCaption(QStringLiteral("Quorvane - Campaign Setting"));
     Image1.Move(0, 0, 5400, 1350);
     Image1.setPicture(QuorvaneBanner(Image1.widget()->size()));
@@ -58,6 +57,7 @@ frmSettingSelection::frmSettingSelection()
     Command2.setCaption(QStringLiteral("Close"));
     Command2.Move(3270, 2160, 1890, 420);
     Command2.Click = [this] { Command2_Click(); };
+    Command1.button()->setDefault(true);
     setFixedSize(forms::twipsToPixels(5400), forms::twipsToPixels(2820));
     Form_Load();
 }
@@ -78,7 +78,6 @@ void frmSettingSelection::Form_Load()
     } catch (const vb::VbError&) {
         // not listed: the first entry stays selected
     }
-    Command1.button()->setDefault(true);
 }
 
 void frmSettingSelection::Command1_Click()

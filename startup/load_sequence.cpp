@@ -210,14 +210,6 @@ QString MainWindowTitle(const QString& settingName)
         .arg(version::Revision);
 }
 
-QStringList LoadSequenceLines()
-{
-    QStringList lines;
-    for (const Step& step : loadSteps())
-        lines << step.lines;
-    return lines;
-}
-
 void RunLoadSequence(QXMain& window) { runSteps(loadSteps(), window); }
 
 void RunActivation(QXMain& window)

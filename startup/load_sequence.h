@@ -7,9 +7,6 @@
 
 class QXMain;
 
-// The lines a complete start logs, in order.
-QStringList LoadSequenceLines();
-
 void RunLoadSequence(QXMain& window);
 void RunActivation(QXMain& window);
 

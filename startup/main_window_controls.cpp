@@ -5,6 +5,7 @@
 #include "startup/qx_main.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,7 +27,6 @@ template <class T>
 T& compact(T& control)
 {
     control.widget()->setFont(rowFont());
-    control.widget()->setStyleSheet(QStringLiteral("padding: 0px 2px;"));
     return control;
 }
 
@@ -34,6 +34,7 @@ forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString
 {
     forms::Label& l = compact(w.add<forms::Label>(name, page, index));
     l.setCaption(caption);
+    l.label()->setIndent(3);
     l.Move(LabelLeft, top, LabelWidth, RowHeight);
     return l;
 }
@@ -128,8 +129,11 @@ void addStatBlockArea(QXMain& w, QWidget* page)
     listCaption.setCaption(QStringLiteral("Generated NPCs"));
     listCaption.Move(6660, 4140, 2520, RowHeight);
     w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(6660, 4440, 2520, 2160);
+    forms::Label& optionsCaption = compact(w.add<forms::Label>(QStringLiteral("lblScriptOptions"), page));
+    optionsCaption.setCaption(QStringLiteral("Script Options"));
+    optionsCaption.Move(3300, 2160, 5880, RowHeight);
     forms::ListBox& scriptOptions = w.add<forms::ListBox>(QStringLiteral("sScriptOptions"), page);
-    scriptOptions.Move(3300, 2160, 5880, 1440);
+    scriptOptions.Move(3300, 2430, 5880, 1170);
     forms::Label& points = compact(w.add<forms::Label>(QStringLiteral("lblPoints"), page));
     points.Move(3300, 3720, 1200, RowHeight);
     forms::Label& quality = compact(w.add<forms::Label>(QStringLiteral("QualityLabel"), page));

@@ -33,7 +33,6 @@ public:
     const QString& Name() const { return name_; }
     // The element's index in a control array; -1 for a single control.
     int Index() const { return index_; }
-    Form& parentForm() const { return form_; }
 
     const QString& Tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }

@@ -37,14 +37,6 @@ public:
     int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
     const QString& Name() const { return name_; }
 
-    // Elements in index order.
-    template <class F>
-    void forEach(F f) const
-    {
-        for (const auto& [index, element] : elements_)
-            f(*element);
-    }
-
 private:
     Form& form_;
     QString name_;

@@ -22,7 +22,6 @@ public:
 
     QWidget* formWindow() const { return window_; }
     QWidget* client() const { return client_; }
-    void setClient(QWidget* client) { client_ = client; }
 
     QString Caption() const;
     void setCaption(const QString& caption);

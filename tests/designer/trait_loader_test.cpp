@@ -1,35 +1,20 @@
-#include "core/config_record.h"
-#include "core/paths.h"
 #include "designer/designer_trait_members.h"
 #include "designer/trait_loader.h"
 #include "scripting/trait_catalogue.h"
 #include "tests/scripting/fake_trait_lists.h"
 #include "tests/scripting/host_calls.h"
+#include "tests/scripting/rules_folder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 class TraitLoader : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        paths::setInstallFolder(dir.path());
-        Config.RulesFolder = QStringLiteral("\\rules\\");
-        QDir(dir.path()).mkpath(QStringLiteral("rules"));
-    }
     void TearDown() override { Traits.clear(); }
 
-    void write(const QString& name, const QByteArray& content)
-    {
-        QFile f(dir.path() + QStringLiteral("/rules/") + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    void write(const QString& name, const QByteArray& content) { rules.write(name, content); }
     QStringList names() const
     {
         QStringList result;
@@ -39,7 +24,7 @@ protected:
     }
     QStringList classList(int index) const { return lists.list(QStringLiteral("cboClassSelection"), index); }
 
-    QTemporaryDir dir;
+    ScratchRulesFolder rules;
     FakeTraitLists lists;
 };
 
@@ -169,7 +154,7 @@ TEST_F(TraitLoader, MissingOrRefusedFilesLoadNothingAndTheRestGoesOn)
     }
     LoadTraitsFile(QStringLiteral("nothing_here.txt"));
     EXPECT_EQ(names(), QStringList({"Elf", "Wizard"}));
-    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/rules/nothing_here.txt")));
+    EXPECT_FALSE(QFile::exists(rules.path() + QStringLiteral("/rules/nothing_here.txt")));
 }
 
 TEST_F(TraitLoader, LoadTraitsFileAppendsAndLoadTraitsReplaces)

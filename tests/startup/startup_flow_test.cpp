@@ -121,7 +121,6 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 
     EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).join(u'\n'), ExpectedLines.join(u'\n'));
-    EXPECT_EQ(LoadSequenceLines(), ExpectedLines);
     EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + ExpectedLines.join(QStringLiteral("\r\n")));
     EXPECT_FALSE(frmSystemDebug::instance().isVisible());
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("statblocks"))).isDir());
