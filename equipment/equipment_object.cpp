@@ -94,8 +94,3 @@ vb::ObjectRef EquipmentRef()
     static const vb::ObjectRef equipment(new clsSEEquipment);
     return equipment;
 }
-
-clsSEEquipment& Equipment()
-{
-    return static_cast<clsSEEquipment&>(*EquipmentRef());
-}

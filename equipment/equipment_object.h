@@ -11,7 +11,6 @@ public:
 
 const vbs::HostClass& equipmentClass();
 
-// The single Equipment object, created on first use.
-clsSEEquipment& Equipment();
-// The same object as a reference for Engine::addObject.
+// The single Equipment object, created on first use, as a reference for
+// Engine::addObject.
 vb::ObjectRef EquipmentRef();
