@@ -1,9 +1,11 @@
 #include "designer/trait_catalogue_window_parts.h"
+#include "scripting/class_query_window.h"
 #include "startup/app_utilities.h"
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
 #include "startup/qt_message_box.h"
 #include "startup/qx_main.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 
 #include <QApplication>
 
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
     registerTraitCatalogueWindowParts();
+    registerClassQueryWindowParts();
+    installNpcListKeepers();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();
     CenterForm(&chooser);
