@@ -53,6 +53,15 @@ vb::Integer diceCount(const QString& dice)
     return vb::CInt(dice.section(u'd', 0, 0));
 }
 
+// Removes what source recorded for target and takes it off the save, if any.
+void takeOffAspect(const QString& source, const QString& target, SaveRecord* save)
+{
+    const vb::Integer old = GetAspect(source, target);
+    RemoveAspect(source, target);
+    if (save)
+        raise(save->Value, -old);
+}
+
 } // namespace
 
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice)
@@ -125,10 +134,14 @@ void RacialResist(const QString& save, vb::Integer value, const QString& source,
 
 void ReplaceResist(const QString& source, const QString& save, vb::Integer value)
 {
-    const vb::Integer old = GetAspect(source, saveTarget(save));
-    RemoveAspect(source, saveTarget(save));
-    if (SaveRecord* record = saveNamed(save))
-        raise(record->Value, -old);
+    if (save.toLower() == u"all") {
+        SavesRecord& saves = CurrentNPC.Saves;
+        takeOffAspect(source, QStringLiteral("Will"), &saves.Will);
+        takeOffAspect(source, QStringLiteral("Fort"), &saves.Fort);
+        takeOffAspect(source, QStringLiteral("Ref"), &saves.Reflex);
+    } else {
+        takeOffAspect(source, saveTarget(save), saveNamed(save));
+    }
     RacialResist(save, value, source, QStringLiteral("Script"), true);
 }
 

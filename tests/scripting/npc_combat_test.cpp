@@ -147,6 +147,17 @@ TEST_F(NpcCombatTest, ReplaceResistSetsTheSourcesBonus)
     EXPECT_EQ(GetAspect("Racial", "Ref"), 1);
 }
 
+TEST_F(NpcCombatTest, ReplaceResistOfAllReplacesEachSave)
+{
+    RacialResist("all", 2);
+    RacialResist("will", 1, "Racial", "Script", true);
+    ReplaceResist("Racial", "ALL", 1);
+    EXPECT_EQ(CurrentNPC.Saves.Fort.Value, 1);
+    EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 1);
+    EXPECT_EQ(CurrentNPC.Saves.Will.Value, 1);
+    EXPECT_EQ(GetAspect("Racial", "Will"), 1);
+}
+
 TEST_F(NpcCombatTest, ChallengeRatingArmourClassAndNaturalArmour)
 {
     ModCR(-1);
