@@ -33,6 +33,7 @@ void raise(vb::Integer& value, vb::Integer delta)
 
 bool ACModifier(const QString& target, vb::Integer value, const QString& source, const QString& bonusType)
 {
+    const auto& modifyAC = neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC");
     if (!AddAspect(target, bonusType, value, source, false))
         return false;
     NPCArmor item;
@@ -42,7 +43,7 @@ bool ACModifier(const QString& target, vb::Integer value, const QString& source,
     item.FlagText = QStringLiteral("No");
     item.Name = ItalicizeTrimmed(source);
     item.ID = QStringLiteral("0");
-    neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC")(item, QStringLiteral("Replace"));
+    modifyAC(item, QStringLiteral("Replace"));
     return true;
 }
 
@@ -59,9 +60,10 @@ bool StatModifier(const QString& bonusType, const QString& ability, vb::Integer 
 
 bool SkillBonus(const QString& bonusType, const QString& skill, vb::Integer value, const QString& source)
 {
+    const auto& addSkill = neighbour(equipmentNeighbours().AddSkill, "Designer.AddSkill");
+    const auto& compBonus = neighbour(equipmentNeighbours().SkillCompBonus, "Designer.SkillCompBonus");
     if (!AddAspect(skill, bonusType, value, source, false))
         return false;
-    const auto& compBonus = neighbour(equipmentNeighbours().SkillCompBonus, "SkillCompBonus");
     bool placed = false;
     if (bonusType.toLower() == u"competence") {
         // By index: the Designer may change the list while we walk it.
@@ -73,7 +75,7 @@ bool SkillBonus(const QString& bonusType, const QString& skill, vb::Integer valu
         }
     }
     if (!placed) {
-        neighbour(equipmentNeighbours().AddSkill, "AddSkill")(skill, 50.5, 0, vb::False);
+        addSkill(skill, 50.5, 0, vb::False);
         compBonus(skill, value);
     }
     return true;

@@ -140,10 +140,13 @@ void WeaponMaxAttacks(const QString& name, const QString& weaponKind, const QStr
 void RacialSkillSelection(const QString& detail)
 {
     const QString key = vb::Trim(detail).isEmpty() ? QStringLiteral("Racial") : detail;
-    NpcNeighbours& n = npcNeighbours();
-    neighbour(n.AddTDS, "Designer.AddTDS")(QStringLiteral("Skill_Detail"), key, vb::CStr(CurrentNPC.SkillPoints));
-    neighbour(n.SkillUpdate, "QXMain.SkillUpdate")();
-    neighbour(n.SkillPurchase, "QXMain.SkillPurchase")();
+    const NpcNeighbours& n = npcNeighbours();
+    const auto& addTDS = neighbour(n.AddTDS, "Designer.AddTDS");
+    const auto& skillUpdate = neighbour(n.SkillUpdate, "QXMain.SkillUpdate");
+    const auto& skillPurchase = neighbour(n.SkillPurchase, "QXMain.SkillPurchase");
+    addTDS(QStringLiteral("Skill_Detail"), key, vb::CStr(CurrentNPC.SkillPoints));
+    skillUpdate();
+    skillPurchase();
 }
 
 vb::Integer GetSkillRanks(const QString& skill)

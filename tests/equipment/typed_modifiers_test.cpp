@@ -103,7 +103,7 @@ TEST_F(TypedModifierTest, ACModifierAppliesOncePerPair)
     EXPECT_EQ(calls, QStringList({"ModifyAC 2,deflection,0,deflection,No,Replace,<i>ring</i>,0"}));
 }
 
-TEST_F(TypedModifierTest, MissingNeighbourIsAScriptError)
+TEST_F(TypedModifierTest, MissingNeighbourIsAScriptErrorAndRecordsNothing)
 {
     equipmentNeighbours().ModifyAC = nullptr;
     try {
@@ -111,7 +111,9 @@ TEST_F(TypedModifierTest, MissingNeighbourIsAScriptError)
         FAIL() << "no error";
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), 438);
+        EXPECT_EQ(e.description(), "QXMain.ModifyAC is not available");
     }
+    EXPECT_EQ(CheckAspect("natural", "natural"), 0);
 }
 
 TEST_F(TypedModifierTest, MovementModifierTakesEntriesByPosition)

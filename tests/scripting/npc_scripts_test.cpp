@@ -133,7 +133,7 @@ TEST_F(NpcScripts, OnErrorResumeNextPassesAMissingService)
     engine.addCode(QStringLiteral("Function Spend()\nOn Error Resume Next\nNPC.RacialSkillSelection\n"
                                   "Spend = Err.Number\nEnd Function"));
     EXPECT_EQ(engine.run(QStringLiteral("Spend")).toLong(), 438);
-    EXPECT_EQ(calls.first(), "AddTDS Skill_Detail|Racial|0");
+    EXPECT_TRUE(calls.isEmpty()) << "nothing recorded for points that cannot be spent";
 }
 
 } // namespace
