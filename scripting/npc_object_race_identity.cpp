@@ -20,7 +20,8 @@ void addRaceIdentity(vbs::HostClass& table)
 {
     table.method("TemplateName", {text("Name", vbs::ByRef), text("RaceType", vbs::ByRef)},
                  vbs::on<Self>([](Self&, HostArgs& a) { TemplateName(a.string(0), a.string(1)); }));
-    table.method("SetRaceType", {text("RaceType")}, vbs::on<Self>([](Self&, HostArgs& a) { SetRaceType(a.string(0)); }));
+    table.method("SetRaceType", {text("RaceType")},
+                 vbs::on<Self>([](Self&, HostArgs& a) { SetRaceType(a.string(0)); }));
     table.method("CompareRaceType", {text("List")},
                  vbs::on<Self>([](Self&, HostArgs& a) { return CompareRaceType(a.string(0)); }));
     table.method("RacialName", {text("Name"), text("NameType")},

@@ -169,8 +169,8 @@ TEST_F(EquipmentScriptTest, NaturalAttackDamageBySize)
                 {"big", "  "}};
     for (const auto& row : rows) {
         const QString size = QString::fromUtf8(row.size);
-        EXPECT_EQ(answers(QStringLiteral("QXMain.GetSlam(\"%1\");QXMain.GetBite(\"%1\");QXMain.GetClaw(\"%1\")").arg(size)),
-                  QString::fromUtf8(row.damage))
+        const QString calls = QStringLiteral("QXMain.GetSlam(\"%1\");QXMain.GetBite(\"%1\");QXMain.GetClaw(\"%1\")");
+        EXPECT_EQ(answers(calls.arg(size)), QString::fromUtf8(row.damage))
             << row.size;
     }
 }

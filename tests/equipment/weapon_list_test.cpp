@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WeaponCountTable,
     ::testing::Values(
         CountCase{"LightThenLight", {{"light melee", false}, {"light melee", false}}, "Light - Light", 2},
-        CountCase{"OneHandedThenLight", {{"one handed melee", false}, {"light melee", false}}, "Light - One Handed", 2},
+        CountCase{"OneHandedThenLight",
+                  {{"one handed melee", false}, {"light melee", false}},
+                  "Light - One Handed",
+                  2},
         CountCase{"LightThenOneHanded", {{"light melee", false}, {"one handed melee", false}}, "Light - One Handed", 2},
         CountCase{"OneHandedThenOneHanded", {{"one handed melee", false}, {"one handed melee", true}}, "", 1},
         CountCase{"ThirdWeaponRefused",

@@ -17,8 +17,12 @@ protected:
     {
         reset();
         NpcNeighbours& n = npcNeighbours();
-        n.AddTDS = [this](const QString& g, const QString& k, const QString& v) { calls << "AddTDS " + g + "|" + k + "|" + v; };
-        n.Add_TDS = [this](const QString& g, const QString& k, const QString& v) { calls << "Add_TDS " + g + "|" + k + "|" + v; };
+        n.AddTDS = [this](const QString& g, const QString& k, const QString& v) {
+            calls << "AddTDS " + g + "|" + k + "|" + v;
+        };
+        n.Add_TDS = [this](const QString& g, const QString& k, const QString& v) {
+            calls << "Add_TDS " + g + "|" + k + "|" + v;
+        };
         n.NameDash = [this] { return nameDash; };
         n.SetRacialSkillPoints = [this](const QString& type, vb::Integer value) {
             calls << QStringLiteral("SetRacialSkillPoints %1|%2").arg(type).arg(value);

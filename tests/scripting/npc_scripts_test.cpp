@@ -101,7 +101,8 @@ TEST_F(NpcScripts, ClawsFromAScript)
 
 TEST_F(NpcScripts, RaceIdentityFromAScript)
 {
-    run("NPC.RacialName \"Orc\", \"Humanoid\"\nNPC.TemplateName \"Ghost\", \"Undead\"\nNPC.WeaponFamiliarity \"Orc Double Axe\"");
+    run("NPC.RacialName \"Orc\", \"Humanoid\"\nNPC.TemplateName \"Ghost\", \"Undead\"\n"
+        "NPC.WeaponFamiliarity \"Orc Double Axe\"");
     EXPECT_EQ(eval("NPC.CompareRaceType(\":humanoid:\")").toBool(), true);
     EXPECT_EQ(CurrentNPC.TemplateInfo.TemplateName, " Ghost");
     EXPECT_EQ(CurrentNPC.Options.WeaponFamiliarity, "Orc Double Axe");
