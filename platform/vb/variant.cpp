@@ -9,6 +9,66 @@ namespace vb {
 
 std::vector<Variant> Object::enumerate() { throw VbError(451); }
 
+namespace {
+// Releases nested deeper than this are queued and done by the outermost one.
+constexpr int MaxDisposeDepth = 64;
+
+struct DisposeQueue {
+    int depth = 0;
+    std::vector<Object*> objects;
+    std::vector<SafeArray*> arrays;
+};
+
+DisposeQueue& disposeQueue()
+{
+    thread_local DisposeQueue queue;
+    return queue;
+}
+
+using FinalRelease = void (*)(Object*) noexcept;
+
+template <class F>
+void disposeNow(DisposeQueue& q, F&& destroy, FinalRelease finalRelease) noexcept
+{
+    ++q.depth;
+    destroy();
+    if (q.depth == 1) {
+        while (!q.objects.empty() || !q.arrays.empty()) {
+            if (!q.objects.empty()) {
+                Object* o = q.objects.back();
+                q.objects.pop_back();
+                finalRelease(o);
+            } else {
+                SafeArray* a = q.arrays.back();
+                q.arrays.pop_back();
+                delete a;
+            }
+        }
+    }
+    --q.depth;
+}
+} // namespace
+
+void Object::dispose(Object* object) noexcept
+{
+    DisposeQueue& q = disposeQueue();
+    if (q.depth >= MaxDisposeDepth) {
+        q.objects.push_back(object);
+        return;
+    }
+    disposeNow(q, [object] { finalReleaseOf(object); }, &Object::finalReleaseOf);
+}
+
+void disposeArray(SafeArray* array) noexcept
+{
+    DisposeQueue& q = disposeQueue();
+    if (q.depth >= MaxDisposeDepth) {
+        q.arrays.push_back(array);
+        return;
+    }
+    disposeNow(q, [array] { delete array; }, &Object::finalReleaseOf);
+}
+
 Variant::Variant(ObjectRef v) noexcept : Variant(v.get()) {}
 
 Variant::Variant(Object* v) noexcept : type_(VarType::Object)
@@ -75,21 +135,7 @@ Variant Variant::fromArray(std::vector<Variant> elements)
     return Variant(a);
 }
 
-Variant::Variant(const Variant& o) : type_(VarType::Empty) { copyFrom(o); }
-
-Variant::Variant(Variant&& o) noexcept : type_(o.type_)
-{
-    if (type_ == VarType::String) {
-        new (&u_.s) QString(std::move(o.u_.s));
-        o.u_.s.~QString();
-    } else {
-        u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
-    }
-    o.type_ = VarType::Empty;
-    o.u_.i64 = 0;
-}
-
-Variant& Variant::operator=(const Variant& o)
+Variant& Variant::assignSlow(const Variant& o)
 {
     if (this != &o) {
         if (type_ == VarType::String && o.type_ == VarType::String) {
@@ -98,15 +144,6 @@ Variant& Variant::operator=(const Variant& o)
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
         copyFrom(o);
-    }
-    return *this;
-}
-
-Variant& Variant::operator=(Variant&& o) noexcept
-{
-    if (this != &o) {
-        Variant old(std::move(*this));
-        new (this) Variant(std::move(o));
     }
     return *this;
 }
@@ -146,7 +183,7 @@ void Variant::destroy() noexcept
         break;
     case VarType::Array:
         if (--u_.arr->refs == 0)
-            delete u_.arr;
+            disposeArray(u_.arr);
         break;
     default:
         break;
@@ -196,16 +233,17 @@ bool Variant::isNumber() const noexcept
 
 Variant Variant::resolved() const
 {
-    if (type_ != VarType::Object)
-        return *this;
-    if (!u_.obj)
-        throw VbError(91);
-    const int id = u_.obj->defaultMemberId();
-    if (id == Object::NotFound)
-        throw VbError(438);
-    Variant v = u_.obj->invoke(id, Object::Access::Get, {});
-    if (v.type_ == VarType::Object)
-        return v.resolved();
+    Variant v = *this;
+    // Default members returning objects are followed, a bounded number of times.
+    for (int hops = 0; v.type_ == VarType::Object; ++hops) {
+        if (!v.u_.obj)
+            throw VbError(91);
+        const int id = v.u_.obj->defaultMemberId();
+        if (id == Object::NotFound || hops == 64)
+            throw VbError(438);
+        Variant next = v.u_.obj->invoke(id, Object::Access::Get, {});
+        v = std::move(next);
+    }
     return v;
 }
 

@@ -58,10 +58,47 @@ public:
     static Variant newArray(std::vector<Long> upperBounds, bool fixedSize = false);
     static Variant fromArray(std::vector<Variant> elements); // one-dimensional, 0-based
 
-    Variant(const Variant& o);
-    Variant(Variant&& o) noexcept;
-    Variant& operator=(const Variant& o);
-    Variant& operator=(Variant&& o) noexcept;
+    Variant(const Variant& o) : type_(o.type_)
+    {
+        if (o.ownsPayload()) {
+            type_ = VarType::Empty;
+            copyFrom(o);
+        } else {
+            u_.i64 = o.u_.i64;
+        }
+    }
+    Variant(Variant&& o) noexcept : type_(o.type_)
+    {
+        if (type_ == VarType::String) {
+            new (&u_.s) QString(std::move(o.u_.s));
+            o.u_.s.~QString();
+        } else {
+            u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
+        }
+        o.type_ = VarType::Empty;
+        o.u_.i64 = 0;
+    }
+    Variant& operator=(const Variant& o)
+    {
+        if (!ownsPayload() && !o.ownsPayload()) {
+            type_ = o.type_;
+            u_.i64 = o.u_.i64;
+            return *this;
+        }
+        return assignSlow(o);
+    }
+    Variant& operator=(Variant&& o) noexcept
+    {
+        if (this != &o) {
+            if (ownsPayload()) {
+                Variant old(std::move(*this)); // released after the move, in case o lives inside it
+                new (this) Variant(std::move(o));
+            } else {
+                new (this) Variant(std::move(o));
+            }
+        }
+        return *this;
+    }
     ~Variant()
     {
         if (ownsPayload())
@@ -122,6 +159,7 @@ private:
     }
     void destroy() noexcept;
     void copyFrom(const Variant& o);
+    Variant& assignSlow(const Variant& o);
 
     VarType type_;
     union Payload {

@@ -23,17 +23,30 @@ constexpr int InlineCount = 8;
 
 // Storage for n values, on the native stack when small.
 struct ValueBuffer {
-    explicit ValueBuffer(size_t n)
+    explicit ValueBuffer(size_t n) : count(n)
     {
         if (n > InlineCount) {
             heap.reset(new Variant[n]);
             data = heap.get();
         } else {
-            data = inlineValues.data();
+            data = reinterpret_cast<Variant*>(raw);
+            for (size_t i = 0; i < n; ++i)
+                new (data + i) Variant();
         }
     }
-    std::array<Variant, InlineCount> inlineValues;
+    ~ValueBuffer()
+    {
+        if (!heap) {
+            for (size_t i = 0; i < count; ++i)
+                data[i].~Variant();
+        }
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+
+    alignas(Variant) unsigned char raw[InlineCount * sizeof(Variant)];
     std::unique_ptr<Variant[]> heap;
+    size_t count;
     Variant* data;
 };
 
@@ -141,6 +154,8 @@ public:
     {
         switch (s.kind) {
         case Stmt::Kind::Assign: {
+            if (appendInPlace(s, f))
+                return Flow::Normal;
             Variant v = eval(*s.value, f);
             assign(*s.target, std::move(v), f, false);
             return Flow::Normal;
@@ -157,7 +172,7 @@ public:
             return Flow::Normal;
         case Stmt::Kind::If:
             for (size_t i = 0; i < s.conds.size(); ++i) {
-                if (condition(*s.conds[i], f))
+                if (ifCondition(*s.conds[i], f))
                     return execBlock(s.blocks[i], f);
             }
             return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
@@ -222,7 +237,52 @@ public:
         return Flow::Normal;
     }
 
+    // s = s & x on a text variable appends to it instead of copying it.
+    static bool appendInPlace(const Stmt& s, Frame& f)
+    {
+        const Expr& v = *s.value;
+        const Expr& t = *s.target;
+        if (v.kind != Expr::Kind::Binary || v.op != Op::Concat || t.kind != Expr::Kind::Name
+            || v.left->kind != Expr::Kind::Name || v.left->bind != t.bind || v.left->slot != t.slot
+            || v.left->global != t.global || (t.bind != Bind::Local && t.bind != Bind::Global))
+            return false;
+        Variant* target = ref(t, f, true);
+        if (!target || !target->isString())
+            return false;
+        QString text = target->asString(); // the left operand, evaluated first
+        const Variant right = eval(*v.right, f);
+        const QString tail = right.isNull() ? QString() : right.toString();
+        checkStringLength(text.size() + tail.size());
+        target = ref(t, f, true);
+        if (target && target->isString() && target->asString().constData() == text.constData()) {
+            *target = Variant(); // text is the only owner now, so it can grow in place
+            text += tail;
+            *target = Variant(std::move(text));
+        } else {
+            assign(t, Variant(text + tail), f, false);
+        }
+        return true;
+    }
+
     static bool condition(const Expr& e, Frame& f) { return isTrue(eval(e, f)); }
+
+    // As in VBScript, a failing If condition under On Error Resume Next goes on
+    // with the next statement, the first one of the Then part.
+    static bool ifCondition(const Expr& e, Frame& f)
+    {
+        if (!f.resumeNext)
+            return condition(e, f);
+        try {
+            return condition(e, f);
+        } catch (RunError& err) {
+            if (!err.catchable)
+                throw;
+            catchError(err, f);
+        } catch (const vb::VbError& err) {
+            catchError(RunError::fromVbError(err), f);
+        }
+        return true;
+    }
 
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f)
     {
@@ -292,6 +352,8 @@ public:
         const bool whole = isWhole(start) && isWhole(limit) && isWhole(step);
         const bool asLong = start.type() == vb::VarType::Long || limit.type() == vb::VarType::Long
             || step.type() == vb::VarType::Long;
+        if (whole && s.target->bind == Bind::Local)
+            return execWholeFor(s, f, start.toLong(), limit.toLong(), step.toLong(), asLong);
         {
             Variant* counter = ref(*s.target, f, true);
             if (!counter)
@@ -323,6 +385,39 @@ public:
                 *counter = binaryOp(Op::Add, *counter, step);
             }
         }
+    }
+
+    // A For over whole numbers with a local counter: the count is kept natively
+    // and re-read only when the body changed the variable.
+    static Flow execWholeFor(const Stmt& s, Frame& f, long long i, long long limit, long long step, bool asLong)
+    {
+        Variant& counter = *f.vars[s.target->slot];
+        auto store = [&](long long v) {
+            if (!asLong && v >= -32768 && v <= 32767)
+                counter = Variant(static_cast<vb::Integer>(v));
+            else if (v >= -2147483648LL && v <= 2147483647LL)
+                counter = Variant(static_cast<vb::Long>(v));
+            else
+                raise(6);
+        };
+        store(i);
+        while (step >= 0 ? i <= limit : i >= limit) {
+            const Flow r = execBlock(s.body, f);
+            if (r == Flow::ExitFor)
+                return Flow::Normal;
+            if (r != Flow::Normal)
+                return r;
+            f.rt.checkTime();
+            if (counter.type() == vb::VarType::Integer)
+                i = counter.asInteger();
+            else if (counter.type() == vb::VarType::Long)
+                i = counter.asLong();
+            else
+                i = static_cast<long long>(counter.toDouble());
+            i += step;
+            store(i);
+        }
+        return Flow::Normal;
     }
 
     static Flow execForEach(const Stmt& s, Frame& f)
@@ -492,7 +587,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, name.slot, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         case Bind::Global: case Bind::LocalOrGlobal: {
@@ -505,7 +600,7 @@ public:
                 if (n != g->procedure->params.size())
                     raise(450, name.name);
                 Variant r = callProcedure(f.rt, *g->procedure, nullptr, a.list());
-                writeBack(a, f);
+                writeBack(a);
                 return r;
             }
             if (g->kind == GlobalVar::Kind::Undefined) {
@@ -546,14 +641,16 @@ public:
             }
             for (size_t i = 0; i < args.size(); ++i)
                 idx[i] = eval(*args[i], f).toLong();
-            Variant holder = value; // the array stays alive while indexed
-            const vb::SafeArray* arr = holder.asArray();
+            // Evaluating the indexes may have changed the variable: read it now.
+            if (!value.isArray())
+                raise(13, name);
+            vb::SafeArray* arr = value.asArray();
             if (arr->dimensions() == 1 && args.size() == 1) {
                 if (idx[0] < 0 || idx[0] >= arr->size())
                     raise(9);
                 return (*arr)[idx[0]];
             }
-            return const_cast<vb::SafeArray*>(arr)->at(idx, static_cast<int>(args.size()));
+            return arr->at(idx, static_cast<int>(args.size()));
         }
         if (value.isObject()) {
             if (!value.asObject())
@@ -575,7 +672,7 @@ public:
         if (args)
             buildArguments(*args, a, f);
         Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
-        writeBack(a, f);
+        writeBack(a);
         return r;
     }
 
@@ -618,7 +715,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, id, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         const Variant obj = objectOf(m, f);
@@ -673,9 +770,8 @@ public:
         return &arr.at(idx.data(), static_cast<int>(idx.size()));
     }
 
-    static void writeBack(Arguments& a, Frame& f)
+    static void writeBack(Arguments& a)
     {
-        (void)f;
         for (auto& w : a.writeBacks) {
             Variant& now = a.temp(w.index);
             if (sameValue(now, w.before))
@@ -811,6 +907,20 @@ public:
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
     {
         const Expr& callee = *t.left;
+        if (callee.kind == Expr::Kind::Name && t.args.size() <= 8 && callee.bind != Bind::MeMember) {
+            // An element of an array variable: a(i, j) = value.
+            Variant* target = ref(callee, f, true);
+            if (target && target->isArray()) {
+                std::array<vb::Long, 8> idx{};
+                for (size_t i = 0; i < t.args.size(); ++i)
+                    idx[i] = eval(*t.args[i], f).toLong();
+                target = ref(callee, f, true);
+                if (target && target->isArray()) {
+                    target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                    return;
+                }
+            }
+        }
         Arguments a(t.args.size() + 1);
         for (size_t i = 0; i < t.args.size(); ++i) {
             a.temp(i) = eval(*t.args[i], f);
