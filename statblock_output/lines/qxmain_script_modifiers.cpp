@@ -1,5 +1,6 @@
 #include "statblock_output/lines/qxmain_script_modifiers.h"
 
+#include "equipment/equipment_neighbours.h"
 #include "scripting/npc_list_keepers.h"
 #include "statblock_output/lines/script_modifiers.h"
 
@@ -108,4 +109,5 @@ void installNpcListKeepers()
     keepers.ModifySA = ModifySA;
     keepers.ModifySQ = ModifySQ;
     keepers.ModifySLA = ModifySLA;
+    equipmentNeighbours().ModifyAC = ModifyAC;
 }
