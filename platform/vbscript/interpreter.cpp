@@ -255,17 +255,16 @@ public:
         Variant* target = ref(t, f, true);
         if (!target || !target->isString())
             return false;
-        QString text = target->asString(); // the left operand, evaluated first
+        Variant left = *target; // the left operand, evaluated first
         const Variant right = eval(*v.right, f);
         const QString tail = right.isNull() ? QString() : right.toString();
-        checkStringLength(text.size() + tail.size());
+        checkStringLength(left.asString().size() + tail.size());
         target = ref(t, f, true);
-        if (target && target->isString() && target->asString().constData() == text.constData()) {
-            *target = Variant(); // text is the only owner now, so it can grow in place
-            text += tail;
-            *target = Variant(std::move(text));
+        if (target && target->isString() && &target->asString() == &left.asString()) {
+            left = Variant(); // the variable is the only owner again, so it grows in place
+            target->stringForWrite() += tail;
         } else {
-            assign(t, Variant(text + tail), f, false);
+            assign(t, Variant(left.asString() + tail), f, false);
         }
         return true;
     }
