@@ -1,13 +1,32 @@
+#include "designer/trait_catalogue_window_parts.h"
+#include "scripting/class_query_window.h"
+#include "startup/app_utilities.h"
+#include "startup/frm_setting_selection.h"
+#include "startup/frm_system_debug.h"
+#include "startup/qt_message_box.h"
+#include "startup/qx_main.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvane"));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QtMessageBoxPresenter messageBoxes;
+    msgbox::setPresenter(&messageBoxes);
+    registerTraitCatalogueWindowParts();
+    registerClassQueryWindowParts();
+    installNpcListKeepers();
+
+    frmSettingSelection& chooser = frmSettingSelection::instance();
+    CenterForm(&chooser);
+    chooser.show();
+    const int result = app.exec();
+
+    frmSettingSelection::unload();
+    QXMain::unload();
+    frmSystemDebug::unload();
+    msgbox::setPresenter(nullptr);
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/text_file.h"
+#include "platform/vb/vb_error.h"
 
 QString LastDebugLine;
 
@@ -15,7 +16,15 @@ DebugLogHost*& host()
 void writeLine(const QString& text)
 {
     AppendDebugWindow(text);
-    textfile::append(DebugLogPath(), text + QStringLiteral("\r\n"));
+    if (!textfile::append(DebugLogPath(), text + QStringLiteral("\r\n")))
+        throw vb::VbError(75);
+}
+
+void step(ProgressBarControl& bar)
+{
+    if (bar.value() == bar.maximum())
+        bar.setValue(1);
+    bar.setValue(bar.value() + 1);
 }
 } // namespace
 
@@ -40,11 +49,14 @@ void DebugLogAlways(const QString& text)
 void AppendDebugWindow(const QString& text)
 {
     if (host())
-        host()->appendDebugWindow(text);
+        host()->appendToDebugWindow(QStringLiteral("\r\n") + text);
 }
 
 void StepProgressBar()
 {
-    if (host())
-        host()->stepProgressBars();
+    if (!host())
+        return;
+    step(host()->creationBar());
+    if (host()->encounterBar().isVisible())
+        step(host()->encounterBar());
 }

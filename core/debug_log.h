@@ -3,12 +3,23 @@
 // progress bars. The main window installs a host that answers for its controls.
 #include <QString>
 
+// A progress bar of the main window.
+class ProgressBarControl {
+public:
+    virtual ~ProgressBarControl() = default;
+    virtual int value() const = 0;
+    virtual int maximum() const = 0;
+    virtual void setValue(int value) = 0;
+    virtual bool isVisible() const = 0;
+};
+
 class DebugLogHost {
 public:
     virtual ~DebugLogHost() = default;
-    virtual bool debugFileTicked() const = 0;                // main window's DebugFile box
-    virtual void appendDebugWindow(const QString& text) = 0; // appends CRLF + text to the trace box
-    virtual void stepProgressBars() = 0;                     // NPCCreationBar, and EDProg while visible
+    virtual bool debugFileTicked() const = 0;                 // main window's DebugFile box
+    virtual void appendToDebugWindow(const QString& text) = 0; // appends text as is to the trace box
+    virtual ProgressBarControl& creationBar() = 0;             // NPCCreationBar
+    virtual ProgressBarControl& encounterBar() = 0;            // EDProg
 };
 
 // Installs the host (not owned); nullptr: lines go to "Debug.log" only when
@@ -17,9 +28,16 @@ void setDebugLogHost(DebugLogHost* host);
 
 extern QString LastDebugLine;
 
+// Remembers the line, steps the progress bars and, while DebugFile is ticked,
+// writes the line to the window and "Debug.log". A failed write of the file
+// raises error 75.
 void DebugLog(const QString& text);
+// Remembers the line and always writes it to the window and "Debug.log".
 void DebugLogAlways(const QString& text);
+// Writes a line to the debug window only.
 void AppendDebugWindow(const QString& text);
+// Advances NPCCreationBar, and EDProg while it is visible; a bar at its
+// maximum starts again at 2.
 void StepProgressBar();
 // The full path of "Debug.log".
 QString DebugLogPath();

@@ -34,7 +34,12 @@ void setSource(std::unique_ptr<RandomSource> replacement)
 } // namespace randomness
 
 FixedRandomSource::FixedRandomSource(std::initializer_list<double> values)
-    : values_(values)
+    : FixedRandomSource(std::vector<double>(values))
+{
+}
+
+FixedRandomSource::FixedRandomSource(std::vector<double> values)
+    : values_(std::move(values))
 {
     if (values_.empty())
         values_.push_back(0);

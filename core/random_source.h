@@ -28,6 +28,7 @@ inline double drawFor(int value, int low, int high)
 class FixedRandomSource : public RandomSource {
 public:
     explicit FixedRandomSource(std::initializer_list<double> values);
+    explicit FixedRandomSource(std::vector<double> values);
     double next() override;
 
 private:

@@ -1,0 +1,51 @@
+#pragma once
+// Text from random tables (".tab" files below the install folder's "Rules"
+// folder). A reference "file.table" loads file.tab and draws from the table;
+// "table" draws from the tables loaded already. Entry texts may hold further
+// references in square brackets and the macros {Cap~...} and {CapEachWord~...}.
+// One parser serves one request: loaded entries and no-repeat marks live with it.
+#include "core/find_file.h"
+#include "core/traced_dice.h"
+
+#include <QList>
+#include <QString>
+
+struct RandomTableEntry {
+    QString TableName;
+    QString TableKind; // "Standard", "Alternate", or empty before the first header
+    QString Low;
+    QString High;
+    QString Text;
+    QString Used;     // "Yes" once a no-repeat entry has been drawn
+    QString NoRepeat; // "Yes" or "No", from the table header
+    QString SourceFile;
+};
+
+class CoreParser {
+public:
+    // Appends the entries of the first file of that name found below the rules
+    // folder; a file not found adds nothing.
+    void LoadFile(const QString& fileName);
+    // Replaces every [reference] by a draw.
+    QString SimpleMacro(const QString& text);
+    // A generated text for "file.table" or "table"; "Parser Error: Please Check
+    // file" when nothing is loaded or no draw can give a text. Bad bounds and
+    // unclosed macros raise VbError to the caller.
+    QString GetResult(const QString& reference);
+    // Replaces every {Cap~...} and {CapEachWord~...} macro.
+    QString FunctionMacro(const QString& text);
+
+    static QString Capitalize(const QString& text);
+    static QString CapitalizeEachWord(const QString& value);
+
+    const QList<RandomTableEntry>& entries() const { return entries_; }
+
+private:
+    QString draw(const QString& table);
+    bool canGiveText(const QString& table, int highest) const;
+
+    QList<RandomTableEntry> entries_{RandomTableEntry{}};
+    cDice dice_;
+    clsFindFile finder_;
+    int depth_ = 0;
+};

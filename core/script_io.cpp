@@ -1,0 +1,91 @@
+#include "core/script_io.h"
+
+#include "core/debug_log.h"
+#include "core/ini_file.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "platform/vb/vb_error.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+using vbs::ParamType;
+
+const vbs::HostClass& ioClass()
+{
+    static const vbs::HostClass cls =
+        vbs::HostClass("IO")
+            .method("ReadFromINI",
+                {{"Section", ParamType::String}, {"Key", ParamType::String}, {"File", ParamType::String}},
+                vbs::on<IO>([](IO& io, vbs::HostArgs& a) { return io.ReadFromINI(a.string(0), a.string(1), a.string(2)); }))
+            .method("WriteToINI",
+                {{"Section", ParamType::String}, {"Key", ParamType::String}, {"Value", ParamType::String},
+                    {"File", ParamType::String}},
+                vbs::on<IO>([](IO& io, vbs::HostArgs& a) {
+                    io.WriteToINI(a.string(0), a.string(1), a.string(2), a.string(3));
+                }))
+            .method("OpenText", {{"Path", ParamType::String}},
+                vbs::on<IO>([](IO& io, vbs::HostArgs& a) { return io.OpenText(a.string(0)); }))
+            .method("SaveText", {{"Text", ParamType::String}, {"Path", ParamType::String}},
+                vbs::on<IO>([](IO& io, vbs::HostArgs& a) { io.SaveText(a.string(0), a.string(1)); }));
+    return cls;
+}
+
+// The file a script names, inside the install folder; nothing when it leaves it.
+std::optional<QString> scriptFile(const QString& name)
+{
+    const QString root = QDir::cleanPath(paths::installFolder());
+    // A leading backslash is VB's way of writing a name below the program folder.
+    QString relative = name;
+    if (relative.startsWith(u'/')) {
+        const QString full = QDir::cleanPath(relative);
+        if (!full.startsWith(root + u'/')) {
+            AppendDebugWindow(QStringLiteral("IO: '%1' is outside the program folder").arg(name));
+            return std::nullopt;
+        }
+        relative = full.mid(root.size() + 1);
+    }
+    try {
+        return paths::confined(root, relative);
+    } catch (const vb::VbError& e) {
+        AppendDebugWindow(QStringLiteral("IO: ") + e.description());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+IO::IO() : HostObject(ioClass()) {}
+
+QString IO::ReadFromINI(const QString& section, const QString& key, const QString& file)
+{
+    const auto path = scriptFile(file);
+    return path ? ini::readValue(*path, section, key.toLower(), MaxIniValue) : QString();
+}
+
+void IO::WriteToINI(const QString& section, const QString& key, const QString& value, const QString& file)
+{
+    if (const auto path = scriptFile(file))
+        ini::writeValue(*path, section, key.toUpper(), value);
+}
+
+QString IO::OpenText(const QString& path)
+{
+    const auto file = scriptFile(path);
+    return file ? textfile::read(*file).value_or(QString()) : QString();
+}
+
+void IO::SaveText(const QString& text, const QString& path)
+{
+    const auto file = scriptFile(path);
+    if (!file)
+        return;
+    QSaveFile out(*file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write((text + QStringLiteral("\r\n")).toUtf8());
+        out.commit();
+    }
+}

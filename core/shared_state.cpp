@@ -1,0 +1,15 @@
+#include "core/shared_state.h"
+
+#include "core/extended_code.h"
+
+std::vector<std::shared_ptr<clsCreature>> Creatures;
+vb::Integer CreatureIndex = 0;
+vb::Integer LastCreatureIndex = 0;
+std::array<ChoiceEntry, 6> FixedAbilityChoices;
+std::vector<StringPair> ExpVars(1);
+
+ExtendedCode& ExtCode()
+{
+    static ExtendedCode instance;
+    return instance;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Module-level state shared by many subsystems besides CurrentNPC, Config and
+// LastDebugLine. The script objects (NPC, Designer, Equipment, Weapons, Armor,
+// ED, Monster) and the script engines are single instances declared by the
+// subsystems that define their classes.
+#include "core/generic_records.h"
+#include "platform/vb/vb_rules.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class clsCreature;
+class ExtendedCode;
+
+// Finished stat-block records, one per generated character; an element may
+// hold no record yet.
+extern std::vector<std::shared_ptr<clsCreature>> Creatures;
+// The record handed to the stat-block script as "NPC".
+extern vb::Integer CreatureIndex;
+// The last slot of Creatures used in the current run.
+extern vb::Integer LastCreatureIndex;
+
+// The six ability-gain choices copied from the main window before a run;
+// Value1 counts how often a choice has been applied.
+extern std::array<ChoiceEntry, 6> FixedAbilityChoices;
+
+// The character's named expression variables: Text1 the name, Text2
+// name + "=" + value. Reset to one empty entry before every run.
+extern std::vector<StringPair> ExpVars;
+
+// The hit-point and ability-roll methods, created on first use.
+ExtendedCode& ExtCode();

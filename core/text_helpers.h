@@ -1,0 +1,22 @@
+#pragma once
+// Small text helpers for tagged values and stat-block text. Comparisons are
+// exact; trimming removes spaces only.
+#include <QString>
+
+// The value between "[tag]" and the first "[/tag]" of text; empty when the
+// opening tag is missing or the closing tag is missing or comes first.
+QString TagValue(const QString& text, const QString& tag);
+
+// Upper-cases the first character and every one after a space or a period.
+QString CapitalizeWords(const QString& text);
+QString CapitalizeFirst(const QString& text);
+
+QString Italicize(const QString& text);
+// Empty when the trimmed text is empty.
+QString ItalicizeTrimmed(const QString& text);
+
+// The whole-number part of value as text: 3.7 -> "3", -2.5 -> "-2", -0.5 -> "0".
+// A whole part outside the 16-bit range raises overflow (error 6).
+QString TruncateNumber(double value);
+
+QString LowerTrim(const QString& text);

@@ -1,0 +1,13 @@
+' Dwarf: race script. RaceScript runs once per character, after the ability
+' scores are rolled.
+Sub RaceScript()
+    NPC.RaceName = "Dwarf"
+    NPC.RaceType = "Humanoid"
+    NPC.RaceSubType = "Dwarf"
+    NPC.RaceSize = "Medium"
+    NPC.SizeModifier = 0
+    NPC.Space = "5 ft."
+    NPC.Reach = "5 ft."
+    ' Armour and heavy loads do not slow a dwarf.
+    NPC.ArmoredSpeed = True
+End Sub

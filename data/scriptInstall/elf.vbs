@@ -1,0 +1,11 @@
+' Elf: race script. RaceScript runs once per character, after the ability
+' scores are rolled.
+Sub RaceScript()
+    NPC.RaceName = "Elf"
+    NPC.RaceType = "Humanoid"
+    NPC.RaceSubType = "Elf"
+    NPC.RaceSize = "Medium"
+    NPC.SizeModifier = 0
+    NPC.Space = "5 ft."
+    NPC.Reach = "5 ft."
+End Sub

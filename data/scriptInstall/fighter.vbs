@@ -1,0 +1,17 @@
+' Fighter: class script. FighterSetup runs once when the class is set up in its slot,
+' FighterLevelUp once for every level, StatPriority when the class is the first
+' one and the rolled scores are assigned (highest score to the first name).
+Sub FighterSetup(slot, level)
+    NPC.SkillPointsPerLevel = 2
+End Sub
+
+Sub FighterLevelUp()
+    ' A bonus feat at first level and at every even level.
+    If NPC.WorkingClassLevel = 1 Or NPC.WorkingClassLevel Mod 2 = 0 Then
+        NPC.FeatCount = NPC.FeatCount + 1
+    End If
+End Sub
+
+Function StatPriority()
+    StatPriority = Array("Str", "Con", "Dex", "Wis", "Int", "Cha")
+End Function

@@ -1,0 +1,11 @@
+' Halfling: race script. RaceScript runs once per character, after the ability
+' scores are rolled.
+Sub RaceScript()
+    NPC.RaceName = "Halfling"
+    NPC.RaceType = "Humanoid"
+    NPC.RaceSubType = "Halfling"
+    NPC.RaceSize = "Small"
+    NPC.SizeModifier = 1
+    NPC.Space = "5 ft."
+    NPC.Reach = "5 ft."
+End Sub

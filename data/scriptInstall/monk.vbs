@@ -1,0 +1,16 @@
+' Monk: class script. MonkSetup runs once when the class is set up in its slot,
+' MonkLevelUp once for every level, StatPriority when the class is the first
+' one and the rolled scores are assigned (highest score to the first name).
+Sub MonkSetup(slot, level)
+    NPC.SkillPointsPerLevel = 4
+End Sub
+
+Sub MonkLevelUp()
+    ' Monks fight unarmoured.
+    NPC.ArmorType = -1
+    NPC.ShieldType = -1
+End Sub
+
+Function StatPriority()
+    StatPriority = Array("Wis", "Dex", "Str", "Con", "Int", "Cha")
+End Function

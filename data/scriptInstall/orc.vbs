@@ -1,0 +1,11 @@
+' Orc: race script. RaceScript runs once per character, after the ability
+' scores are rolled.
+Sub RaceScript()
+    NPC.RaceName = "Orc"
+    NPC.RaceType = "Humanoid"
+    NPC.RaceSubType = "Orc"
+    NPC.RaceSize = "Medium"
+    NPC.SizeModifier = 0
+    NPC.Space = "5 ft."
+    NPC.Reach = "5 ft."
+End Sub

@@ -1,0 +1,42 @@
+' Stat-block formats. Each format procedure builds the block text from the
+' finished creature record ("NPC") and hands it to QXMain.DisplayNPCStatBlock.
+
+Function Entry(label, value)
+    If Trim(value) = "" Then
+        Entry = ""
+    Else
+        Entry = "<b>" & label & ":</b> " & value & vbCrLf
+    End If
+End Function
+
+Sub StandardBlock()
+    Dim text
+    text = "<b>" & NPC.NPCName & "</b>" & vbCrLf
+    text = text & NPC.NPCRace & " " & NPC.NPCClass & vbCrLf
+    text = text & NPC.msize & " " & NPC.mdescriptor & vbCrLf
+    text = text & Entry("Hit Dice", NPC.hit_dice)
+    text = text & Entry("Initiative", NPC.Initiative)
+    text = text & Entry("Senses", NPC.NPCSenses)
+    text = text & Entry("Languages", NPC.NPCLanguages)
+    text = text & Entry("AC", NPC.armor_class)
+    text = text & Entry("Saves", "Fort " & NPC.Fort & ", Ref " & NPC.Ref & ", Will " & NPC.Will)
+    text = text & Entry("Base Atk", NPC.base_attack & "; Grp " & NPC.grapple)
+    text = text & Entry("Attack", NPC.attack)
+    text = text & Entry("Special Attacks", NPC.NPCSA)
+    text = text & Entry("Special Qualities", NPC.NPCSQ)
+    text = text & Entry("Abilities", NPC.abilities)
+    text = text & Entry("Skills", NPC.SkillLine)
+    text = text & Entry("Feats", NPC.Feats)
+    text = text & Entry("Possessions", NPC.NPCPossessions)
+    text = text & Entry("Alignment", NPC.Alignment)
+    text = text & Entry("Challenge Rating", NPC.challenge_rating)
+    QXMain.DisplayNPCStatBlock text
+End Sub
+
+' The display step hands every block through here before showing it.
+Function ValueCorrection(text)
+    ValueCorrection = text
+End Function
+
+Sub LastCall()
+End Sub

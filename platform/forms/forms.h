@@ -1,0 +1,17 @@
+#pragma once
+// Every VB-like control at once, for window code.
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/progress_bar.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/tab_strip.h"
+#include "platform/forms/text_box.h"

@@ -1,0 +1,40 @@
+#pragma once
+// List box: Click fires when the user picks an entry or code changes ListIndex.
+#include "platform/forms/control.h"
+
+#include <functional>
+
+class QListWidget;
+
+namespace forms {
+
+class ListBox : public Control {
+public:
+    ListBox(Form& form, const QString& name, QWidget* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::ListBox; }
+
+    int ListIndex() const;
+    void setListIndex(int index); // -1 clears the selection; others must be listed (error 380)
+    QString Text() const;         // the selected entry, empty when none
+
+    int ListCount() const;
+    QString List(int index) const; // empty outside the list
+    void setList(int index, const QString& text);
+    long ItemData(int index) const;
+    void setItemData(int index, long value);
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+
+    QListWidget* list() const { return list_; }
+
+    std::function<void()> Click;
+
+private:
+    void select(int index);
+
+    QListWidget* list_;
+};
+
+} // namespace forms

@@ -1,0 +1,10 @@
+#include "scripting/npc_member_areas.h"
+
+std::span<const NpcMemberArea> npcMemberAreas()
+{
+    static const NpcMemberArea areas[] = {
+        addNpcPlainProperties, addNpcClassQueries, addNpcSpecialAbilities,
+        addNpcSenses,          addNpcCombatValues, addNpcRaceIdentity,
+    };
+    return areas;
+}

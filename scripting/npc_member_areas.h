@@ -1,0 +1,19 @@
+#pragma once
+// The NPC object's members come in areas, each added to the member table by a
+// function in a file of its own (scripting/npc_object_<area>.cpp). A member is
+// one entry of its area's function: .get/.let/.set/.method on the table.
+#include "platform/vbscript/host_class.h"
+
+#include <span>
+
+using NpcMemberArea = void (*)(vbs::HostClass& table);
+
+// Every area, in the order they are added.
+std::span<const NpcMemberArea> npcMemberAreas();
+
+void addNpcPlainProperties(vbs::HostClass& table);  // plain properties over CurrentNPC
+void addNpcClassQueries(vbs::HostClass& table);     // class, level and ability queries
+void addNpcSpecialAbilities(vbs::HostClass& table); // special attacks, qualities, spell-like abilities
+void addNpcSenses(vbs::HostClass& table);           // languages, movement and vision
+void addNpcCombatValues(vbs::HostClass& table);     // hit dice, saves, attack bonus, armour class
+void addNpcRaceIdentity(vbs::HostClass& table);     // race identity, templates, natural weapons, skills

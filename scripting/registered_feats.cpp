@@ -1,0 +1,3 @@
+#include "scripting/registered_feats.h"
+
+std::vector<FeatPick> RegisteredFeats;

@@ -1,0 +1,8 @@
+#pragma once
+// Feats that scripts registered through the Designer (feat identifier, rarity
+// word, a third text); TempFeatSolution turns them into fighter feat picks.
+#include "startup/feat_pick.h"
+
+#include <vector>
+
+extern std::vector<FeatPick> RegisteredFeats;

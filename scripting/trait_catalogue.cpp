@@ -1,0 +1,61 @@
+#include "scripting/trait_catalogue.h"
+
+#include "platform/vb/vb_error.h"
+#include "scripting/trait_lists.h"
+
+std::vector<TraitRecord> Traits;
+
+namespace {
+
+// A table never loaded is an error, as reading an undimensioned array would be.
+const std::vector<TraitRecord>& loadedTraits()
+{
+    if (Traits.empty())
+        throw vb::VbError(9);
+    return Traits;
+}
+
+bool raceListHidden()
+{
+    const TraitListTargets* lists = traitListTargets();
+    return lists && !lists->listVisible(QStringLiteral("cboRaceSelection"));
+}
+
+} // namespace
+
+QString GetTraitScriptName(const QString& name, const QString& kind)
+{
+    const QString wantedName = name.toLower();
+    const QString wantedKind = kind.toLower();
+    QString script = QStringLiteral("None");
+    for (const TraitRecord& trait : loadedTraits()) {
+        if (trait.Name.toLower() == wantedName && trait.Kind.toLower() == wantedKind)
+            script = trait.ScriptFile;
+    }
+    return script;
+}
+
+QString GetTraitBackGround(const QString& name, const QString& kind)
+{
+    const QString wantedName = vb::lowerTrim(name);
+    const QString wantedKind = vb::lowerTrim(kind);
+    QString background;
+    const auto& traits = loadedTraits();
+    if (wantedKind == u"race" && raceListHidden())
+        return background;
+    for (const TraitRecord& trait : traits) {
+        if (vb::lowerTrim(trait.Name) == wantedName && vb::lowerTrim(trait.Kind) == wantedKind)
+            background = trait.Background;
+    }
+    return background;
+}
+
+QString GetTraitNameByScript(const QString& scriptFile)
+{
+    QString name;
+    for (const TraitRecord& trait : loadedTraits()) {
+        if (trait.ScriptFile == scriptFile)
+            name = trait.Name;
+    }
+    return name;
+}

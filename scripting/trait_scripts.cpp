@@ -1,0 +1,108 @@
+#include "scripting/trait_scripts.h"
+
+#include "core/debug_log.h"
+#include "core/files.h"
+#include "core/message_box.h"
+#include "core/npc_record.h"
+#include "core/paths.h"
+#include "scripting/script_engine.h"
+#include "scripting/trait_catalogue.h"
+#include "scripting/trait_lists.h"
+
+#include <QStringList>
+
+namespace {
+
+QString templateListText()
+{
+    const TraitListTargets* lists = traitListTargets();
+    return lists ? lists->listText(QStringLiteral("cboTemplate")) : QString();
+}
+
+// Runs a step of the pre-race pass; its failure is passed over.
+template <class Step>
+void passOver(Step step)
+{
+    try {
+        step();
+    } catch (const vb::VbError&) {
+    }
+}
+
+void runPreRaceTemplate(const QString& templateName)
+{
+    const QString kind = QStringLiteral("Template");
+    passOver([&] { LoadTraitScript(templateName, kind); });
+    QString script = QStringLiteral("None");
+    passOver([&] { script = GetTraitScriptName(templateName, kind); });
+    if (script != u"None")
+        passOver([&] { ScriptEngine().run(ScriptBaseName(script) + QStringLiteral("TemplatePreRace")); });
+}
+
+void runTemplate(const QString& templateName)
+{
+    const QString kind = QStringLiteral("Template");
+    LoadTraitScript(templateName, kind);
+    const QString script = GetTraitScriptName(templateName, kind);
+    if (script != u"None")
+        ScriptEngine().run(ScriptBaseName(script) + QStringLiteral("Template"));
+}
+
+QString domainErrorReport(const vb::VbError& error)
+{
+    const vbs::ScriptError& last = ScriptEngine().error();
+    return QStringList({QStringLiteral("Error DL! "),
+                        QStringLiteral("Error Type: ") + last.description,
+                        QStringLiteral("Error Number: ") + QString::number(error.number()),
+                        QStringLiteral("Error Description: ") + error.description(),
+                        QStringLiteral("Error Text: ") + last.sourceLine,
+                        QStringLiteral("Error Line: ") + QString::number(last.line)
+                            + QStringLiteral("  Error Column: ") + QString::number(last.column),
+                        QStringLiteral("Debug Line: ") + LastDebugLine})
+        .join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+QString ScriptBaseName(const QString& scriptFile)
+{
+    return scriptFile.section(u'.', 0, 0);
+}
+
+void LoadTraitScript(const QString& name, const QString& kind)
+{
+    const QString wantedName = name.toLower();
+    const QString wantedKind = kind.toLower();
+    // A copy: a script's top-level code may reload the catalogue while it is added.
+    for (const TraitRecord& trait : std::vector<TraitRecord>(Traits)) {
+        if (trait.Name.toLower() != wantedName || trait.Kind.toLower() != wantedKind)
+            continue;
+        CurrentNPC.ClassSlots[RaceSlot].ScriptFile = trait.ScriptFile;
+        const QString code = ReadWholeFile(paths::confined(paths::rulesFolder(), trait.ScriptFile));
+        ScriptEngine().addCode(code);
+        if (kind == u"Race")
+            CurrentNPC.Scripts.RaceCode = code;
+        else if (kind == u"Class" || kind == u"Prestige Class")
+            CurrentNPC.Scripts.ClassCode = code;
+    }
+}
+
+void ResolveTemplates(vb::Integer, const QString& preRaceFlag)
+{
+    const QString templateName = templateListText();
+    if (vb::lowerTrim(templateName) == u"none")
+        return;
+    if (vb::Trim(preRaceFlag).isEmpty())
+        runTemplate(templateName);
+    else
+        runPreRaceTemplate(templateName);
+}
+
+void LoadDomainCode()
+{
+    try {
+        CurrentNPC.Scripts.DomainCode = ReadWholeFile(paths::ruleFile(QStringLiteral("domains.vbs")));
+    } catch (const vb::VbError& error) {
+        msgbox::show(domainErrorReport(error), msgbox::OKOnly, QStringLiteral("Quorvane"));
+    }
+}

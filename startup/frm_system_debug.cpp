@@ -1,0 +1,107 @@
+#include "startup/frm_system_debug.h"
+
+#include "startup/app_utilities.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <memory>
+
+namespace {
+std::unique_ptr<frmSystemDebug>& theInstance()
+{
+    static std::unique_ptr<frmSystemDebug> window;
+    return window;
+}
+
+std::function<void(const QString&)>& console()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+constexpr int VbKeyReturn = 13;
+
+// Passes Enter in the command line to Text2_KeyDown.
+class CommandLineKeys : public QObject {
+public:
+    explicit CommandLineKeys(frmSystemDebug& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                window_.Text2_KeyDown(VbKeyReturn, 0);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    frmSystemDebug& window_;
+};
+
+QFont boldFont(const QString& family)
+{
+    QFont font(family);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+} // namespace
+
+frmSystemDebug& frmSystemDebug::instance()
+{
+    if (!theInstance())
+        theInstance().reset(new frmSystemDebug);
+    return *theInstance();
+}
+
+bool frmSystemDebug::loaded() { return theInstance() != nullptr; }
+void frmSystemDebug::unload() { theInstance().reset(); }
+void frmSystemDebug::setConsole(std::function<void(const QString&)> c) { console() = std::move(c); }
+
+frmSystemDebug::frmSystemDebug()
+    : forms::Form(this),
+      Text1(add<forms::TextBox>(QStringLiteral("Text1"), nullptr, -1, forms::TextBox::MultiLine)),
+      Text2(add<forms::TextBox>(QStringLiteral("Text2")))
+{
+    setCaption(QStringLiteral("System Debug Information"));
+    Text1.Move(0, 0, 10695, 5295);
+    Text1.widget()->setFont(boldFont(QStringLiteral("Sans Serif")));
+    Text1.textEdit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1.textEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2.Move(0, 5280, 10695, 285);
+    Text2.widget()->setFont(boldFont(QStringLiteral("Tahoma")));
+    auto* keys = new CommandLineKeys(*this);
+    keys->setParent(this);
+    Text2.widget()->installEventFilter(keys);
+    resize(Text1.widget()->width(), Text2.widget()->geometry().bottom() + 1);
+    Form_Load();
+}
+
+void frmSystemDebug::Form_Load() { RemoveSystemMenuItem(this, 2); }
+
+void frmSystemDebug::showModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSystemDebug::Form_Activate() { Text2.widget()->setFocus(); }
+
+void frmSystemDebug::Text2_KeyDown(int keyCode, int)
+{
+    if (keyCode != VbKeyReturn)
+        return;
+    const QString command = Text2.Text();
+    if (console())
+        console()(command);
+    Text2.setText(QString());
+}

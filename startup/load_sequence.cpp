@@ -1,0 +1,230 @@
+#include "startup/load_sequence.h"
+
+#include "core/config_record.h"
+#include "core/debug_log.h"
+#include "core/message_box.h"
+#include "core/os_info.h"
+#include "core/paths.h"
+#include "core/shared_state.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/vb_error.h"
+#include "startup/app_utilities.h"
+#include "startup/deities.h"
+#include "startup/designer_options_file.h"
+#include "startup/feat_selection.h"
+#include "startup/frm_setting_selection.h"
+#include "startup/frm_system_debug.h"
+#include "startup/lifecycle.h"
+#include "startup/main_window_parts.h"
+#include "startup/option_panel.h"
+#include "startup/qx_main.h"
+#include "startup/rule_tables.h"
+#include "startup/script_install.h"
+#include "startup/start_state.h"
+#include "startup/version.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <vector>
+
+namespace {
+struct Step {
+    const char* name;
+    std::function<void(QXMain&)> run;
+    QStringList lines;
+};
+
+// A slot another subsystem fills; empty until that subsystem is built.
+std::function<void(QXMain&)> part(MainWindowParts::Step MainWindowParts::*slot)
+{
+    return [slot](QXMain& window) {
+        if (const auto& run = mainWindowParts().*slot)
+            run(window);
+    };
+}
+
+template <class T>
+void withControl(QXMain& window, const char* name, const std::function<void(T&)>& change)
+{
+    if (T* control = window.findControl<T>(QString::fromLatin1(name)))
+        change(*control);
+}
+
+void setDropHeights(QXMain& window)
+{
+    if (OSInfo().OS_Name.contains(QStringLiteral("Windows 98")))
+        return;
+    if (auto* race = window.findControl<forms::ComboBox>(QStringLiteral("cboRaceSelection")))
+        SetComboDropHeight(15, *race);
+    for (forms::Control* c : window.Controls()) {
+        auto* combo = dynamic_cast<forms::ComboBox*>(c);
+        if (!combo || combo->Index() < 0)
+            continue;
+        if (combo->Name() == QStringLiteral("cboClassSelection"))
+            SetComboDropHeight(11, *combo);
+        else if (combo->Name() == QStringLiteral("cboClassLevel"))
+            SetComboDropHeight(10, *combo);
+    }
+}
+
+// Creates a folder of the install folder unless a folder or file of that name exists.
+void makeFolder(const char* name)
+{
+    const QString path = paths::inInstall(QString::fromLatin1(name));
+    if (!DirectoryExists(path) && !QDir().mkdir(path))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+// Fills a picker of the window and shows or hides it with its label.
+void fillPicker(QXMain& window, const char* comboName, const char* labelName, const ChoiceList& choices)
+{
+    auto* combo = window.findControl<forms::ComboBox>(QString::fromLatin1(comboName));
+    if (!combo)
+        return;
+    combo->Clear();
+    for (const QString& entry : choices.entries)
+        combo->AddItem(entry);
+    if (combo->ListCount() > 0)
+        combo->setListIndex(0);
+    combo->setVisible(choices.visible);
+    if (auto* label = window.findControl<forms::Control>(QString::fromLatin1(labelName)))
+        label->setVisible(choices.visible);
+}
+
+// The Designer's include step: a rules folder that does not exist ends the
+// program with a message; a missing "Traits.vbs" reads as empty text.
+void includeTraits(QXMain& window)
+{
+    if (!QFileInfo(paths::rulesFolder()).isDir()) {
+        msgbox::show(QStringLiteral("Error Running ") + paths::ruleFile(QStringLiteral("Traits.vbs"))
+                         + QStringLiteral(" [Line: 0 Col: 0]\r\nError: Path not found"),
+                     msgbox::Critical, QString());
+        lifecycle::EndProgram();
+        return;
+    }
+    part(&MainWindowParts::IncludeTraits)(window);
+}
+
+void setDefaultStatBlock(QXMain& window)
+{
+    withControl<forms::Label>(window, "lblPoints", [](forms::Label& l) { l.setCaption(QStringLiteral("0")); });
+    withControl<forms::ComboBox>(window, "cboStatBlockFormat",
+                                 [](forms::ComboBox& c) { c.setText(Config.DefaultStatBlock); });
+}
+
+std::vector<Step> loadSteps()
+{
+    using P = MainWindowParts;
+    auto log = [](std::initializer_list<const char*> lines) {
+        QStringList list;
+        for (const char* l : lines)
+            list << QString::fromLatin1(l);
+        return list;
+    };
+    return {
+        {"ResetEDTDS", part(&P::ResetEDTDS), {}},
+        {"LoadDesignerOptionsFile", [](QXMain&) { LoadDesignerOptionsFile(); }, {}},
+        {"HookWindow", [](QXMain& w) { if (!IsRunningInIDE()) w.HookWindow(&w); }, {}},
+        {"DesignerPath", [](QXMain&) { DesignerPath = paths::installFolder(); }, {}},
+        {"DefaultDesignerOptions",
+         [](QXMain& w) { w.DefaultDesignerOptions = QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0:"); }, {}},
+        {"LoadDebugWindow", [](QXMain&) { frmSystemDebug::instance(); }, {}},
+        {"SetComboDropHeight", setDropHeights, {}},
+        {"BuildPluginMenu", part(&P::BuildPluginMenu), log({"Loading: Debug System"})},
+        {"NewInstall", [](QXMain&) { NewInstall(); }, log({"Loading: New Install Checking"})},
+        {"LoadNPCConfig", [](QXMain& w) { w.LoadNPCConfig(); },
+         log({"Loading: NPC Configuration", "Loading: NPC Configuration 1"})},
+        {"SetGameMode", [](QXMain& w) { SetGameMode(w); }, log({"Loading: NPC Configuration 2"})},
+        {"UpdateScripts", [](QXMain&) { UpdateScripts(); }, log({"Loading: Initializing System"})},
+        {"CreateStatblocksFolder", [](QXMain&) { makeFolder("statblocks"); }, {}},
+        {"CreateTemplatesFolder", [](QXMain&) { makeFolder("templates"); },
+         log({"Loading: Created Default Directory Structure"})},
+        {"ResetNPCList", part(&P::ResetNPCList), {}},
+        {"Title", [](QXMain& w) { w.setCaption(MainWindowTitle(Config.SettingName)); }, {}},
+        {"StatBlockTabCaption",
+         [](QXMain& w) {
+             withControl<forms::TabStrip>(w, "SSTab3", [](forms::TabStrip& t) {
+                 t.setTabCaption(0, QStringLiteral("Stat Block [Formatted]"));
+             });
+         }, {}},
+        {"ResetCreatureIndex", [](QXMain&) { CreatureIndex = 0; }, {}},
+        {"ResetSpellSchools", [](QXMain&) { ResetSpellSchools(); }, {}},
+        {"LoadSpellSelections", part(&P::LoadSpellSelections), {}},
+        {"HideQualityLabel",
+         [](QXMain& w) { withControl<forms::Control>(w, "QualityLabel", [](forms::Control& c) { c.setVisible(false); }); },
+         {}},
+        {"FillSpellSchools", [](QXMain&) { FillSpellSchools(); }, {}},
+        {"SclInclude", includeTraits, log({"Loading: Some Default Data Loaded ", "Loading: Monster DB Loaded"})},
+        {"BuildMainArrays", part(&P::BuildMainArrays), log({"Loading: Building Main Arrays"})},
+        {"LoadMainLists", part(&P::LoadMainLists), log({"Loading: Loading Main List"})},
+        {"mnuRebuildInfo_Click", [](QXMain& w) { w.mnuRebuildInfo_Click(); }, log({"Loading: Rebuild Menus"})},
+        {"InitFactorTables", [](QXMain&) { InitFactorTables(); }, log({"Loading: Factor System Engaged"})},
+        {"LoadRulesData", [](QXMain& w) { fillPicker(w, "cboAlignment", "Label13", LoadRuleTables()); },
+         log({"Loading: Pre Data In Place"})},
+        {"LoadSpellList", part(&P::LoadSpellLists), log({"Loading: Spell Data Loaded"})},
+        {"ResetSpellWorkLists", part(&P::ResetSpellWorkLists), log({"Loading: Specific Data Loaded"})},
+        {"PopulateWeaponDesigner", part(&P::PopulateWeaponDesigner), log({"Loading: Weapon Designer Loaded"})},
+        {"PopulateFeatDesigner", part(&P::PopulateFeatDesigner), log({"Loading: Feat Designer Loaded"})},
+        {"LoadBackgroundPackages", part(&P::LoadBackgroundPackages), log({"Loading: Skill AI Operational"})},
+        {"LoadGods", [](QXMain& w) { fillPicker(w, "cboDeity", "Label22", LoadGods()); }, {}},
+        {"LoadFSA", [](QXMain&) { LoadFSA(); }, log({"Loading: Loaded Gods"})},
+        {"ResetCreatures", [](QXMain&) { Creatures.assign(1, nullptr); }, log({"Loading: Reset NPC Structure"})},
+        {"DefaultStatBlock", setDefaultStatBlock, log({"Loading: Establish Default Statblock"})},
+    };
+}
+
+// Runs one guarded step; returns the failure's description, empty when it ran.
+QString runGuarded(const std::function<void(QXMain&)>& run, QXMain& window)
+{
+    try {
+        run(window);
+        return {};
+    } catch (const vb::VbError& e) {
+        return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
+}
+
+void runSteps(const std::vector<Step>& steps, QXMain& window)
+{
+    for (const Step& step : steps) {
+        const QString failure = runGuarded(step.run, window);
+        if (lifecycle::ending())
+            return;
+        for (const QString& line : step.lines)
+            DebugLogAlways(line);
+        if (!failure.isEmpty())
+            DebugLogAlways(QStringLiteral("Failed: %1: %2").arg(QString::fromLatin1(step.name), failure));
+    }
+}
+} // namespace
+
+QString MainWindowTitle(const QString& settingName)
+{
+    return QStringLiteral("Quorvane - %1 [Version %2.%3.%4] ")
+        .arg(settingName)
+        .arg(version::Major)
+        .arg(version::Minor)
+        .arg(version::Revision);
+}
+
+void RunLoadSequence(QXMain& window) { runSteps(loadSteps(), window); }
+
+void RunActivation(QXMain& window)
+{
+    using P = MainWindowParts;
+    runSteps({
+                 {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
+                 {"SelectMainTab",
+                  [](QXMain& w) {
+                      withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
+                  }, {}},
+                 {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
+                 {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
+                 {"StatOrderArmed", [](QXMain& w) { w.StatOrderArmed = true; }, {}},
+                 {"UnloadSettingSelection", [](QXMain&) { frmSettingSelection::unload(); }, {}},
+             },
+             window);
+}

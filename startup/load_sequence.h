@@ -1,0 +1,14 @@
+#pragma once
+// The main window's load sequence and activation steps. Every step is guarded:
+// a failing step is skipped and the next one runs. Each step's "Loading: ..."
+// lines are logged whether or not it failed; a failure is logged after them.
+#include <QString>
+#include <QStringList>
+
+class QXMain;
+
+void RunLoadSequence(QXMain& window);
+void RunActivation(QXMain& window);
+
+// The main window's title for a setting: "Quorvane - <setting> [Version 1.0.199] ".
+QString MainWindowTitle(const QString& settingName);

@@ -1,0 +1,165 @@
+#include "startup/main_window_controls.h"
+
+#include "platform/forms/forms.h"
+#include "startup/option_panel.h"
+#include "startup/qx_main.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+constexpr int RowHeight = 240; // rows stand 240 twips apart and may not overlap
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = 1335;
+constexpr int ComboLeft = 1440;
+constexpr int ComboWidth = 1695;
+
+QFont rowFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
+template <class T>
+T& compact(T& control)
+{
+    control.widget()->setFont(rowFont());
+    return control;
+}
+
+forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString& caption, int top, int index = -1)
+{
+    forms::Label& l = compact(w.add<forms::Label>(name, page, index));
+    l.setCaption(caption);
+    l.label()->setIndent(3);
+    l.Move(LabelLeft, top, LabelWidth, RowHeight);
+    return l;
+}
+
+forms::ComboBox& combo(QXMain& w, const QString& name, QWidget* page, int left, int top, int width,
+                       forms::ComboBox::Style style = forms::ComboBox::DropdownList)
+{
+    forms::ComboBox& c = compact(w.add<forms::ComboBox>(name, page, -1, style));
+    c.Move(left, top, width, RowHeight);
+    return c;
+}
+
+// A label and its list on one row of the left column.
+forms::ComboBox& row(QXMain& w, const QString& labelName, const QString& caption, const QString& comboName,
+                     QWidget* page, int top, int labelIndex = -1)
+{
+    label(w, labelName, page, caption, top, labelIndex);
+    return combo(w, comboName, page, ComboLeft, top, ComboWidth);
+}
+
+// The nine option rows at their designed places; the layout restacks them.
+void addOptionRows(QXMain& w, QWidget* page)
+{
+    forms::Label& race = label(w, QStringLiteral("Label10"), page, QStringLiteral("Race"), 720);
+    race.setVisible(false);
+    combo(w, QStringLiteral("cboRaceCat"), page, LabelLeft, 720, LabelWidth);
+    combo(w, QStringLiteral("cboRaceSelection"), page, ComboLeft, 720, ComboWidth);
+    row(w, QStringLiteral("Label14"), QStringLiteral("Region"), QStringLiteral("cboRegion"), page, 960);
+    row(w, QStringLiteral("Label12"), QStringLiteral("Sex"), QStringLiteral("cboSex"), page, 1200, 0);
+    row(w, QStringLiteral("Label13"), QStringLiteral("Alignment"), QStringLiteral("cboAlignment"), page, 1440);
+    row(w, QStringLiteral("Label22"), QStringLiteral("Deity"), QStringLiteral("cboDeity"), page, 1680);
+    row(w, QStringLiteral("Label20"), QStringLiteral("Bloodline"), QStringLiteral("cboBloodline"), page, 1920);
+    row(w, QStringLiteral("Label24"), QStringLiteral("Advanced"), QStringLiteral("cboAdvanced"), page, 2160);
+    combo(w, QStringLiteral("cboParagonDetail"), page, LabelLeft, 2400, LabelWidth);
+    combo(w, QStringLiteral("cboParagon"), page, ComboLeft, 2400, ComboWidth);
+    row(w, QStringLiteral("lblRaceLevel"), QStringLiteral("Level"), QStringLiteral("cboRaceLevel"), page, 2640);
+    w.control(QStringLiteral("lblRaceLevel"))->setVisible(false);
+    w.control(QStringLiteral("cboRaceLevel"))->setVisible(false);
+}
+
+// Name and template above the rows; profession and format below them.
+void addCharacterBoxes(QXMain& w, QWidget* page)
+{
+    label(w, QStringLiteral("lblNPCName"), page, QStringLiteral("Name"), 120);
+    forms::TextBox& name = compact(w.add<forms::TextBox>(QStringLiteral("txtNPCName"), page));
+    name.Move(ComboLeft, 120, ComboWidth, RowHeight);
+    row(w, QStringLiteral("lblTemplate"), QStringLiteral("Template"), QStringLiteral("cboTemplate"), page, 420);
+    row(w, QStringLiteral("Label12"), QStringLiteral("Profession"), QStringLiteral("cboProfession"), page, 3060, 1);
+    row(w, QStringLiteral("lblStatBlockFormat"), QStringLiteral("Stat Block"), QStringLiteral("cboStatBlockFormat"), page,
+        3360);
+    forms::CheckBox& sort = compact(w.add<forms::CheckBox>(QStringLiteral("SortTraits"), page));
+    sort.setCaption(QStringLiteral("Sort Traits Info"));
+    sort.Move(LabelLeft, 3720, 1575, RowHeight);
+    forms::CheckBox& debug = compact(w.add<forms::CheckBox>(QStringLiteral("DebugFile"), page));
+    debug.setCaption(QStringLiteral("Debug Log"));
+    debug.Move(ComboLeft + 330, 3720, 1365, RowHeight);
+}
+
+// Four class slots and their levels on each tab of SSTab4.
+void addClassLists(QXMain& w, QWidget* page)
+{
+    forms::TabStrip& classes = w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2);
+    classes.setTabCaption(0, QStringLiteral("Classes"));
+    classes.setTabCaption(1, QStringLiteral("Prestige"));
+    classes.Move(3300, 60, 5880, 2040);
+    forms::ControlArray<forms::ComboBox> selection(w, QStringLiteral("cboClassSelection"));
+    forms::ControlArray<forms::ComboBox> level(w, QStringLiteral("cboClassLevel"));
+    for (int slot = 0; slot < 8; ++slot) {
+        QWidget* tab = classes.page(slot / 4);
+        const int top = 120 + (slot % 4) * 390;
+        compact(selection.Load(slot, tab)).Move(120, top, 4200, 330);
+        compact(level.Load(slot, tab)).Move(4440, top, 1200, 330);
+    }
+}
+
+// The stat-block view, its tab strip, the list of generated characters and the buttons.
+void addStatBlockArea(QXMain& w, QWidget* page)
+{
+    forms::TabStrip& view = w.add<forms::TabStrip>(QStringLiteral("SSTab3"), page, -1, 1);
+    view.setTabCaption(0, QStringLiteral("Stat Block [Formatted]"));
+    view.Move(120, 4140, 6420, 3540);
+    QWidget* tab = view.page(0);
+    auto* fill = new QVBoxLayout(tab);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(w.add<forms::RichTextBox>(QStringLiteral("rtfNPCStatBlock"), tab).widget());
+    forms::TextBox& plain =
+        w.add<forms::TextBox>(QStringLiteral("txtNPCStatBlock"), tab, -1, forms::TextBox::MultiLine);
+    fill->addWidget(plain.widget());
+    plain.setVisible(false);
+
+    forms::Label& listCaption = compact(w.add<forms::Label>(QStringLiteral("lblGeneratedNPCs"), page));
+    listCaption.setCaption(QStringLiteral("Generated NPCs"));
+    listCaption.Move(6660, 4140, 2520, RowHeight);
+    w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(6660, 4440, 2520, 2160);
+    forms::Label& optionsCaption = compact(w.add<forms::Label>(QStringLiteral("lblScriptOptions"), page));
+    optionsCaption.setCaption(QStringLiteral("Script Options"));
+    optionsCaption.Move(3300, 2160, 5880, RowHeight);
+    forms::ListBox& scriptOptions = w.add<forms::ListBox>(QStringLiteral("sScriptOptions"), page);
+    scriptOptions.Move(3300, 2430, 5880, 1170);
+    forms::Label& points = compact(w.add<forms::Label>(QStringLiteral("lblPoints"), page));
+    points.Move(3300, 3720, 1200, RowHeight);
+    forms::Label& quality = compact(w.add<forms::Label>(QStringLiteral("QualityLabel"), page));
+    quality.Move(4560, 3720, 4620, RowHeight);
+
+    forms::CommandButton& copy = w.add<forms::CommandButton>(QStringLiteral("CommandCopy"), page);
+    copy.setCaption(QStringLiteral("Copy Statblock"));
+    copy.Move(6660, 6720, 2520, 420);
+    copy.Click = [&w] { w.CommandCopy_Click(); };
+    forms::ProgressBar& bar = w.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar"), page);
+    bar.Move(6660, 7260, 2520, 300);
+}
+} // namespace
+
+void AddMainWindowControls(QXMain& w)
+{
+    forms::TabStrip& main = w.add<forms::TabStrip>(QStringLiteral("sst"), nullptr, -1, 3);
+    main.setTabCaption(0, QStringLiteral("Encounter Designer"));
+    main.setTabCaption(1, QStringLiteral("NPC Core"));
+    main.setTabCaption(2, QStringLiteral("Quorvane"));
+    auto* fill = new QVBoxLayout(w.client());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(main.widget());
+    QWidget* core = main.page(1);
+    addCharacterBoxes(w, core);
+    addOptionRows(w, core);
+    addClassLists(w, core);
+    addStatBlockArea(w, core);
+}

@@ -1,0 +1,7 @@
+#include "startup/main_window_parts.h"
+
+MainWindowParts& mainWindowParts()
+{
+    static MainWindowParts parts;
+    return parts;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// "Quorvane.cfg": seven positional lines in the install folder: the rules-folder
+// fallback, the two attack-line templates, the iterative-attack separator, two
+// reserved lines and the 18 designer-option flags.
+#include <QString>
+
+namespace npcconfig {
+extern const QString DefaultRulesFolder;     // "\scripts\"
+extern const QString DefaultWeaponLine;      // line 2, also Config.DefaultWeaponTemplate
+extern const QString DefaultWeaponLineAlt;   // line 3
+extern const QString DefaultAttackSeparator; // line 4
+extern const QString DefaultReservedLine;    // lines 5 and 6
+} // namespace npcconfig
+
+// The lines of "Quorvane.cfg" that have no field in Config, as last read.
+struct NPCConfigLines {
+    QString RulesFolderLine;
+    QString Reserved5;
+    QString Reserved6;
+};
+extern NPCConfigLines NPCConfig;
+
+// Reads "Quorvane.cfg" into Config, filling blank or missing lines with their
+// defaults, and rewrites the file when a default was needed. Config.RulesFolder
+// (the chosen setting's folder) is only set to "\scripts\" when it is empty.
+// Returns true when the file was rewritten. File errors raise VbError 75.
+bool ReadNPCConfig(const QString& defaultDesignerOptions);
+
+// Writes the seven lines from the current values.
+void UpdateConfig();
+
+QString NPCConfigPath();

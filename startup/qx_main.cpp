@@ -1,0 +1,125 @@
+#include "startup/qx_main.h"
+
+#include "core/config_record.h"
+#include "core/message_box.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/vb_error.h"
+#include "startup/designer_options_file.h"
+#include "startup/frm_system_debug.h"
+#include "startup/lifecycle.h"
+#include "startup/load_sequence.h"
+#include "startup/main_window_controls.h"
+#include "startup/main_window_menus.h"
+#include "startup/main_window_parts.h"
+#include "startup/npc_config.h"
+
+#include <QCloseEvent>
+#include <memory>
+
+namespace {
+std::unique_ptr<QXMain>& theInstance()
+{
+    static std::unique_ptr<QXMain> window;
+    return window;
+}
+} // namespace
+
+QXMain& QXMain::load()
+{
+    theInstance().reset(); // the old window lets go of the debug log before the new one takes it
+    theInstance().reset(new QXMain);
+    theInstance()->Form_Load();
+    return *theInstance();
+}
+
+QXMain* QXMain::instance() { return theInstance().get(); }
+
+void QXMain::unload() { theInstance().reset(); }
+
+QXMain::QXMain() : forms::Form(this, new QWidget)
+{
+    setCentralWidget(client());
+    setDebugLogHost(this);
+    AddMainWindowControls(*this);
+    AddMainWindowMenus(*this);
+    findControl<forms::CheckBox>(QStringLiteral("SortTraits"))->Click = [this] { SortTraits_Click(); };
+    for (const MainWindowParts::Step& addControls : mainWindowParts().addControls)
+        addControls(*this);
+}
+
+QXMain::~QXMain()
+{
+    setDebugLogHost(nullptr);
+    sizeHook_.unhook();
+}
+
+void QXMain::Form_Load() { RunLoadSequence(*this); }
+
+void QXMain::Form_Activate() { RunActivation(*this); }
+
+void QXMain::LoadNPCConfig()
+{
+    ReadNPCConfig(DefaultDesignerOptions);
+    if (mainWindowParts().PutDesignerOptions)
+        mainWindowParts().PutDesignerOptions(*this, Config.DesignerOptionsString, QStringLiteral("No"));
+}
+
+void QXMain::UpdateConfig() { ::UpdateConfig(); }
+
+void QXMain::mnuSaveAsDefeaultDO_Click()
+{
+    try {
+        if (mainWindowParts().GetDesignerOptions)
+            Config.DesignerOptionsString = mainWindowParts().GetDesignerOptions(*this);
+        UpdateConfig();
+    } catch (const vb::VbError& e) {
+        msgbox::show(e.description(), msgbox::Exclamation, QStringLiteral("Save as Default Designer Options"));
+    }
+}
+
+void QXMain::mnuReloadDC_Click()
+{
+    try {
+        LoadDesignerOptionsFile();
+    } catch (const vb::VbError& e) {
+        msgbox::show(e.description(), msgbox::Exclamation, QStringLiteral("Reload Designer Config"));
+    }
+}
+
+void QXMain::mnuQuit_Click() { close(); }
+
+QAction* QXMain::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+void QXMain::HookWindow(QWidget* window) { sizeHook_.hook(window); }
+void QXMain::UnhookWindow() { sizeHook_.unhook(); }
+
+bool QXMain::debugFileTicked() const
+{
+    const auto* box = findControl<forms::CheckBox>(QStringLiteral("DebugFile"));
+    return box && box->Value() == forms::CheckBox::Checked;
+}
+
+void QXMain::appendToDebugWindow(const QString& text) { frmSystemDebug::instance().Text1.AppendText(text); }
+
+ProgressBarControl& QXMain::creationBar() { return creationBar_; }
+ProgressBarControl& QXMain::encounterBar() { return encounterBar_; }
+
+forms::ProgressBar* QXMain::NamedProgressBar::bar() const { return window_.findControl<forms::ProgressBar>(name_); }
+int QXMain::NamedProgressBar::value() const { return bar() ? bar()->Value() : 0; }
+int QXMain::NamedProgressBar::maximum() const { return bar() ? bar()->Max() : 0; }
+bool QXMain::NamedProgressBar::isVisible() const { return bar() && bar()->Visible(); }
+
+void QXMain::NamedProgressBar::setValue(int value)
+{
+    forms::ProgressBar* b = bar();
+    if (b && value >= b->Min() && value <= b->Max())
+        b->setValue(value);
+}
+
+void QXMain::closeEvent(QCloseEvent* event)
+{
+    UnhookWindow();
+    event->accept();
+    lifecycle::EndProgram();
+}

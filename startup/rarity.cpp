@@ -1,0 +1,212 @@
+#include "startup/rarity.h"
+
+#include "startup/feat_table.h"
+#include "core/debug_log.h"
+#include "core/dice.h"
+#include "platform/vb/vb_error.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+// Word and multiplier of a rarity text; the multiplier is 1 without "*".
+struct RarityParts {
+    QString word; // trimmed, lower case
+    QString multiplier;
+    bool hasMultiplier = false;
+};
+
+RarityParts split(const QString& rarity)
+{
+    const QStringList parts = rarity.split(u'*');
+    return { vb::lowerTrim(parts[0]), parts.value(1), parts.size() > 1 };
+}
+
+int rarityBase(const QString& word)
+{
+    if (word == u"common")
+        return 40;
+    if (word == u"uncommon")
+        return 15;
+    if (word == u"rare")
+        return 2;
+    return 0;
+}
+
+int drawBase(const QString& word)
+{
+    if (word == u"common")
+        return 20;
+    if (word == u"uncommon")
+        return 8;
+    if (word == u"rare")
+        return 2;
+    return 0;
+}
+
+// The draw selection rule: the first entry after whose weight the running sum
+// reaches roll; -1 when none does.
+int select(const std::vector<vb::Integer>& weights, vb::Integer roll)
+{
+    vb::Integer cum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] <= 0)
+            continue;
+        cum = vb::checkedInteger(static_cast<long long>(cum) + weights[i]);
+        if (cum >= roll)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+vb::Integer total(const std::vector<vb::Integer>& weights)
+{
+    long long sum = 0;
+    for (vb::Integer w : weights)
+        sum += w;
+    return vb::checkedInteger(sum);
+}
+
+// Passes in a row without a feat given before the draw gives up.
+constexpr int MaxFruitlessPasses = 250;
+} // namespace
+
+vb::Integer RarityWeight(const QString& rarity)
+{
+    const RarityParts parts = split(rarity);
+    const double factor = parts.hasMultiplier ? vb::CDbl(parts.multiplier) : 1.0;
+    return vb::toInteger(rarityBase(parts.word) * factor);
+}
+
+vb::Integer DrawWeight(const QString& rarity)
+{
+    // The scale's own multiplied forms ("rare*2" 4, "common*2" 40, "common*4" 80)
+    // are base times multiplier; other multiples (the "RARE*3" that RarityDown
+    // makes of "uncommon") weigh the same way instead of 0.
+    const RarityParts parts = split(rarity);
+    double factor = 1.0;
+    if (parts.hasMultiplier) {
+        const auto n = vb::parseNumber(parts.multiplier);
+        if (!n || *n < 0)
+            return 0;
+        factor = *n;
+    }
+    return vb::toInteger(drawBase(parts.word) * factor);
+}
+
+namespace {
+QString stepRarity(const QString& rarity, bool up)
+{
+    const QStringList parts = (rarity + u'*').split(u'*');
+    QString word = vb::Trim(parts[0]);
+    const QString multiplier = vb::Trim(parts[1]);
+    long long n = multiplier.isEmpty() ? 0 : vb::CInt(multiplier);
+    if (n >= 1) {
+        n += up ? 1 : -1;
+    } else {
+        const QString lower = word.toLower();
+        if (lower == u"common") {
+            if (up)
+                n = 2;
+            else
+                word = QStringLiteral("UNCOMMON");
+        } else if (lower == u"uncommon") {
+            if (up) {
+                word = QStringLiteral("COMMON");
+            } else {
+                word = QStringLiteral("RARE");
+                n = 3;
+            }
+        } else if (lower == u"rare") {
+            word = up ? QStringLiteral("UNCOMMON") : QStringLiteral("RARE");
+        }
+    }
+    return n >= 1 ? word + u'*' + vb::CStr(vb::checkedInteger(n)) : word;
+}
+} // namespace
+
+QString RarityUp(const QString& rarity) { return stepRarity(rarity, true); }
+
+QString RarityDown(const QString& rarity) { return stepRarity(rarity, false); }
+
+QString AlterRarity(const QString& direction, const QString& rarity)
+{
+    const QString d = direction.toLower();
+    if (d == u"inc")
+        return RarityUp(rarity);
+    if (d == u"dec")
+        return RarityDown(rarity);
+    return rarity;
+}
+
+QString DrawSpellByRarity(const std::vector<StringTriple>& list)
+{
+    std::vector<vb::Integer> weights;
+    for (const StringTriple& spell : list)
+        weights.push_back(DrawWeight(spell.NamePart2));
+    const vb::Long roll = RollDiceString(QStringLiteral("1d") + vb::CStr(total(weights)));
+    const int k = select(weights, vb::checkedInteger(roll));
+    return k < 0 ? QStringLiteral("None") : list[k].Name;
+}
+
+void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
+    std::vector<PairEntry>& featDesignerList, const ProcessFeatFn& processFeat)
+{
+    int fruitless = 0;
+    while (count > 0) {
+        if (fruitless >= MaxFruitlessPasses) {
+            DebugLog(QStringLiteral("Feat draw: no feat could be given; %1 pick(s) left open").arg(count));
+            return;
+        }
+        std::vector<vb::Integer> weights;
+        for (const FeatPick& pick : list)
+            weights.push_back(DrawWeight(pick.Rarity));
+        const vb::Integer sum = total(weights);
+        const int k = select(weights, vb::checkedInteger(RandomInteger(1, std::max<vb::Integer>(sum, 1))));
+        if (k < 0)
+            throw vb::VbError(9, QStringLiteral("Subscript out of range: no feat of the list can be drawn"));
+
+        bool given = false;
+        const auto row = std::find_if(FeatTable.begin(), FeatTable.end(),
+            [&](const FeatTableEntry& feat) { return feat.FeatID == list[k].Name; });
+        if (row != FeatTable.end()) {
+            // A requested feat the character qualifies for is given in place of the drawn one.
+            bool refused = true;
+            for (std::size_t i = 0; i < featDesignerList.size() && refused; ++i) {
+                PairEntry& requested = featDesignerList[i];
+                if (requested.Name.isEmpty() || requested.Value != 0)
+                    continue;
+                refused = processFeat(requested.Name, vb::checkedInteger(static_cast<long long>(i)), QString(), 0);
+                if (!refused)
+                    requested.Value = 1;
+            }
+            if (refused)
+                refused = processFeat(row->FeatID, -1, QString(), 0);
+            given = !refused;
+        }
+        if (given) {
+            --count;
+            fruitless = 0;
+        } else {
+            ++fruitless;
+        }
+    }
+}
+
+void AlterSpellFactor(std::vector<SpellRarity>& table, const QString& school, const QString& filter, const QString& factor)
+{
+    bool matched = false;
+    for (SpellRarity& entry : table) {
+        if (entry.School != school || entry.Filter != filter)
+            continue;
+        entry.Rarity = factor.toLower() == u"none" ? QStringLiteral("NONE") : AlterRarity(QStringLiteral("Inc"), entry.Rarity);
+        matched = true;
+    }
+    if (!matched) {
+        const QString key = u':' + vb::Trim(school) + u':' + vb::Trim(filter) + u':';
+        table.push_back({ key, school, filter, factor + QStringLiteral("*3"), QStringLiteral("DC") });
+        table.push_back({ key, school, filter, factor, QStringLiteral("Any") });
+    }
+    if (!table.empty())
+        table.front().Rarity = QStringLiteral("UNCOMMON");
+}

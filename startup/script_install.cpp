@@ -1,0 +1,149 @@
+#include "startup/script_install.h"
+
+#include "core/config_record.h"
+#include "core/message_box.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "platform/vb/vb_error.h"
+#include "platform/vb/vb_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kTraitsFile = QStringLiteral("traits.txt");
+
+// The setting's rules folder inside the install folder ("\scripts\" when no
+// setting named one). A folder that leaves the install folder is refused.
+QString installRulesFolder()
+{
+    const QString name = vb::Trim(Config.RulesFolder).isEmpty() ? QStringLiteral("\\scripts\\") : Config.RulesFolder;
+    return paths::confined(paths::installFolder(), name);
+}
+
+// Normal (not hidden) files of folder matching pattern, sorted by name
+// ignoring case. A missing folder lists nothing.
+QStringList normalFiles(const QString& folder, const QString& pattern)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        files << dir.filePath(name);
+    return files;
+}
+
+[[noreturn]] void fail(int number, const QString& what, const QString& path)
+{
+    throw vb::VbError(number, QStringLiteral("%1: %2").arg(what, QDir::toNativeSeparators(path)));
+}
+
+void copyReplacing(const QString& source, const QString& target)
+{
+    if (QFileInfo(target).isFile())
+        QFile::remove(target);
+    if (!QFile::copy(source, target))
+        fail(75, QStringLiteral("Cannot copy the bundled rule file"), source);
+}
+
+// Appends a record on a line of its own. The file is rewritten whole so that
+// it keeps one text encoding.
+void appendTraitRecord(const QString& traitsPath, const QString& record)
+{
+    QString text;
+    if (QFileInfo::exists(traitsPath)) {
+        const auto current = textfile::read(traitsPath);
+        if (!current)
+            fail(75, QStringLiteral("Cannot read the trait catalogue"), traitsPath);
+        text = *current;
+    }
+    if (!textfile::write(traitsPath, text + QStringLiteral("\r\n") + record + QStringLiteral("\r\n")))
+        fail(75, QStringLiteral("Cannot write the trait catalogue"), traitsPath);
+}
+
+// A package is done once its name carries ".Installed".
+void markInstalled(const QString& package)
+{
+    const QString done = package + QStringLiteral(".Installed");
+    if (QFileInfo(done).isFile())
+        QFile::remove(done);
+    if (!QFile::rename(package, done))
+        fail(75, QStringLiteral("Cannot mark the update package installed"), package);
+}
+
+// Line 1: the package's trait record (name, kind, script file, ...);
+// line 2: ignored; line 3 on: the script's text.
+void offerPackage(const QString& package, const QString& rulesFolder)
+{
+    const auto lines = textfile::readLines(package);
+    if (!lines)
+        fail(53, QStringLiteral("Cannot read the update package"), package);
+    if (lines->size() < 2)
+        fail(62, QStringLiteral("The update package has fewer than two lines"), package);
+    const QString record = lines->at(0);
+    const QStringList fields = record.split(u',');
+    if (fields.size() < 3)
+        fail(9, QStringLiteral("The update package's first line has fewer than three fields"), package);
+    const QString scriptName = vb::Trim(fields[2]);
+    if (scriptName.isEmpty())
+        fail(75, QStringLiteral("The update package names no script file"), package);
+    // The package names the file it writes: it must stay inside the rules folder.
+    QString script;
+    try {
+        script = paths::confined(rulesFolder, scriptName);
+    } catch (const vb::VbError&) {
+        fail(75, QStringLiteral("The update package's script '%1' leaves the rules folder").arg(scriptName), package);
+    }
+
+    const int answer = msgbox::show(QStringLiteral("Would you like to install this script: ") + fields[0],
+                                    msgbox::YesNo | msgbox::Question, QStringLiteral("Script Installer"));
+    if (answer != msgbox::Yes)
+        return;
+
+    if (!QFileInfo(script).isFile())
+        appendTraitRecord(paths::resolve(rulesFolder, kTraitsFile), record);
+    if (!textfile::writeLines(script, lines->mid(2)))
+        fail(75, QStringLiteral("Cannot write the script"), script);
+    markInstalled(package);
+}
+
+// Rewrites "traits.txt" without its blank and space-only lines.
+void compactTraits(const QString& rulesFolder)
+{
+    const QString path = paths::resolve(rulesFolder, kTraitsFile);
+    const auto lines = textfile::readLines(path);
+    if (!lines)
+        fail(53, QStringLiteral("File not found"), path);
+    QStringList kept;
+    for (const QString& line : *lines) {
+        if (!vb::Trim(line).isEmpty())
+            kept << line;
+    }
+    if (!textfile::writeLines(path, kept))
+        fail(75, QStringLiteral("Cannot write the trait catalogue"), path);
+}
+
+} // namespace
+
+bool DirectoryExists(const QString& path) { return QFileInfo::exists(path); }
+
+void NewInstall()
+{
+    const QString rules = installRulesFolder();
+    if (!DirectoryExists(rules) && !QDir().mkpath(rules))
+        fail(75, QStringLiteral("Cannot create the rules folder"), rules);
+    if (QFileInfo(paths::resolve(rules, kTraitsFile)).isFile())
+        return;
+    for (const QString& source : normalFiles(paths::inInstall(QStringLiteral("\\scriptInstall")), QStringLiteral("*")))
+        copyReplacing(source, paths::resolve(rules, QFileInfo(source).fileName()));
+}
+
+void UpdateScripts()
+{
+    const QString rules = installRulesFolder();
+    // The listing is taken first, so renaming an installed package leaves the walk alone.
+    for (const QString& package : normalFiles(paths::inInstall(QStringLiteral("\\scriptUpdate")), QStringLiteral("*.Update")))
+        offerPackage(package, rules);
+    compactTraits(rules);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// First-run installation of the bundled rules and installation of update
+// packages. Both run once per start inside the main window's load sequence.
+// The first failing operation ends the step with a vb::VbError; work done
+// before it stays done.
+#include <QString>
+
+// True when path (a resolved file-system path) names an existing folder, or
+// an existing file of that name.
+bool DirectoryExists(const QString& path);
+
+// Creates the setting's rules folder when missing and, while it holds no
+// "traits.txt", copies every file of "scriptInstall" into it.
+void NewInstall();
+
+// Offers each "scriptUpdate\*.Update" package in turn, installs the accepted
+// ones into the rules folder, then rewrites "traits.txt" without blank lines.
+void UpdateScripts();

@@ -1,0 +1,92 @@
+#include "startup/setting_files.h"
+
+#include "core/config_record.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "core/text_helpers.h"
+#include "platform/vb/vb_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString Pattern = QStringLiteral("*_Setting.cfg");
+
+// The parts of a setting file's first line; none when the file cannot be read.
+std::optional<QStringList> firstLineParts(const QString& path)
+{
+    const std::optional<QStringList> lines = textfile::readLines(path);
+    if (!lines)
+        return std::nullopt;
+    return (lines->isEmpty() ? QString() : lines->first()).split(u':');
+}
+
+QString part(const QStringList& parts, int index) { return index < parts.size() ? vb::Trim(parts[index]) : QString(); }
+} // namespace
+
+QStringList settingFiles() { return paths::matchingFiles(paths::installFolder(), Pattern); }
+
+QStringList copyFirstRunSettings()
+{
+    QStringList copied;
+    if (!settingFiles().isEmpty())
+        return copied;
+    const QString source = paths::inInstall(QStringLiteral("ConfigFiles"));
+    for (const QString& file : paths::matchingFiles(source, Pattern)) {
+        const QFileInfo info(file);
+        if (info.isDir())
+            continue;
+        if (QFile::copy(file, paths::installFolder() + u'/' + info.fileName()))
+            copied << info.fileName();
+    }
+    return copied;
+}
+
+std::vector<SettingEntry> listSettings()
+{
+    std::vector<SettingEntry> settings;
+    for (const QString& file : settingFiles()) {
+        const std::optional<QStringList> parts = firstLineParts(file);
+        if (!parts || parts->size() < 2)
+            continue;
+        settings.push_back({part(*parts, 1), vb::lowerTrim(part(*parts, 5)) == QStringLiteral("yes")});
+    }
+    return settings;
+}
+
+QString defaultSetting(const std::vector<SettingEntry>& settings)
+{
+    QString name;
+    for (const SettingEntry& s : settings) {
+        if (s.isDefault)
+            name = s.name;
+    }
+    return name;
+}
+
+int maxSpellLevelFrom(const QString& settingOptions)
+{
+    const QString value = vb::Trim(TagValue(settingOptions, QStringLiteral("MaxSL")));
+    if (value.isEmpty() || !vb::IsNumeric(value))
+        return 9;
+    return vb::CInt(value);
+}
+
+bool applySetting(const QString& name)
+{
+    for (const QString& file : settingFiles()) {
+        const std::optional<QStringList> parts = firstLineParts(file);
+        if (!parts || vb::lowerTrim(part(*parts, 1)) != vb::lowerTrim(name))
+            continue;
+        Config.GameSystem = part(*parts, 1);
+        Config.RulesFolder = part(*parts, 2);
+        Config.SettingName = part(*parts, 1);
+        Config.GameMode = part(*parts, 3);
+        Config.DefaultStatBlock = part(*parts, 4);
+        Config.SettingOptions = part(*parts, 6);
+        Config.MaxSpellLevel = static_cast<vb::Integer>(maxSpellLevelFrom(Config.SettingOptions));
+        return true;
+    }
+    return false;
+}

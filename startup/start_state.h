@@ -1,0 +1,18 @@
+#pragma once
+// Module-level state that the main window's load sequence sets.
+#include "core/generic_records.h"
+
+#include <QString>
+#include <array>
+
+// The install folder without a trailing separator.
+extern QString DesignerPath;
+
+// The nine spell schools: key, school, specialist, abbreviation, opposed
+// schools and a sixth text that scripts set through the Designer.
+extern std::array<StringSextet, 9> SpellSchools;
+
+// Empties SpellSchools (indices 0 to 8).
+void ResetSpellSchools();
+// Fills the nine schools with their fixed texts.
+void FillSpellSchools();

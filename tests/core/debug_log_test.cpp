@@ -1,0 +1,139 @@
+#include "core/debug_log.h"
+#include "core/paths.h"
+#include "platform/vb/vb_error.h"
+#include "tests/support/qt_print.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeBar : public ProgressBarControl {
+public:
+    FakeBar(int value, int maximum, bool visible = true) : value_(value), maximum_(maximum), visible_(visible) {}
+    int value() const override { return value_; }
+    int maximum() const override { return maximum_; }
+    void setValue(int value) override { value_ = value; }
+    bool isVisible() const override { return visible_; }
+
+private:
+    int value_;
+    int maximum_;
+    bool visible_;
+};
+
+class FakeHost : public DebugLogHost {
+public:
+    bool debugFileTicked() const override { return ticked; }
+    void appendToDebugWindow(const QString& text) override { window += text; }
+    ProgressBarControl& creationBar() override { return creation; }
+    ProgressBarControl& encounterBar() override { return encounter; }
+
+    bool ticked = false;
+    QString window;
+    FakeBar creation{0, 100};
+    FakeBar encounter{0, 100, false};
+};
+
+class DebugLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        paths::setInstallFolder(dir.path());
+        setDebugLogHost(&host);
+        LastDebugLine.clear();
+    }
+    void TearDown() override { setDebugLogHost(nullptr); }
+
+    QByteArray logFile() const
+    {
+        QFile f(DebugLogPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    FakeHost host;
+};
+
+} // namespace
+
+TEST_F(DebugLogTest, UntickedLogOnlyStepsAndRemembers)
+{
+    DebugLog("NPC Generation: Phase 1");
+    EXPECT_EQ(LastDebugLine, "NPC Generation: Phase 1");
+    EXPECT_EQ(host.creation.value(), 1);
+    EXPECT_EQ(host.window, "");
+    EXPECT_FALSE(QFile::exists(DebugLogPath()));
+}
+
+TEST_F(DebugLogTest, TickedLogWritesWindowAndFile)
+{
+    host.ticked = true;
+    DebugLog("a");
+    DebugLog("b");
+    EXPECT_EQ(host.window, "\r\na\r\nb"); // the line end comes before each line
+    EXPECT_EQ(logFile(), "a\r\nb\r\n");
+    EXPECT_EQ(host.creation.value(), 2);
+}
+
+TEST_F(DebugLogTest, AlwaysWritesWithoutStepping)
+{
+    DebugLogAlways("Loading: Debug System");
+    EXPECT_EQ(LastDebugLine, "Loading: Debug System");
+    EXPECT_EQ(host.window, "\r\nLoading: Debug System");
+    EXPECT_EQ(logFile(), "Loading: Debug System\r\n");
+    EXPECT_EQ(host.creation.value(), 0);
+}
+
+TEST_F(DebugLogTest, AppendDebugWindowTouchesOnlyTheWindow)
+{
+    LastDebugLine = "before";
+    AppendDebugWindow("equipment");
+    EXPECT_EQ(host.window, "\r\nequipment");
+    EXPECT_EQ(LastDebugLine, "before");
+    EXPECT_FALSE(QFile::exists(DebugLogPath()));
+}
+
+TEST_F(DebugLogTest, StepProgressBar)
+{
+    struct Case {
+        int value, maximum;
+        bool encounterVisible;
+        int creationAfter, encounterAfter;
+    };
+    const Case cases[] = {
+        {5, 10, true, 6, 6},
+        {10, 10, true, 2, 2}, // a bar at its maximum starts again
+        {0, 10, false, 1, 0}, // the encounter bar steps only while visible
+        {10, 10, false, 2, 10},
+    };
+    for (const Case& c : cases) {
+        host.creation = FakeBar(c.value, c.maximum);
+        host.encounter = FakeBar(c.value, c.maximum, c.encounterVisible);
+        StepProgressBar();
+        EXPECT_EQ(host.creation.value(), c.creationAfter) << c.value << "/" << c.maximum;
+        EXPECT_EQ(host.encounter.value(), c.encounterAfter) << c.value << "/" << c.maximum;
+    }
+}
+
+TEST_F(DebugLogTest, WithoutHostOnlyAlwaysLinesReachTheFile)
+{
+    setDebugLogHost(nullptr);
+    DebugLog("quiet");
+    DebugLogAlways("kept");
+    EXPECT_EQ(LastDebugLine, "kept");
+    EXPECT_EQ(logFile(), "kept\r\n");
+}
+
+TEST_F(DebugLogTest, UnwritableLogRaises)
+{
+    paths::setInstallFolder(dir.path() + "/missing");
+    try {
+        DebugLogAlways("line");
+        FAIL();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 75);
+    }
+    EXPECT_EQ(LastDebugLine, "line");
+}

@@ -1,0 +1,87 @@
+#include "core/npc_record.h"
+#include "core/text_helpers.h"
+#include "core/type_descriptor.h"
+#include "platform/vb/vb_error.h"
+#include "tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+TEST(TagValue, ReadsTheValueBetweenExactTags)
+{
+    struct Case {
+        const char* text;
+        const char* tag;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x[Qty]3[/Qty]y", "Qty", "3"},
+        {"x[Qty]3[/Qty]y", "qty", ""}, // tags match case exactly
+        {"[A][/A]", "A", ""},
+        {"[A]one[/A][A]two[/A]", "A", "one"},
+        {"[A]open", "A", ""},       // no closing tag
+        {"[/A]x[A]y", "A", ""},     // closing tag first
+        {"", "A", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TagValue(c.text, c.tag), c.expected) << c.text << " " << c.tag;
+}
+
+TEST(TextHelpers, CapitalisersAndItalics)
+{
+    EXPECT_EQ(CapitalizeWords("fire giant.lord"), "Fire Giant.Lord");
+    EXPECT_EQ(CapitalizeWords("mIxed"), "MIxed");
+    EXPECT_EQ(CapitalizeWords(""), "");
+    EXPECT_EQ(CapitalizeWords(" a"), " A");
+    EXPECT_EQ(CapitalizeFirst("ogre mage"), "Ogre mage");
+    EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(Italicize(""), "<i></i>");
+    EXPECT_EQ(Italicize(" x "), "<i> x </i>");
+    EXPECT_EQ(ItalicizeTrimmed("   "), "");
+    EXPECT_EQ(ItalicizeTrimmed(" x "), "<i>x</i>");
+    EXPECT_EQ(LowerTrim("  Mixed Case "), "mixed case");
+}
+
+TEST(TextHelpers, TruncateNumberKeepsTheWholePart)
+{
+    const std::pair<double, const char*> cases[] = {
+        {3.7, "3"}, {-2.5, "-2"}, {-0.5, "0"}, {12, "12"}, {32767.9, "32767"}, {0.00001, "0"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(TruncateNumber(value), expected) << value;
+    EXPECT_THROW(TruncateNumber(40000), vb::VbError);
+}
+
+TEST(TypeDescriptorText, BuildsTheTypeLine)
+{
+    struct Case {
+        const char* size;
+        vb::Integer augment;
+        const char* baseType;
+        const char* racialNameType;
+        const char* planar;
+        const char* subtype;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"medium", 0, "humanoid", "", "", "human", "Medium Humanoid (Human)"},
+        {"medium", 0, "humanoid", "", "", "", "Medium Humanoid"},
+        {"large", 0, "  ", "giant", "", "", "Large Giant"}, // blank base type: the racial-name type
+        {"small", 0, "outsider", "", "extraplanar", "fire", "Small Outsider (Extraplanar, Fire)"},
+        {"small", 0, "outsider", "", "extraplanar", "", "Small Outsider (Extraplanar)"},
+        {"small", 0, "outsider", "", " ", "evil", "Small Outsider (Evil)"}, // a blank planar type gives way
+        {"medium", -1, "undead", "humanoid", "", "", "Medium Undead (Augmented Humanoid)"},
+        {"medium", -1, "undead", "humanoid", "native", "elf", "Medium Undead (Augmented Humanoid, Native, Elf)"},
+        {"medium", 1, "undead", "humanoid", "", "", "Medium Undead"}, // only -1 counts as set
+    };
+    for (const Case& c : cases) {
+        CurrentNPC = NPCRecord{};
+        CurrentNPC.RaceSize = c.size;
+        CurrentNPC.TemplateInfo.Augment = c.augment;
+        CurrentNPC.TemplateInfo.BaseRaceType = c.baseType;
+        CurrentNPC.TemplateInfo.RacialNameType = c.racialNameType;
+        CurrentNPC.RacePlanarType = c.planar;
+        CurrentNPC.RaceSubType = c.subtype;
+        EXPECT_EQ(TypeDescriptorText(), c.expected) << c.expected;
+    }
+    CurrentNPC = NPCRecord{};
+}

@@ -1,0 +1,157 @@
+#include "core/config_record.h"
+#include "core/files.h"
+#include "core/npc_record.h"
+#include "core/paths.h"
+#include "designer/trait_loader.h"
+#include "scripting/npc_object.h"
+#include "scripting/script_engine.h"
+#include "scripting/trait_catalogue.h"
+#include "scripting/trait_scripts.h"
+#include "tests/scripting/fake_trait_lists.h"
+#include "tests/scripting/host_calls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BundledTraitScripts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        paths::setInstallFolder(QStringLiteral(QV_SOURCE_DIR "/data"));
+        Config.RulesFolder = QStringLiteral("\\scriptInstall\\");
+        LoadTraits(QStringLiteral("traits.txt"));
+        CurrentNPC = NPCRecord{};
+        prepareEngine();
+    }
+    void TearDown() override
+    {
+        Traits.clear();
+        CurrentNPC = NPCRecord{};
+        ScriptEngine().reset();
+    }
+
+    static void prepareEngine()
+    {
+        ScriptEngine().reset();
+        ScriptEngine().addObject(QStringLiteral("NPC"), NPCRef());
+    }
+    static void runRace(const QString& race)
+    {
+        prepareEngine();
+        LoadTraitScript(race, QStringLiteral("Race"));
+        ScriptEngine().run(QStringLiteral("RaceScript"));
+    }
+
+    FakeTraitLists lists;
+};
+
+TEST_F(BundledTraitScripts, RaceScriptsSetTheCharacter)
+{
+    runRace(QStringLiteral("Orc"));
+    runRace(QStringLiteral("Half-Orc"));
+    EXPECT_EQ(CurrentNPC.RaceName, "Half-Orc");
+    EXPECT_EQ(CurrentNPC.FirstRaceName, "Orc");
+    EXPECT_EQ(CurrentNPC.RaceSubType, "Orc");
+    EXPECT_TRUE(CurrentNPC.Scripts.RaceCode.contains(u"Half-Orc"));
+
+    runRace(QStringLiteral("Halfling"));
+    EXPECT_EQ(CurrentNPC.RaceSize, "Small");
+    EXPECT_EQ(CurrentNPC.SizeModifier, 1);
+}
+
+TEST_F(BundledTraitScripts, ScriptsSeeThePlainProperties)
+{
+    runRace(QStringLiteral("Dwarf"));
+    EXPECT_TRUE(NPC().ArmoredSpeed);
+    ScriptEngine().executeStatement(QStringLiteral("NPC.ArmorType = 1 : NPC.ArmorEnforced = True : NPC.ArmorType = 3"));
+    EXPECT_EQ(CurrentNPC.ArmorType, 1);
+    CurrentNPC.RacialHD.RacialDice = QStringLiteral("3d12");
+    EXPECT_EQ(ScriptEngine().eval(QStringLiteral("NPC.RacialHitDie")).toString(), "12");
+    NPC().ArmoredSpeed = vb::False;
+}
+
+TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
+{
+    for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
+        SCOPED_TRACE(name.toStdString());
+        prepareEngine();
+        CurrentNPC = NPCRecord{};
+        LoadTraitScript(name, QStringLiteral("Class"));
+        const QString base = ScriptBaseName(GetTraitScriptName(name, QStringLiteral("Class")));
+        vb::Variant slot(vb::Integer(0));
+        vb::Variant level(vb::Integer(1));
+        ScriptEngine().run(base + QStringLiteral("Setup"), std::vector<vb::Variant*>{&slot, &level});
+        EXPECT_GT(CurrentNPC.SkillPointsPerLevel, 0);
+        for (vb::Integer classLevel = 1; classLevel <= 20; ++classLevel) {
+            CurrentNPC.WorkingClassLevel = classLevel;
+            ScriptEngine().run(base + QStringLiteral("LevelUp"));
+        }
+        EXPECT_TRUE(ScriptEngine().hasProcedure(QStringLiteral("StatPriority")));
+    }
+}
+
+TEST_F(BundledTraitScripts, StatPriorityNamesEachAbilityOnce)
+{
+    QStringList expected = {"str", "dex", "con", "int", "wis", "cha"};
+    expected.sort();
+    for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
+        SCOPED_TRACE(name.toStdString());
+        prepareEngine();
+        LoadTraitScript(name, QStringLiteral("Class"));
+        const vb::Variant priority = ScriptEngine().run(QStringLiteral("StatPriority"));
+        ASSERT_TRUE(priority.isArray());
+        QStringList names;
+        for (const vb::Variant& entry : priority.asArray()->elements())
+            names << entry.toString().toLower();
+        names.sort();
+        EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(BundledTraitScripts, TheTemplateHasNoPreRaceStep)
+{
+    runRace(QStringLiteral("Human"));
+    lists.templateText = QStringLiteral("Celestial");
+    ResolveTemplates(0, QStringLiteral("Yes"));
+    EXPECT_EQ(CurrentNPC.RacePlanarType, "");
+    ResolveTemplates(0, QString());
+    EXPECT_EQ(CurrentNPC.RacePlanarType, "Extraplanar");
+    EXPECT_EQ(CurrentNPC.RaceType, "Humanoid");
+}
+
+TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
+{
+    static QString shown;
+    static const vbs::HostClass window = [] {
+        vbs::HostClass table(QStringLiteral("QXMain"));
+        table.method("DisplayNPCStatBlock", {{"Text", vbs::ParamType::String, vbs::ByRef}},
+                     [](vb::Object&, vbs::HostArgs& a) {
+                         shown = a.string(0);
+                         return vb::Variant();
+                     });
+        return table;
+    }();
+    vbs::Engine engine;
+    engine.addObject(QStringLiteral("QXMain"), vb::ObjectRef(new vbs::HostObject(window)));
+    // A script-class stand-in for the finished creature record.
+    engine.addCode(QStringLiteral(
+        "Class Record\r\n"
+        " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
+        " Public armor_class, Fort, Ref, Will, base_attack, grapple, attack, NPCSA, NPCSQ, abilities\r\n"
+        " Public SkillLine, Feats, NPCPossessions, Alignment, challenge_rating\r\n"
+        "End Class\r\n"
+        "Dim NPC\r\nSet NPC = New Record\r\n"
+        "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"));
+    engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
+
+    engine.run(GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock")));
+    EXPECT_TRUE(shown.startsWith(u"<b>Grak</b>\r\nHalf-Orc "));
+    EXPECT_TRUE(shown.contains(u"<b>Hit Dice:</b> 1d10+2\r\n"));
+    EXPECT_FALSE(shown.contains(u"Senses"));
+    vb::Variant block(shown);
+    EXPECT_EQ(engine.run(QStringLiteral("ValueCorrection"), std::vector<vb::Variant*>{&block}).toString(), shown);
+    EXPECT_TRUE(engine.hasProcedure(QStringLiteral("LastCall")));
+}
+
+} // namespace

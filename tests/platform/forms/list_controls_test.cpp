@@ -1,0 +1,153 @@
+// Combo and list boxes: selection rules and when Click and Change fire.
+#include "platform/forms/forms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using forms::ComboBox;
+using forms::ListBox;
+
+namespace {
+struct ComboFixture : ::testing::Test {
+    QWidget window;
+    forms::Form form{&window};
+    ComboBox& list = form.add<ComboBox>(QStringLiteral("cboList"));
+    ComboBox& edit = form.add<ComboBox>(QStringLiteral("cboEdit"), nullptr, -1, ComboBox::DropdownCombo);
+    int clicks = 0;
+    int changes = 0;
+
+    void SetUp() override
+    {
+        for (ComboBox* box : {&list, &edit}) {
+            box->Click = [this] { ++clicks; };
+            box->Change = [this] { ++changes; };
+            for (const char* item : {"Human", "Elf", "Dwarf"})
+                box->AddItem(QString::fromLatin1(item));
+        }
+        clicks = changes = 0;
+    }
+};
+
+int vbErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+} // namespace
+
+TEST_F(ComboFixture, AddingItemsSelectsNothing)
+{
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.Text(), QString());
+    EXPECT_EQ(edit.ListIndex(), -1);
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ComboFixture, CodeChangingListIndexFiresClickOnce)
+{
+    list.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.Text(), QStringLiteral("Elf"));
+    list.setListIndex(1); // unchanged
+    EXPECT_EQ(clicks, 1);
+    list.setListIndex(-1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.Text(), QString());
+}
+
+TEST_F(ComboFixture, UserPickFiresClick)
+{
+    list.combo()->setCurrentIndex(2);
+    emit list.combo()->activated(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.ListIndex(), 2);
+}
+
+TEST_F(ComboFixture, ListStyleTextSelectsIgnoringCase)
+{
+    list.setText(QStringLiteral("dwarf"));
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(list.Text(), QStringLiteral("Dwarf"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(vbErrorOf([&] { list.setText(QStringLiteral("Orc")); }), 383);
+    EXPECT_EQ(list.ListIndex(), 2);
+}
+
+TEST_F(ComboFixture, EditableTextFiresChangeAndSelectsAMatch)
+{
+    edit.setText(QStringLiteral("Gnome"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("Gnome"));
+    EXPECT_EQ(edit.ListIndex(), -1);
+    EXPECT_EQ(changes, 1);
+    edit.setText(QStringLiteral("Elf"));
+    EXPECT_EQ(edit.ListIndex(), 1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(clicks, 0);
+    edit.combo()->lineEdit()->setText(QStringLiteral("Elfish")); // typed over the selection
+    EXPECT_EQ(edit.ListIndex(), -1);
+}
+
+TEST_F(ComboFixture, BadIndexesRaiseTheirErrors)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"ListIndex past the end", [&] { list.setListIndex(3); }, 380},
+        {"ListIndex below -1", [&] { list.setListIndex(-2); }, 380},
+        {"ItemData past the end", [&] { list.ItemData(3); }, 381},
+        {"List set past the end", [&] { list.setList(5, QStringLiteral("x")); }, 381},
+        {"AddItem past the end", [&] { list.AddItem(QStringLiteral("x"), 5); }, 5},
+        {"RemoveItem past the end", [&] { list.RemoveItem(3); }, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vbErrorOf(c.call), c.error) << c.what;
+    EXPECT_EQ(list.List(7), QString());
+    EXPECT_EQ(list.List(-1), QString());
+}
+
+TEST_F(ComboFixture, RemovingAndInsertingKeepTheSelectedEntry)
+{
+    list.setListIndex(1); // Elf
+    list.AddItem(QStringLiteral("Gnome"), 0);
+    EXPECT_EQ(list.Text(), QStringLiteral("Elf"));
+    list.RemoveItem(0);
+    EXPECT_EQ(list.Text(), QStringLiteral("Elf"));
+    list.RemoveItem(1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+    list.setItemData(0, 42);
+    EXPECT_EQ(list.ItemData(0), 42);
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(ListBoxTest, SelectionAndClick)
+{
+    QWidget window;
+    forms::Form form(&window);
+    ListBox& box = form.add<ListBox>(QStringLiteral("lstItems"));
+    int clicks = 0;
+    box.Click = [&] { ++clicks; };
+    box.AddItem(QStringLiteral("a"));
+    box.AddItem(QStringLiteral("b"));
+    EXPECT_EQ(box.ListIndex(), -1);
+    box.setListIndex(1);
+    box.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("b"));
+    box.RemoveItem(1);
+    EXPECT_EQ(box.ListIndex(), -1);
+    EXPECT_EQ(box.Text(), QString());
+    EXPECT_EQ(clicks, 1);
+}

@@ -1,0 +1,101 @@
+// Check boxes, option buttons, text boxes, tabs, scroll and progress bars:
+// their values and when their events fire.
+#include "platform/forms/forms.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct Controls : ::testing::Test {
+    QWidget window;
+    forms::Form form{&window};
+    std::vector<QString> events;
+    auto record(const char* what)
+    {
+        return [this, what] { events.push_back(QString::fromLatin1(what)); };
+    }
+};
+} // namespace
+
+TEST_F(Controls, CheckBoxValuesAndClick)
+{
+    auto& box = form.add<forms::CheckBox>(QStringLiteral("chkOption"));
+    box.Click = record("click");
+    box.setValue(1);
+    box.setValue(1);
+    box.setValue(2);
+    EXPECT_EQ(box.Value(), 2);
+    EXPECT_EQ(events.size(), 2u);
+    try {
+        box.setValue(3);
+        ADD_FAILURE() << "value 3 accepted";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 380);
+    }
+    box.box()->click(); // the user ticks a greyed box
+    EXPECT_EQ(box.Value(), 1);
+    box.box()->click();
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(Controls, OptionButtonsClearTheirNeighbours)
+{
+    auto& a = form.add<forms::OptionButton>(QStringLiteral("optA"));
+    auto& b = form.add<forms::OptionButton>(QStringLiteral("optB"));
+    a.Click = record("a");
+    b.Click = record("b");
+    a.setValue(true);
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_TRUE(b.Value());
+    b.setValue(false);
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST_F(Controls, TextBoxChangeFiresOnRealChangesOnly)
+{
+    auto& one = form.add<forms::TextBox>(QStringLiteral("txtOne"));
+    auto& many = form.add<forms::TextBox>(QStringLiteral("txtMany"), nullptr, -1, forms::TextBox::MultiLine);
+    one.Change = record("one");
+    many.Change = record("many");
+    one.setText(QStringLiteral("12"));
+    one.setText(QStringLiteral("12"));
+    many.setText(QStringLiteral("a\r\nb"));
+    many.AppendText(QStringLiteral("\r\nc"));
+    EXPECT_EQ(many.Text(), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("many"), QStringLiteral("many")}));
+}
+
+TEST_F(Controls, TabStripReportsThePreviousTab)
+{
+    auto& tabs = form.add<forms::TabStrip>(QStringLiteral("sst"), nullptr, -1, 3);
+    std::vector<int> previous;
+    tabs.Click = [&](int tab) { previous.push_back(tab); };
+    tabs.setTab(2);
+    tabs.tabs()->setCurrentIndex(1); // the user picks a tab
+    tabs.setTabCaption(1, QStringLiteral("Advanced"));
+    EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+    EXPECT_EQ(tabs.TabCaption(1), QStringLiteral("Advanced"));
+    EXPECT_THROW(tabs.setTab(3), vb::VbError);
+}
+
+TEST_F(Controls, BarsKeepTheirValuesInRange)
+{
+    auto& scroll = form.add<forms::ScrollBar>(QStringLiteral("VScroll1"));
+    auto& progress = form.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar"));
+    int changes = 0;
+    scroll.Change = [&] { ++changes; };
+    scroll.setMax(10);
+    scroll.setValue(4);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THROW(scroll.setValue(11), vb::VbError);
+    progress.setMax(5);
+    progress.setValue(5);
+    EXPECT_EQ(progress.Value(), 5);
+    EXPECT_THROW(progress.setValue(6), vb::VbError);
+}

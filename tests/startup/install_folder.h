@@ -1,0 +1,51 @@
+#pragma once
+// A fresh, empty install folder for one test, with the shared state reset.
+#include "core/config_record.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "startup/designer_options_file.h"
+#include "startup/npc_config.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <ostream>
+
+class InstallFolder {
+public:
+    InstallFolder()
+    {
+        paths::setInstallFolder(dir_.path());
+        Config = ConfigRecord{};
+        WindowSize = StringPair{};
+        NPCConfig = NPCConfigLines{};
+    }
+
+    QString path(const QString& name) const { return dir_.path() + u'/' + name; }
+
+    void write(const QString& name, const QStringList& lines) const
+    {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        textfile::writeLines(path(name), lines);
+    }
+
+    void makeFolder(const QString& name) const { QDir().mkpath(path(name)); }
+
+    QStringList lines(const QString& name) const { return textfile::readLines(path(name)).value_or(QStringList{}); }
+
+    bool exists(const QString& name) const { return QFileInfo::exists(path(name)); }
+
+    // The bundled rules of data/scriptInstall, which a first start installs.
+    void addBundledRules() const
+    {
+        const QString bundled = QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall");
+        makeFolder(QStringLiteral("scriptInstall"));
+        for (const QString& name : QDir(bundled).entryList(QDir::Files))
+            QFile::copy(bundled + u'/' + name, path(QStringLiteral("scriptInstall/") + name));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,0 +1,193 @@
+// The main window's menus and the start-up commands behind them.
+#include "install_folder.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/forms.h"
+#include "startup/frm_system_debug.h"
+#include "startup/main_window_parts.h"
+#include "startup/qx_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+namespace {
+struct Commands : ::testing::Test {
+    InstallFolder install;
+    QXMain* main = nullptr;
+
+    void SetUp() override
+    {
+        install.addBundledRules();
+        main = &QXMain::load();
+    }
+    void TearDown() override
+    {
+        QXMain::unload();
+        frmSystemDebug::unload();
+        mainWindowParts() = MainWindowParts{};
+    }
+
+    template <class T>
+    T& control(const char* name)
+    {
+        return *main->findControl<T>(QString::fromLatin1(name));
+    }
+    QString tabCaption() { return control<forms::TabStrip>("SSTab3").TabCaption(0); }
+    bool ticked(const char* item) { return main->menuItem(QString::fromLatin1(item))->isChecked(); }
+};
+} // namespace
+
+TEST_F(Commands, MenuCaptionsShortcutsAndStates)
+{
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* key;
+        bool visible;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"mnu_GenerateNPC", "Generate NPC", "F5", true, false},
+        {"mnuSystemDebug", "System Debug", "Ctrl+D", true, true},
+        {"mnuSaveStatBlock", "Save Stat Block", "Ctrl+S", true, false},
+        {"mnuQuit", "Exit Quorvane", "", true, true},
+        {"mnuClearNPCList", "Clear NPC List", "", true, true},
+        {"mnuResetQRVN", "Reset Quorvane", "", true, true},
+        {"mnuSaveAsDefeaultDO", "Save as Default Designer Options", "", true, true},
+        {"mnuRebuildInfo", "Rebuild Info", "", false, false},
+        {"mnuRunEncounter", "Run Encounter", "", false, false},
+        {"mnuTestScreen", "Test Screen", "", false, false},
+        {"mnuModifyHP", "Modify Hit Points", "", false, false},
+        {"mnuReloadDC", "Reload Designer Config", "", true, true},
+    };
+    for (const Case& c : cases) {
+        QAction* item = main->menuItem(QString::fromLatin1(c.name));
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(item->shortcut().toString(), QString::fromLatin1(c.key)) << c.name;
+        EXPECT_EQ(item->isVisible(), c.visible) << c.name;
+        if (c.visible) // Qt disables every hidden action
+            EXPECT_EQ(item->isEnabled(), c.enabled) << c.name;
+    }
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnssbd"))->isVisible());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuMonster"))->isVisible());
+}
+
+TEST_F(Commands, DropDownHeightsOfTheRaceAndClassLists)
+{
+    EXPECT_EQ(control<forms::ComboBox>("cboRaceSelection").combo()->maxVisibleItems(), 15);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassSelection"), slot)->combo()->maxVisibleItems(), 11);
+        EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboClassLevel"), slot)->combo()->maxVisibleItems(), 10);
+    }
+}
+
+TEST_F(Commands, SaveAsDefaultWritesTheCheckBoxesFlags)
+{
+    const QString flags = QStringLiteral(":0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:1:");
+    mainWindowParts().GetDesignerOptions = [&](QXMain&) { return flags; };
+    main->mnuSaveAsDefeaultDO_Click();
+    const QStringList lines = install.lines(QStringLiteral("Quorvane.cfg"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[6], flags);
+    EXPECT_EQ(lines[0], QStringLiteral("\\scripts\\"));
+}
+
+TEST_F(Commands, MaximisingKeepsTheSizeAtTheCorner)
+{
+    main->show();
+    main->move(40, 30);
+    main->showMaximized();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(625, 583));
+    EXPECT_EQ(main->pos(), QPoint(0, 0));
+}
+
+TEST_F(Commands, FormattedAndNormalViewsSwitchTheTabCaption)
+{
+    EXPECT_TRUE(ticked("mnuFormattedText"));
+    main->mnuFormattedText_Click(); // already ticked: nothing changes
+    EXPECT_EQ(tabCaption(), QStringLiteral("Stat Block [Formatted]"));
+    main->mnuNormalText_Click();
+    EXPECT_EQ(tabCaption(), QStringLiteral("Stat Block [Text]"));
+    EXPECT_TRUE(ticked("mnuNormalText"));
+    EXPECT_FALSE(ticked("mnuFormattedText"));
+    EXPECT_TRUE(control<forms::TextBox>("txtNPCStatBlock").Visible());
+    EXPECT_FALSE(control<forms::RichTextBox>("rtfNPCStatBlock").Visible());
+    main->mnuNormalText_Click();
+    EXPECT_EQ(tabCaption(), QStringLiteral("Stat Block [Text]"));
+    main->menuItem(QStringLiteral("mnuFormattedText"))->trigger(); // through the menu
+    EXPECT_EQ(tabCaption(), QStringLiteral("Stat Block [Formatted]"));
+    EXPECT_TRUE(ticked("mnuFormattedText"));
+    EXPECT_FALSE(ticked("mnuNormalText"));
+}
+
+TEST_F(Commands, ClearNPCListEmptiesTheListAndTheView)
+{
+    int resets = 0;
+    mainWindowParts().ResetNPCList = [&](QXMain&) { ++resets; };
+    control<forms::ListBox>("StatBlockList").AddItem(QStringLiteral("Guard"));
+    control<forms::RichTextBox>("rtfNPCStatBlock").setText(QStringLiteral("Guard, Human Warrior 1"));
+    main->mnuClearNPCList_Click();
+    EXPECT_EQ(control<forms::ListBox>("StatBlockList").ListCount(), 0);
+    EXPECT_EQ(control<forms::RichTextBox>("rtfNPCStatBlock").Text(), QString());
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(Commands, ResetQuorvaneRestoresTheLastActivation)
+{
+    auto& name = control<forms::TextBox>("txtNPCName");
+    name.setText(QStringLiteral("12"));
+    control<forms::ListBox>("sScriptOptions").AddItem(QStringLiteral("Q1"));
+    main->Form_Activate();
+    EXPECT_EQ(name.Tag(), QStringLiteral("[Default]12[/Default]"));
+    name.setText(QStringLiteral("Bob"));
+    main->mnuResetQRVN_Click();
+    EXPECT_EQ(name.Text(), QStringLiteral("12"));
+    EXPECT_EQ(control<forms::ListBox>("sScriptOptions").ListCount(), 0);
+}
+
+TEST_F(Commands, CopyPutsRichAndPlainText)
+{
+    control<forms::RichTextBox>("rtfNPCStatBlock").setFormattedText(QStringLiteral("<b>Guard</b> CR 1"));
+    main->CommandCopy_Click();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QStringLiteral("Guard CR 1"));
+    EXPECT_TRUE(copied->hasHtml());
+    EXPECT_EQ(control<forms::RichTextBox>("rtfNPCStatBlock").SelLength(), 0);
+}
+
+TEST_F(Commands, LoadTraitsFilePassesTheNameOnly)
+{
+    struct PickFile : forms::DialogBackend {
+        QString picked;
+        QString startedIn;
+        std::optional<FileAnswer> file(const FileRequest& r) override
+        {
+            startedIn = r.initDir;
+            return FileAnswer{{picked}, 1};
+        }
+        std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
+        std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
+        std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
+        std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+    } dialogs;
+    install.write(QStringLiteral("elsewhere/more_traits.txt"), {QStringLiteral("Orc,Race,orc.vbs")});
+    dialogs.picked = install.path(QStringLiteral("elsewhere/more_traits.txt"));
+    forms::setDialogBackend(&dialogs);
+    QStringList loaded;
+    mainWindowParts().LoadTraits = [&](QXMain&, const QString& name) { loaded << name; };
+
+    main->mnuloadtraitsfile_Click();
+    dialogs.picked = install.path(QStringLiteral("elsewhere/missing.txt"));
+    main->mnuloadtraitsfile_Click();
+    forms::setDialogBackend(nullptr);
+
+    EXPECT_EQ(loaded, QStringList{QStringLiteral("more_traits.txt")});
+    EXPECT_TRUE(dialogs.startedIn.endsWith(QStringLiteral("/scripts")));
+}

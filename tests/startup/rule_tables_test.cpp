@@ -1,0 +1,140 @@
+#include "rules_folder.h"
+
+#include "startup/alignment_table.h"
+#include "startup/feat_table.h"
+#include "startup/rule_tables.h"
+#include "startup/synergy_table.h"
+#include "startup/weapon_table.h"
+
+namespace {
+struct Trait {
+    QString Name;
+    QString Kind;
+};
+
+QStringList featNames()
+{
+    QStringList names;
+    for (const FeatTableEntry& f : FeatTable)
+        names << f.Name;
+    return names;
+}
+
+const char* const Longsword = "Martial,,15,wtMELEE Martial,Longsword,,1d6,1d8,2,2,one handed melee\n";
+
+class RuleTablesTest : public RulesFolderTest {
+protected:
+    void SetUp() override
+    {
+        RulesFolderTest::SetUp();
+        WeaponReloadData = true;
+        write("weapons.txt", Longsword);
+    }
+};
+} // namespace
+
+TEST_F(RuleTablesTest, FeatsOfAllFilesAreSortedByNameIgnoringCase)
+{
+    write("feats.txt", "dodge,t,0,,,\nBlind-Fight,t,0,,,\n");
+    write("more_feats.txt", "Alertness,t,0,,,\nDodge,second,0,,,\n");
+    LoadRuleTables();
+    EXPECT_EQ(featNames(), (QStringList { "Alertness", "Blind-Fight", "dodge", "Dodge" }));
+}
+
+TEST_F(RuleTablesTest, FeatRecordFields)
+{
+    write("feats.txt", "Cleave,\"Extra attack, once a round\",1,Stat=Str=13:RF=Power Attack,BAB=1,NA\n");
+    LoadRuleTables();
+    ASSERT_EQ(FeatTable.size(), 1u);
+    const FeatTableEntry& f = FeatTable[0];
+    EXPECT_EQ(f.Name, "Cleave");
+    EXPECT_EQ(f.FeatID, "Cleave");
+    EXPECT_EQ(f.Text, "Extra attack, once a round");
+    EXPECT_EQ(f.Multiple, 1);
+    EXPECT_EQ(f.PrereqList, "Stat=Str=13:RF=Power Attack");
+    EXPECT_EQ(f.CheckList, "BAB=1");
+    EXPECT_EQ(f.EffectList, "NA");
+}
+
+TEST_F(RuleTablesTest, BadFeatFileStopsAtTheFaultAndIsLogged)
+{
+    write("feats.txt", "Alertness,t,0,,,\nToughness,t,many,,,\nZeal,t,0,,,\n");
+    write("x_feats.txt", "Dodge,t,0,,,\n\n\n");
+    LoadRuleTables();
+    EXPECT_EQ(featNames(), (QStringList { "Alertness", "Dodge" }));
+    EXPECT_TRUE(debugLog().contains("Loading: Error in feats.txt"));
+    EXPECT_FALSE(debugLog().contains("x_feats.txt"));
+}
+
+TEST_F(RuleTablesTest, MissingFeatsFileLeavesTheFamily)
+{
+    write("x_feats.txt", "Dodge,t,0,,,\n");
+    LoadRuleTables();
+    EXPECT_EQ(featNames(), QStringList { "Dodge" });
+    EXPECT_TRUE(debugLog().contains("feats.txt"));
+}
+
+TEST_F(RuleTablesTest, SynergyRecordAndBlankLines)
+{
+    write("synergy.txt", "\nA,5,B,2\n\n\nTumble,5,Balance,2\n\n");
+    LoadRuleTables();
+    ASSERT_EQ(SynergyTable.size(), 2u);
+    EXPECT_EQ(SynergyTable[0].Name, "A");
+    EXPECT_EQ(SynergyTable[0].Value, 5);
+    EXPECT_EQ(SynergyTable[0].Detail, "B");
+    EXPECT_EQ(SynergyTable[0].Mark, 2);
+    EXPECT_EQ(SynergyTable[1].Detail, "Balance");
+}
+
+TEST_F(RuleTablesTest, AlignmentListOffersMarkedChoicesInFileOrder)
+{
+    write("alignment.txt", " Random ,1,:LG:NG:CG:\nGood,0,:LG:NG:CG:\n Lawful Good,1,:LG:\n");
+    const ChoiceList list = LoadRuleTables();
+    EXPECT_TRUE(list.visible);
+    EXPECT_EQ(list.entries, (QStringList { "Random", "Lawful Good" }));
+    ASSERT_EQ(AlignmentTable.size(), 3u);
+    EXPECT_EQ(AlignmentTable[1].Name, "Good");
+    EXPECT_EQ(AlignmentTable[1].Detail, ":LG:NG:CG:");
+}
+
+TEST_F(RuleTablesTest, MissingAlignmentFileHidesTheList)
+{
+    const ChoiceList list = LoadRuleTables();
+    EXPECT_FALSE(list.visible);
+    ASSERT_EQ(AlignmentTable.size(), 1u);
+    EXPECT_TRUE(AlignmentTable[0].Name.isEmpty());
+}
+
+TEST_F(RuleTablesTest, MissingWeaponsFileStillLoadsTheOtherTables)
+{
+    QFile::remove(dir.path() + "/rules/weapons.txt");
+    write("feats.txt", "Dodge,t,0,,,\n");
+    write("synergy.txt", "A,5,B,2\n");
+    write("alignment.txt", "Random,1,:N:\n");
+    const std::vector<Trait> traits { { "war", "Domain" } };
+    const RuleDataLists lists = LoadRulesData(traits);
+    EXPECT_EQ(featNames(), QStringList { "Dodge" });
+    EXPECT_EQ(SynergyTable[0].Name, "A");
+    EXPECT_EQ(lists.alignments.entries, QStringList { "Random" });
+    EXPECT_EQ(lists.domains, (QStringList { "Deity", "War" }));
+    EXPECT_TRUE(debugLog().contains("Loading: Error in weapons.txt"));
+}
+
+TEST_F(RuleTablesTest, DomainListsHoldDeityThenCapitalisedDomains)
+{
+    const std::vector<Trait> traits {
+        { " fire ", " DOMAIN" }, { "Human", "Race" }, { "luck", "domain" }, { "Fighter", "Class" },
+    };
+    EXPECT_EQ(LoadRulesData(traits).domains, (QStringList { "Deity", "Fire", "Luck" }));
+    EXPECT_EQ(LoadRulesData(std::vector<Trait> {}).domains, QStringList { "Deity" });
+}
+
+TEST(FactorTables, InitGivesOneEmptyPick)
+{
+    FighterFeats = { { "Dodge", "common", "" }, { "Cleave", "rare", "" } };
+    InitFactorTables();
+    ASSERT_EQ(FighterFeats.size(), 1u);
+    EXPECT_TRUE(FighterFeats[0].Name.isEmpty());
+    EXPECT_EQ(RogueFeats.size(), 1u);
+    EXPECT_EQ(FighterBonusFeats.size(), 1u);
+}

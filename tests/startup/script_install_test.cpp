@@ -1,0 +1,324 @@
+#include "core/config_record.h"
+#include "core/message_box.h"
+#include "core/paths.h"
+#include "platform/vb/vb_error.h"
+#include "startup/script_install.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records each question and answers from a list (Yes once the list runs out).
+class RecordingPresenter : public msgbox::Presenter {
+public:
+    struct Question {
+        QString prompt;
+        int buttons;
+        QString title;
+    };
+    QList<Question> asked;
+    QList<int> answers;
+
+    int show(const QString& prompt, int buttons, const QString& title) override
+    {
+        asked.append({prompt, buttons, title});
+        return answers.isEmpty() ? msgbox::Yes : answers.takeFirst();
+    }
+    QStringList prompts() const
+    {
+        QStringList list;
+        for (const Question& q : asked)
+            list << q.prompt;
+        return list;
+    }
+};
+
+class ScriptInstall : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString install;
+    RecordingPresenter presenter;
+
+    void SetUp() override
+    {
+        install = root.path() + "/install";
+        QDir().mkpath(install);
+        paths::setInstallFolder(install);
+        Config.RulesFolder = "\\scripts\\";
+        msgbox::setPresenter(&presenter);
+    }
+    void TearDown() override { msgbox::setPresenter(nullptr); }
+
+    void put(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = install + "/" + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray bytes(const QString& relative) const
+    {
+        QFile f(install + "/" + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    bool exists(const QString& relative) const { return QFileInfo::exists(install + "/" + relative); }
+    QStringList filesIn(const QString& relative) const
+    {
+        return QDir(install + "/" + relative).entryList(QDir::Files, QDir::Name);
+    }
+    // Every file below the temporary root, install folder or not.
+    QStringList allFiles() const
+    {
+        QStringList files;
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root.path()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+};
+
+const QStringList kBundled = {"Traits.txt", "feats.txt", "races.vbs", "skills.txt", "statblock.vbs"};
+
+} // namespace
+
+TEST(DirectoryExistsTest, FoldersAndFilesCount)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/file.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(DirectoryExists(dir.path()));
+    EXPECT_TRUE(DirectoryExists(dir.path() + "/file.txt"));
+    EXPECT_FALSE(DirectoryExists(dir.path() + "/missing"));
+    EXPECT_FALSE(DirectoryExists(QString()));
+}
+
+TEST_F(ScriptInstall, FirstRunCopiesBundledFilesIntoTheSettingsRulesFolderOnce)
+{
+    for (const QString& name : kBundled)
+        put("scriptInstall/" + name, "bundled " + name.toUtf8());
+    put("scriptInstall/sub/nested.txt", "not copied");
+    // A stale file of the same name (other letter case) is replaced, not doubled.
+    put("Fantasy/FEATS.TXT", "stale");
+    Config.RulesFolder = "\\fantasy\\";
+
+    NewInstall();
+    EXPECT_EQ(filesIn("Fantasy"), QStringList({"FEATS.TXT", "Traits.txt", "races.vbs", "skills.txt", "statblock.vbs"}));
+    EXPECT_EQ(bytes("Fantasy/FEATS.TXT"), "bundled feats.txt");
+    EXPECT_FALSE(exists("scripts"));
+
+    // Second start: traits.txt is there, so a changed scriptInstall is not copied.
+    put("scriptInstall/feats.txt", "changed");
+    put("scriptInstall/new.vbs", "new");
+    NewInstall();
+    EXPECT_EQ(bytes("Fantasy/FEATS.TXT"), "bundled feats.txt");
+    EXPECT_FALSE(exists("Fantasy/new.vbs"));
+}
+
+TEST_F(ScriptInstall, NewInstallCreatesTheRulesFolderEvenWithNothingToCopy)
+{
+    Config.RulesFolder = "";
+    NewInstall();
+    EXPECT_TRUE(QFileInfo(install + "/scripts").isDir());
+    EXPECT_TRUE(filesIn("scripts").isEmpty());
+}
+
+TEST_F(ScriptInstall, RulesFolderLeavingTheInstallFolderIsRefused)
+{
+    put("scriptInstall/traits.txt", "x");
+    put("scriptUpdate/a.Update", "A,Race,a.vbs\r\n\r\ncode\r\n");
+    for (const char* folder : {"\\..\\outside\\", "/tmp/outside/"}) {
+        Config.RulesFolder = folder;
+        EXPECT_THROW(NewInstall(), vb::VbError) << folder;
+        EXPECT_THROW(UpdateScripts(), vb::VbError) << folder;
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
+    EXPECT_TRUE(presenter.asked.isEmpty());
+    EXPECT_TRUE(exists("scriptUpdate/a.Update"));
+}
+
+TEST_F(ScriptInstall, NewScriptIsRegisteredWrittenAndMarkedInstalled)
+{
+    // The catalogue does not end with a line break; the record still gets a line of its own.
+    put("scripts/traits.txt", "Human,Race,human.vbs\r\nElf,Race,elf.vbs");
+    put("scriptUpdate/dwarf.Update", " Dwarf , Race , dwarf.vbs ,[Size]Medium[/Size]\r\nignored\r\nSub A\r\nEnd Sub\r\n");
+
+    UpdateScripts();
+
+    ASSERT_EQ(presenter.asked.size(), 1);
+    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script:  Dwarf ");
+    EXPECT_EQ(presenter.asked[0].title, "Script Installer");
+    EXPECT_EQ(presenter.asked[0].buttons, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(bytes("scripts/traits.txt"),
+              "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n Dwarf , Race , dwarf.vbs ,[Size]Medium[/Size]\r\n");
+    EXPECT_EQ(bytes("scripts/dwarf.vbs"), "Sub A\r\nEnd Sub\r\n");
+    EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"dwarf.Update.Installed"}));
+
+    // Done packages are never looked at again.
+    UpdateScripts();
+    EXPECT_EQ(presenter.asked.size(), 1);
+}
+
+TEST_F(ScriptInstall, KnownScriptIsReplacedWithoutANewRecord)
+{
+    put("scripts/traits.txt", "Elf,Race,Races\\elf.vbs\r\n");
+    put("scripts/races/elf.vbs", "old");
+    put("scriptUpdate/elf.Update", "Elf,Race,RACES\\Elf.VBS\r\n\r\nnew\r\n");
+
+    UpdateScripts();
+
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Elf,Race,Races\\elf.vbs\r\n");
+    EXPECT_EQ(filesIn("scripts/races"), QStringList({"elf.vbs"}));
+    EXPECT_EQ(bytes("scripts/races/elf.vbs"), "new\r\n");
+    EXPECT_TRUE(exists("scriptUpdate/elf.Update.Installed"));
+}
+
+TEST_F(ScriptInstall, TwoLinePackageInstallsAnEmptyScript)
+{
+    put("scripts/traits.txt", "");
+    put("scriptUpdate/empty.Update", "Empty,Template,empty.vbs\r\nignored\r\n");
+    UpdateScripts();
+    EXPECT_EQ(bytes("scripts/empty.vbs"), "");
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Empty,Template,empty.vbs\r\n");
+    EXPECT_TRUE(exists("scriptUpdate/empty.Update.Installed"));
+}
+
+TEST_F(ScriptInstall, AnsweredNoLeavesThePackageToBeAskedAgain)
+{
+    put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
+    put("scriptUpdate/orc.Update", "Orc,Race,orc.vbs\r\n\r\ncode\r\n");
+    presenter.answers = {msgbox::No, msgbox::No};
+
+    UpdateScripts();
+    UpdateScripts();
+
+    EXPECT_EQ(presenter.prompts(), QStringList(2, "Would you like to install this script: Orc"));
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
+    EXPECT_FALSE(exists("scripts/orc.vbs"));
+    EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"orc.Update"}));
+}
+
+TEST_F(ScriptInstall, EveryPackageIsAskedInListingOrderWhateverTheAnswers)
+{
+    put("scripts/traits.txt", "");
+    put("scriptUpdate/b.UPDATE", "B,Race,b.vbs\r\n\r\nb\r\n");
+    put("scriptUpdate/a.Update", "A,Race,a.vbs\r\n\r\na\r\n");
+    put("scriptUpdate/c.Update", "C,Race,c.vbs\r\n\r\nc\r\n");
+    put("scriptUpdate/readme.txt", "not a package");
+    presenter.answers = {msgbox::Yes, msgbox::No, msgbox::Yes};
+
+    UpdateScripts();
+
+    EXPECT_EQ(presenter.prompts(), QStringList({"Would you like to install this script: A",
+                                                "Would you like to install this script: B",
+                                                "Would you like to install this script: C"}));
+    EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"a.Update.Installed", "b.UPDATE", "c.Update.Installed", "readme.txt"}));
+    EXPECT_EQ(bytes("scripts/traits.txt"), "A,Race,a.vbs\r\nC,Race,c.vbs\r\n");
+}
+
+TEST_F(ScriptInstall, BrokenOrEscapingPackageStopsTheStepAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        QByteArray package;
+        int error;
+    };
+    const Case cases[] = {
+        {"parent folders", "Evil,Race,..\\..\\x.vbs\r\n\r\ncode\r\n", 75},
+        {"absolute path", "Evil,Race,/tmp/x.vbs\r\n\r\ncode\r\n", 75},
+        {"no script name", "Evil,Race, \r\n\r\ncode\r\n", 75},
+        {"two fields", "Evil,Race\r\n\r\ncode\r\n", 9},
+        {"one line", "Evil,Race,x.vbs\r\n", 62},
+        {"empty file", "", 62},
+    };
+    const QByteArray catalogue = "Human,Race,human.vbs\r\n\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        presenter.asked.clear();
+        put("scripts/traits.txt", catalogue);
+        put("scriptUpdate/a.Update", c.package);
+        put("scriptUpdate/b.Update", "Good,Race,good.vbs\r\n\r\ncode\r\n");
+        const QStringList before = allFiles();
+
+        try {
+            UpdateScripts();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_TRUE(e.description().contains("a.Update")) << e.description().toStdString();
+        }
+        // The step ended before any question: nothing written, no compaction.
+        EXPECT_EQ(allFiles(), before);
+        EXPECT_EQ(bytes("scripts/traits.txt"), catalogue);
+        EXPECT_TRUE(presenter.asked.isEmpty());
+    }
+}
+
+TEST_F(ScriptInstall, TraitsCatalogueLosesBlankLinesAtEveryStart)
+{
+    put("scripts/Traits.txt", "\r\nHuman,Race,human.vbs\r\n   \r\n\r\n  Elf , Race ,elf.vbs  \nDwarf,Race,dwarf.vbs");
+    UpdateScripts();
+    EXPECT_EQ(bytes("scripts/Traits.txt"), "Human,Race,human.vbs\r\n  Elf , Race ,elf.vbs  \r\nDwarf,Race,dwarf.vbs\r\n");
+    EXPECT_EQ(filesIn("scripts"), QStringList({"Traits.txt"}));
+}
+
+TEST_F(ScriptInstall, MissingTraitsCatalogueEndsTheStepWithoutCreatingIt)
+{
+    QDir().mkpath(install + "/scripts");
+    try {
+        UpdateScripts();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+    EXPECT_FALSE(exists("scripts/traits.txt"));
+}
+
+namespace {
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+} // namespace
+
+// The install folder as the build lays it out from data/, started for the first time.
+TEST_F(ScriptInstall, FreshInstallGetsTheBundledRules)
+{
+    const QString data = QStringLiteral(QV_SOURCE_DIR) + "/data";
+    const QStringList bundled = QDir(data + "/scriptInstall").entryList(QDir::Files);
+    if (bundled.isEmpty())
+        GTEST_SKIP() << "no bundled rules in data/scriptInstall yet";
+    // A rules folder shipped ready-made would bypass the first-run path, and
+    // only the files directly in scriptInstall reach a fresh install.
+    EXPECT_FALSE(QFileInfo::exists(paths::resolve(data, "scripts")));
+    EXPECT_EQ(QDir(data + "/scriptInstall").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    copyTree(data, install);
+
+    NewInstall();
+    UpdateScripts();
+
+    EXPECT_TRUE(QFileInfo(paths::resolve(install + "/scripts", "traits.txt")).isFile());
+    for (const QString& name : bundled) {
+        if (name.compare("traits.txt", Qt::CaseInsensitive) == 0)
+            continue; // rewritten by the compaction
+        SCOPED_TRACE(name.toStdString());
+        QFile original(data + "/scriptInstall/" + name);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes("scripts/" + name), original.readAll());
+    }
+}

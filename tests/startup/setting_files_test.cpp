@@ -1,0 +1,71 @@
+// Setting files: the first-run copy, listing, the default setting and applying one.
+#include "install_folder.h"
+#include "startup/setting_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList names(const std::vector<SettingEntry>& settings)
+{
+    QStringList list;
+    for (const SettingEntry& s : settings)
+        list << s.name;
+    return list;
+}
+} // namespace
+
+TEST(SettingFilesTest, FirstRunCopiesConfigFilesOnce)
+{
+    InstallFolder install;
+    install.write(QStringLiteral("ConfigFiles/Alpha_Setting.cfg"), {QStringLiteral(":Alpha:\\a\\::Std:no::")});
+    install.write(QStringLiteral("ConfigFiles/Beta_Setting.cfg"), {QStringLiteral(":Beta:\\b\\::Std:yes::")});
+    EXPECT_EQ(copyFirstRunSettings(), (QStringList{QStringLiteral("Alpha_Setting.cfg"), QStringLiteral("Beta_Setting.cfg")}));
+    const std::vector<SettingEntry> settings = listSettings();
+    EXPECT_EQ(names(settings), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    EXPECT_EQ(defaultSetting(settings), QStringLiteral("Beta"));
+
+    install.write(QStringLiteral("ConfigFiles/Gamma_Setting.cfg"), {QStringLiteral(":Gamma:\\g\\::Std:yes::")});
+    EXPECT_TRUE(copyFirstRunSettings().isEmpty());
+    EXPECT_FALSE(install.exists(QStringLiteral("Gamma_Setting.cfg")));
+}
+
+TEST(SettingFilesTest, ListingSkipsWhatItCannotReadAndLaterMarksWin)
+{
+    InstallFolder install;
+    install.write(QStringLiteral("a_Setting.cfg"), {QStringLiteral(":First:\\a\\::Std:YES ::")});
+    install.write(QStringLiteral("b_Setting.cfg"), {QStringLiteral("no colon at all")});
+    install.write(QStringLiteral("c_Setting.cfg"), {QStringLiteral(":Short")});
+    install.write(QStringLiteral("d_Setting.cfg"), {QStringLiteral(": Second :\\d\\::Std: yes::")});
+    const std::vector<SettingEntry> settings = listSettings();
+    EXPECT_EQ(names(settings), (QStringList{QStringLiteral("First"), QStringLiteral("Short"), QStringLiteral("Second")}));
+    EXPECT_EQ(defaultSetting(settings), QStringLiteral("Second"));
+}
+
+TEST(SettingFilesTest, ApplyingFillsConfigFromTheFirstMatch)
+{
+    InstallFolder install;
+    install.write(QStringLiteral("a_Setting.cfg"),
+                  {QStringLiteral(": Realms :\\realms\\: -M :Full:yes:[MaxSL]6[/MaxSL][SA]2[/SA]:ignored")});
+    install.write(QStringLiteral("b_Setting.cfg"), {QStringLiteral(":realms:\\other\\::Short:no::")});
+    ASSERT_TRUE(applySetting(QStringLiteral("REALMS ")));
+    EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
+    EXPECT_EQ(Config.GameSystem, QStringLiteral("Realms"));
+    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\realms\\"));
+    EXPECT_EQ(Config.GameMode, QStringLiteral("-M"));
+    EXPECT_EQ(Config.DefaultStatBlock, QStringLiteral("Full"));
+    EXPECT_EQ(Config.SettingOptions, QStringLiteral("[MaxSL]6[/MaxSL][SA]2[/SA]"));
+    EXPECT_EQ(Config.MaxSpellLevel, 6);
+
+    EXPECT_FALSE(applySetting(QStringLiteral("Nowhere")));
+    EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
+}
+
+TEST(SettingFilesTest, MaxSpellLevelTag)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"[MaxSL]6[/MaxSL]", 6}, {"[MaxSL][/MaxSL]", 9}, {"[MaxSL]many[/MaxSL]", 9}, {"", 9},
+        {"[MaxSL]0[/MaxSL]", 0}, {"[maxsl]6[/maxsl]", 9}, {"[MaxSL] 4.5 [/MaxSL]", 4},
+    };
+    for (const auto& [tags, level] : cases)
+        EXPECT_EQ(maxSpellLevelFrom(QString::fromLatin1(tags)), level) << tags;
+}

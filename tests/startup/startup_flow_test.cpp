@@ -1,0 +1,203 @@
+// A fresh install started offscreen: the chooser, "Design!", the main window
+// and the load lines in "Debug.log" and the debug window.
+#include "core/debug_log.h"
+#include "core/message_box.h"
+#include "install_folder.h"
+#include "platform/forms/forms.h"
+#include "startup/frm_setting_selection.h"
+#include "startup/frm_system_debug.h"
+#include "startup/lifecycle.h"
+#include "startup/load_sequence.h"
+#include "startup/main_window_parts.h"
+#include "startup/qx_main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+// The lines of a complete start, in order.
+const QStringList ExpectedLines = {
+    QStringLiteral("Loading: Debug System"),
+    QStringLiteral("Loading: New Install Checking"),
+    QStringLiteral("Loading: NPC Configuration"),
+    QStringLiteral("Loading: NPC Configuration 1"),
+    QStringLiteral("Loading: NPC Configuration 2"),
+    QStringLiteral("Loading: Initializing System"),
+    QStringLiteral("Loading: Created Default Directory Structure"),
+    QStringLiteral("Loading: Some Default Data Loaded "),
+    QStringLiteral("Loading: Monster DB Loaded"),
+    QStringLiteral("Loading: Building Main Arrays"),
+    QStringLiteral("Loading: Loading Main List"),
+    QStringLiteral("Loading: Rebuild Menus"),
+    QStringLiteral("Loading: Factor System Engaged"),
+    QStringLiteral("Loading: Pre Data In Place"),
+    QStringLiteral("Loading: Spell Data Loaded"),
+    QStringLiteral("Loading: Specific Data Loaded"),
+    QStringLiteral("Loading: Weapon Designer Loaded"),
+    QStringLiteral("Loading: Feat Designer Loaded"),
+    QStringLiteral("Loading: Skill AI Operational"),
+    QStringLiteral("Loading: Loaded Gods"),
+    QStringLiteral("Loading: Reset NPC Structure"),
+    QStringLiteral("Loading: Establish Default Statblock"),
+};
+
+class RecordedBoxes : public msgbox::Presenter {
+public:
+    int show(const QString& prompt, int, const QString&) override
+    {
+        prompts << prompt;
+        return msgbox::OK;
+    }
+    QStringList prompts;
+};
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+}
+
+struct FreshInstall : ::testing::Test {
+    InstallFolder install;
+    RecordedBoxes boxes;
+    int ends = 0;
+
+    void SetUp() override
+    {
+        install.write(QStringLiteral("ConfigFiles/Emberhold_Setting.cfg"),
+                      {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]9[/MaxSL]:")});
+        install.write(QStringLiteral("ConfigFiles/Dusk_Setting.cfg"), {QStringLiteral(":Dusk:\\dusk\\:-m:Short:no::")});
+        install.addBundledRules();
+        msgbox::setPresenter(&boxes);
+        lifecycle::setEndHandler([this] { ++ends; });
+        // The stat-block formats of the trait catalogue, which "Rebuild Info" lists.
+        mainWindowParts().RebuildInfo = [](QXMain& w) {
+            w.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->AddItem(QStringLiteral("Standard"));
+        };
+    }
+
+    void TearDown() override
+    {
+        frmSettingSelection::unload();
+        QXMain::unload();
+        frmSystemDebug::unload();
+        settle();
+        msgbox::setPresenter(nullptr);
+        lifecycle::setEndHandler(nullptr);
+        mainWindowParts() = MainWindowParts{};
+    }
+
+    frmSettingSelection& chooser()
+    {
+        frmSettingSelection& window = frmSettingSelection::instance();
+        window.show();
+        settle();
+        return window;
+    }
+};
+} // namespace
+
+TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
+{
+    frmSettingSelection& window = chooser();
+    ASSERT_EQ(window.cboSetting.ListCount(), 2);
+    EXPECT_EQ(window.cboSetting.Text(), QStringLiteral("Emberhold"));
+
+    window.Command1.button()->click();
+    settle();
+
+    QXMain* main = QXMain::instance();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Quorvane - Emberhold [Version 1.0.199] "));
+    EXPECT_EQ(main->size(), QSize(625, 583));
+    EXPECT_FALSE(frmSettingSelection::loaded());
+    EXPECT_TRUE(main->StatOrderArmed);
+    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\rules\\"));
+    EXPECT_EQ(Config.GameSystem, QStringLiteral("Fantasy"));
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(boxes.prompts.isEmpty());
+
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).join(u'\n'), ExpectedLines.join(u'\n'));
+    EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + ExpectedLines.join(QStringLiteral("\r\n")));
+    EXPECT_FALSE(frmSystemDebug::instance().isVisible());
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("statblocks"))).isDir());
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
+    EXPECT_TRUE(install.exists(QStringLiteral("Quorvane.cfg")));
+    EXPECT_EQ(install.lines(QStringLiteral("DesignerOptions.cfg")),
+              (QStringList{QStringLiteral("SCREENW:625"), QStringLiteral("SCREENH:583")}));
+}
+
+TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
+{
+    install.makeFolder(QStringLiteral("Quorvane.cfg")); // cannot be written
+    chooser().Command1.press();
+    settle();
+
+    const QStringList lines = install.lines(QStringLiteral("Debug.log"));
+    const int config = lines.indexOf(QStringLiteral("Loading: NPC Configuration 1"));
+    ASSERT_GE(config, 0);
+    ASSERT_LT(config + 1, lines.size());
+    EXPECT_TRUE(lines[config + 1].startsWith(QStringLiteral("Failed: LoadNPCConfig: "))) << lines[config + 1].toStdString();
+    EXPECT_EQ(lines.size(), ExpectedLines.size() + 1);
+    EXPECT_TRUE(QXMain::instance()->isVisible());
+}
+
+TEST_F(FreshInstall, AMissingRulesFolderEndsTheProgramWithItsMessage)
+{
+    install.write(QStringLiteral("rules"), {QStringLiteral("a file where the rules folder belongs")});
+    chooser().Command1.press();
+    settle();
+
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_TRUE(boxes.prompts[0].startsWith(QStringLiteral("Error Running ")));
+    EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("Traits.vbs [Line: 0 Col: 0]\r\nError: Path not found")));
+    EXPECT_EQ(ends, 1);
+    ASSERT_NE(QXMain::instance(), nullptr);
+    EXPECT_FALSE(QXMain::instance()->isVisible());
+    EXPECT_FALSE(install.lines(QStringLiteral("Debug.log")).contains(QStringLiteral("Loading: Monster DB Loaded")));
+}
+
+TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
+{
+    install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
+    frmSettingSelection& window = chooser();
+    window.Command1.press();
+    settle();
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("Overflow")));
+    EXPECT_TRUE(frmSettingSelection::loaded());
+    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
+{
+    chooser().Command2.press();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_FALSE(install.exists(QStringLiteral("Quorvane.cfg")));
+}
+
+TEST_F(FreshInstall, ClosingTheMainWindowReleasesTheHookAndEnds)
+{
+    chooser().Command1.press();
+    settle();
+    QXMain& main = *QXMain::instance();
+    EXPECT_TRUE(main.windowHooked());
+    main.close();
+    EXPECT_FALSE(main.windowHooked());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(FreshInstall, ModernSettingTurnsTheGameSystem)
+{
+    frmSettingSelection& window = chooser();
+    window.cboSetting.setText(QStringLiteral("dusk"));
+    window.Command1.press();
+    settle();
+    EXPECT_EQ(Config.GameSystem, QStringLiteral("Modern"));
+    EXPECT_EQ(QXMain::instance()->windowTitle(), QStringLiteral("Quorvane - Dusk [Version 1.0.199] "));
+}
