@@ -138,8 +138,8 @@ Variant Variant::fromArray(std::vector<Variant> elements)
 Variant& Variant::assignSlow(const Variant& o)
 {
     if (this != &o) {
-        if (type_ == VarType::String && o.type_ == VarType::String) {
-            u_.s = o.u_.s;
+        if (type_ == VarType::String && o.type_ == VarType::String && u_.str->refs == 1) {
+            u_.str->text = o.u_.str->text;
             return *this;
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
@@ -153,7 +153,8 @@ void Variant::copyFrom(const Variant& o)
     // this is Empty here
     switch (o.type_) {
     case VarType::String:
-        new (&u_.s) QString(o.u_.s);
+        u_.str = o.u_.str;
+        ++u_.str->refs;
         break;
     case VarType::Object:
         u_.obj = o.u_.obj;
@@ -175,7 +176,8 @@ void Variant::destroy() noexcept
 {
     switch (type_) {
     case VarType::String:
-        u_.s.~QString();
+        if (--u_.str->refs == 0)
+            delete u_.str;
         break;
     case VarType::Object:
         if (u_.obj)
@@ -260,9 +262,9 @@ double Variant::toDouble() const
     case VarType::Date: return u_.d;
     case VarType::Currency: return static_cast<double>(u_.i64) / 10000.0;
     case VarType::String: {
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v;
-        if (auto d = parseDate(u_.s))
+        if (auto d = parseDate(u_.str->text))
             return *d;
         throw VbError(13);
     }
@@ -280,11 +282,11 @@ bool Variant::toBool() const
     case VarType::Integer: return u_.i16 != 0;
     case VarType::Long: return u_.i32 != 0;
     case VarType::String: {
-        if (u_.s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        if (u_.str->text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
             return true;
-        if (u_.s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        if (u_.str->text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
             return false;
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v != 0;
         throw VbError(13);
     }
@@ -350,9 +352,9 @@ double Variant::toDate() const
     switch (type_) {
     case VarType::Date: return u_.d;
     case VarType::String: {
-        if (auto d = parseDate(u_.s))
+        if (auto d = parseDate(u_.str->text))
             return *d;
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v;
         throw VbError(13);
     }
@@ -386,7 +388,7 @@ QString currencyText(std::int64_t scaled)
 QString Variant::toString() const
 {
     switch (type_) {
-    case VarType::String: return u_.s;
+    case VarType::String: return u_.str->text;
     case VarType::Empty: return QString();
     case VarType::Boolean: return CStr(u_.b);
     case VarType::Byte: return QString::number(u_.u8);
@@ -407,6 +409,15 @@ ObjectRef Variant::toObject() const
     if (type_ != VarType::Object)
         throw VbError(424);
     return ObjectRef(u_.obj);
+}
+
+QString& Variant::stringForWrite()
+{
+    if (u_.str->refs > 1) {
+        --u_.str->refs;
+        u_.str = new StringBox{u_.str->text, 1};
+    }
+    return u_.str->text;
 }
 
 SafeArray& Variant::arrayForWrite()

@@ -35,13 +35,13 @@ enum class VarType : std::uint16_t {
 class Variant {
 public:
     Variant() noexcept : type_(VarType::Empty) { u_.i64 = 0; }
-    Variant(bool v) noexcept : type_(VarType::Boolean) { u_.b = v; }
-    Variant(Integer v) noexcept : type_(VarType::Integer) { u_.i16 = v; }
-    Variant(Long v) noexcept : type_(VarType::Long) { u_.i32 = v; }
-    Variant(float v) noexcept : type_(VarType::Single) { u_.f = v; }
+    Variant(bool v) noexcept : type_(VarType::Boolean) { u_.i64 = 0; u_.b = v; }
+    Variant(Integer v) noexcept : type_(VarType::Integer) { u_.i64 = 0; u_.i16 = v; }
+    Variant(Long v) noexcept : type_(VarType::Long) { u_.i64 = 0; u_.i32 = v; }
+    Variant(float v) noexcept : type_(VarType::Single) { u_.i64 = 0; u_.f = v; }
     Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
-    Variant(const QString& v) : type_(VarType::String) { new (&u_.s) QString(v); }
-    Variant(QString&& v) noexcept : type_(VarType::String) { new (&u_.s) QString(std::move(v)); }
+    Variant(const QString& v) : type_(VarType::String) { u_.str = new StringBox{v, 1}; }
+    Variant(QString&& v) : type_(VarType::String) { u_.str = new StringBox{std::move(v), 1}; }
     Variant(const char16_t* v) : Variant(QString::fromUtf16(v)) {}
     Variant(ObjectRef v) noexcept; // a null ref is Nothing
     Variant(Object* v) noexcept;   // shares ownership; null is Nothing
@@ -69,12 +69,7 @@ public:
     }
     Variant(Variant&& o) noexcept : type_(o.type_)
     {
-        if (type_ == VarType::String) {
-            new (&u_.s) QString(std::move(o.u_.s));
-            o.u_.s.~QString();
-        } else {
-            u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
-        }
+        u_.i64 = o.u_.i64; // text, objects and arrays change owner without a count change
         o.type_ = VarType::Empty;
         o.u_.i64 = 0;
     }
@@ -130,7 +125,9 @@ public:
     std::int64_t asCurrency() const noexcept { return u_.i64; }
     double asDate() const noexcept { return u_.d; }
     Long asError() const noexcept { return u_.i32; }
-    const QString& asString() const noexcept { return u_.s; }
+    const QString& asString() const noexcept { return u_.str->text; }
+    // The text for changing in place (unshared first). Requires isString().
+    QString& stringForWrite();
     Object* asObject() const noexcept { return u_.obj; }
     SafeArray* asArray() const noexcept { return u_.arr; }
 
@@ -162,9 +159,13 @@ private:
     Variant& assignSlow(const Variant& o);
 
     VarType type_;
+    // Text lives in a shared box, which keeps a Variant at 16 bytes.
+    struct StringBox {
+        QString text;
+        int refs;
+    };
+
     union Payload {
-        Payload() { i64 = 0; }
-        ~Payload() {}
         bool b;
         std::uint8_t u8;
         Integer i16;
@@ -172,7 +173,7 @@ private:
         float f;
         double d;
         std::int64_t i64;
-        QString s;
+        StringBox* str;
         Object* obj;
         SafeArray* arr;
     } u_;

@@ -122,6 +122,8 @@ auto guarded(const std::shared_ptr<bool>& alive, ScriptError& slot, const QStrin
         fail(fromRunError(RunError::fromVbError(e)));
     } catch (const std::bad_alloc&) {
         fail(fromRunError(RunError(7, QString())));
+    } catch (const std::exception&) {
+        fail(fromRunError(RunError(51, QString())));
     }
     throw std::logic_error("unreachable");
 }

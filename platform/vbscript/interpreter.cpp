@@ -129,6 +129,12 @@ public:
                 if (!f.resumeNext)
                     throw re;
                 catchError(re, f);
+            } catch (const std::exception&) { // a fault in host code: an error of the script, not a crash
+                RunError re(51, vb::VbError::standardDescription(51));
+                locate(re, s, f);
+                if (!f.resumeNext)
+                    throw re;
+                catchError(re, f);
             }
         }
         return Flow::Normal;
@@ -249,17 +255,16 @@ public:
         Variant* target = ref(t, f, true);
         if (!target || !target->isString())
             return false;
-        QString text = target->asString(); // the left operand, evaluated first
+        Variant left = *target; // the left operand, evaluated first
         const Variant right = eval(*v.right, f);
         const QString tail = right.isNull() ? QString() : right.toString();
-        checkStringLength(text.size() + tail.size());
+        checkStringLength(left.asString().size() + tail.size());
         target = ref(t, f, true);
-        if (target && target->isString() && target->asString().constData() == text.constData()) {
-            *target = Variant(); // text is the only owner now, so it can grow in place
-            text += tail;
-            *target = Variant(std::move(text));
+        if (target && target->isString() && &target->asString() == &left.asString()) {
+            left = Variant(); // the variable is the only owner again, so it grows in place
+            target->stringForWrite() += tail;
         } else {
-            assign(t, Variant(text + tail), f, false);
+            assign(t, Variant(left.asString() + tail), f, false);
         }
         return true;
     }
@@ -533,8 +538,11 @@ public:
             default: return call(e, nullptr, f);
             }
         case Expr::Kind::Binary: {
-            Variant l = eval(*e.left, f);
-            Variant r = eval(*e.right, f);
+            // Variables and literals are read in place; the left one only when
+            // evaluating the right one cannot change it.
+            Variant lt, rt;
+            const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
+            const Variant& r = view(*e.right, f, rt);
             return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
         }
         case Expr::Kind::Unary: return unaryOp(e.op, eval(*e.left, f));
@@ -549,6 +557,28 @@ public:
         case Expr::Kind::Missing: return BuiltinCall::missing();
         }
         return {};
+    }
+
+    // A literal or a local variable: reading it runs no code.
+    static bool isPlainValue(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Literal
+            || (e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField));
+    }
+
+    // The value of e, without a copy when it is a literal or a local variable.
+    static const Variant& view(const Expr& e, Frame& f, Variant& temp)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name) {
+            if (e.bind == Bind::Local)
+                return *f.vars[e.slot];
+            if (e.bind == Bind::MeField)
+                return f.me->field(e.slot);
+        }
+        temp = eval(e, f);
+        return temp;
     }
 
     static Variant newObject(const Expr& e, Frame& f)
