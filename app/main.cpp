@@ -1,11 +1,13 @@
 #include "app/main_window_script_members.h"
 #include "designer/designer_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
+#include "scripting/class_query_window.h"
 #include "startup/app_utilities.h"
 #include "startup/frm_setting_selection.h"
 #include "startup/frm_system_debug.h"
 #include "startup/qt_message_box.h"
 #include "startup/qx_main.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 
 #include <QApplication>
 
@@ -17,6 +19,8 @@ int main(int argc, char* argv[])
     msgbox::setPresenter(&messageBoxes);
     registerTraitCatalogueWindowParts();
     registerDesignerWindowParts();
+    registerClassQueryWindowParts();
+    installNpcListKeepers();
     registerMainWindowScriptMembers();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();

@@ -1,13 +1,17 @@
 #include "app/main_window_script_members.h"
 
+#include "equipment/qxmain_weapon_members.h"
 #include "scripting/qxmain_trait_members.h"
 #include "startup/qxmain_script_object.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 
 void registerMainWindowScriptMembers()
 {
     // Every subsystem's members of "QXMain"/"Me", in the order they are added.
     static const QXMainMemberArea areas[] = {
         addTraitScriptMembers,
+        addWeaponListMembers,
+        addScriptModifierMembers,
     };
     setQXMainMemberAreas(areas);
 }

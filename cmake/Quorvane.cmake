@@ -11,11 +11,16 @@ function(quorvane_library target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# quorvane_test(<name> DEPS <targets>...)
+# quorvane_test(<name> [WIDGETS] DEPS <targets>...)
 # One test executable of every .cpp in the calling folder, registered with CTest.
+# WIDGETS gives the tests one offscreen QApplication.
 function(quorvane_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_WIDGETS)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/qt_application.cpp)
+    list(APPEND ARG_DEPS Qt6::Widgets)
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

@@ -23,8 +23,9 @@ constexpr vb::Long SysRestore = 0xF120;
 
 bool matches(const QWidget* w, const QString& className, const QString& windowName)
 {
-    return className.compare(QLatin1String(w->metaObject()->className()), Qt::CaseInsensitive) == 0
-        && (windowName.isEmpty() || windowName.compare(w->windowTitle(), Qt::CaseInsensitive) == 0);
+    const bool classMatches = className.compare(QLatin1String(w->metaObject()->className()), Qt::CaseInsensitive) == 0
+        || (!w->objectName().isEmpty() && className.compare(w->objectName(), Qt::CaseInsensitive) == 0);
+    return classMatches && (windowName.isEmpty() || windowName.compare(w->windowTitle(), Qt::CaseInsensitive) == 0);
 }
 
 QString widgetText(const QWidget* w)

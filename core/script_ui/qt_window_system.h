@@ -1,8 +1,9 @@
 #pragma once
 // The program's Qt windows as the "API" script object sees them. A window's
-// class name is its Qt class name ("QXMain", "QLineEdit"); handles are handed
-// out on first sight and stay with their widget, menu or menu command until it
-// is destroyed, after which they name nothing. Messages understood:
+// class name is its Qt class name ("QMainWindow", "QLineEdit") or its object
+// name ("QXMain", "txtName"); class names and titles match in any case.
+// Handles are handed out on first sight and stay with their widget, menu or
+// menu command until it is destroyed, after which they name nothing. Messages understood:
 // WM_GETTEXTLENGTH, WM_GETTEXT, WM_SETTEXT (text only through a text buffer),
 // WM_COMMAND (triggers a menu command of the window), WM_SYSCOMMAND (close,
 // minimise, maximise, restore), WM_KEYDOWN/WM_KEYUP and WM_LBUTTONDOWN/

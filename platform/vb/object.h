@@ -48,7 +48,7 @@ public:
     void release() noexcept
     {
         if (--refs_ == 0)
-            finalRelease();
+            dispose(this);
     }
     int refCount() const noexcept { return refs_; }
 
@@ -60,6 +60,12 @@ protected:
     void setRefCount(int refs) noexcept { refs_ = refs; }
 
 private:
+    // Runs finalRelease; long chains of objects owning objects are released one
+    // after another instead of recursively, so they cannot exhaust the stack.
+    static void dispose(Object* object) noexcept;
+    static void finalReleaseOf(Object* object) noexcept { object->finalRelease(); }
+    friend void disposeArray(class SafeArray* array) noexcept;
+
     int refs_ = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace vb {
 
 namespace {
-constexpr long long MaxElements = 1ll << 27;
+constexpr long long MaxElements = 1ll << 24; // 16M elements; more raises 7 "Out of memory"
 
 long long elementCount(const std::vector<Long>& upper)
 {

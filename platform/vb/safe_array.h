@@ -9,6 +9,10 @@
 namespace vb {
 
 class Variant;
+class SafeArray;
+
+// Deletes an array whose last reference went (iteratively, see Object::release).
+void disposeArray(SafeArray* array) noexcept;
 
 class SafeArray {
 public:

@@ -9,6 +9,66 @@ namespace vb {
 
 std::vector<Variant> Object::enumerate() { throw VbError(451); }
 
+namespace {
+// Releases nested deeper than this are queued and done by the outermost one.
+constexpr int MaxDisposeDepth = 64;
+
+struct DisposeQueue {
+    int depth = 0;
+    std::vector<Object*> objects;
+    std::vector<SafeArray*> arrays;
+};
+
+DisposeQueue& disposeQueue()
+{
+    thread_local DisposeQueue queue;
+    return queue;
+}
+
+using FinalRelease = void (*)(Object*) noexcept;
+
+template <class F>
+void disposeNow(DisposeQueue& q, F&& destroy, FinalRelease finalRelease) noexcept
+{
+    ++q.depth;
+    destroy();
+    if (q.depth == 1) {
+        while (!q.objects.empty() || !q.arrays.empty()) {
+            if (!q.objects.empty()) {
+                Object* o = q.objects.back();
+                q.objects.pop_back();
+                finalRelease(o);
+            } else {
+                SafeArray* a = q.arrays.back();
+                q.arrays.pop_back();
+                delete a;
+            }
+        }
+    }
+    --q.depth;
+}
+} // namespace
+
+void Object::dispose(Object* object) noexcept
+{
+    DisposeQueue& q = disposeQueue();
+    if (q.depth >= MaxDisposeDepth) {
+        q.objects.push_back(object);
+        return;
+    }
+    disposeNow(q, [object] { finalReleaseOf(object); }, &Object::finalReleaseOf);
+}
+
+void disposeArray(SafeArray* array) noexcept
+{
+    DisposeQueue& q = disposeQueue();
+    if (q.depth >= MaxDisposeDepth) {
+        q.arrays.push_back(array);
+        return;
+    }
+    disposeNow(q, [array] { delete array; }, &Object::finalReleaseOf);
+}
+
 Variant::Variant(ObjectRef v) noexcept : Variant(v.get()) {}
 
 Variant::Variant(Object* v) noexcept : type_(VarType::Object)
@@ -75,38 +135,15 @@ Variant Variant::fromArray(std::vector<Variant> elements)
     return Variant(a);
 }
 
-Variant::Variant(const Variant& o) : type_(VarType::Empty) { copyFrom(o); }
-
-Variant::Variant(Variant&& o) noexcept : type_(o.type_)
-{
-    if (type_ == VarType::String) {
-        new (&u_.s) QString(std::move(o.u_.s));
-        o.u_.s.~QString();
-    } else {
-        u_.i64 = o.u_.i64; // objects and arrays change owner without a count change
-    }
-    o.type_ = VarType::Empty;
-    o.u_.i64 = 0;
-}
-
-Variant& Variant::operator=(const Variant& o)
+Variant& Variant::assignSlow(const Variant& o)
 {
     if (this != &o) {
-        if (type_ == VarType::String && o.type_ == VarType::String) {
-            u_.s = o.u_.s;
+        if (type_ == VarType::String && o.type_ == VarType::String && u_.str->refs == 1) {
+            u_.str->text = o.u_.str->text;
             return *this;
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
         copyFrom(o);
-    }
-    return *this;
-}
-
-Variant& Variant::operator=(Variant&& o) noexcept
-{
-    if (this != &o) {
-        Variant old(std::move(*this));
-        new (this) Variant(std::move(o));
     }
     return *this;
 }
@@ -116,7 +153,8 @@ void Variant::copyFrom(const Variant& o)
     // this is Empty here
     switch (o.type_) {
     case VarType::String:
-        new (&u_.s) QString(o.u_.s);
+        u_.str = o.u_.str;
+        ++u_.str->refs;
         break;
     case VarType::Object:
         u_.obj = o.u_.obj;
@@ -138,7 +176,8 @@ void Variant::destroy() noexcept
 {
     switch (type_) {
     case VarType::String:
-        u_.s.~QString();
+        if (--u_.str->refs == 0)
+            delete u_.str;
         break;
     case VarType::Object:
         if (u_.obj)
@@ -146,7 +185,7 @@ void Variant::destroy() noexcept
         break;
     case VarType::Array:
         if (--u_.arr->refs == 0)
-            delete u_.arr;
+            disposeArray(u_.arr);
         break;
     default:
         break;
@@ -196,16 +235,17 @@ bool Variant::isNumber() const noexcept
 
 Variant Variant::resolved() const
 {
-    if (type_ != VarType::Object)
-        return *this;
-    if (!u_.obj)
-        throw VbError(91);
-    const int id = u_.obj->defaultMemberId();
-    if (id == Object::NotFound)
-        throw VbError(438);
-    Variant v = u_.obj->invoke(id, Object::Access::Get, {});
-    if (v.type_ == VarType::Object)
-        return v.resolved();
+    Variant v = *this;
+    // Default members returning objects are followed, a bounded number of times.
+    for (int hops = 0; v.type_ == VarType::Object; ++hops) {
+        if (!v.u_.obj)
+            throw VbError(91);
+        const int id = v.u_.obj->defaultMemberId();
+        if (id == Object::NotFound || hops == 64)
+            throw VbError(438);
+        Variant next = v.u_.obj->invoke(id, Object::Access::Get, {});
+        v = std::move(next);
+    }
     return v;
 }
 
@@ -222,9 +262,9 @@ double Variant::toDouble() const
     case VarType::Date: return u_.d;
     case VarType::Currency: return static_cast<double>(u_.i64) / 10000.0;
     case VarType::String: {
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v;
-        if (auto d = parseDate(u_.s))
+        if (auto d = parseDate(u_.str->text))
             return *d;
         throw VbError(13);
     }
@@ -242,11 +282,11 @@ bool Variant::toBool() const
     case VarType::Integer: return u_.i16 != 0;
     case VarType::Long: return u_.i32 != 0;
     case VarType::String: {
-        if (u_.s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        if (u_.str->text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
             return true;
-        if (u_.s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        if (u_.str->text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
             return false;
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v != 0;
         throw VbError(13);
     }
@@ -312,9 +352,9 @@ double Variant::toDate() const
     switch (type_) {
     case VarType::Date: return u_.d;
     case VarType::String: {
-        if (auto d = parseDate(u_.s))
+        if (auto d = parseDate(u_.str->text))
             return *d;
-        if (auto v = parseNumber(u_.s))
+        if (auto v = parseNumber(u_.str->text))
             return *v;
         throw VbError(13);
     }
@@ -348,7 +388,7 @@ QString currencyText(std::int64_t scaled)
 QString Variant::toString() const
 {
     switch (type_) {
-    case VarType::String: return u_.s;
+    case VarType::String: return u_.str->text;
     case VarType::Empty: return QString();
     case VarType::Boolean: return CStr(u_.b);
     case VarType::Byte: return QString::number(u_.u8);
@@ -369,6 +409,15 @@ ObjectRef Variant::toObject() const
     if (type_ != VarType::Object)
         throw VbError(424);
     return ObjectRef(u_.obj);
+}
+
+QString& Variant::stringForWrite()
+{
+    if (u_.str->refs > 1) {
+        --u_.str->refs;
+        u_.str = new StringBox{u_.str->text, 1};
+    }
+    return u_.str->text;
 }
 
 SafeArray& Variant::arrayForWrite()

@@ -35,13 +35,13 @@ enum class VarType : std::uint16_t {
 class Variant {
 public:
     Variant() noexcept : type_(VarType::Empty) { u_.i64 = 0; }
-    Variant(bool v) noexcept : type_(VarType::Boolean) { u_.b = v; }
-    Variant(Integer v) noexcept : type_(VarType::Integer) { u_.i16 = v; }
-    Variant(Long v) noexcept : type_(VarType::Long) { u_.i32 = v; }
-    Variant(float v) noexcept : type_(VarType::Single) { u_.f = v; }
+    Variant(bool v) noexcept : type_(VarType::Boolean) { u_.i64 = 0; u_.b = v; }
+    Variant(Integer v) noexcept : type_(VarType::Integer) { u_.i64 = 0; u_.i16 = v; }
+    Variant(Long v) noexcept : type_(VarType::Long) { u_.i64 = 0; u_.i32 = v; }
+    Variant(float v) noexcept : type_(VarType::Single) { u_.i64 = 0; u_.f = v; }
     Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
-    Variant(const QString& v) : type_(VarType::String) { new (&u_.s) QString(v); }
-    Variant(QString&& v) noexcept : type_(VarType::String) { new (&u_.s) QString(std::move(v)); }
+    Variant(const QString& v) : type_(VarType::String) { u_.str = new StringBox{v, 1}; }
+    Variant(QString&& v) : type_(VarType::String) { u_.str = new StringBox{std::move(v), 1}; }
     Variant(const char16_t* v) : Variant(QString::fromUtf16(v)) {}
     Variant(ObjectRef v) noexcept; // a null ref is Nothing
     Variant(Object* v) noexcept;   // shares ownership; null is Nothing
@@ -58,10 +58,42 @@ public:
     static Variant newArray(std::vector<Long> upperBounds, bool fixedSize = false);
     static Variant fromArray(std::vector<Variant> elements); // one-dimensional, 0-based
 
-    Variant(const Variant& o);
-    Variant(Variant&& o) noexcept;
-    Variant& operator=(const Variant& o);
-    Variant& operator=(Variant&& o) noexcept;
+    Variant(const Variant& o) : type_(o.type_)
+    {
+        if (o.ownsPayload()) {
+            type_ = VarType::Empty;
+            copyFrom(o);
+        } else {
+            u_.i64 = o.u_.i64;
+        }
+    }
+    Variant(Variant&& o) noexcept : type_(o.type_)
+    {
+        u_.i64 = o.u_.i64; // text, objects and arrays change owner without a count change
+        o.type_ = VarType::Empty;
+        o.u_.i64 = 0;
+    }
+    Variant& operator=(const Variant& o)
+    {
+        if (!ownsPayload() && !o.ownsPayload()) {
+            type_ = o.type_;
+            u_.i64 = o.u_.i64;
+            return *this;
+        }
+        return assignSlow(o);
+    }
+    Variant& operator=(Variant&& o) noexcept
+    {
+        if (this != &o) {
+            if (ownsPayload()) {
+                Variant old(std::move(*this)); // released after the move, in case o lives inside it
+                new (this) Variant(std::move(o));
+            } else {
+                new (this) Variant(std::move(o));
+            }
+        }
+        return *this;
+    }
     ~Variant()
     {
         if (ownsPayload())
@@ -93,7 +125,9 @@ public:
     std::int64_t asCurrency() const noexcept { return u_.i64; }
     double asDate() const noexcept { return u_.d; }
     Long asError() const noexcept { return u_.i32; }
-    const QString& asString() const noexcept { return u_.s; }
+    const QString& asString() const noexcept { return u_.str->text; }
+    // The text for changing in place (unshared first). Requires isString().
+    QString& stringForWrite();
     Object* asObject() const noexcept { return u_.obj; }
     SafeArray* asArray() const noexcept { return u_.arr; }
 
@@ -122,11 +156,16 @@ private:
     }
     void destroy() noexcept;
     void copyFrom(const Variant& o);
+    Variant& assignSlow(const Variant& o);
 
     VarType type_;
+    // Text lives in a shared box, which keeps a Variant at 16 bytes.
+    struct StringBox {
+        QString text;
+        int refs;
+    };
+
     union Payload {
-        Payload() { i64 = 0; }
-        ~Payload() {}
         bool b;
         std::uint8_t u8;
         Integer i16;
@@ -134,7 +173,7 @@ private:
         float f;
         double d;
         std::int64_t i64;
-        QString s;
+        StringBox* str;
         Object* obj;
         SafeArray* arr;
     } u_;

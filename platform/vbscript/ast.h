@@ -39,7 +39,7 @@ enum class Bind : std::uint8_t {
     OuterLocal,    // Execute/Eval inside a procedure: a slot of that procedure's frame
 };
 
-enum class Special : std::uint8_t { None, Err, Me, Eval, Execute, ExecuteGlobal, GetRef, IsMissingArg };
+enum class Special : std::uint8_t { None, Err, Me, Eval, Execute, ExecuteGlobal, GetRef };
 
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
@@ -136,8 +136,7 @@ struct Stmt {
     bool resumeNext = false;
     ExitKind exitKind = ExitKind::Do;
 
-    int slot = -1;  // hidden frame slot: With object, For end
-    int slot2 = -1; // For step
+    int slot = -1; // With: the hidden frame slot holding its object
 };
 
 struct ParamDecl {

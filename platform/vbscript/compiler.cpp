@@ -78,7 +78,7 @@ private:
         QSet<QString> declared;
         forEachDeclaration(unit_.topLevel->body, [&](const Stmt& s, const Expr& name) {
             const QString k = key(name.name);
-            if (s.kind != Stmt::Kind::ReDim && (declared.contains(k) || procs.contains(k)))
+            if (s.kind != Stmt::Kind::ReDim && (declared.contains(k) || procs.contains(k) || classes_.contains(k)))
                 fail(ErrNameRedefined, name);
             if (s.kind != Stmt::Kind::ReDim)
                 declared.insert(k);
@@ -162,6 +162,9 @@ private:
                         return;
                     fail(ErrNameRedefined, name);
                 }
+                // ReDim of a class field or a global resizes that one.
+                if (s.kind == Stmt::Kind::ReDim && (isClassMember(owner, name.name) || isKnownGlobal(name.name)))
+                    return;
                 p.localIndex.insert(k, p.slotCount++);
             });
         }
@@ -170,6 +173,14 @@ private:
     }
 
     int hiddenSlot() { return proc_->slotCount++; }
+
+    static bool isClassMember(const ClassDef* cls, const QString& name) { return cls && cls->member(name) >= 0; }
+
+    bool isKnownGlobal(const QString& name) const
+    {
+        const GlobalVar* g = rt_.findGlobal(name);
+        return unitGlobals_.contains(key(name)) || (g && g->kind != GlobalVar::Kind::Undefined);
+    }
 
     void bindBlock(Block& block)
     {
@@ -212,8 +223,6 @@ private:
             bindExpr(*s.limit);
             if (s.step)
                 bindExpr(*s.step);
-            s.slot = hiddenSlot();
-            s.slot2 = hiddenSlot();
             bindBlock(s.body);
             break;
         case Stmt::Kind::ForEach:

@@ -4,12 +4,38 @@
 #include "platform/vbscript/host_class.h"
 
 #include <QHash>
+#include <unordered_map>
 
 namespace vbs {
 
 namespace {
 using vb::Variant;
 using P = ParamType;
+
+// A key as Scripting.Dictionary compares keys: numbers by value, text
+// (lower-cased in text mode), objects by identity.
+struct Key {
+    char kind = 'e';
+    QString text;
+    double number = 0;
+    const void* object = nullptr;
+    bool operator==(const Key& o) const
+    {
+        return kind == o.kind && number == o.number && object == o.object && text == o.text;
+    }
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const
+    {
+        switch (k.kind) {
+        case 's': return qHash(k.text);
+        case 'n': return qHash(k.number);
+        case 'o': return qHash(k.object);
+        default: return static_cast<size_t>(k.kind);
+        }
+    }
+};
 
 class Dictionary : public HostObject {
 public:
@@ -20,40 +46,45 @@ public:
         Variant item;
     };
     std::vector<Entry> entries;
-    QHash<QString, size_t> index; // hash key -> position in entries
+    std::unordered_map<Key, size_t, KeyHash> index; // key -> position in entries
     bool textCompare = false;
 
-    // Keys equal as Scripting.Dictionary compares them: numbers by value, text
-    // by case only in text mode, objects by identity.
-    QString hashKey(const Variant& key) const
+    Key keyOf(const Variant& key) const
     {
+        Key k;
         switch (key.type()) {
         case vb::VarType::String:
-            return u's' + (textCompare ? key.asString().toLower() : key.asString());
+            k.kind = 's';
+            k.text = textCompare ? key.asString().toLower() : key.asString();
+            break;
         case vb::VarType::Object:
-            return u'o' + QString::number(reinterpret_cast<quintptr>(key.asObject()));
+            k.kind = 'o';
+            k.object = key.asObject();
+            break;
         case vb::VarType::Empty:
-            return QStringLiteral("e");
+            break;
         case vb::VarType::Null:
-            return QStringLiteral("z");
+            k.kind = 'z';
+            break;
         case vb::VarType::Array:
             throw vb::VbError(13);
-        case vb::VarType::Boolean:
-            return key.asBool() ? QStringLiteral("n-1") : QStringLiteral("n0");
         default:
-            return u'n' + vb::CStr(key.toDouble());
+            k.kind = 'n';
+            k.number = key.toDouble();
+            break;
         }
+        return k;
     }
 
     Entry* find(const Variant& key)
     {
-        auto it = index.constFind(hashKey(key));
-        return it == index.constEnd() ? nullptr : &entries[*it];
+        auto it = index.find(keyOf(key));
+        return it == index.end() ? nullptr : &entries[it->second];
     }
 
     Entry& add(const Variant& key, Variant item)
     {
-        index.insert(hashKey(key), entries.size());
+        index.emplace(keyOf(key), entries.size());
         entries.push_back({key, std::move(item)});
         return entries.back();
     }
@@ -62,7 +93,7 @@ public:
     {
         index.clear();
         for (size_t i = 0; i < entries.size(); ++i)
-            index.insert(hashKey(entries[i].key), i);
+            index.emplace(keyOf(entries[i].key), i);
     }
 
     std::vector<Variant> keys() const
@@ -122,10 +153,10 @@ public:
                         }))
                 .method("Keys", {}, on<Dictionary>([](Dictionary& d, HostArgs&) { return Variant::fromArray(d.keys()); }))
                 .method("Remove", {{"Key"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                            auto it = d.index.constFind(d.hashKey(a[0]));
-                            if (it == d.index.constEnd())
+                            auto it = d.index.find(d.keyOf(a[0]));
+                            if (it == d.index.end())
                                 throw vb::VbError(32811);
-                            d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(*it));
+                            d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(it->second));
                             d.reindex();
                         }))
                 .method("RemoveAll", {}, on<Dictionary>([](Dictionary& d, HostArgs&) {

@@ -61,9 +61,18 @@ Engine::Engine() : services_(std::make_shared<EngineServices>()), alive_(std::ma
     reset();
 }
 
-Engine::~Engine() { *alive_ = false; }
+Engine::~Engine()
+{
+    *alive_ = false;
+    runtime_->releaseVariables();
+}
 
-void Engine::reset() { runtime_ = std::make_shared<Runtime>(services_); }
+void Engine::reset()
+{
+    if (runtime_)
+        runtime_->releaseVariables();
+    runtime_ = std::make_shared<Runtime>(services_);
+}
 
 void Engine::setTimeout(int milliseconds) { timeoutMs_ = milliseconds < 0 ? NoTimeout : milliseconds; }
 
@@ -93,7 +102,7 @@ bool Engine::hasProcedure(const QString& name) const
 // Runs work against the current runtime; turns failures into ScriptException
 // and records them, unless this engine was destroyed meanwhile.
 template <class F>
-auto guarded(Engine& engine, const std::shared_ptr<bool>& alive, ScriptError& slot, const QString& source, F&& work)
+auto guarded(const std::shared_ptr<bool>& alive, ScriptError& slot, const QString& source, F&& work)
 {
     const std::shared_ptr<bool> stillAlive = alive;
     auto fail = [&](ScriptError e) {
@@ -101,7 +110,6 @@ auto guarded(Engine& engine, const std::shared_ptr<bool>& alive, ScriptError& sl
             slot = e;
         throw ScriptException(std::move(e));
     };
-    (void)engine;
     try {
         return work();
     } catch (const CompileError& e) {
@@ -114,6 +122,8 @@ auto guarded(Engine& engine, const std::shared_ptr<bool>& alive, ScriptError& sl
         fail(fromRunError(RunError::fromVbError(e)));
     } catch (const std::bad_alloc&) {
         fail(fromRunError(RunError(7, QString())));
+    } catch (const std::exception&) {
+        fail(fromRunError(RunError(51, QString())));
     }
     throw std::logic_error("unreachable");
 }
@@ -122,7 +132,7 @@ void Engine::addCode(const QString& code)
 {
     std::shared_ptr<Runtime> rt = runtime_;
     const int timeout = timeoutMs_;
-    guarded(*this, alive_, error_, code, [&] {
+    guarded(alive_, error_, code, [&] {
         const auto unit = rt->compile(code, false, nullptr);
         RunScope scope(*rt, timeout);
         runTopLevel(*rt, *unit, nullptr, nullptr);
@@ -134,7 +144,7 @@ vb::Variant Engine::run(const QString& procedure, vb::ArgList args)
 {
     std::shared_ptr<Runtime> rt = runtime_;
     const int timeout = timeoutMs_;
-    return guarded(*this, alive_, error_, QString(), [&] {
+    return guarded(alive_, error_, QString(), [&] {
         GlobalVar* g = rt->findGlobal(procedure);
         if (!g || g->kind != GlobalVar::Kind::Procedure)
             raise(35, procedure);
@@ -147,7 +157,7 @@ vb::Variant Engine::eval(const QString& expression)
 {
     std::shared_ptr<Runtime> rt = runtime_;
     const int timeout = timeoutMs_;
-    return guarded(*this, alive_, error_, expression, [&] {
+    return guarded(alive_, error_, expression, [&] {
         const auto unit = rt->compile(expression, true, nullptr);
         RunScope scope(*rt, timeout);
         return evalTopLevel(*rt, *unit, nullptr, nullptr);

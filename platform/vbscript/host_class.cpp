@@ -3,6 +3,8 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 
+#include <array>
+
 namespace vbs {
 
 vb::Variant convertTo(const vb::Variant& value, ParamType type)
@@ -99,8 +101,7 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
     // A parameterless Get called with arguments indexes its result: obj.List(2)
     // for an array, the default member for an object.
     if (access == vb::Object::Access::Get && params.empty() && passed > 0) {
-        std::vector<vb::Variant> none;
-        HostArgs noArgs(none, 0);
+        HostArgs noArgs(nullptr, 0, 0);
         vb::Variant result = acc->fn(self, noArgs);
         if (result.isObject() && result.asObject()) {
             vb::Object& inner = *result.asObject();
@@ -118,20 +119,26 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
     if (passed > static_cast<int>(params.size()))
         throw vb::VbError(450);
 
-    std::vector<vb::Variant> values;
-    values.reserve(params.size());
+    constexpr size_t InlineCount = 4;
+    std::array<vb::Variant, InlineCount> inlineValues; // most members take few parameters
+    std::vector<vb::Variant> heapValues;
+    vb::Variant* values = inlineValues.data();
+    if (params.size() > InlineCount) {
+        heapValues.resize(params.size());
+        values = heapValues.data();
+    }
     for (size_t i = 0; i < params.size(); ++i) {
         const Param& p = params[i];
         const bool given = static_cast<int>(i) < passed && !BuiltinCall::isMissing(*args[i]);
         if (!given) {
             if (!p.optional)
                 throw vb::VbError(450);
-            values.push_back(p.defaultValue);
+            values[i] = p.defaultValue;
         } else {
-            values.push_back(convertTo(*args[i], p.type));
+            values[i] = p.type == ParamType::Variant ? *args[i] : convertTo(*args[i], p.type);
         }
     }
-    HostArgs hostArgs(values, passed);
+    HostArgs hostArgs(values, static_cast<int>(params.size()), passed);
     vb::Variant result = acc->fn(self, hostArgs);
     for (size_t i = 0; i < params.size() && static_cast<int>(i) < passed; ++i) {
         if (params[i].byRef && !BuiltinCall::isMissing(*args[i]))

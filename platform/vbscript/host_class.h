@@ -59,9 +59,9 @@ struct Param {
 // element or property after the member returns.
 class HostArgs {
 public:
-    HostArgs(std::vector<vb::Variant>& values, int passed) : values_(values), passed_(passed) {}
+    HostArgs(vb::Variant* values, int count, int passed) : values_(values), count_(count), passed_(passed) {}
 
-    int count() const { return static_cast<int>(values_.size()); }
+    int count() const { return count_; }
     // How many the caller actually passed (the rest are defaults).
     int passed() const { return passed_; }
     bool isPassed(int i) const { return i < passed_; }
@@ -77,7 +77,8 @@ public:
     vb::ObjectRef object(int i) const { return values_[i].toObject(); }
 
 private:
-    std::vector<vb::Variant>& values_;
+    vb::Variant* values_;
+    int count_;
     int passed_;
 };
 

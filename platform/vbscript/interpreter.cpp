@@ -23,17 +23,30 @@ constexpr int InlineCount = 8;
 
 // Storage for n values, on the native stack when small.
 struct ValueBuffer {
-    explicit ValueBuffer(size_t n)
+    explicit ValueBuffer(size_t n) : count(n)
     {
         if (n > InlineCount) {
             heap.reset(new Variant[n]);
             data = heap.get();
         } else {
-            data = inlineValues.data();
+            data = reinterpret_cast<Variant*>(raw);
+            for (size_t i = 0; i < n; ++i)
+                new (data + i) Variant();
         }
     }
-    std::array<Variant, InlineCount> inlineValues;
+    ~ValueBuffer()
+    {
+        if (!heap) {
+            for (size_t i = 0; i < count; ++i)
+                data[i].~Variant();
+        }
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+
+    alignas(Variant) unsigned char raw[InlineCount * sizeof(Variant)];
     std::unique_ptr<Variant[]> heap;
+    size_t count;
     Variant* data;
 };
 
@@ -116,6 +129,12 @@ public:
                 if (!f.resumeNext)
                     throw re;
                 catchError(re, f);
+            } catch (const std::exception&) { // a fault in host code: an error of the script, not a crash
+                RunError re(51, vb::VbError::standardDescription(51));
+                locate(re, s, f);
+                if (!f.resumeNext)
+                    throw re;
+                catchError(re, f);
             }
         }
         return Flow::Normal;
@@ -141,6 +160,8 @@ public:
     {
         switch (s.kind) {
         case Stmt::Kind::Assign: {
+            if (appendInPlace(s, f))
+                return Flow::Normal;
             Variant v = eval(*s.value, f);
             assign(*s.target, std::move(v), f, false);
             return Flow::Normal;
@@ -157,7 +178,7 @@ public:
             return Flow::Normal;
         case Stmt::Kind::If:
             for (size_t i = 0; i < s.conds.size(); ++i) {
-                if (condition(*s.conds[i], f))
+                if (ifCondition(*s.conds[i], f))
                     return execBlock(s.blocks[i], f);
             }
             return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
@@ -222,7 +243,51 @@ public:
         return Flow::Normal;
     }
 
+    // s = s & x on a text variable appends to it instead of copying it.
+    static bool appendInPlace(const Stmt& s, Frame& f)
+    {
+        const Expr& v = *s.value;
+        const Expr& t = *s.target;
+        if (v.kind != Expr::Kind::Binary || v.op != Op::Concat || t.kind != Expr::Kind::Name
+            || v.left->kind != Expr::Kind::Name || v.left->bind != t.bind || v.left->slot != t.slot
+            || v.left->global != t.global || (t.bind != Bind::Local && t.bind != Bind::Global))
+            return false;
+        Variant* target = ref(t, f, true);
+        if (!target || !target->isString())
+            return false;
+        Variant left = *target; // the left operand, evaluated first
+        const Variant right = eval(*v.right, f);
+        const QString tail = right.isNull() ? QString() : right.toString();
+        checkStringLength(left.asString().size() + tail.size());
+        target = ref(t, f, true);
+        if (target && target->isString() && &target->asString() == &left.asString()) {
+            left = Variant(); // the variable is the only owner again, so it grows in place
+            target->stringForWrite() += tail;
+        } else {
+            assign(t, Variant(left.asString() + tail), f, false);
+        }
+        return true;
+    }
+
     static bool condition(const Expr& e, Frame& f) { return isTrue(eval(e, f)); }
+
+    // As in VBScript, a failing If condition under On Error Resume Next goes on
+    // with the next statement, the first one of the Then part.
+    static bool ifCondition(const Expr& e, Frame& f)
+    {
+        if (!f.resumeNext)
+            return condition(e, f);
+        try {
+            return condition(e, f);
+        } catch (RunError& err) {
+            if (!err.catchable)
+                throw;
+            catchError(err, f);
+        } catch (const vb::VbError& err) {
+            catchError(RunError::fromVbError(err), f);
+        }
+        return true;
+    }
 
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f)
     {
@@ -292,6 +357,8 @@ public:
         const bool whole = isWhole(start) && isWhole(limit) && isWhole(step);
         const bool asLong = start.type() == vb::VarType::Long || limit.type() == vb::VarType::Long
             || step.type() == vb::VarType::Long;
+        if (whole && s.target->bind == Bind::Local)
+            return execWholeFor(s, f, start.toLong(), limit.toLong(), step.toLong(), asLong);
         {
             Variant* counter = ref(*s.target, f, true);
             if (!counter)
@@ -323,6 +390,39 @@ public:
                 *counter = binaryOp(Op::Add, *counter, step);
             }
         }
+    }
+
+    // A For over whole numbers with a local counter: the count is kept natively
+    // and re-read only when the body changed the variable.
+    static Flow execWholeFor(const Stmt& s, Frame& f, long long i, long long limit, long long step, bool asLong)
+    {
+        Variant& counter = *f.vars[s.target->slot];
+        auto store = [&](long long v) {
+            if (!asLong && v >= -32768 && v <= 32767)
+                counter = Variant(static_cast<vb::Integer>(v));
+            else if (v >= -2147483648LL && v <= 2147483647LL)
+                counter = Variant(static_cast<vb::Long>(v));
+            else
+                raise(6);
+        };
+        store(i);
+        while (step >= 0 ? i <= limit : i >= limit) {
+            const Flow r = execBlock(s.body, f);
+            if (r == Flow::ExitFor)
+                return Flow::Normal;
+            if (r != Flow::Normal)
+                return r;
+            f.rt.checkTime();
+            if (counter.type() == vb::VarType::Integer)
+                i = counter.asInteger();
+            else if (counter.type() == vb::VarType::Long)
+                i = counter.asLong();
+            else
+                i = static_cast<long long>(counter.toDouble());
+            i += step;
+            store(i);
+        }
+        return Flow::Normal;
     }
 
     static Flow execForEach(const Stmt& s, Frame& f)
@@ -438,8 +538,11 @@ public:
             default: return call(e, nullptr, f);
             }
         case Expr::Kind::Binary: {
-            Variant l = eval(*e.left, f);
-            Variant r = eval(*e.right, f);
+            // Variables and literals are read in place; the left one only when
+            // evaluating the right one cannot change it.
+            Variant lt, rt;
+            const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
+            const Variant& r = view(*e.right, f, rt);
             return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
         }
         case Expr::Kind::Unary: return unaryOp(e.op, eval(*e.left, f));
@@ -454,6 +557,28 @@ public:
         case Expr::Kind::Missing: return BuiltinCall::missing();
         }
         return {};
+    }
+
+    // A literal or a local variable: reading it runs no code.
+    static bool isPlainValue(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Literal
+            || (e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField));
+    }
+
+    // The value of e, without a copy when it is a literal or a local variable.
+    static const Variant& view(const Expr& e, Frame& f, Variant& temp)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name) {
+            if (e.bind == Bind::Local)
+                return *f.vars[e.slot];
+            if (e.bind == Bind::MeField)
+                return f.me->field(e.slot);
+        }
+        temp = eval(e, f);
+        return temp;
     }
 
     static Variant newObject(const Expr& e, Frame& f)
@@ -492,7 +617,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, name.slot, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         case Bind::Global: case Bind::LocalOrGlobal: {
@@ -505,7 +630,7 @@ public:
                 if (n != g->procedure->params.size())
                     raise(450, name.name);
                 Variant r = callProcedure(f.rt, *g->procedure, nullptr, a.list());
-                writeBack(a, f);
+                writeBack(a);
                 return r;
             }
             if (g->kind == GlobalVar::Kind::Undefined) {
@@ -546,14 +671,16 @@ public:
             }
             for (size_t i = 0; i < args.size(); ++i)
                 idx[i] = eval(*args[i], f).toLong();
-            Variant holder = value; // the array stays alive while indexed
-            const vb::SafeArray* arr = holder.asArray();
+            // Evaluating the indexes may have changed the variable: read it now.
+            if (!value.isArray())
+                raise(13, name);
+            vb::SafeArray* arr = value.asArray();
             if (arr->dimensions() == 1 && args.size() == 1) {
                 if (idx[0] < 0 || idx[0] >= arr->size())
                     raise(9);
                 return (*arr)[idx[0]];
             }
-            return const_cast<vb::SafeArray*>(arr)->at(idx, static_cast<int>(args.size()));
+            return arr->at(idx, static_cast<int>(args.size()));
         }
         if (value.isObject()) {
             if (!value.asObject())
@@ -575,7 +702,7 @@ public:
         if (args)
             buildArguments(*args, a, f);
         Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
-        writeBack(a, f);
+        writeBack(a);
         return r;
     }
 
@@ -618,7 +745,7 @@ public:
             if (args)
                 buildArguments(*args, a, f);
             Variant r = f.me->invokeMember(f.rt, id, Access::Get, a.list());
-            writeBack(a, f);
+            writeBack(a);
             return r;
         }
         const Variant obj = objectOf(m, f);
@@ -673,9 +800,8 @@ public:
         return &arr.at(idx.data(), static_cast<int>(idx.size()));
     }
 
-    static void writeBack(Arguments& a, Frame& f)
+    static void writeBack(Arguments& a)
     {
-        (void)f;
         for (auto& w : a.writeBacks) {
             Variant& now = a.temp(w.index);
             if (sameValue(now, w.before))
@@ -811,6 +937,20 @@ public:
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
     {
         const Expr& callee = *t.left;
+        if (callee.kind == Expr::Kind::Name && t.args.size() <= 8 && callee.bind != Bind::MeMember) {
+            // An element of an array variable: a(i, j) = value.
+            Variant* target = ref(callee, f, true);
+            if (target && target->isArray()) {
+                std::array<vb::Long, 8> idx{};
+                for (size_t i = 0; i < t.args.size(); ++i)
+                    idx[i] = eval(*t.args[i], f).toLong();
+                target = ref(callee, f, true);
+                if (target && target->isArray()) {
+                    target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                    return;
+                }
+            }
+        }
         Arguments a(t.args.size() + 1);
         for (size_t i = 0; i < t.args.size(); ++i) {
             a.temp(i) = eval(*t.args[i], f);

@@ -69,7 +69,7 @@ public:
                 date();
             } else if (c == u':') {
                 ++pos_;
-                push(Tok::Colon, QStringLiteral(":"), 1);
+                push(Tok::Colon, QStringLiteral(":"));
             } else {
                 op();
             }
@@ -86,7 +86,7 @@ public:
 private:
     [[noreturn]] void fail(int number) { throw CompileError{number, line_, pos_ - lineStart_ + 1}; }
 
-    void push(Tok kind, QString text, int length, Kw kw = Kw::None, vb::Variant value = {})
+    void push(Tok kind, QString text, Kw kw = Kw::None, vb::Variant value = {})
     {
         Token t;
         t.kind = kind;
@@ -98,7 +98,6 @@ private:
         t.offset = start_;
         t.spaceBefore = start_ > 0 && (s_[start_ - 1] == u' ' || s_[start_ - 1] == u'\t');
         out_.push_back(std::move(t));
-        (void)length;
     }
 
     void skipBlanks()
@@ -121,7 +120,7 @@ private:
         if (s_[pos_] == u'\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == u'\n')
             ++pos_;
         ++pos_;
-        push(Tok::LineEnd, QString(), 0);
+        push(Tok::LineEnd, QString());
         ++line_;
         lineStart_ = pos_;
     }
@@ -167,7 +166,7 @@ private:
             skipComment();
             return;
         }
-        push(Tok::Name, text, pos_ - b, kw);
+        push(Tok::Name, text, kw);
     }
 
     void bracketName()
@@ -179,7 +178,7 @@ private:
             fail(1007);
         const QString text = s_.mid(b, pos_ - b);
         ++pos_;
-        push(Tok::Name, text, pos_ - start_);
+        push(Tok::Name, text);
     }
 
     void number()
@@ -219,7 +218,7 @@ private:
             v = vb::Variant(static_cast<vb::Integer>(d));
         else
             v = vb::Variant(static_cast<vb::Long>(d));
-        push(Tok::Literal, text, pos_ - b, Kw::None, v);
+        push(Tok::Literal, text, Kw::None, v);
     }
 
     bool radixAhead() const
@@ -244,7 +243,6 @@ private:
             ++pos_;
         }
         unsigned long long v = 0;
-        int digits = 0;
         while (pos_ < s_.size()) {
             const int d = QStringLiteral("0123456789abcdef").indexOf(s_[pos_].toLower());
             if (d < 0 || d >= base)
@@ -252,7 +250,6 @@ private:
             v = v * base + d;
             if (v > 0xFFFFFFFFull)
                 fail(1031);
-            ++digits;
             ++pos_;
         }
         bool forceLong = false;
@@ -267,8 +264,7 @@ private:
             value = vb::Variant(static_cast<vb::Integer>(static_cast<std::uint16_t>(v)));
         else
             value = vb::Variant(static_cast<vb::Long>(static_cast<std::uint32_t>(v)));
-        (void)digits;
-        push(Tok::Literal, s_.mid(b, pos_ - b), pos_ - b, Kw::None, value);
+        push(Tok::Literal, s_.mid(b, pos_ - b), Kw::None, value);
     }
 
     void string()
@@ -289,7 +285,7 @@ private:
             }
             text += s_[pos_++];
         }
-        push(Tok::Literal, QStringLiteral("\""), pos_ - start_, Kw::None, vb::Variant(text));
+        push(Tok::Literal, QStringLiteral("\""), Kw::None, vb::Variant(text));
     }
 
     void date()
@@ -303,7 +299,7 @@ private:
         if (!d)
             fail(1002);
         ++pos_;
-        push(Tok::Literal, QStringLiteral("#"), pos_ - start_, Kw::None, vb::Variant::fromDate(*d));
+        push(Tok::Literal, QStringLiteral("#"), Kw::None, vb::Variant::fromDate(*d));
     }
 
     void op()
@@ -314,14 +310,14 @@ private:
             if (QStringView(s_).mid(pos_, 2) == t) {
                 pos_ += 2;
                 QString norm = t == u"=<" ? QStringLiteral("<=") : t == u"=>" ? QStringLiteral(">=") : t;
-                push(Tok::Op, norm, 2);
+                push(Tok::Op, norm);
                 return;
             }
         }
         const QChar c = s_[pos_];
         if (QStringView(u"+-*/\\^&=<>(),.;").contains(c)) {
             ++pos_;
-            push(Tok::Op, QString(c), 1);
+            push(Tok::Op, QString(c));
             return;
         }
         fail(1032);

@@ -302,8 +302,11 @@ int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 int compareValues(const Variant& x, const Variant& y, bool leftIsLiteral, bool rightIsLiteral,
                   Qt::CaseSensitivity cs)
 {
-    const Variant& a = x.isObject() ? x.resolved() : x;
-    const Variant& b = y.isObject() ? y.resolved() : y;
+    if (x.isObject() || y.isObject())
+        return compareValues(x.isObject() ? x.resolved() : x, y.isObject() ? y.resolved() : y, leftIsLiteral,
+                             rightIsLiteral, cs);
+    const Variant& a = x;
+    const Variant& b = y;
     if (a.isNull() || b.isNull())
         return 2;
     const VarType ta = a.type(), tb = b.type();
@@ -341,8 +344,59 @@ int compareValues(const Variant& x, const Variant& y, bool leftIsLiteral, bool r
     return flip * -1; // a number is less than any text
 }
 
+namespace {
+// Integer/Long and Double operands, the common case, without conversions.
+bool fastOperands(const Variant& a, const Variant& b, long long& l, long long& r, double& dl, double& dr, bool& whole,
+                  Rank& rk)
+{
+    auto one = [](const Variant& v, long long& n, double& d, Rank& k) {
+        switch (v.type()) {
+        case VarType::Integer: n = v.asInteger(); d = n; k = RInteger; return true;
+        case VarType::Long: n = v.asLong(); d = static_cast<double>(n); k = RLong; return true;
+        case VarType::Double: d = v.asDouble(); k = RDouble; return true;
+        default: return false;
+        }
+    };
+    Rank ka, kb;
+    if (!one(a, l, dl, ka) || !one(b, r, dr, kb))
+        return false;
+    rk = std::max(ka, kb);
+    whole = rk != RDouble;
+    return true;
+}
+} // namespace
+
 Variant binaryOp(Op op, const Variant& a, const Variant& b, bool leftIsLiteral, bool rightIsLiteral)
 {
+    long long l = 0, r = 0;
+    double dl = 0, dr = 0;
+    bool whole = false;
+    Rank rk = RInteger;
+    if (fastOperands(a, b, l, r, dl, dr, whole, rk)) {
+        switch (op) {
+        case Op::Add: return whole ? wholeResult(l + r, rk) : checkedDouble(dl + dr);
+        case Op::Sub: return whole ? wholeResult(l - r, rk) : checkedDouble(dl - dr);
+        case Op::Mul: return whole ? wholeResult(l * r, rk) : checkedDouble(dl * dr);
+        case Op::Eq: return Variant(dl == dr);
+        case Op::Ne: return Variant(dl != dr);
+        case Op::Lt: return Variant(dl < dr);
+        case Op::Gt: return Variant(dl > dr);
+        case Op::Le: return Variant(dl <= dr);
+        case Op::Ge: return Variant(dl >= dr);
+        case Op::Div:
+            if (dr == 0)
+                throw vb::VbError(dl == 0 ? 6 : 11);
+            return checkedDouble(dl / dr);
+        case Op::Mod: case Op::IntDiv:
+            if (whole) {
+                if (r == 0)
+                    throw vb::VbError(11);
+                return wholeResult(op == Op::Mod ? l % r : l / r, rk);
+            }
+            break;
+        default: break;
+        }
+    }
     switch (op) {
     case Op::Add:
         if (a.type() == VarType::Integer && b.type() == VarType::Integer)

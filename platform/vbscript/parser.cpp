@@ -183,6 +183,19 @@ private:
             fail(ErrOutOfStack);
     }
 
+    // Nesting of blocks and expressions is capped, which bounds what running one
+    // statement needs of the native stack.
+    static constexpr int MaxNesting = 1000;
+    struct Nesting {
+        explicit Nesting(Parser& p) : p(p)
+        {
+            if (++p.nesting_ > MaxNesting)
+                p.fail(ErrOutOfStack);
+        }
+        ~Nesting() { --p.nesting_; }
+        Parser& p;
+    };
+
     // ---- top level
     void topLevelItem(Block& out)
     {
@@ -229,7 +242,7 @@ private:
             out.push_back(std::move(s));
             return;
         }
-        statementLine(out);
+        out.push_back(statement());
     }
 
     std::unique_ptr<Procedure> procedure(bool isPublic, bool isDefault, ClassDef* owner)
@@ -376,6 +389,7 @@ private:
     Block block(Stop stop, AtEnd atEndOfText)
     {
         guardDepth();
+        const Nesting nesting(*this);
         Block out;
         while (true) {
             if (at(Tok::End))
@@ -384,12 +398,9 @@ private:
                 continue;
             if (stop())
                 return out;
-            statementLine(out);
+            out.push_back(statement());
         }
     }
-
-    // One statement (and, for single-line If, what follows on the line).
-    void statementLine(Block& out) { out.push_back(statement()); }
 
     StmtPtr statement()
     {
@@ -656,18 +667,11 @@ private:
             DimItem item;
             item.target = nameExpr();
             expectOp(u"=", ErrExpectedEquals);
-            item.bounds.push_back(constantValue());
+            item.bounds.push_back(expression());
             s->dims.push_back(std::move(item));
         } while (acceptOp(u","));
         endOfStatement();
         return s;
-    }
-
-    // A literal, optionally signed or parenthesised, or a name of another constant.
-    ExprPtr constantValue()
-    {
-        ExprPtr e = expression();
-        return e;
     }
 
     StmtPtr ifStatement()
@@ -950,6 +954,7 @@ private:
     ExprPtr expression()
     {
         guardDepth();
+        const Nesting nesting(*this);
         return binaryLevel(0);
     }
 
@@ -984,6 +989,7 @@ private:
             const Token& t = cur();
             ++p_;
             guardDepth();
+            const Nesting nesting(*this);
             auto e = newExpr(Expr::Kind::Unary, t);
             e->op = Op::Not;
             e->left = notLevel();
@@ -1083,6 +1089,7 @@ private:
             const bool negate = atOp(u"-");
             ++p_;
             guardDepth();
+            const Nesting nesting(*this);
             ExprPtr operand = unary();
             if (!negate)
                 return operand;
@@ -1207,6 +1214,7 @@ private:
     Kw procKw_ = Kw::None;
     int forDepth_ = 0;
     int doDepth_ = 0;
+    int nesting_ = 0;
 };
 
 } // namespace

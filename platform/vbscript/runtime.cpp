@@ -40,6 +40,24 @@ Runtime::~Runtime()
     memberGlobals.clear();
 }
 
+void Runtime::releaseVariables()
+{
+    if (runDepth_ > 0)
+        return;
+    beginRun(-1); // Class_Terminate handlers run without a time limit
+    // Script variables first: their handlers may still use the host's objects.
+    for (const bool variables : {true, false}) {
+        for (GlobalVar& g : globals_) {
+            if ((g.kind == GlobalVar::Kind::Variable) != variables)
+                continue;
+            vb::Variant old = std::move(g.value);
+            g.value = vb::Variant();
+        }
+    }
+    memberGlobals.clear();
+    endRun();
+}
+
 GlobalVar* Runtime::findGlobal(const QString& name) const
 {
     return globalIndex_.value(name.toLower(), nullptr);
@@ -50,7 +68,9 @@ GlobalVar* Runtime::global(const QString& name)
     const QString key = name.toLower();
     if (GlobalVar* g = globalIndex_.value(key, nullptr))
         return g;
-    globals_.push_back(GlobalVar{name});
+    GlobalVar fresh;
+    fresh.name = name;
+    globals_.push_back(std::move(fresh));
     GlobalVar* g = &globals_.back();
     globalIndex_.insert(key, g);
     return g;

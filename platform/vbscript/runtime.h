@@ -59,6 +59,10 @@ public:
     explicit Runtime(std::shared_ptr<EngineServices> services);
     ~Runtime();
 
+    // Releases the variables while the code is still there, so the objects'
+    // Class_Terminate handlers run; skipped while a run is in progress.
+    void releaseVariables();
+
     GlobalVar* global(const QString& name); // found or created undefined
     GlobalVar* findGlobal(const QString& name) const;
 

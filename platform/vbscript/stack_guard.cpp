@@ -5,7 +5,9 @@
 namespace vbs {
 
 namespace {
-constexpr long SafetyMargin = 256 * 1024;
+// Room kept for what runs between two checks (the parser caps nesting, so one
+// statement or expression cannot use more than a fraction of this).
+constexpr long SafetyMargin = 1024 * 1024;
 
 // The lowest usable address of this thread's stack (it grows downwards).
 const char* stackLimit()
@@ -18,9 +20,9 @@ const char* stackLimit()
             pthread_attr_getstack(&attr, &base, &size);
             pthread_attr_destroy(&attr);
         }
-        if (!base) { // unknown: assume 1 MB below here
-            char here;
-            return &here - 1024 * 1024 + SafetyMargin;
+        if (!base) { // unknown: assume 2 MB below here
+            const char* here = static_cast<const char*>(__builtin_frame_address(0));
+            return here - 2 * 1024 * 1024 + SafetyMargin;
         }
         return static_cast<const char*>(base) + SafetyMargin;
     }();

@@ -49,6 +49,8 @@ TEST_F(QtWindows, FindsTheProgramsWindowsByClassAndTitle)
     EXPECT_EQ(api.FindWindow(QStringLiteral("qmainwindow"), QStringLiteral("QUORVANE")), main);
     EXPECT_EQ(api.FindWindow(QStringLiteral("QMainWindow"), QStringLiteral("Notepad")), 0);
     EXPECT_EQ(api.FindWindow(QStringLiteral("Shell_TrayWnd"), QString()), 0);
+    window->setObjectName(QStringLiteral("QXMain"));
+    EXPECT_EQ(api.FindWindow(QStringLiteral("QXMain"), QString()), main);
     EXPECT_EQ(api.GetText(main), QStringLiteral("Quorvane"));
     EXPECT_EQ(api.FindWindowEx(0, 0, QStringLiteral("QMainWindow"), QStringLiteral("Quorvane")), main);
 

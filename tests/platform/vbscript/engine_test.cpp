@@ -68,18 +68,21 @@ TEST(HostClass, EveryParameterKindRoundTrips)
     auto probe = vb::make<Probe>();
     e.addObject(QStringLiteral("P"), probe);
     e.addCode(QStringLiteral(
-        "Dim n, out\n"
+        "Class Holder : Public V : End Class\n"
+        "Dim n, out, arr(1), k\n"
         "P.Name = 42\n"
         "n = 21 : P.Twice n\n"
+        "arr(1) = 5 : P.Twice arr(1) : Set k = New Holder : k.V = 7 : P.Twice k.V : P.Twice (n)\n"
         "out = P.Add(1) & \",\" & P.Add(1, 2) & \",\" & n & \",\" & P & \",\" & TypeName(P.Name)\n"
         "Dim item : For Each item In P : out = out & item : Next\n"
         "On Error Resume Next\n"
         "P.Fail : out = out & \",\" & Err.Number & \" \" & Err.Description : Err.Clear\n"
         "P.Level = 40000 : out = out & \",\" & Err.Number : Err.Clear\n"
         "P.Add : out = out & \",\" & Err.Number : Err.Clear\n"
-        "P.Nope : out = out & \",\" & Err.Number\n"));
+        "P.Nope : out = out & \",\" & Err.Number\n"
+        "out = out & \",\" & arr(1) & \",\" & k.V\n"));
     EXPECT_EQ(evalText(e, QStringLiteral("out")),
-              QStringLiteral("11,3,42,42,Stringxy,53 File not found,6,450,438"));
+              QStringLiteral("11,3,42,42,Stringxy,53 File not found,6,450,438,10,14"));
     EXPECT_EQ(probe->name, QStringLiteral("42"));
     EXPECT_EQ(probe->level, 1);
 }
@@ -166,8 +169,8 @@ TEST(Engine, ResetOrDestroyDuringARunIsSafe)
     auto engine = std::make_unique<Engine>();
     auto probe = vb::make<Probe>();
     engine->addObject(QStringLiteral("P"), probe);
-    engine->addCode(QStringLiteral("Class K : Public V : End Class\n"
-                                   "Function Go()\n Dim k : Set k = New K : k.V = 7\n P.Poke\n Go = k.V + 1\nEnd Function"));
+    engine->addCode(QStringLiteral("Class Box : Public V : End Class\n"
+                                   "Function Go()\n Dim k : Set k = New Box : k.V = 7\n P.Poke\n Go = k.V + 1\nEnd Function"));
     probe->onPoke = [&] { engine->reset(); };
     EXPECT_EQ(engine->run(QStringLiteral("Go")).toLong(), 8);
     EXPECT_FALSE(engine->hasProcedure(QStringLiteral("Go")));

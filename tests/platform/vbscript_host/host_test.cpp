@@ -184,10 +184,7 @@ TEST_F(Host, DISABLED_AnObjectAddedAsMeIsReachableByName)
     EXPECT_EQ(text(engine.run(QStringLiteral("ViaMe")).toString()), "probe");
 }
 
-// Engine gap: an added object's name passed as an argument raises 501
-// "Illegal assignment: 'P'" (the argument is taken as a writable reference to the
-// read-only name); a variable holding the object works.
-TEST_F(Host, DISABLED_AnAddedObjectPassesAsAnArgument)
+TEST_F(Host, AnAddedObjectPassesAsAnArgument)
 {
     EXPECT_EQ(text(evalText(QStringLiteral("P.TakeObject(P).Name"))), "probe");
     EXPECT_EQ(engine.eval(QStringLiteral("P.TakeVariant(P)")).asObject(), probe.get());

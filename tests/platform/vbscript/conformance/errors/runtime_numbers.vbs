@@ -41,5 +41,10 @@ x = New Unknown : Check "new unknown"
 '= new unknown: 506 Class not defined
 For Each x In 5 : Next : Check "for each number"
 '= for each number: 451 Object not a collection
+Set o = Nothing
+x = o.Foo : Check "nothing"
+'= nothing: 91 Object variable not set
+Len = 5 : Check "assign to function"
+'= assign to function: 501 Illegal assignment
 WScript.Echo "still running"
 '= still running

@@ -8,7 +8,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_core_script_ui";
+        static char name[] = "quorvane_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }

@@ -1,0 +1,48 @@
+#include "equipment/qxmain_weapon_members.h"
+
+#include "equipment/natural_attack_damage.h"
+#include "equipment/weapon_list.h"
+
+using vbs::HostArgs;
+using vbs::Param;
+using vbs::ParamType;
+
+namespace {
+
+Param optional(const char* name, ParamType type, vb::Variant value)
+{
+    return {name, type, vbs::Optional, std::move(value)};
+}
+
+void addDamageTable(vbs::HostClass& table, const char* name, QString (*damage)(const QString&))
+{
+    table.method(name, {{"Size", ParamType::String}},
+                 [damage](vb::Object&, HostArgs& a) { return vb::Variant(damage(a.string(0))); });
+}
+
+} // namespace
+
+void addWeaponListMembers(vbs::HostClass& table)
+{
+    table.method("AddWeapon",
+                 {{"Name", ParamType::String}, optional("Damage", ParamType::String, QString()),
+                  optional("DamageBonus", ParamType::Integer, vb::Integer(0)),
+                  optional("AttackBonus", ParamType::Integer, vb::Integer(0))},
+                 [](vb::Object&, HostArgs& a) {
+                     AddWeapon(a.string(0), a.string(1), a.integer(2), a.integer(3));
+                     return vb::Variant();
+                 });
+    table.method("WeaponType",
+                 {{"Name", ParamType::String}, {"WeaponType", ParamType::String}, {"Category", ParamType::String},
+                  optional("TypeNote", ParamType::String, QString()),
+                  optional("HandText", ParamType::String, QString())},
+                 [](vb::Object&, HostArgs& a) {
+                     WeaponType(a.string(0), a.string(1), a.string(2), a.string(3), a.string(4));
+                     return vb::Variant();
+                 });
+    table.method("WeaponCount", {{"Kind", ParamType::String}},
+                 [](vb::Object&, HostArgs& a) { return vb::Variant(WeaponCount(a.string(0))); });
+    addDamageTable(table, "GetSlam", GetSlam);
+    addDamageTable(table, "GetBite", GetBite);
+    addDamageTable(table, "GetClaw", GetClaw);
+}

@@ -1,0 +1,7 @@
+#include "scripting/npc_list_keepers.h"
+
+NpcListKeepers& npcListKeepers()
+{
+    static NpcListKeepers keepers;
+    return keepers;
+}

@@ -1,0 +1,7 @@
+#include "scripting/npc_neighbours.h"
+
+NpcNeighbours& npcNeighbours()
+{
+    static NpcNeighbours neighbours;
+    return neighbours;
+}
