@@ -1,4 +1,5 @@
 #include "app/main_window_script_members.h"
+#include "core/script_ui/qt_window_system.h"
 #include "designer/designer_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "scripting/class_query_window.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
+    installQtWindowSystem();
     registerTraitCatalogueWindowParts();
     registerDesignerWindowParts();
     registerClassQueryWindowParts();

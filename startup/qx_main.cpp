@@ -39,6 +39,7 @@ void QXMain::unload() { theInstance().reset(); }
 
 QXMain::QXMain() : forms::Form(this, new QWidget)
 {
+    setObjectName(QStringLiteral("QXMain")); // scripts find the window by this name
     setCentralWidget(client());
     setDebugLogHost(this);
     AddMainWindowControls(*this);
