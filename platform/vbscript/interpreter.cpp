@@ -505,6 +505,8 @@ public:
         case Bind::LocalOrGlobal:
             if (e.global->kind != GlobalVar::Kind::Undefined)
                 return globalVariable(e.global, f, forWrite);
+            if (memberGlobal(e, f))
+                return nullptr;
             return f.vars[e.slot];
         case Bind::Global:
             if (e.global->kind == GlobalVar::Kind::Undefined && memberGlobal(e, f))
@@ -515,14 +517,22 @@ public:
         }
     }
 
-    // An object added with its members as globals that has this member.
+    // An object added with its members as globals that has this member (the
+    // answer is kept on the name until objects are added or removed).
     static vb::Object* memberGlobal(const Expr& e, Frame& f)
     {
+        if (e.cacheId == f.rt.memberGlobalsVersion)
+            return static_cast<vb::Object*>(const_cast<void*>(e.cacheKey));
+        vb::Object* found = nullptr;
         for (const vb::ObjectRef& o : f.rt.memberGlobals) {
-            if (o->memberId(e.name) != vb::Object::NotFound)
-                return o.get();
+            if (o->memberId(e.name) != vb::Object::NotFound) {
+                found = o.get();
+                break;
+            }
         }
-        return nullptr;
+        e.cacheKey = found;
+        e.cacheId = f.rt.memberGlobalsVersion;
+        return found;
     }
 
     // ---- expressions
@@ -634,10 +644,10 @@ public:
                 return r;
             }
             if (g->kind == GlobalVar::Kind::Undefined) {
-                if (name.bind == Bind::LocalOrGlobal)
-                    return args ? index(*f.vars[name.slot], *args, f, name.name) : *f.vars[name.slot];
                 if (vb::Object* o = memberGlobal(name, f))
                     return invokeObject(Variant(o), o->memberId(name.name), args, f);
+                if (name.bind == Bind::LocalOrGlobal)
+                    return args ? index(*f.vars[name.slot], *args, f, name.name) : *f.vars[name.slot];
                 if (explicitNames(f))
                     raise(500, name.name);
                 if (args)
@@ -897,7 +907,8 @@ public:
                 f.me->invokeMember(f.rt, t.slot, access, vb::ArgList(&v, 1));
                 return;
             }
-            if (t.bind == Bind::Global && t.global->kind == GlobalVar::Kind::Undefined) {
+            if ((t.bind == Bind::Global || t.bind == Bind::LocalOrGlobal)
+                && t.global->kind == GlobalVar::Kind::Undefined) {
                 if (vb::Object* o = memberGlobal(t, f)) {
                     Variant keep(o);
                     Variant* v = &value;
