@@ -11,52 +11,6 @@
 
 namespace vbs::interp {
 
-bool Interpreter::explicitNames(const Frame& f)
-{
-    return f.proc.unit && f.proc.unit->optionExplicit;
-}
-
-Variant* Interpreter::globalVariable(GlobalVar* g, Frame& f, bool forWrite)
-{
-    switch (g->kind) {
-    case GlobalVar::Kind::Variable: return &g->value;
-    case GlobalVar::Kind::Const:
-        if (forWrite)
-            raise(501, g->name);
-        return &g->value;
-    case GlobalVar::Kind::Undefined:
-        if (explicitNames(f))
-            raise(500, g->name);
-        g->kind = GlobalVar::Kind::Variable;
-        return &g->value;
-    default:
-        return nullptr;
-    }
-}
-
-Variant* Interpreter::ref(const Expr& e, Frame& f, bool forWrite)
-{
-    if (e.kind != Expr::Kind::Name)
-        return nullptr;
-    switch (e.bind) {
-    case Bind::Local: return f.vars[e.slot];
-    case Bind::OuterLocal: return f.outer->vars[e.slot];
-    case Bind::MeField: return &f.me->field(e.slot);
-    case Bind::LocalOrGlobal:
-        if (e.global->kind != GlobalVar::Kind::Undefined)
-            return globalVariable(e.global, f, forWrite);
-        if (memberGlobal(e, f))
-            return nullptr;
-        return f.vars[e.slot];
-    case Bind::Global:
-        if (e.global->kind == GlobalVar::Kind::Undefined && memberGlobal(e, f))
-            return nullptr;
-        return globalVariable(e.global, f, forWrite);
-    default:
-        return nullptr;
-    }
-}
-
 vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
 {
     if (e.cacheId == f.rt.memberGlobalsVersion)
@@ -104,26 +58,6 @@ Variant Interpreter::eval(const Expr& e, Frame& f)
     case Expr::Kind::Missing: return BuiltinCall::missing();
     }
     return {};
-}
-
-bool Interpreter::isPlainValue(const Expr& e)
-{
-    return e.kind == Expr::Kind::Literal
-        || (e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField));
-}
-
-const Variant& Interpreter::view(const Expr& e, Frame& f, Variant& temp)
-{
-    if (e.kind == Expr::Kind::Literal)
-        return e.value;
-    if (e.kind == Expr::Kind::Name) {
-        if (e.bind == Bind::Local)
-            return *f.vars[e.slot];
-        if (e.bind == Bind::MeField)
-            return f.me->field(e.slot);
-    }
-    temp = eval(e, f);
-    return temp;
 }
 
 Variant Interpreter::newObject(const Expr& e, Frame& f)
@@ -271,11 +205,6 @@ int Interpreter::memberIdOf(const Expr& m, vb::Object* o)
         m.cacheId = id;
     }
     return id;
-}
-
-bool Interpreter::isMe(const Expr& m)
-{
-    return m.left && m.left->isName() && m.left->special == Special::Me;
 }
 
 Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f)

@@ -3,7 +3,9 @@
 // (interpreter_statements.cpp), names and expressions
 // (interpreter_expressions.cpp), arguments and assignment
 // (interpreter_assignment.cpp). Not for use outside the engine.
+#include "platform/vbscript/class_instance.h"
 #include "platform/vbscript/interpreter.h"
+#include "platform/vbscript/operators.h"
 #include "platform/vbscript/runtime.h"
 
 #include <array>
@@ -93,13 +95,25 @@ struct Interpreter {
     static Flow exec(const Stmt& s, Frame& f);
     // s = s & x on a text variable appends to it instead of copying it.
     static bool appendInPlace(const Stmt& s, Frame& f);
-    static bool condition(const Expr& e, Frame& f);
+    static bool condition(const Expr& e, Frame& f)
+    {
+        return isTrue(eval(e, f));
+    }
     // As in VBScript, a failing If condition under On Error Resume Next goes on
     // with the next statement, the first one of the Then part.
     static bool ifCondition(const Expr& e, Frame& f);
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f);
     static Flow execSelect(const Stmt& s, Frame& f);
-    static bool isWhole(const Variant& v);
+    static bool isWhole(const Variant& v)
+    {
+        switch (v.type()) {
+        case vb::VarType::Integer: case vb::VarType::Long: case vb::VarType::Byte:
+        case vb::VarType::Boolean: case vb::VarType::Empty:
+            return true;
+        default:
+            return false;
+        }
+    }
     static Flow execFor(const Stmt& s, Frame& f);
     // A For over whole numbers with a local counter: the count is kept natively
     // and re-read only when the body changed the variable.
@@ -107,20 +121,76 @@ struct Interpreter {
     static Flow execForEach(const Stmt& s, Frame& f);
     static Flow execDo(const Stmt& s, Frame& f);
     // ---- names
-    static bool explicitNames(const Frame& f);
+    static bool explicitNames(const Frame& f)
+    {
+        return f.proc.unit && f.proc.unit->optionExplicit;
+    }
     // The global as a variable: defined on first use unless Option Explicit.
-    static Variant* globalVariable(GlobalVar* g, Frame& f, bool forWrite);
+    static Variant* globalVariable(GlobalVar* g, Frame& f, bool forWrite)
+    {
+        switch (g->kind) {
+        case GlobalVar::Kind::Variable: return &g->value;
+        case GlobalVar::Kind::Const:
+            if (forWrite)
+                raise(501, g->name);
+            return &g->value;
+        case GlobalVar::Kind::Undefined:
+            if (explicitNames(f))
+                raise(500, g->name);
+            g->kind = GlobalVar::Kind::Variable;
+            return &g->value;
+        default:
+            return nullptr;
+        }
+    }
     // Storage of a variable name (nullptr when the name is not a variable).
-    static Variant* ref(const Expr& e, Frame& f, bool forWrite);
+    static Variant* ref(const Expr& e, Frame& f, bool forWrite)
+    {
+        if (e.kind != Expr::Kind::Name)
+            return nullptr;
+        switch (e.bind) {
+        case Bind::Local: return f.vars[e.slot];
+        case Bind::OuterLocal: return f.outer->vars[e.slot];
+        case Bind::MeField: return &f.me->field(e.slot);
+        case Bind::LocalOrGlobal:
+            if (e.global->kind != GlobalVar::Kind::Undefined)
+                return globalVariable(e.global, f, forWrite);
+            if (memberGlobal(e, f))
+                return nullptr;
+            return f.vars[e.slot];
+        case Bind::Global:
+            if (e.global->kind == GlobalVar::Kind::Undefined && memberGlobal(e, f))
+                return nullptr;
+            return globalVariable(e.global, f, forWrite);
+        default:
+            return nullptr;
+        }
+    }
     // An object added with its members as globals that has this member (the
     // answer is kept on the name until objects are added or removed).
     static vb::Object* memberGlobal(const Expr& e, Frame& f);
     // ---- expressions
     static Variant eval(const Expr& e, Frame& f);
     // A literal or a local variable: reading it runs no code.
-    static bool isPlainValue(const Expr& e);
+    static bool isPlainValue(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Literal
+            || (e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField));
+    }
     // The value of e, without a copy when it is a literal or a local variable.
-    static const Variant& view(const Expr& e, Frame& f, Variant& temp);
+    static const Variant& view(const Expr& e, Frame& f, Variant& temp)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name) {
+            if (e.bind == Bind::Local)
+                return *f.vars[e.slot];
+            if (e.bind == Bind::MeField)
+                return f.me->field(e.slot);
+        }
+        temp = eval(e, f);
+        return temp;
+    }
     static Variant newObject(const Expr& e, Frame& f);
     // A statement that is a call: its value is dropped.
     static void callStatement(const Expr& e, Frame& f);
@@ -132,7 +202,10 @@ struct Interpreter {
     // The object of a member expression (the With object when written ".name").
     static Variant objectOf(const Expr& m, Frame& f);
     static int memberIdOf(const Expr& m, vb::Object* o);
-    static bool isMe(const Expr& m);
+    static bool isMe(const Expr& m)
+    {
+        return m.left && m.left->isName() && m.left->special == Special::Me;
+    }
     // object.name or object.name(args)
     static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f);
     // ---- arguments

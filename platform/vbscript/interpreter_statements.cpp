@@ -175,11 +175,6 @@ bool Interpreter::appendInPlace(const Stmt& s, Frame& f)
     return true;
 }
 
-bool Interpreter::condition(const Expr& e, Frame& f)
-{
-    return isTrue(eval(e, f));
-}
-
 bool Interpreter::ifCondition(const Expr& e, Frame& f)
 {
     if (!f.resumeNext)
@@ -234,17 +229,6 @@ Flow Interpreter::execSelect(const Stmt& s, Frame& f)
         }
     }
     return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
-}
-
-bool Interpreter::isWhole(const Variant& v)
-{
-    switch (v.type()) {
-    case vb::VarType::Integer: case vb::VarType::Long: case vb::VarType::Byte:
-    case vb::VarType::Boolean: case vb::VarType::Empty:
-        return true;
-    default:
-        return false;
-    }
 }
 
 Flow Interpreter::execFor(const Stmt& s, Frame& f)
