@@ -11,6 +11,16 @@
 
 namespace vbs::interp {
 
+namespace {
+// A sum of two Integers: Integer while it fits, else Long.
+Variant wholeNumber(int n)
+{
+    if (n >= -32768 && n <= 32767)
+        return Variant(static_cast<vb::Integer>(n));
+    return Variant(static_cast<vb::Long>(n));
+}
+} // namespace
+
 vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
 {
     if (e.cacheId == f.rt.memberGlobalsVersion)
@@ -44,6 +54,21 @@ Variant Interpreter::eval(const Expr& e, Frame& f)
         Variant lt, rt;
         const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
         const Variant& r = view(*e.right, f, rt);
+        if (l.type() == vb::VarType::Integer && r.type() == vb::VarType::Integer) {
+            // The commonest case, without the general coercion rules.
+            const int a = l.asInteger(), b = r.asInteger();
+            switch (e.op) {
+            case Op::Add: return wholeNumber(a + b);
+            case Op::Sub: return wholeNumber(a - b);
+            case Op::Lt: return Variant(a < b);
+            case Op::Le: return Variant(a <= b);
+            case Op::Gt: return Variant(a > b);
+            case Op::Ge: return Variant(a >= b);
+            case Op::Eq: return Variant(a == b);
+            case Op::Ne: return Variant(a != b);
+            default: break;
+            }
+        }
         return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
     }
     case Expr::Kind::Unary: return unaryOp(e.op, eval(*e.left, f));
@@ -137,6 +162,19 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
 
 Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name)
 {
+    if (value.isArray() && args.size() == 1) {
+        const vb::Long i = eval(*args[0], f).toLong();
+        // Evaluating the index may have changed the variable: read it now.
+        if (value.isArray() && value.asArray()->dimensions() == 1) {
+            const vb::SafeArray& arr = *value.asArray();
+            if (i < 0 || i >= arr.size())
+                raise(9);
+            return arr[i];
+        }
+        if (!value.isArray())
+            raise(13, name);
+        raise(9);
+    }
     if (value.isArray()) {
         std::array<vb::Long, 8> small{};
         std::vector<vb::Long> big;
