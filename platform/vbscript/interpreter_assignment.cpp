@@ -102,6 +102,19 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
                 return;
             }
         }
+        if (!isSet) {
+            // A variable holding an object: "x = value" assigns its default property.
+            const Variant* current = ref(t, f, false);
+            if (current && current->isObject() && current->asObject()) {
+                Variant keep = *current;
+                const int id = keep.asObject()->defaultMemberId();
+                if (id == vb::Object::NotFound)
+                    raise(438, t.name);
+                Variant* v = &value;
+                keep.asObject()->invoke(id, Access::Let, vb::ArgList(&v, 1));
+                return;
+            }
+        }
         Variant* target = ref(t, f, true);
         if (!target)
             raise(501, t.name);
