@@ -75,7 +75,8 @@ struct Expr {
     const Builtin* builtin = nullptr;
     ClassDef* newClass = nullptr; // New of a class known when compiled
 
-    // Member call cache: the member id for objects of one member table.
+    // Member: the member id for objects of one member table. Name: the object
+    // whose members are globals that has this name (for one version of that list).
     mutable const void* cacheKey = nullptr;
     mutable int cacheId = -1;
 

@@ -169,6 +169,7 @@ private:
             });
         }
         withSlots_.clear();
+        implicitLocals_.clear();
         bindBlock(p.body);
     }
 
@@ -308,10 +309,12 @@ private:
     void bindName(Expr& e, bool calledWithArgs)
     {
         if (e.special == Special::Me) {
-            if (!cls_)
-                throw CompileError{1037, e.line, e.column}; // invalid use of 'Me'
-            e.bind = Bind::Special;
-            return;
+            if (cls_) {
+                e.bind = Bind::Special;
+                return;
+            }
+            // Outside a class "Me" is an ordinary name: the host may add an object so called.
+            e.special = Special::None;
         }
         const QString k = key(e.name);
         Procedure& p = *proc_;
@@ -319,8 +322,10 @@ private:
         // it is a recursive call.
         if (auto it = p.localIndex.constFind(k); it != p.localIndex.constEnd()) {
             if (!(calledWithArgs && *it == p.resultSlot)) {
-                e.bind = Bind::Local;
+                e.bind = implicitLocals_.contains(k) ? Bind::LocalOrGlobal : Bind::Local;
                 e.slot = *it;
+                if (e.bind == Bind::LocalOrGlobal)
+                    e.global = rt_.global(e.name);
                 return;
             }
         }
@@ -372,6 +377,7 @@ private:
             e.bind = Bind::LocalOrGlobal;
             e.slot = p.slotCount++;
             p.localIndex.insert(k, e.slot);
+            implicitLocals_.insert(k);
             return;
         }
         e.bind = Bind::Global;
@@ -385,6 +391,7 @@ private:
     QSet<QString> unitGlobals_;
     QHash<QString, ClassDef*> classes_;
     std::vector<int> withSlots_;
+    QSet<QString> implicitLocals_; // undeclared names of the procedure being bound
 };
 
 } // namespace

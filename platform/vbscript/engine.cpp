@@ -84,7 +84,10 @@ void Engine::addObject(const QString& name, vb::ObjectRef obj, bool membersAsGlo
     g->kind = GlobalVar::Kind::Const;
     g->value = vb::Variant(obj);
     if (membersAsGlobals && obj)
+    {
         runtime_->memberGlobals.push_back(obj);
+        ++runtime_->memberGlobalsVersion;
+    }
 }
 
 const ScriptError& Engine::error() const { return error_; }

@@ -55,6 +55,7 @@ void Runtime::releaseVariables()
         }
     }
     memberGlobals.clear();
+    ++memberGlobalsVersion;
     endRun();
 }
 

@@ -84,6 +84,7 @@ public:
     const std::shared_ptr<ErrState> err = std::make_shared<ErrState>();
     const vb::ObjectRef errObject;
     std::vector<vb::ObjectRef> memberGlobals; // objects whose members are globals
+    int memberGlobalsVersion = 0;             // changes with memberGlobals
     const BuiltinTable& builtins = BuiltinTable::standard();
 
 private:

@@ -203,6 +203,12 @@ TEST(Engine, MembersAsGlobalsAndEval)
     EXPECT_EQ(evalText(e, QStringLiteral("Name & \" \" & r")), QStringLiteral("global member 15"));
     e.executeStatement(QStringLiteral("r = r * 2"));
     EXPECT_EQ(e.eval(QStringLiteral("r")).toLong(), 30);
+
+    // Inside procedures too, and an object may be added under the name "Me".
+    auto me = vb::make<Probe>();
+    e.addObject(QStringLiteral("Me"), me, true);
+    e.addCode(QStringLiteral("Function Inside()\n Level = 3\n Inside = Add(Level) & Me.Name\nEnd Function"));
+    EXPECT_EQ(e.run(QStringLiteral("Inside")).toString(), QStringLiteral("13probe"));
 }
 
 TEST(Engine, ManyEnginesAreIndependent)

@@ -55,6 +55,9 @@ Set p = New Person
 p.Name = "Ann"
 WScript.Echo p, "Hello " & p, p.Reveal
 '= Ann Hello Ann hidden
+p = "Bea" ' assigns the default property
+WScript.Echo p.Name, TypeName(p)
+'= Bea Person
 On Error Resume Next
 WScript.Echo p.Secret
 WScript.Echo Err.Number, Err.Description

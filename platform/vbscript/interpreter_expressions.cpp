@@ -1,0 +1,335 @@
+// Names and expressions: variables, calls of procedures, built-ins and
+// object members, array elements, Eval/Execute/GetRef.
+#include "platform/vbscript/interpreter_internal.h"
+
+#include "platform/vbscript/builtins.h"
+#include "platform/vbscript/class_instance.h"
+#include "platform/vbscript/lexer.h"
+#include "platform/vbscript/operators.h"
+#include "platform/vbscript/regexp.h"
+#include "platform/vbscript/runtime.h"
+
+namespace vbs::interp {
+
+namespace {
+// A sum of two Integers: Integer while it fits, else Long.
+Variant wholeNumber(int n)
+{
+    if (n >= -32768 && n <= 32767)
+        return Variant(static_cast<vb::Integer>(n));
+    return Variant(static_cast<vb::Long>(n));
+}
+} // namespace
+
+vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
+{
+    if (e.cacheId == f.rt.memberGlobalsVersion)
+        return static_cast<vb::Object*>(const_cast<void*>(e.cacheKey));
+    vb::Object* found = nullptr;
+    for (const vb::ObjectRef& o : f.rt.memberGlobals) {
+        if (o->memberId(e.name) != vb::Object::NotFound) {
+            found = o.get();
+            break;
+        }
+    }
+    e.cacheKey = found;
+    e.cacheId = f.rt.memberGlobalsVersion;
+    return found;
+}
+
+Variant Interpreter::eval(const Expr& e, Frame& f)
+{
+    switch (e.kind) {
+    case Expr::Kind::Literal: return e.value;
+    case Expr::Kind::Name:
+        switch (e.bind) {
+        case Bind::Local: return *f.vars[e.slot];
+        case Bind::OuterLocal: return *f.outer->vars[e.slot];
+        case Bind::MeField: return f.me->field(e.slot);
+        default: return call(e, nullptr, f);
+        }
+    case Expr::Kind::Binary: {
+        // Variables and literals are read in place; the left one only when
+        // evaluating the right one cannot change it.
+        Variant lt, rt;
+        const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
+        const Variant& r = view(*e.right, f, rt);
+        if (l.type() == vb::VarType::Integer && r.type() == vb::VarType::Integer) {
+            // The commonest case, without the general coercion rules.
+            const int a = l.asInteger(), b = r.asInteger();
+            switch (e.op) {
+            case Op::Add: return wholeNumber(a + b);
+            case Op::Sub: return wholeNumber(a - b);
+            case Op::Lt: return Variant(a < b);
+            case Op::Le: return Variant(a <= b);
+            case Op::Gt: return Variant(a > b);
+            case Op::Ge: return Variant(a >= b);
+            case Op::Eq: return Variant(a == b);
+            case Op::Ne: return Variant(a != b);
+            default: break;
+            }
+        }
+        return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
+    }
+    case Expr::Kind::Unary: return unaryOp(e.op, eval(*e.left, f));
+    case Expr::Kind::Member: return member(e, nullptr, f);
+    case Expr::Kind::Call:
+        if (e.left->kind == Expr::Kind::Name)
+            return call(*e.left, &e.args, f);
+        if (e.left->kind == Expr::Kind::Member)
+            return member(*e.left, &e.args, f);
+        return index(eval(*e.left, f), e.args, f, QString());
+    case Expr::Kind::New: return newObject(e, f);
+    case Expr::Kind::Missing: return BuiltinCall::missing();
+    }
+    return {};
+}
+
+Variant Interpreter::newObject(const Expr& e, Frame& f)
+{
+    ClassDef* cls = e.newClass;
+    if (!cls) {
+        GlobalVar* g = f.rt.findGlobal(e.name);
+        if (g && g->kind == GlobalVar::Kind::Class)
+            cls = g->cls;
+    }
+    if (cls)
+        return Variant(ClassInstance::create(f.rt, *cls));
+    if (e.name.compare(QStringLiteral("RegExp"), Qt::CaseInsensitive) == 0)
+        return Variant(makeRegExp());
+    raise(506, e.name);
+}
+
+void Interpreter::callStatement(const Expr& e, Frame& f)
+{
+    if (e.kind == Expr::Kind::Name) {
+        call(e, nullptr, f);
+        return;
+    }
+    eval(e, f);
+}
+
+Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
+{
+    switch (name.bind) {
+    case Bind::Builtin: return callBuiltin(name, args, f);
+    case Bind::Special: return callSpecial(name, args, f);
+    case Bind::MeMember: {
+        Arguments a(args ? args->size() : 0);
+        if (args)
+            buildArguments(*args, a, f);
+        Variant r = f.me->invokeMember(f.rt, name.slot, Access::Get, a.list());
+        writeBack(a);
+        return r;
+    }
+    case Bind::Global: case Bind::LocalOrGlobal: {
+        GlobalVar* g = name.global;
+        if (g->kind == GlobalVar::Kind::Procedure) {
+            Arguments a(args ? args->size() : 0);
+            if (args)
+                buildArguments(*args, a, f);
+            const auto n = args ? args->size() : 0;
+            if (n != g->procedure->params.size())
+                raise(450, name.name);
+            Variant r = callProcedure(f.rt, *g->procedure, nullptr, a.list());
+            writeBack(a);
+            return r;
+        }
+        if (g->kind == GlobalVar::Kind::Undefined) {
+            if (vb::Object* o = memberGlobal(name, f))
+                return invokeObject(Variant(o), o->memberId(name.name), args, f);
+            if (name.bind == Bind::LocalOrGlobal)
+                return args ? index(*f.vars[name.slot], *args, f, name.name) : *f.vars[name.slot];
+            if (explicitNames(f))
+                raise(500, name.name);
+            if (args)
+                raise(13, name.name); // a call of an undefined procedure
+            g->kind = GlobalVar::Kind::Variable;
+            return {};
+        }
+        if (g->kind == GlobalVar::Kind::Class)
+            raise(13, name.name);
+        return args ? index(g->value, *args, f, name.name) : g->value;
+    }
+    default: {
+        Variant* v = ref(name, f, false);
+        if (!v)
+            raise(13, name.name);
+        return args ? index(*v, *args, f, name.name) : *v;
+    }
+    }
+}
+
+Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name)
+{
+    if (value.isArray() && args.size() == 1) {
+        const vb::Long i = eval(*args[0], f).toLong();
+        // Evaluating the index may have changed the variable: read it now.
+        if (value.isArray() && value.asArray()->dimensions() == 1) {
+            const vb::SafeArray& arr = *value.asArray();
+            if (i < 0 || i >= arr.size())
+                raise(9);
+            return arr[i];
+        }
+        if (!value.isArray())
+            raise(13, name);
+        raise(9);
+    }
+    if (value.isArray()) {
+        std::array<vb::Long, 8> small{};
+        std::vector<vb::Long> big;
+        vb::Long* idx = small.data();
+        if (args.size() > small.size()) {
+            big.resize(args.size());
+            idx = big.data();
+        }
+        for (size_t i = 0; i < args.size(); ++i)
+            idx[i] = eval(*args[i], f).toLong();
+        // Evaluating the indexes may have changed the variable: read it now.
+        if (!value.isArray())
+            raise(13, name);
+        vb::SafeArray* arr = value.asArray();
+        if (arr->dimensions() == 1 && args.size() == 1) {
+            if (idx[0] < 0 || idx[0] >= arr->size())
+                raise(9);
+            return (*arr)[idx[0]];
+        }
+        return arr->at(idx, static_cast<int>(args.size()));
+    }
+    if (value.isObject()) {
+        if (!value.asObject())
+            raise(91);
+        const int id = value.asObject()->defaultMemberId();
+        if (id == vb::Object::NotFound)
+            raise(438, name);
+        return invokeObject(value, id, &args, f);
+    }
+    if (args.empty())
+        return value;
+    raise(13, name);
+}
+
+Variant Interpreter::invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f)
+{
+    Variant keep = object;
+    Arguments a(args ? args->size() : 0);
+    if (args)
+        buildArguments(*args, a, f);
+    Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
+    writeBack(a);
+    return r;
+}
+
+Variant Interpreter::objectOf(const Expr& m, Frame& f)
+{
+    Variant obj = m.left ? eval(*m.left, f) : *f.vars[m.slot];
+    if (!obj.isObject())
+        raise(424, m.left && m.left->isName() ? m.left->name : QString());
+    if (!obj.asObject())
+        raise(91);
+    return obj;
+}
+
+int Interpreter::memberIdOf(const Expr& m, vb::Object* o)
+{
+    const void* key = o->memberTableKey();
+    if (key && key == m.cacheKey)
+        return m.cacheId;
+    const int id = o->memberId(m.name);
+    if (id == vb::Object::NotFound)
+        raise(438, m.name);
+    if (key) {
+        m.cacheKey = key;
+        m.cacheId = id;
+    }
+    return id;
+}
+
+Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f)
+{
+    if (isMe(m)) {
+        const int id = f.me->classDef().member(m.name);
+        if (id < 0)
+            raise(438, m.name);
+        Arguments a(args ? args->size() : 0);
+        if (args)
+            buildArguments(*args, a, f);
+        Variant r = f.me->invokeMember(f.rt, id, Access::Get, a.list());
+        writeBack(a);
+        return r;
+    }
+    const Variant obj = objectOf(m, f);
+    return invokeObject(obj, memberIdOf(m, obj.asObject()), args, f);
+}
+
+Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
+{
+    const Builtin& b = *name.builtin;
+    const int n = args ? static_cast<int>(args->size()) : 0;
+    if (n < b.minArgs || n > b.maxArgs)
+        raise(450, b.name);
+    ValueBuffer values(n);
+    for (int i = 0; i < n; ++i)
+        values.data[i] = eval(*(*args)[i], f);
+    BuiltinCall c{values.data, n, *f.rt.services};
+    return b.fn(c);
+}
+
+Variant Interpreter::stringArgument(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
+{
+    if (!args || args->size() != 1)
+        raise(450, name.name);
+    return eval(*(*args)[0], f);
+}
+
+Frame* Interpreter::hostFrame(Frame& f)
+{
+    if (f.proc.kind != Procedure::Kind::TopLevel)
+        return &f;
+    return f.outer;
+}
+
+std::shared_ptr<CodeUnit> Interpreter::compileAtRunTime(Frame& f, const QString& text, bool expression, Frame* host)
+{
+    try {
+        return f.rt.compile(text, expression, host);
+    } catch (const CompileError& e) {
+        RunError re(e.number, compileErrorText(e.number));
+        re.source = QStringLiteral("Microsoft VBScript compilation error");
+        throw re;
+    }
+}
+
+Variant Interpreter::callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
+{
+    switch (name.special) {
+    case Special::Err:
+        return args && !args->empty() ? index(Variant(f.rt.errObject), *args, f, name.name) : Variant(f.rt.errObject);
+    case Special::Me:
+        return args && !args->empty() ? index(Variant(f.me), *args, f, name.name) : Variant(f.me);
+    case Special::Eval: {
+        const QString text = stringArgument(name, args, f).toString();
+        Frame* host = hostFrame(f);
+        const auto unit = compileAtRunTime(f, text, true, host);
+        return evalTopLevel(f.rt, *unit, host, f.me);
+    }
+    case Special::Execute: case Special::ExecuteGlobal: {
+        const QString text = stringArgument(name, args, f).toString();
+        Frame* host = name.special == Special::Execute ? hostFrame(f) : nullptr;
+        const auto unit = compileAtRunTime(f, text, false, host);
+        runTopLevel(f.rt, *unit, host, host ? f.me : nullptr);
+        return {};
+    }
+    case Special::GetRef: {
+        const QString procName = stringArgument(name, args, f).toString();
+        GlobalVar* g = f.rt.findGlobal(procName);
+        if (!g || g->kind != GlobalVar::Kind::Procedure)
+            raise(5);
+        return Variant(vb::ObjectRef(new ProcedureRef(f.rt, *g->procedure)));
+    }
+    default:
+        raise(13, name.name);
+    }
+}
+
+} // namespace vbs::interp

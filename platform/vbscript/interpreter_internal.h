@@ -1,0 +1,231 @@
+#pragma once
+// The interpreter's parts, shared by its files: statements
+// (interpreter_statements.cpp), names and expressions
+// (interpreter_expressions.cpp), arguments and assignment
+// (interpreter_assignment.cpp). Not for use outside the engine.
+#include "platform/vbscript/class_instance.h"
+#include "platform/vbscript/interpreter.h"
+#include "platform/vbscript/operators.h"
+#include "platform/vbscript/runtime.h"
+
+#include <array>
+#include <memory>
+
+namespace vbs::interp {
+
+using vb::Variant;
+using Access = vb::Object::Access;
+
+enum class Flow { Normal, ExitDo, ExitFor, ExitProc };
+
+constexpr int InlineCount = 8;
+
+// Storage for n values, on the native stack when small.
+struct ValueBuffer {
+    explicit ValueBuffer(size_t n) : count(n)
+    {
+        if (n > InlineCount) {
+            heap.reset(new Variant[n]);
+            data = heap.get();
+        } else {
+            data = reinterpret_cast<Variant*>(raw);
+            for (size_t i = 0; i < n; ++i)
+                new (data + i) Variant();
+        }
+    }
+    ~ValueBuffer()
+    {
+        if (!heap) {
+            for (size_t i = 0; i < count; ++i)
+                data[i].~Variant();
+        }
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+
+    alignas(Variant) unsigned char raw[InlineCount * sizeof(Variant)];
+    std::unique_ptr<Variant[]> heap;
+    size_t count;
+    Variant* data;
+};
+
+struct PointerBuffer {
+    explicit PointerBuffer(size_t n)
+    {
+        if (n > InlineCount) {
+            heap.reset(new Variant*[n]);
+            data = heap.get();
+        } else {
+            data = inlineValues.data();
+        }
+    }
+    std::array<Variant*, InlineCount> inlineValues;
+    std::unique_ptr<Variant*[]> heap;
+    Variant** data;
+};
+
+// Arguments of one call: pointers to the caller's variables (ByRef) or to
+// temporaries. Object members passed as arguments are written back after the call.
+class Arguments {
+public:
+    explicit Arguments(size_t n) : temps_(n), ptrs_(n), count_(n) {}
+    Variant& temp(size_t i) { return temps_.data[i]; }
+    void point(size_t i, Variant* p) { ptrs_.data[i] = p; }
+    vb::ArgList list() const { return vb::ArgList(ptrs_.data, count_); }
+
+    struct WriteBack {
+        size_t index;
+        Variant object;
+        int member;
+        Variant before;
+    };
+    std::vector<WriteBack> writeBacks;
+
+private:
+    ValueBuffer temps_;
+    PointerBuffer ptrs_;
+    size_t count_;
+};
+
+struct Interpreter {
+    // ---- statements
+    static Flow execBlock(const Block& block, Frame& f);
+    static void locate(RunError& e, const Stmt& s, const Frame& f);
+    static void catchError(const RunError& e, Frame& f);
+    static Flow exec(const Stmt& s, Frame& f);
+    // s = s & x on a text variable appends to it instead of copying it.
+    static bool appendInPlace(const Stmt& s, Frame& f);
+    static bool condition(const Expr& e, Frame& f)
+    {
+        return isTrue(eval(e, f));
+    }
+    // As in VBScript, a failing If condition under On Error Resume Next goes on
+    // with the next statement, the first one of the Then part.
+    static bool ifCondition(const Expr& e, Frame& f);
+    static std::vector<vb::Long> bounds(const DimItem& d, Frame& f);
+    static Flow execSelect(const Stmt& s, Frame& f);
+    static bool isWhole(const Variant& v)
+    {
+        switch (v.type()) {
+        case vb::VarType::Integer: case vb::VarType::Long: case vb::VarType::Byte:
+        case vb::VarType::Boolean: case vb::VarType::Empty:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static Flow execFor(const Stmt& s, Frame& f);
+    // A For over whole numbers with a local counter: the count is kept natively
+    // and re-read only when the body changed the variable.
+    static Flow execWholeFor(const Stmt& s, Frame& f, long long i, long long limit, long long step, bool asLong);
+    static Flow execForEach(const Stmt& s, Frame& f);
+    static Flow execDo(const Stmt& s, Frame& f);
+    // ---- names
+    static bool explicitNames(const Frame& f)
+    {
+        return f.proc.unit && f.proc.unit->optionExplicit;
+    }
+    // The global as a variable: defined on first use unless Option Explicit.
+    static Variant* globalVariable(GlobalVar* g, Frame& f, bool forWrite)
+    {
+        switch (g->kind) {
+        case GlobalVar::Kind::Variable: return &g->value;
+        case GlobalVar::Kind::Const:
+            if (forWrite)
+                raise(501, g->name);
+            return &g->value;
+        case GlobalVar::Kind::Undefined:
+            if (explicitNames(f))
+                raise(500, g->name);
+            g->kind = GlobalVar::Kind::Variable;
+            return &g->value;
+        default:
+            return nullptr;
+        }
+    }
+    // Storage of a variable name (nullptr when the name is not a variable).
+    static Variant* ref(const Expr& e, Frame& f, bool forWrite)
+    {
+        if (e.kind != Expr::Kind::Name)
+            return nullptr;
+        switch (e.bind) {
+        case Bind::Local: return f.vars[e.slot];
+        case Bind::OuterLocal: return f.outer->vars[e.slot];
+        case Bind::MeField: return &f.me->field(e.slot);
+        case Bind::LocalOrGlobal:
+            if (e.global->kind != GlobalVar::Kind::Undefined)
+                return globalVariable(e.global, f, forWrite);
+            if (memberGlobal(e, f))
+                return nullptr;
+            return f.vars[e.slot];
+        case Bind::Global:
+            if (e.global->kind == GlobalVar::Kind::Undefined && memberGlobal(e, f))
+                return nullptr;
+            return globalVariable(e.global, f, forWrite);
+        default:
+            return nullptr;
+        }
+    }
+    // An object added with its members as globals that has this member (the
+    // answer is kept on the name until objects are added or removed).
+    static vb::Object* memberGlobal(const Expr& e, Frame& f);
+    // ---- expressions
+    static Variant eval(const Expr& e, Frame& f);
+    // A literal or a local variable: reading it runs no code.
+    static bool isPlainValue(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Literal
+            || (e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField));
+    }
+    // The value of e, without a copy when it is a literal or a local variable.
+    static const Variant& view(const Expr& e, Frame& f, Variant& temp)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name) {
+            if (e.bind == Bind::Local)
+                return *f.vars[e.slot];
+            if (e.bind == Bind::MeField)
+                return f.me->field(e.slot);
+        }
+        temp = eval(e, f);
+        return temp;
+    }
+    static Variant newObject(const Expr& e, Frame& f);
+    // A statement that is a call: its value is dropped.
+    static void callStatement(const Expr& e, Frame& f);
+    // name or name(args): procedure call, array element, default member ...
+    static Variant call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
+    // value(args): an array element or the default member of an object.
+    static Variant index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name);
+    static Variant invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f);
+    // The object of a member expression (the With object when written ".name").
+    static Variant objectOf(const Expr& m, Frame& f);
+    static int memberIdOf(const Expr& m, vb::Object* o);
+    static bool isMe(const Expr& m)
+    {
+        return m.left && m.left->isName() && m.left->special == Special::Me;
+    }
+    // object.name or object.name(args)
+    static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f);
+    // ---- arguments
+    static void buildArguments(const std::vector<ExprPtr>& args, Arguments& a, Frame& f);
+    // a(i) as a ByRef argument: the element itself; keep holds the array meanwhile.
+    static Variant* elementRef(const Expr& e, Variant& keep, Frame& f);
+    static void writeBack(Arguments& a);
+    static Variant callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
+    static Variant stringArgument(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
+    // The frame whose locals Execute and Eval see.
+    static Frame* hostFrame(Frame& f);
+    // Eval/Execute: a compile error of the text is a run-time error of the caller.
+    static std::shared_ptr<CodeUnit> compileAtRunTime(Frame& f, const QString& text, bool expression, Frame* host);
+    static Variant callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
+    // ---- assignment
+    static void assign(const Expr& t, Variant value, Frame& f, bool isSet);
+    // target(args) = value: array element, indexed property, default member.
+    static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
+    static void runConsts(const Procedure& p, Frame& f);
+    static Variant runFrame(Runtime& rt, const Procedure& p, ClassInstance* me, Frame* outer, vb::ArgList args);
+};
+
+} // namespace vbs::interp
