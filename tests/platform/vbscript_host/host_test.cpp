@@ -160,10 +160,9 @@ TEST_F(Host, MembersAsGlobalsNeedNoPrefix)
     EXPECT_EQ(text(evalText(QStringLiteral("Join3(\"m\")"))), "m-b-3/1");
 }
 
-// Engine gap: inside a procedure member globals are not found: a read gives an
-// implicit Empty local, a call with arguments raises "Type mismatch: 'Join3'",
-// an assignment makes a local variable. At global level they work.
-TEST_F(Host, DISABLED_MemberGlobalsInsideProcedures)
+// Inside a procedure, members added as globals are read, called and assigned
+// as they are at global level.
+TEST_F(Host, MemberGlobalsInsideProcedures)
 {
     engine.addObject(QStringLiteral("QXMain"), probe, true);
     engine.addCode(QStringLiteral(
@@ -174,9 +173,9 @@ TEST_F(Host, DISABLED_MemberGlobalsInsideProcedures)
     EXPECT_EQ(text(probe->name), "Ada");
 }
 
-// Engine gap: callers add the main window as "Me" (members as globals too);
-// "Me.member" outside a class raises 1037 "Invalid use of 'Me' keyword".
-TEST_F(Host, DISABLED_AnObjectAddedAsMeIsReachableByName)
+// Callers add the main window as "Me" (members as globals too); outside a
+// class "Me" names that object.
+TEST_F(Host, AnObjectAddedAsMeIsReachableByName)
 {
     engine.addObject(QStringLiteral("Me"), probe, true);
     EXPECT_EQ(text(evalText(QStringLiteral("Me.Join3(\"m\")"))), "m-b-3/1");
