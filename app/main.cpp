@@ -1,4 +1,5 @@
 #include "app/main_window_script_members.h"
+#include "app/script_services.h"
 #include "core/script_ui/qt_window_system.h"
 #include "designer/designer_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
     installQtWindowSystem();
+    installScriptServices();
     registerTraitCatalogueWindowParts();
     registerDesignerWindowParts();
     registerClassQueryWindowParts();

@@ -24,6 +24,10 @@ struct EngineServices {
     // VB's own generator state (used when random is unset).
     std::uint32_t rndSeed = 0x50000;
     float lastRnd = 0;
+
+    // What every new engine starts with; the program sets its dialogs and its
+    // one random source here once at start.
+    static EngineServices& hostDefaults();
 };
 
 // One call of a built-in function. Arguments are values; an omitted argument in

@@ -56,7 +56,7 @@ ScriptException::ScriptException(ScriptError error)
 {
 }
 
-Engine::Engine() : services_(std::make_shared<EngineServices>()), alive_(std::make_shared<bool>(true))
+Engine::Engine() : services_(std::make_shared<EngineServices>(EngineServices::hostDefaults())), alive_(std::make_shared<bool>(true))
 {
     reset();
 }
@@ -95,6 +95,12 @@ const ScriptError& Engine::error() const { return error_; }
 void Engine::clearError() { error_ = ScriptError(); }
 
 EngineServices& Engine::services() { return *services_; }
+
+EngineServices& EngineServices::hostDefaults()
+{
+    static EngineServices defaults;
+    return defaults;
+}
 
 bool Engine::hasProcedure(const QString& name) const
 {
