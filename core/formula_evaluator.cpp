@@ -87,8 +87,9 @@ double checked(double value)
     return value;
 }
 
-// A text as a number: its longest leading decimal number, exponent "E" only
-// (so an operand such as "3d6" reads as 3); 0 when there is none.
+// A text as a number: its longest leading decimal number after any leading
+// blanks, with "E" as the only exponent letter (so "3d6" reads as 3); 0 when
+// there is none.
 double readNumber(const QString& text)
 {
     static const QRegularExpression leading(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([Ee][+-]?[0-9]+)?"));
