@@ -7,6 +7,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,16 @@ double checked(double value)
     if (std::isinf(value))
         throw vb::VbError(Overflow);
     return value;
+}
+
+// A text as a number: its longest leading decimal number after any leading
+// blanks, with "E" as the only exponent letter (so "3d6" reads as 3); 0 when
+// there is none.
+double readNumber(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([Ee][+-]?[0-9]+)?"));
+    const QRegularExpressionMatch match = leading.match(vb::LTrim(text));
+    return match.hasMatch() ? checked(match.captured(0).toDouble()) : 0;
 }
 
 // The operation around the operator at position p (0-based): the span it
@@ -215,7 +226,7 @@ QString reduceGroup(QString work, const QString& variableList)
         if (p < 0)
             return work;
         const Operation o = FindOperands(work, p, variableList);
-        const double value = operate(op, vb::Val(o.left), vb::Val(o.right));
+        const double value = operate(op, readNumber(o.left), readNumber(o.right));
         work.replace(o.start, o.end - o.start + 1, writeNumber(value));
     }
 }
@@ -242,7 +253,7 @@ QString evaluate(QString formula, const ExpVarList& vars)
         qsizetype open = close >= 0 ? formula.lastIndexOf(u'(', close) : -1;
         const bool group = close >= 0 && open >= 0;
         const QString reduced = reduceGroup(group ? formula.mid(open + 1, close - open - 1) : formula, variableList);
-        double x = vb::Val(reduced);
+        double x = readNumber(reduced);
         if (group && open >= 3) {
             const QString name = formula.mid(open - 3, 3).toUpper();
             if (kFunctions.contains(u'/' + name + u'/')) {

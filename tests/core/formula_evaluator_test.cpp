@@ -65,9 +65,11 @@ TEST_F(FormulaEvaluator, KeepsItsOwnOperatorOrderAndNumberForms)
 
 TEST_F(FormulaEvaluator, ReadsExpressionVariables)
 {
-    const ExpVarList hd = vars({{"Str", "16"}, {"HD", "3"}});
+    const ExpVarList hd = vars({{"Str", "16"}, {"HD", "3"}, {"Dmg", "1D4"}, {"Lvl", " 5"}});
     const Case cases[] = {
         {"HD*2", "6"}, {"hd*2", "6"}, {"HD", "3"}, {" hd ", "3"}, {"XYZ*2", "0"}, {"XYZ", ""}, {"(HD+STR)/2", "9.5"},
+        // Only "E" starts an exponent: "3d6" and "1D4" read as their leading numbers.
+        {"3d6*2", "6"}, {"DMG*2", "2"}, {"LVL*2", "10"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EvaluateFormula(c.formula, hd), c.result) << c.formula;
