@@ -5,6 +5,7 @@
 #include "startup/deities.h"
 #include "startup/feat_selection.h"
 #include "startup/feat_table.h"
+#include "startup/rarity.h"
 #include "startup/rule_tables.h"
 #include "startup/spell_chains.h"
 #include "startup/synergy_table.h"
@@ -137,5 +138,92 @@ TEST_F(BundledRules, DomainListsCoverTheDeitiesDomains)
     for (const StringSextet& d : DeityTable) {
         for (const QString& domain : colonList(d.Text5))
             EXPECT_TRUE(domains.contains(domain)) << d.Text1.toStdString() << " " << domain.toStdString();
+    }
+}
+
+namespace {
+// The feat clause keywords with their argument counts. Tests may stand in any
+// list; effects make a prerequisite list fail, so they belong in the effect list.
+struct Keyword {
+    const char* name;
+    bool test;
+    int minArgs;
+    int maxArgs;
+};
+const Keyword kKeywords[] = {
+    { "CheckSkillRank", true, 2, 2 }, { "RF", true, 1, 2 }, { "XF", true, 1, 2 }, { "Exceed", true, 2, 2 },
+    { "CasterLevel", true, 1, 1 }, { "SpellCasterLevel", true, 1, 1 }, { "Stat", true, 2, 2 },
+    { "BAB", true, 1, 1 }, { "SA", true, 1, 1 }, { "SQ", true, 1, 1 }, { "Class", true, 2, 2 },
+    { "RangedWeapon", true, 1, 1 }, { "RunScript", true, 1, 4 }, { "SelectOne", true, 1, 1 },
+    { "Level", true, 1, 1 }, { "BelowLevel", true, 1, 1 }, { "CF", true, 1, 1 }, { "CW", true, 0, 1 },
+    { "CheckArmorType", true, 1, 1 }, { "CheckInternals", true, 1, 1 }, { "SetLevel", true, 0, 1 },
+    { "STCheck", true, 2, 2 }, { "TrueName", true, 1, 1 }, { "GSize", true, 1, 1 }, { "SSize", true, 1, 1 },
+    { "Size", true, 1, 1 }, { "CheckMovement", true, 1, 1 }, { "NA", true, 0, 0 },
+    { "RebuildWeaponList", false, 1, 1 }, { "Internals", false, 1, 1 }, { "Detail", false, 1, 1 },
+    { "AddSkill", false, 2, 2 }, { "ArmorType", false, 1, 1 }, { "WPNProf", false, 0, 0 },
+    { "ModSA", false, 2, 2 }, { "ModSpellDC", false, 2, 2 }, { "TWF", false, 1, 1 }, { "WFA", false, 2, 2 },
+    { "WFD", false, 2, 2 }, { "Mod", false, 2, 2 }, { "ImpCrit", false, 2, 2 }, { "Resist", false, 2, 2 },
+    { "SpellTemplate", false, 1, 1 }, { "Movement", false, 2, 2 },
+};
+
+// What is wrong with one clause of a list, or nothing.
+QString clauseProblem(const QString& clause, bool prerequisite)
+{
+    const QStringList parts = vb::Trim(clause).split(u'=');
+    for (const Keyword& k : kKeywords) {
+        if (!vb::sameText(parts[0], QString::fromLatin1(k.name)))
+            continue;
+        const int args = int(parts.size()) - 1;
+        if (args < k.minArgs || args > k.maxArgs)
+            return QStringLiteral("wrong number of arguments");
+        if (prerequisite && !k.test)
+            return QStringLiteral("effect in a prerequisite list");
+        return {};
+    }
+    return QStringLiteral("unknown keyword");
+}
+} // namespace
+
+TEST_F(BundledRules, FeatClausesFollowTheClauseSyntax)
+{
+    EXPECT_EQ(clauseProblem("AddSkill=Jump=2", true), "effect in a prerequisite list");
+    EXPECT_EQ(clauseProblem("Stats=Str=13", true), "unknown keyword");
+    EXPECT_EQ(clauseProblem("BAB=1=2", false), "wrong number of arguments");
+    for (const FeatTableEntry& f : FeatTable) {
+        const std::pair<QString, bool> lists[] = { { f.PrereqList, true }, { f.CheckList, true }, { f.EffectList, false } };
+        for (const auto& [list, prerequisite] : lists) {
+            for (const QString& clause : colonList(list)) {
+                if (!vb::Trim(clause).isEmpty())
+                    EXPECT_EQ(clauseProblem(clause, prerequisite), QString()) << f.Name.toStdString() << ": " << clause.toStdString();
+            }
+        }
+        EXPECT_TRUE(f.Multiple == 0 || f.Multiple == 1 || f.Multiple == 2) << f.Name.toStdString();
+    }
+}
+
+TEST_F(BundledRules, FeatSelectionEntriesFeedAPickListAtADrawableRarity)
+{
+    const QStringList kinds { "class", "talent", "bonus", "epicclass", "epicbonus", "race" };
+    for (const FSAEntry& e : LoadedFSA) {
+        EXPECT_TRUE(kinds.contains(vb::lowerTrim(e.ListKind))) << e.FeatID.toStdString() << " " << e.ListKind.toStdString();
+        EXPECT_GT(DrawWeight(e.Rarity), 0) << e.FeatID.toStdString() << " " << e.Rarity.toStdString();
+    }
+}
+
+TEST_F(BundledRules, WeaponRowsAreConsistent)
+{
+    const QStringList categories { "light melee", "one handed melee", "two handed melee", "unarmed melee", "ranged" };
+    for (const WeaponRecord& w : WeaponData) {
+        SCOPED_TRACE(w.DisplayName.toStdString());
+        EXPECT_TRUE(categories.contains(w.Category)) << w.Category.toStdString();
+        EXPECT_NE(w.Tags.contains("wtRANGED"), w.Tags.contains("wtMELEE"));
+        EXPECT_EQ(w.Tags.contains("wtRANGED"), w.Category == "ranged");
+        EXPECT_EQ(w.Tags.contains("wtEXOTIC"), w.Column1 == "Exotic");
+        EXPECT_EQ(w.DamageMedium.count(u'/'), w.DamageSmall.count(u'/'));
+        EXPECT_TRUE(w.ThreatRange >= 1 && w.ThreatRange <= 3);
+        EXPECT_TRUE(QStringList({ "2", "3", "4" }).contains(w.CritMultiplier));
+        bool numeric = false;
+        w.Price.toInt(&numeric);
+        EXPECT_TRUE(numeric) << w.Price.toStdString();
     }
 }
