@@ -6,9 +6,8 @@
 #include <cmath>
 
 namespace {
-const ArmorRowRules& armorRow(const std::vector<ArmorRowRules>& table, const QString& rowText)
+const ArmorRowRules& armorRow(const std::vector<ArmorRowRules>& table, vb::Integer row)
 {
-    const vb::Integer row = vb::CInt(rowText);
     if (row < 0 || static_cast<std::size_t>(row) >= table.size())
         throw vb::VbError(9, QStringLiteral("Subscript out of range: no armour row %1").arg(row));
     return table[row];
@@ -76,15 +75,16 @@ vb::Integer AbilityBonusByName(const QString& name)
 QString ApplyArmorSpeed(vb::Integer speed, const std::vector<ArmorItemRef>& armorItems,
     const std::vector<ArmorRowRules>& armorTable, bool armoredSpeed)
 {
-    const ArmorItemRef* worn = nullptr;
+    // The worn armour's row: the last "armor" entry's, each one read as a number.
+    vb::Integer row = -1;
     for (const ArmorItemRef& item : armorItems) {
         if (item.ID.toLower() == u"armor")
-            worn = &item;
+            row = vb::CInt(item.Row);
     }
-    if (!worn || armoredSpeed || speed < 20 || speed > 100)
+    if (row == -1)
         return vb::CStr(speed);
-    const vb::Integer type = armorRow(armorTable, worn->Row).ArmorType;
-    if (type != 2 && type != 3)
+    const vb::Integer type = armorRow(armorTable, row).ArmorType;
+    if ((type != 2 && type != 3) || armoredSpeed || speed < 20 || speed > 100)
         return vb::CStr(speed);
     switch (speed) {
     case 20: return QStringLiteral("15");
@@ -107,7 +107,7 @@ vb::Integer ArcaneSpellFailure(const std::vector<ArmorItemRef>& armorItems,
     for (const ArmorItemRef& item : armorItems) {
         const QString type = vb::lowerTrim(item.Type);
         if (type == u"armor" || type == u"shield")
-            total += armorRow(armorTable, item.Row).SpellFailure;
+            total += armorRow(armorTable, vb::CInt(item.Row)).SpellFailure;
     }
     return vb::checkedInteger(CurrentNPC.ASF + total);
 }

@@ -60,7 +60,25 @@ TEST(SizeLookups, ArmoredSpeed)
     EXPECT_EQ(ApplyArmorSpeed(35, medium, armorTable, false), "35");
     EXPECT_EQ(ApplyArmorSpeed(120, medium, armorTable, false), "120");
     EXPECT_EQ(ApplyArmorSpeed(30, {}, armorTable, false), "30");
-    EXPECT_THROW(ApplyArmorSpeed(30, { { "Armor", "armor", "9" } }, armorTable, false), vb::VbError);
+    // A bad armour row is an error whatever the speed or the armoured-speed flag.
+    const struct {
+        std::vector<ArmorItemRef> items;
+        vb::Integer speed;
+        bool armoredSpeed;
+        int error;
+    } bad[] = {
+        { { { "Armor", "armor", "9" } }, 30, false, 9 },
+        { { { "Armor", "armor", "9" } }, 120, true, 9 },
+        { { { "Armor", "armor", "x" }, { "Armor", "armor", "1" } }, 30, false, 13 },
+    };
+    for (const auto& c : bad) {
+        try {
+            ApplyArmorSpeed(c.speed, c.items, armorTable, c.armoredSpeed);
+            ADD_FAILURE() << c.speed;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.speed;
+        }
+    }
 }
 
 TEST(SizeLookups, ArcaneSpellFailure)
