@@ -22,6 +22,7 @@
 #include "startup/rule_tables.h"
 #include "startup/script_install.h"
 #include "startup/start_state.h"
+#include "startup/trait_lists.h"
 #include "startup/version.h"
 
 #include <QDir>
@@ -92,6 +93,24 @@ void fillPicker(QXMain& window, const char* comboName, const char* labelName, co
         label->setVisible(choices.visible);
 }
 
+// The rule tables, the alignment picker and both domain pickers ("Deity" and
+// the catalogue's domains).
+void loadRulesData(QXMain& window)
+{
+    const auto& traitEntries = mainWindowParts().TraitEntries;
+    const RuleDataLists lists = LoadRulesData(traitEntries ? traitEntries() : std::vector<TraitListEntry>{});
+    fillPicker(window, "cboAlignment", "Label13", lists.alignments);
+    for (int index : {0, 1}) {
+        auto* domains = window.findControl<forms::ComboBox>(QStringLiteral("cboDomainSelection"), index);
+        if (!domains)
+            continue;
+        domains->Clear();
+        for (const QString& domain : lists.domains)
+            domains->AddItem(domain);
+        domains->setListIndex(0);
+    }
+}
+
 void setDefaultStatBlock(QXMain& window)
 {
     withControl<forms::Label>(window, "lblPoints", [](forms::Label& l) { l.setCaption(QStringLiteral("0")); });
@@ -146,8 +165,7 @@ std::vector<Step> loadSteps()
         {"LoadMainLists", LoadMainLists, log({"Loading: Loading Main List"})},
         {"mnuRebuildInfo_Click", [](QXMain& w) { w.mnuRebuildInfo_Click(); }, log({"Loading: Rebuild Menus"})},
         {"InitFactorTables", [](QXMain&) { InitFactorTables(); }, log({"Loading: Factor System Engaged"})},
-        {"LoadRulesData", [](QXMain& w) { fillPicker(w, "cboAlignment", "Label13", LoadRuleTables()); },
-         log({"Loading: Pre Data In Place"})},
+        {"LoadRulesData", loadRulesData, log({"Loading: Pre Data In Place"})},
         {"LoadSpellList", part(&P::LoadSpellLists), log({"Loading: Spell Data Loaded"})},
         {"ResetSpellWorkLists", part(&P::ResetSpellWorkLists), log({"Loading: Specific Data Loaded"})},
         {"PopulateWeaponDesigner", part(&P::PopulateWeaponDesigner), log({"Loading: Weapon Designer Loaded"})},
