@@ -38,6 +38,70 @@ TEST_F(NpcPlainProperties, RaceNameKeepsTheFirstNonEmptyName)
     EXPECT_EQ(CurrentNPC.FirstRaceName, "Elf");
 }
 
+// Each plain property reads and writes its own value: a distinct value per
+// property shows one wired to another's field.
+TEST_F(NpcPlainProperties, EachPropertyKeepsItsOwnValue)
+{
+    NPCRecord& n = CurrentNPC;
+    clsSENPC& own = NPC();
+    const std::vector<std::pair<const char*, QString*>> texts = {
+        {"DeityWeapon", &n.DeityWeapon},   {"Region", &n.Region},
+        {"Shield", &n.Options.Shield},     {"Armor", &n.Options.Armor},
+        {"BackGroundProfession", &n.BackGroundProfession},
+        {"Alignment", &n.Alignment},       {"NameRuleFile", &n.NameRuleFile},
+        {"Reach", &n.Reach},               {"Space", &n.Space},
+        {"RaceSubType", &n.RaceSubType},   {"RacePlanarType", &n.RacePlanarType},
+        {"RaceType", &n.RaceType},         {"RaceSize", &n.RaceSize},
+        {"NPCSex", &n.NPCSex},             {"NPCPhysical", &n.NPCPhysical},
+    };
+    for (const auto& [name, field] : texts)
+        letMember(npc, name, QStringLiteral("set ") + QLatin1String(name));
+    for (const auto& [name, field] : texts) {
+        EXPECT_EQ(*field, QStringLiteral("set ") + QLatin1String(name)) << name;
+        EXPECT_EQ(getMember(npc, name).toString(), *field) << name;
+    }
+
+    const std::vector<std::pair<const char*, vb::Integer*>> integers = {
+        {"AdvancedHD", &n.RacialHD.AdvancedHD}, {"ConMod", &n.Stats.ConMod},
+        {"WorkingLevelAdj", &n.WorkingLevelAdj}, {"WorkingNPCLevel", &n.WorkingNPCLevel},
+        {"WorkingClassLevel", &n.WorkingClassLevel}, {"SizeModifier", &n.SizeModifier},
+        {"SkillPointsPerLevel", &n.SkillPointsPerLevel}, {"SkillPoints", &n.SkillPoints},
+        {"FeatCount", &n.FeatCount}, {"MaxNonSkillRank", &n.MaxNonSkillRank},
+        {"MundaneEquipment", &own.MundaneEquipment}, {"ASF", &own.ASF},
+        {"TemplateSkillPoints", &own.TemplateSkillPoints},
+    };
+    for (std::size_t i = 0; i < integers.size(); ++i)
+        letMember(npc, integers[i].first, vb::Integer(i + 1));
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        const auto& [name, field] = integers[i];
+        EXPECT_EQ(*field, vb::Integer(i + 1)) << name;
+        EXPECT_EQ(getMember(npc, name).toInteger(), *field) << name;
+        letMember(npc, name, vb::Integer(0));
+    }
+
+    // Flags: set one at a time, so a flag wired to another's field shows.
+    const std::vector<std::pair<const char*, vb::Integer*>> flags = {
+        {"TrueName", &n.Options.TrueName}, {"ShieldRemove", &n.ShieldRemove},
+        {"ArmorRemove", &n.ArmorRemove}, {"ShieldEnforced", &n.ShieldEnforced},
+        {"ArmorEnforced", &n.ArmorEnforced}, {"NaturalAttacksOnly", &n.RacialHD.NaturalAttacksOnly},
+        {"Augment", &n.TemplateInfo.Augment}, {"NoSA", &own.NoSA}, {"NoFeats", &own.NoFeats},
+        {"NoSkills", &own.NoSkills}, {"RaceTemplateSwitch", &own.RaceTemplateSwitch},
+        {"ArmoredSpeed", &own.ArmoredSpeed}, {"HasMount", &own.HasMount},
+    };
+    for (const auto& [name, field] : flags)
+        letMember(npc, name, false);
+    for (const auto& [name, field] : flags) {
+        letMember(npc, name, true);
+        for (const auto& [other, otherField] : flags)
+            EXPECT_EQ(*otherField, other == name ? vb::True : vb::False) << name << " set, " << other << " read";
+        EXPECT_TRUE(getMember(npc, name).toBool()) << name;
+        letMember(npc, name, false);
+    }
+
+    n.TemplateInfo.RaceNameOriginal = QStringLiteral("Goblin");
+    EXPECT_EQ(getMember(npc, "RaceNameOriginal").toString(), "Goblin");
+}
+
 TEST_F(NpcPlainProperties, EnforcedArmorAndShieldIgnoreNewTypes)
 {
     struct Case {
