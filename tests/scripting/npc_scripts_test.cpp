@@ -74,6 +74,9 @@ TEST_F(NpcScripts, AspectsAreSharedWithTheEquipmentObject)
     EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 2);
     run("NPC.ReplaceResist \"Racial\", \"ref\", 5\nNPC.AddResist \"reflex\", 1, \"race\", \"Elf\"");
     EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 6);
+    run("NPC.AddEpicResist \"Will\", 2\nNPC.AddEpicResist \"reflex\", 1");
+    EXPECT_EQ(CurrentNPC.Saves.Will.Epic, 2);
+    EXPECT_EQ(CurrentNPC.Saves.Reflex.Epic, 1);
     EXPECT_EQ(calls, QStringList({"Add_TDS Detail_reflex|Elf|1"}));
 }
 
@@ -89,7 +92,8 @@ TEST_F(NpcScripts, RacialHitDice)
 TEST_F(NpcScripts, ClawsFromAScript)
 {
     CurrentNPC.RaceSize = "Medium";
-    run("NPC.NewWeaponType \"Claws\", \"natural\", \"Primary\"\nNPC.AttackFlavor \"Claws\", \"rake\"");
+    run("NPC.NewWeaponType \"Claws\", \"natural\", \"Primary\"\nNPC.AttackFlavor \"Claws\", \"rake\"\n"
+        "NPC.WeaponMaxAttacks \"claws\", \"Natural\", \"\", 2");
     ASSERT_EQ(CurrentNPC.WeaponItems.size(), 1u);
     const NPCWeapon& claws = CurrentNPC.WeaponItems[0];
     EXPECT_EQ(claws.Name, "2 Claws");
@@ -97,6 +101,7 @@ TEST_F(NpcScripts, ClawsFromAScript)
     EXPECT_EQ(claws.CritRange, 1);
     EXPECT_EQ(claws.Damage, "1d4");
     EXPECT_EQ(claws.Flavor, "rake");
+    EXPECT_EQ(claws.MaxAttacks, 2);
 }
 
 TEST_F(NpcScripts, RaceIdentityFromAScript)
@@ -106,6 +111,8 @@ TEST_F(NpcScripts, RaceIdentityFromAScript)
     EXPECT_EQ(eval("NPC.CompareRaceType(\":humanoid:\")").toBool(), true);
     EXPECT_EQ(CurrentNPC.TemplateInfo.TemplateName, " Ghost");
     EXPECT_EQ(CurrentNPC.Options.WeaponFamiliarity, "Orc Double Axe");
+    run("NPC.SetRaceType \"Giant\"");
+    EXPECT_EQ(CurrentNPC.TemplateInfo.BaseRaceType, "Giant");
 }
 
 TEST_F(NpcScripts, GetSkillFromAScript)
