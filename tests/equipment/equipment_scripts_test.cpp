@@ -63,6 +63,21 @@ TEST_F(EquipmentScriptTest, StatModifierFloorsScoresAtOne)
     EXPECT_EQ(scripts.eval("Equipment.StatModifier(\"enhancement\", \"Strength\", 2, \"belt\")").toBool(), false);
 }
 
+TEST_F(EquipmentScriptTest, SkillBonusGoesToTheNamedSkill)
+{
+    QStringList calls;
+    equipmentNeighbours().AddSkill = [&](const QString& skill, double, vb::Integer, vb::Integer) {
+        calls << QStringLiteral("add ") + skill;
+    };
+    equipmentNeighbours().SkillCompBonus = [&](const QString& skill, vb::Integer bonus) {
+        calls << skill + u' ' + QString::number(bonus);
+    };
+    CurrentNPC.Skills.assign(1, NPCSkill{.SkillName = "Listen"});
+    EXPECT_TRUE(scripts.eval("Equipment.SkillBonus(\"competence\", \"Listen\", 2, \"ring\")").toBool());
+    EXPECT_TRUE(scripts.eval("Equipment.SkillBonus(\"morale\", \"Spot\", 1, \"horn\")").toBool());
+    EXPECT_EQ(calls, QStringList({"Listen 2", "add Spot", "Spot 1"}));
+}
+
 TEST_F(EquipmentScriptTest, ResistBonusAllIsAllOrNothing)
 {
     scripts.run("Equipment.ResistBonus \"resistance\", \"fort\", 1, \"amulet\"");

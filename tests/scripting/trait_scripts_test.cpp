@@ -162,6 +162,13 @@ TEST_F(TraitScripts, QXMainMembersReachTheCatalogueFromScripts)
     ScriptEngine().executeStatement(QStringLiteral("QXMain.LoadTraitScript \"Orc\", \"Race\""));
     ScriptEngine().run(QStringLiteral("RaceScript"));
     EXPECT_EQ(CurrentNPC.RaceName, "Orc");
+
+    Traits[0].Background = QStringLiteral("[Deity]Gruumsh[/Deity]");
+    EXPECT_EQ(ScriptEngine().eval(QStringLiteral("QXMain.GetTraitBackGround(\" orc\", \"RACE\")")).toString(),
+              "[Deity]Gruumsh[/Deity]");
+    lists.templateText = QStringLiteral("Ghost");
+    ScriptEngine().executeStatement(QStringLiteral("QXMain.ResolveTemplates 1, \"\""));
+    EXPECT_EQ(CurrentNPC.RacePlanarType, "Ethereal");
 }
 
 class RecordingPresenter : public msgbox::Presenter {
