@@ -141,7 +141,7 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
     HostArgs hostArgs(values, static_cast<int>(params.size()), passed);
     vb::Variant result = acc->fn(self, hostArgs);
     for (size_t i = 0; i < params.size() && static_cast<int>(i) < passed; ++i) {
-        if (params[i].byRef && !BuiltinCall::isMissing(*args[i]))
+        if (params[i].byRef && hostArgs.isTouched(static_cast<int>(i)) && !BuiltinCall::isMissing(*args[i]))
             *args[i] = std::move(values[i]);
     }
     return result;

@@ -66,8 +66,15 @@ public:
     int passed() const { return passed_; }
     bool isPassed(int i) const { return i < passed_; }
 
-    vb::Variant& operator[](int i) { return values_[i]; }
+    // Writable access marks the argument as changed: only changed ByRef
+    // arguments are written back to the caller.
+    vb::Variant& operator[](int i)
+    {
+        touched_ |= i < 32 ? (1u << i) : ~0u;
+        return values_[i];
+    }
     const vb::Variant& operator[](int i) const { return values_[i]; }
+    bool isTouched(int i) const { return (touched_ & (i < 32 ? (1u << i) : ~0u)) != 0; }
 
     QString string(int i) const { return values_[i].toString(); }
     vb::Integer integer(int i) const { return values_[i].toInteger(); }
@@ -80,6 +87,7 @@ private:
     vb::Variant* values_;
     int count_;
     int passed_;
+    unsigned touched_ = 0;
 };
 
 using HostFunction = std::function<vb::Variant(vb::Object& self, HostArgs& args)>;

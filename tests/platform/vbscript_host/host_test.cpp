@@ -101,6 +101,17 @@ TEST_F(Host, ByRefParametersWriteBack)
     EXPECT_EQ(engine.eval(QStringLiteral("copy")).toLong(), 5);
 }
 
+// A member that only reads its ByRef argument leaves the caller's value as it was,
+// not converted to the parameter's type.
+TEST_F(Host, UnchangedByRefArgumentsKeepTheirValue)
+{
+    engine.addCode(QStringLiteral("Dim v\nSub Look()\n  v = 1.5\n  P.Peek v\nEnd Sub\n"));
+    engine.run(QStringLiteral("Look"));
+    const vb::Variant v = engine.eval(QStringLiteral("v"));
+    EXPECT_EQ(v.type(), vb::VarType::Double);
+    EXPECT_DOUBLE_EQ(v.toDouble(), 1.5);
+}
+
 TEST_F(Host, RunChangesAReferencedHostVariable)
 {
     // The generation driver passes a slot number and a class level this way and reads them back.

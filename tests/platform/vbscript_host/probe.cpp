@@ -22,6 +22,8 @@ const vbs::HostClass& probeClass()
         }
         c.method("Bump", {{"Value", ParamType::Integer, vbs::ByRef}, {"By", ParamType::Integer, vbs::Optional, vb::Integer(1)}},
             [](vb::Object&, vbs::HostArgs& a) { a[0] = vb::Variant(vb::checkedInteger(a.integer(0) + a.integer(1))); return vb::Variant(); });
+        c.method("Peek", {{"Value", ParamType::Integer, vbs::ByRef}},
+            [](vb::Object&, vbs::HostArgs& a) { return vb::Variant(a.integer(0)); });
         c.method("Join3",
             {{"A", ParamType::String}, {"B", ParamType::String, vbs::Optional, QStringLiteral("b")},
                 {"C", ParamType::Integer, vbs::Optional, vb::Integer(3)}},
