@@ -178,25 +178,10 @@ std::vector<Step> loadSteps()
     };
 }
 
-// Runs one guarded step; returns the failure's description, empty when it ran.
-QString runGuarded(const std::function<void(QXMain&)>& run, QXMain& window)
-{
-    try {
-        run(window);
-        return {};
-    } catch (const vbs::ScriptException& e) {
-        return QStringLiteral("%1 (line %2)").arg(e.description()).arg(e.error().line);
-    } catch (const vb::VbError& e) {
-        return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    }
-}
-
 void runSteps(const std::vector<Step>& steps, QXMain& window)
 {
     for (const Step& step : steps) {
-        const QString failure = runGuarded(step.run, window);
+        const QString failure = RunGuarded([&] { step.run(window); });
         if (lifecycle::ending())
             return;
         for (const QString& line : step.lines)
@@ -214,6 +199,20 @@ QString MainWindowTitle(const QString& settingName)
         .arg(version::Major)
         .arg(version::Minor)
         .arg(version::Revision);
+}
+
+QString RunGuarded(const std::function<void()>& run)
+{
+    try {
+        run();
+        return {};
+    } catch (const vbs::ScriptException& e) {
+        return QStringLiteral("%1 (line %2)").arg(e.description()).arg(e.error().line);
+    } catch (const vb::VbError& e) {
+        return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
 }
 
 void RunLoadSequence(QXMain& window) { runSteps(loadSteps(), window); }

@@ -2,6 +2,7 @@
 #include "install_folder.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
+#include "platform/vb/vb_error.h"
 #include "startup/frm_system_debug.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
@@ -67,6 +68,17 @@ TEST_F(Commands, MenuCaptionsShortcutsAndStates)
         {"mnuTestScreen", "Test Screen", "", false, false},
         {"mnuModifyHP", "Modify Hit Points", "", false, false},
         {"mnuReloadDC", "Reload Designer Config", "", true, true},
+        {"mnuloadtraitsfile", "Load Traits File", "", true, true},
+        {"mnuAboutScreen", "About", "", true, true},
+        {"mnuNPCGen", "NPC Options", "", true, true},
+        {"mnuDO", "Designer Options", "", true, true},
+        {"mnuInterfaces", "Builder Options", "", true, true},
+        {"mnuAbout", "About", "", true, true},
+        {"mnuCoreTask", "CoreTask", "", true, false},
+        {"mnuSaveDesigner", "Save NPC Template", "", true, false},
+        {"mnuLoadDesigner", "Load NPC Template", "", true, false},
+        {"mnuNormalText", "Normal Text", "", true, true},
+        {"mnuFormattedText", "Formatted Text", "", true, true},
     };
     for (const Case& c : cases) {
         QAction* item = main->menuItem(QString::fromLatin1(c.name));
@@ -223,6 +235,18 @@ TEST_F(Commands, RightClickOnTheCharacterListShowsTheEditorMenu)
                                      QStringLiteral("Modify Spells"), QStringLiteral("Generate StatBlock"),
                                      QStringLiteral("Game Ready Card")}));
     editor->hide();
+}
+
+TEST_F(Commands, AFailingMenuCommandIsLoggedAndTheWindowStays)
+{
+    mainWindowParts().LoadDesignerData = [](QXMain&) { throw vb::VbError(9, QStringLiteral("Subscript out of range")); };
+    QAction* rebuild = main->menuItem(QStringLiteral("mnuRebuildInfo"));
+    rebuild->setVisible(true); // hidden items take no clicks
+    rebuild->trigger();
+    const QStringList lines = install.lines(QStringLiteral("Debug.log"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Failed: mnuRebuildInfo: Subscript out of range"));
+    EXPECT_EQ(QXMain::instance(), main);
 }
 
 TEST_F(Commands, MainListsAndRebuildInfoFillTheirEntries)
