@@ -77,7 +77,8 @@ void makeFolder(const char* name)
         throw vb::VbError(75, QStringLiteral("Path/File access error: ") + path);
 }
 
-// Fills a picker of the window and shows or hides it with its label.
+// Fills a picker of the window; hides it with its label when it has nothing
+// to offer, and never shows it (the game mode may have hidden it).
 void fillPicker(QXMain& window, const char* comboName, const char* labelName, const ChoiceList& choices)
 {
     auto* combo = window.findControl<forms::ComboBox>(QString::fromLatin1(comboName));
@@ -88,9 +89,11 @@ void fillPicker(QXMain& window, const char* comboName, const char* labelName, co
         combo->AddItem(entry);
     if (combo->ListCount() > 0)
         combo->setListIndex(0);
-    combo->setVisible(choices.visible);
+    if (choices.visible)
+        return;
+    combo->setVisible(false);
     if (auto* label = window.findControl<forms::Control>(QString::fromLatin1(labelName)))
-        label->setVisible(choices.visible);
+        label->setVisible(false);
 }
 
 // The rule tables, the alignment picker and both domain pickers ("Deity" and

@@ -193,4 +193,10 @@ TEST_F(FreshInstall, ModernSettingTurnsTheGameSystem)
     settle();
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Modern"));
     EXPECT_EQ(QXMain::instance()->windowTitle(), QStringLiteral("Quorvane - Dusk [Version 1.0.199] "));
+    // The deities load later and stay hidden, though the setting has some.
+    const QXMain& main = *QXMain::instance();
+    EXPECT_GT(main.findControl<forms::ComboBox>(QStringLiteral("cboDeity"))->ListCount(), 2);
+    for (const char* name : {"cboDeity", "Label22", "cboBloodline", "cboAdvanced", "cboParagon"})
+        EXPECT_FALSE(main.control(QString::fromLatin1(name))->Visible()) << name;
+    EXPECT_TRUE(main.control(QStringLiteral("cboAlignment"))->Visible());
 }
