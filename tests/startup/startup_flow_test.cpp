@@ -153,6 +153,16 @@ TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
     EXPECT_TRUE(QXMain::instance()->isVisible());
 }
 
+TEST_F(FreshInstall, AFileNamedLikeAFolderIsLeftAlone)
+{
+    install.write(QStringLiteral("statblocks"), {QStringLiteral("not a folder")});
+    chooser().Command1.press();
+    settle();
+    EXPECT_EQ(install.lines(QStringLiteral("statblocks")), QStringList{QStringLiteral("not a folder")});
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), ExpectedLines);
+}
+
 TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
 {
     install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
