@@ -3,6 +3,9 @@
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"
+#include "startup/frm_about.h"
+#include "startup/frm_setting_selection.h"
+#include "startup/frm_splash.h"
 #include "startup/frm_system_debug.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
@@ -17,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +126,32 @@ TEST_F(Commands, MaximisingKeepsTheSizeAtTheCorner)
         QApplication::processEvents();
     EXPECT_EQ(main->size(), QSize(625, 583));
     EXPECT_EQ(main->pos(), QPoint(0, 0));
+}
+
+TEST_F(Commands, AboutShowsTheMainTitleAndAClickOnThePictureClosesIt)
+{
+    main->setCaption(QStringLiteral("Quorvane - Realms [Version 1.0.199] "));
+    frmAbout about(main);
+    about.show();
+    EXPECT_EQ(about.Caption(), QStringLiteral("Quorvane - Realms [Version 1.0.199] "));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(about.Image1.widget(), &release);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(Commands, SplashTickOpensTheChooserOnce)
+{
+    frmSplash splash;
+    splash.show();
+    EXPECT_TRUE(splash.Timer1.isActive());
+    EXPECT_EQ(splash.Timer1.interval(), 750);
+    splash.Timer1_Timer();
+    EXPECT_TRUE(frmSettingSelection::loaded());
+    EXPECT_TRUE(frmSettingSelection::instance().isVisible());
+    EXPECT_FALSE(splash.Timer1.isActive());
+    EXPECT_FALSE(splash.isVisible());
+    frmSettingSelection::unload();
 }
 
 TEST_F(Commands, FormattedAndNormalViewsSwitchTheTabCaption)
