@@ -77,8 +77,8 @@ void makeFolder(const char* name)
         throw vb::VbError(75, QStringLiteral("Path/File access error: ") + path);
 }
 
-// Fills a picker of the window; hides it with its label when it has nothing
-// to offer, and never shows it (the game mode may have hidden it).
+// Fills a picker of the window; hides it with its label when the loader says
+// so, and never shows it (the game mode may have hidden it).
 void fillPicker(QXMain& window, const char* comboName, const char* labelName, const ChoiceList& choices)
 {
     auto* combo = window.findControl<forms::ComboBox>(QString::fromLatin1(comboName));
