@@ -77,7 +77,8 @@ void makeFolder(const char* name)
         throw vb::VbError(75, QStringLiteral("Path/File access error: ") + path);
 }
 
-// Fills a picker of the window and shows or hides it with its label.
+// Fills a picker of the window; hides it with its label when the loader says
+// so, and never shows it (the game mode may have hidden it).
 void fillPicker(QXMain& window, const char* comboName, const char* labelName, const ChoiceList& choices)
 {
     auto* combo = window.findControl<forms::ComboBox>(QString::fromLatin1(comboName));
@@ -88,9 +89,11 @@ void fillPicker(QXMain& window, const char* comboName, const char* labelName, co
         combo->AddItem(entry);
     if (combo->ListCount() > 0)
         combo->setListIndex(0);
-    combo->setVisible(choices.visible);
+    if (choices.visible)
+        return;
+    combo->setVisible(false);
     if (auto* label = window.findControl<forms::Control>(QString::fromLatin1(labelName)))
-        label->setVisible(choices.visible);
+        label->setVisible(false);
 }
 
 // The rule tables, the alignment picker and both domain pickers ("Deity" and
@@ -178,25 +181,10 @@ std::vector<Step> loadSteps()
     };
 }
 
-// Runs one guarded step; returns the failure's description, empty when it ran.
-QString runGuarded(const std::function<void(QXMain&)>& run, QXMain& window)
-{
-    try {
-        run(window);
-        return {};
-    } catch (const vbs::ScriptException& e) {
-        return QStringLiteral("%1 (line %2)").arg(e.description()).arg(e.error().line);
-    } catch (const vb::VbError& e) {
-        return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    }
-}
-
 void runSteps(const std::vector<Step>& steps, QXMain& window)
 {
     for (const Step& step : steps) {
-        const QString failure = runGuarded(step.run, window);
+        const QString failure = RunGuarded([&] { step.run(window); });
         if (lifecycle::ending())
             return;
         for (const QString& line : step.lines)
@@ -214,6 +202,20 @@ QString MainWindowTitle(const QString& settingName)
         .arg(version::Major)
         .arg(version::Minor)
         .arg(version::Revision);
+}
+
+QString RunGuarded(const std::function<void()>& run)
+{
+    try {
+        run();
+        return {};
+    } catch (const vbs::ScriptException& e) {
+        return QStringLiteral("%1 (line %2)").arg(e.description()).arg(e.error().line);
+    } catch (const vb::VbError& e) {
+        return e.description().isEmpty() ? QStringLiteral("error %1").arg(e.number()) : e.description();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
 }
 
 void RunLoadSequence(QXMain& window) { runSteps(loadSteps(), window); }

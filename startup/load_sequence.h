@@ -4,11 +4,15 @@
 // lines are logged whether or not it failed; a failure is logged after them.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QXMain;
 
 void RunLoadSequence(QXMain& window);
 void RunActivation(QXMain& window);
+
+// Runs one guarded step; returns the failure's description, empty when it ran.
+QString RunGuarded(const std::function<void()>& run);
 
 // The main window's title for a setting: "Quorvane - <setting> [Version 1.0.199] ".
 QString MainWindowTitle(const QString& settingName);

@@ -1,6 +1,8 @@
 #include "startup/main_window_menus.h"
 
+#include "core/debug_log.h"
 #include "platform/forms/list_box.h"
+#include "startup/load_sequence.h"
 #include "startup/qx_main.h"
 
 #include <QAction>
@@ -43,11 +45,14 @@ QAction* addItem(QXMain& w, QMenu* menu, const Item& item)
     action->setCheckable(item.flags & (Checkable | Ticked));
     action->setChecked(item.flags & Ticked);
     if (item.handler) {
-        // The handler decides the tick of a checkable item, not the click.
+        // The handler decides the tick of a checkable item, not the click. A
+        // failing command is logged; the program goes on.
         QObject::connect(action, &QAction::triggered, &w, [&w, action, h = item.handler](bool checked) {
             if (action->isCheckable())
                 action->setChecked(!checked);
-            (w.*h)();
+            const QString failure = RunGuarded([&] { (w.*h)(); });
+            if (!failure.isEmpty())
+                DebugLogAlways(QStringLiteral("Failed: %1: %2").arg(action->objectName(), failure));
         });
     }
     return action;

@@ -113,7 +113,10 @@ bool ReadNPCConfig(const QString& defaultDesignerOptions)
 
 void UpdateConfig()
 {
-    const QStringList lines = {NPCConfig.RulesFolderLine, Config.WeaponLineTemplate, Config.WeaponLineTemplateAlt,
+    // A file that had no first line gets the folder in force.
+    const QString rulesFolderLine =
+        vb::Trim(NPCConfig.RulesFolderLine).isEmpty() ? Config.RulesFolder : NPCConfig.RulesFolderLine;
+    const QStringList lines = {rulesFolderLine, Config.WeaponLineTemplate, Config.WeaponLineTemplateAlt,
                                Config.AttackSeparator, NPCConfig.Reserved5, NPCConfig.Reserved6,
                                Config.DesignerOptionsString};
     if (!textfile::writeLines(NPCConfigPath(), lines))

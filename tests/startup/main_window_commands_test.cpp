@@ -2,6 +2,10 @@
 #include "install_folder.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
+#include "platform/vb/vb_error.h"
+#include "startup/frm_about.h"
+#include "startup/frm_setting_selection.h"
+#include "startup/frm_splash.h"
 #include "startup/frm_system_debug.h"
 #include "startup/main_window_parts.h"
 #include "startup/qx_main.h"
@@ -16,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +72,17 @@ TEST_F(Commands, MenuCaptionsShortcutsAndStates)
         {"mnuTestScreen", "Test Screen", "", false, false},
         {"mnuModifyHP", "Modify Hit Points", "", false, false},
         {"mnuReloadDC", "Reload Designer Config", "", true, true},
+        {"mnuloadtraitsfile", "Load Traits File", "", true, true},
+        {"mnuAboutScreen", "About", "", true, true},
+        {"mnuNPCGen", "NPC Options", "", true, true},
+        {"mnuDO", "Designer Options", "", true, true},
+        {"mnuInterfaces", "Builder Options", "", true, true},
+        {"mnuAbout", "About", "", true, true},
+        {"mnuCoreTask", "CoreTask", "", true, false},
+        {"mnuSaveDesigner", "Save NPC Template", "", true, false},
+        {"mnuLoadDesigner", "Load NPC Template", "", true, false},
+        {"mnuNormalText", "Normal Text", "", true, true},
+        {"mnuFormattedText", "Formatted Text", "", true, true},
     };
     for (const Case& c : cases) {
         QAction* item = main->menuItem(QString::fromLatin1(c.name));
@@ -110,6 +126,32 @@ TEST_F(Commands, MaximisingKeepsTheSizeAtTheCorner)
         QApplication::processEvents();
     EXPECT_EQ(main->size(), QSize(625, 583));
     EXPECT_EQ(main->pos(), QPoint(0, 0));
+}
+
+TEST_F(Commands, AboutShowsTheMainTitleAndAClickOnThePictureClosesIt)
+{
+    main->setCaption(QStringLiteral("Quorvane - Realms [Version 1.0.199] "));
+    frmAbout about(main);
+    about.show();
+    EXPECT_EQ(about.Caption(), QStringLiteral("Quorvane - Realms [Version 1.0.199] "));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(about.Image1.widget(), &release);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(Commands, SplashTickOpensTheChooserOnce)
+{
+    frmSplash splash;
+    splash.show();
+    EXPECT_TRUE(splash.Timer1.isActive());
+    EXPECT_EQ(splash.Timer1.interval(), 750);
+    splash.Timer1_Timer();
+    EXPECT_TRUE(frmSettingSelection::loaded());
+    EXPECT_TRUE(frmSettingSelection::instance().isVisible());
+    EXPECT_FALSE(splash.Timer1.isActive());
+    EXPECT_FALSE(splash.isVisible());
+    frmSettingSelection::unload();
 }
 
 TEST_F(Commands, FormattedAndNormalViewsSwitchTheTabCaption)
@@ -223,6 +265,18 @@ TEST_F(Commands, RightClickOnTheCharacterListShowsTheEditorMenu)
                                      QStringLiteral("Modify Spells"), QStringLiteral("Generate StatBlock"),
                                      QStringLiteral("Game Ready Card")}));
     editor->hide();
+}
+
+TEST_F(Commands, AFailingMenuCommandIsLoggedAndTheWindowStays)
+{
+    mainWindowParts().LoadDesignerData = [](QXMain&) { throw vb::VbError(9, QStringLiteral("Subscript out of range")); };
+    QAction* rebuild = main->menuItem(QStringLiteral("mnuRebuildInfo"));
+    rebuild->setVisible(true); // hidden items take no clicks
+    rebuild->trigger();
+    const QStringList lines = install.lines(QStringLiteral("Debug.log"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Failed: mnuRebuildInfo: Subscript out of range"));
+    EXPECT_EQ(QXMain::instance(), main);
 }
 
 TEST_F(Commands, MainListsAndRebuildInfoFillTheirEntries)

@@ -153,6 +153,16 @@ TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
     EXPECT_TRUE(QXMain::instance()->isVisible());
 }
 
+TEST_F(FreshInstall, AFileNamedLikeAFolderIsLeftAlone)
+{
+    install.write(QStringLiteral("statblocks"), {QStringLiteral("not a folder")});
+    chooser().Command1.press();
+    settle();
+    EXPECT_EQ(install.lines(QStringLiteral("statblocks")), QStringList{QStringLiteral("not a folder")});
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), ExpectedLines);
+}
+
 TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
 {
     install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
@@ -193,4 +203,10 @@ TEST_F(FreshInstall, ModernSettingTurnsTheGameSystem)
     settle();
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Modern"));
     EXPECT_EQ(QXMain::instance()->windowTitle(), QStringLiteral("Quorvane - Dusk [Version 1.0.199] "));
+    // The deities load later and stay hidden, though the setting has some.
+    const QXMain& main = *QXMain::instance();
+    EXPECT_GT(main.findControl<forms::ComboBox>(QStringLiteral("cboDeity"))->ListCount(), 2);
+    for (const char* name : {"cboDeity", "Label22", "cboBloodline", "cboAdvanced", "cboParagon"})
+        EXPECT_FALSE(main.control(QString::fromLatin1(name))->Visible()) << name;
+    EXPECT_TRUE(main.control(QStringLiteral("cboAlignment"))->Visible());
 }
