@@ -420,15 +420,12 @@ QString& Variant::stringForWrite()
     return u_.str->text;
 }
 
-SafeArray& Variant::arrayForWrite()
+void Variant::unshareArray()
 {
-    if (u_.arr->refs > 1) {
-        auto* copy = new SafeArray(*u_.arr);
-        copy->refs = 1;
-        --u_.arr->refs;
-        u_.arr = copy;
-    }
-    return *u_.arr;
+    auto* copy = new SafeArray(*u_.arr);
+    copy->refs = 1;
+    --u_.arr->refs;
+    u_.arr = copy;
 }
 
 } // namespace vb

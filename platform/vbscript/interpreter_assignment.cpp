@@ -150,12 +150,20 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
         // An element of an array variable: a(i, j) = value.
         Variant* target = ref(callee, f, true);
         if (target && target->isArray()) {
-            std::array<vb::Long, 8> idx{};
+            std::array<vb::Long, 8> idx;
             for (size_t i = 0; i < t.args.size(); ++i)
-                idx[i] = eval(*t.args[i], f).toLong();
+                idx[i] = wholeIndex(*t.args[i], f);
+            // Evaluating the indexes may have changed the variable: find it again.
             target = ref(callee, f, true);
             if (target && target->isArray()) {
-                target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                vb::SafeArray& arr = target->arrayForWrite();
+                if (t.args.size() == 1 && arr.dimensions() == 1) {
+                    if (idx[0] < 0 || idx[0] >= arr.size())
+                        raise(9);
+                    arr[idx[0]] = std::move(value);
+                } else {
+                    arr.at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                }
                 return;
             }
         }

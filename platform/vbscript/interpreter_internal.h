@@ -191,6 +191,17 @@ struct Interpreter {
         temp = eval(e, f);
         return temp;
     }
+    // An index or bound as a whole number, read in place when it is one already.
+    static vb::Long wholeIndex(const Expr& e, Frame& f)
+    {
+        Variant temp;
+        const Variant& v = view(e, f, temp);
+        if (v.type() == vb::VarType::Integer)
+            return v.asInteger();
+        if (v.type() == vb::VarType::Long)
+            return v.asLong();
+        return v.toLong();
+    }
     static Variant newObject(const Expr& e, Frame& f);
     // A statement that is a call: its value is dropped.
     static void callStatement(const Expr& e, Frame& f);

@@ -67,10 +67,19 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
 {
     switch (s.kind) {
     case Stmt::Kind::Assign: {
-        if (appendInPlace(s, f))
+        if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat && appendInPlace(s, f))
             return Flow::Normal;
         Variant v = eval(*s.value, f);
-        assign(*s.target, std::move(v), f, false);
+        const Expr& t = *s.target;
+        if (t.kind == Expr::Kind::Name && t.bind == Bind::Local && !v.isObject()) {
+            // A local variable that holds no object takes the value as it is.
+            Variant& local = *f.vars[t.slot];
+            if (!local.isObject()) {
+                local = std::move(v);
+                return Flow::Normal;
+            }
+        }
+        assign(t, std::move(v), f, false);
         return Flow::Normal;
     }
     case Stmt::Kind::Set: {
