@@ -143,6 +143,25 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
     }
 }
 
+bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
+{
+    const Expr& callee = *t.left;
+    if (callee.kind != Expr::Kind::Name || callee.bind != Bind::Local || t.args.size() != 1
+        || !f.vars[callee.slot]->isArray())
+        return false;
+    const vb::Long i = wholeIndex(*t.args[0], f);
+    Variant& target = *f.vars[callee.slot]; // evaluating the index may have changed it
+    if (!target.isArray())
+        raise(13, callee.name);
+    vb::SafeArray& arr = target.arrayForWrite();
+    if (arr.dimensions() != 1)
+        raise(9);
+    if (i < 0 || i >= arr.size())
+        raise(9);
+    arr[i] = std::move(value);
+    return true;
+}
+
 void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
 {
     const Expr& callee = *t.left;

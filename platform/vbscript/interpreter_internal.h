@@ -233,6 +233,9 @@ struct Interpreter {
     static Variant callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     // ---- assignment
     static void assign(const Expr& t, Variant value, Frame& f, bool isSet);
+    // a(i) = value for a local one-dimensional array, the commonest element
+    // store; false (with nothing evaluated) when the target is something else.
+    static bool assignLocalElement(const Expr& t, Variant& value, Frame& f);
     // target(args) = value: array element, indexed property, default member.
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
     static void runConsts(const Procedure& p, Frame& f);

@@ -71,11 +71,15 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
             return Flow::Normal;
         Variant v = eval(*s.value, f);
         const Expr& t = *s.target;
-        if (t.kind == Expr::Kind::Name && t.bind == Bind::Local && !v.isObject()) {
-            // A local variable that holds no object takes the value as it is.
-            Variant& local = *f.vars[t.slot];
-            if (!local.isObject()) {
-                local = std::move(v);
+        if (!v.isObject()) {
+            if (t.kind == Expr::Kind::Name && t.bind == Bind::Local) {
+                // A local variable that holds no object takes the value as it is.
+                Variant& local = *f.vars[t.slot];
+                if (!local.isObject()) {
+                    local = std::move(v);
+                    return Flow::Normal;
+                }
+            } else if (t.kind == Expr::Kind::Call && assignLocalElement(t, v, f)) {
                 return Flow::Normal;
             }
         }
