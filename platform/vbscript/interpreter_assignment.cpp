@@ -45,7 +45,9 @@ void Interpreter::buildArguments(const std::vector<ExprPtr>& args, Arguments& a,
             }
         }
         if (!p) {
-            if (a.writeBacks.empty() || a.writeBacks.back().index != i)
+            if (e.kind == Expr::Kind::Literal)
+                a.temp(i) = e.value;
+            else if (a.writeBacks.empty() || a.writeBacks.back().index != i)
                 a.temp(i) = eval(e, f);
             p = &a.temp(i);
         }
@@ -69,7 +71,7 @@ Variant* Interpreter::elementRef(const Expr& e, Variant& keep, Frame& f)
     return &arr.at(idx.data(), static_cast<int>(idx.size()));
 }
 
-void Interpreter::writeBack(Arguments& a)
+void Interpreter::writeMembersBack(Arguments& a)
 {
     for (auto& w : a.writeBacks) {
         Variant& now = a.temp(w.index);

@@ -223,7 +223,12 @@ struct Interpreter {
     static void buildArguments(const std::vector<ExprPtr>& args, Arguments& a, Frame& f);
     // a(i) as a ByRef argument: the element itself; keep holds the array meanwhile.
     static Variant* elementRef(const Expr& e, Variant& keep, Frame& f);
-    static void writeBack(Arguments& a);
+    static void writeBack(Arguments& a)
+    {
+        if (!a.writeBacks.empty())
+            writeMembersBack(a);
+    }
+    static void writeMembersBack(Arguments& a);
     static Variant callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     static Variant stringArgument(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     // The frame whose locals Execute and Eval see.

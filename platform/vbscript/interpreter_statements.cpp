@@ -395,19 +395,24 @@ Variant Interpreter::runFrame(Runtime& rt, const Procedure& p, ClassInstance* me
         raise(28);
     rt.checkTime();
     const int n = p.slotCount;
+    const int params = static_cast<int>(p.params.size());
     ValueBuffer storage(n);
     PointerBuffer vars(n);
-    for (int i = 0; i < n; ++i)
-        vars.data[i] = &storage.data[i];
-    for (size_t i = 0; i < p.params.size(); ++i) {
-        if (p.params[i].byVal || BuiltinCall::isMissing(*args[i]))
+    for (int i = 0; i < params; ++i) {
+        // ByRef: the caller's storage; ByVal and omitted ones: a copy in the frame.
+        if (p.params[i].byVal || BuiltinCall::isMissing(*args[i])) {
             storage.data[i] = *args[i];
-        else
+            vars.data[i] = &storage.data[i];
+        } else {
             vars.data[i] = args[i];
+        }
     }
+    for (int i = params; i < n; ++i)
+        vars.data[i] = &storage.data[i];
     vb::Ref<ClassInstance> keepMe(me);
     Frame f{rt, p, vars.data, me, outer};
-    runConsts(p, f);
+    if (!p.consts.empty())
+        runConsts(p, f);
     execBlock(p.body, f);
     if (p.resultSlot >= 0)
         return std::move(*vars.data[p.resultSlot]);
