@@ -44,7 +44,7 @@ vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
     return found;
 }
 
-Variant Interpreter::eval(const Expr& e, Frame& f)
+Variant Interpreter::evalNode(const Expr& e, Frame& f)
 {
     switch (e.kind) {
     case Expr::Kind::Literal: return e.value;

@@ -170,7 +170,16 @@ struct Interpreter {
     // answer is kept on the name until objects are added or removed).
     static vb::Object* memberGlobal(const Expr& e, Frame& f);
     // ---- expressions
-    static Variant eval(const Expr& e, Frame& f);
+    static Variant eval(const Expr& e, Frame& f)
+    {
+        // Literals and locals, the commonest operands, without a call.
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::Local)
+            return *f.vars[e.slot];
+        return evalNode(e, f);
+    }
+    static Variant evalNode(const Expr& e, Frame& f);
     // A literal or a local variable: reading it runs no code.
     static bool isPlainValue(const Expr& e)
     {
@@ -188,7 +197,7 @@ struct Interpreter {
             if (e.bind == Bind::MeField)
                 return f.me->field(e.slot);
         }
-        temp = eval(e, f);
+        temp = evalNode(e, f);
         return temp;
     }
     // An index or bound as a whole number, read in place when it is one already.
