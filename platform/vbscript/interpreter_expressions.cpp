@@ -237,11 +237,16 @@ Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& arg
 
 Variant Interpreter::invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f)
 {
-    Variant keep = object;
+    const Variant keep = object; // the arguments may change the variable holding it
+    return invokeHeld(*keep.asObject(), id, args, f);
+}
+
+Variant Interpreter::invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f)
+{
     Arguments a(args ? args->size() : 0);
     if (args)
         buildArguments(*args, a, f);
-    Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
+    Variant r = object.invoke(id, Access::Get, a.list());
     writeBack(a);
     return r;
 }
@@ -285,7 +290,7 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
         return r;
     }
     const Variant obj = objectOf(m, f);
-    return invokeObject(obj, memberIdOf(m, obj.asObject()), args, f);
+    return invokeHeld(*obj.asObject(), memberIdOf(m, obj.asObject()), args, f);
 }
 
 Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)

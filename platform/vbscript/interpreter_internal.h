@@ -219,6 +219,8 @@ struct Interpreter {
     // value(args): an array element or the default member of an object.
     static Variant index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name);
     static Variant invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f);
+    // The same for an object the caller holds a reference to.
+    static Variant invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f);
     // The object of a member expression (the With object when written ".name").
     static Variant objectOf(const Expr& m, Frame& f);
     static int memberIdOf(const Expr& m, vb::Object* o);
