@@ -97,7 +97,8 @@ struct Interpreter {
     static bool appendInPlace(const Stmt& s, Frame& f);
     static bool condition(const Expr& e, Frame& f)
     {
-        return isTrue(eval(e, f));
+        const Variant v = eval(e, f);
+        return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
     }
     // As in VBScript, a failing If condition under On Error Resume Next goes on
     // with the next statement, the first one of the Then part.
