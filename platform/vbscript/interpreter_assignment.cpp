@@ -152,9 +152,9 @@ bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
         || !f.vars[callee.slot]->isArray())
         return false;
     const vb::Long i = wholeIndex(*t.args[0], f);
-    Variant& target = *f.vars[callee.slot]; // evaluating the index may have changed it
+    Variant& target = *f.vars[callee.slot];
     if (!target.isArray())
-        raise(13, callee.name);
+        return false; // the index replaced the array: the general path decides
     vb::SafeArray& arr = target.arrayForWrite();
     if (arr.dimensions() != 1)
         raise(9);

@@ -251,7 +251,7 @@ struct Interpreter {
     // ---- assignment
     static void assign(const Expr& t, Variant value, Frame& f, bool isSet);
     // a(i) = value for a local one-dimensional array, the commonest element
-    // store; false (with nothing evaluated) when the target is something else.
+    // store; false when the target is something else.
     static bool assignLocalElement(const Expr& t, Variant& value, Frame& f);
     // target(args) = value: array element, indexed property, default member.
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
