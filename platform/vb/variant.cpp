@@ -391,9 +391,9 @@ QString Variant::toString() const
     case VarType::String: return u_.str->text;
     case VarType::Empty: return QString();
     case VarType::Boolean: return CStr(u_.b);
-    case VarType::Byte: return QString::number(u_.u8);
-    case VarType::Integer: return QString::number(u_.i16);
-    case VarType::Long: return QString::number(u_.i32);
+    case VarType::Byte: return CStr(static_cast<long long>(u_.u8));
+    case VarType::Integer: return CStr(static_cast<long long>(u_.i16));
+    case VarType::Long: return CStr(static_cast<long long>(u_.i32));
     case VarType::Single: return CStrSingle(u_.f);
     case VarType::Double: return CStr(u_.d);
     case VarType::Currency: return currencyText(u_.i64);
@@ -420,15 +420,12 @@ QString& Variant::stringForWrite()
     return u_.str->text;
 }
 
-SafeArray& Variant::arrayForWrite()
+void Variant::unshareArray()
 {
-    if (u_.arr->refs > 1) {
-        auto* copy = new SafeArray(*u_.arr);
-        copy->refs = 1;
-        --u_.arr->refs;
-        u_.arr = copy;
-    }
-    return *u_.arr;
+    auto* copy = new SafeArray(*u_.arr);
+    copy->refs = 1;
+    --u_.arr->refs;
+    u_.arr = copy;
 }
 
 } // namespace vb

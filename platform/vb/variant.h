@@ -144,7 +144,12 @@ public:
     ObjectRef toObject() const; // 424 when not an object; Nothing gives a null ref
 
     // The array for writing: unshared first (copy on write). Requires isArray().
-    SafeArray& arrayForWrite();
+    SafeArray& arrayForWrite()
+    {
+        if (u_.arr->refs > 1)
+            unshareArray();
+        return *u_.arr;
+    }
     // The stored value itself when this is an object with a default member: that
     // member's value; otherwise a copy. Raises 438 for an object without one.
     Variant resolved() const;
@@ -155,6 +160,7 @@ private:
         return type_ == VarType::String || type_ == VarType::Object || type_ == VarType::Array;
     }
     void destroy() noexcept;
+    void unshareArray();
     void copyFrom(const Variant& o);
     Variant& assignSlow(const Variant& o);
 

@@ -199,18 +199,39 @@ QString CStr(double value)
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
+        return CStr(static_cast<long long>(value));
     return formatSignificant(value, 15);
 }
 
 QString CStrSingle(float value)
 {
     if (value == std::floor(value) && std::fabs(value) < 1e7f)
-        return QString::number(static_cast<long long>(value));
+        return CStr(static_cast<long long>(value));
     return formatSignificant(value, 7);
 }
 
-QString CStr(long long value) { return QString::number(value); }
+void appendWhole(QString& text, long long value)
+{
+    // Digits written backwards into a buffer: much cheaper than the general formatter.
+    char16_t digits[24];
+    char16_t* const end = digits + 24;
+    char16_t* p = end;
+    unsigned long long n = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (value < 0)
+        *--p = u'-';
+    text.append(reinterpret_cast<const QChar*>(p), end - p);
+}
+
+QString CStr(long long value)
+{
+    QString text;
+    appendWhole(text, value);
+    return text;
+}
 
 QString CStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 

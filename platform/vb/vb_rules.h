@@ -40,6 +40,7 @@ inline Long CLng(double value) { return toLong(value); }
 QString CStr(double value);
 QString CStrSingle(float value);
 QString CStr(long long value);
+void appendWhole(QString& text, long long value); // CStr(value) appended to text
 inline QString CStr(int value) { return CStr(static_cast<long long>(value)); }
 inline QString CStr(Integer value) { return CStr(static_cast<long long>(value)); }
 QString CStr(bool value); // "True" / "False"

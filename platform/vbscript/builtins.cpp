@@ -4,17 +4,6 @@
 
 namespace vbs {
 
-namespace {
-constexpr vb::Long ParamNotFound = static_cast<vb::Long>(0x80020004u); // DISP_E_PARAMNOTFOUND
-}
-
-vb::Variant BuiltinCall::missing() { return vb::Variant::fromError(ParamNotFound); }
-
-bool BuiltinCall::isMissing(const vb::Variant& v)
-{
-    return v.type() == vb::VarType::Error && v.asError() == ParamNotFound;
-}
-
 void requireArgument(bool ok)
 {
     if (!ok)

@@ -40,8 +40,12 @@ struct BuiltinCall {
     const vb::Variant& operator[](int i) const { return args[i]; }
     bool has(int i) const { return i < count && !isMissing(args[i]); }
 
-    static vb::Variant missing();
-    static bool isMissing(const vb::Variant& v);
+    static constexpr vb::Long ParamNotFound = static_cast<vb::Long>(0x80020004u); // DISP_E_PARAMNOTFOUND
+    static vb::Variant missing() { return vb::Variant::fromError(ParamNotFound); }
+    static bool isMissing(const vb::Variant& v)
+    {
+        return v.type() == vb::VarType::Error && v.asError() == ParamNotFound;
+    }
 };
 
 using BuiltinFunction = vb::Variant (*)(BuiltinCall& call);

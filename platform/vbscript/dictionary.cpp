@@ -13,27 +13,55 @@ using vb::Variant;
 using P = ParamType;
 
 // A key as Scripting.Dictionary compares keys: numbers by value, text
-// (lower-cased in text mode), objects by identity.
-struct Key {
+// (lower-cased in text mode), objects by identity. Lookups use a view, so
+// finding a key copies no text.
+struct KeyView {
     char kind = 'e';
-    QString text;
+    QStringView text;
     double number = 0;
     const void* object = nullptr;
-    bool operator==(const Key& o) const
+    bool operator==(const KeyView& o) const
     {
         return kind == o.kind && number == o.number && object == o.object && text == o.text;
     }
 };
 
+struct Key {
+    explicit Key(const KeyView& v) : kind(v.kind), text(v.text.toString()), number(v.number), object(v.object) {}
+    KeyView view() const { return {kind, text, number, object}; }
+    char kind;
+    QString text;
+    double number;
+    const void* object;
+};
+
 struct KeyHash {
-    size_t operator()(const Key& k) const
+    using is_transparent = void;
+    size_t operator()(const KeyView& k) const
     {
         switch (k.kind) {
-        case 's': return qHash(k.text);
+        case 's': {
+            size_t h = 14695981039346656037ULL; // FNV-1a: short keys hash in a few steps
+            for (const QChar c : k.text)
+                h = (h ^ c.unicode()) * 1099511628211ULL;
+            return h;
+        }
         case 'n': return qHash(k.number);
         case 'o': return qHash(k.object);
         default: return static_cast<size_t>(k.kind);
         }
+    }
+    size_t operator()(const Key& k) const { return (*this)(k.view()); }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    static KeyView view(const KeyView& k) { return k; }
+    static KeyView view(const Key& k) { return k.view(); }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return view(a) == view(b);
     }
 };
 
@@ -46,16 +74,22 @@ public:
         Variant item;
     };
     std::vector<Entry> entries;
-    std::unordered_map<Key, size_t, KeyHash> index; // key -> position in entries
+    std::unordered_map<Key, size_t, KeyHash, KeyEqual> index; // key -> position in entries
     bool textCompare = false;
 
-    Key keyOf(const Variant& key) const
+    // The key as compared; lowered holds the text of a text-mode key.
+    KeyView keyOf(const Variant& key, QString& lowered) const
     {
-        Key k;
+        KeyView k;
         switch (key.type()) {
         case vb::VarType::String:
             k.kind = 's';
-            k.text = textCompare ? key.asString().toLower() : key.asString();
+            if (textCompare) {
+                lowered = key.asString().toLower();
+                k.text = lowered;
+            } else {
+                k.text = key.asString();
+            }
             break;
         case vb::VarType::Object:
             k.kind = 'o';
@@ -76,15 +110,27 @@ public:
         return k;
     }
 
+    std::unordered_map<Key, size_t, KeyHash, KeyEqual>::iterator lookup(const Variant& key)
+    {
+        QString lowered;
+        return index.find(keyOf(key, lowered));
+    }
+
     Entry* find(const Variant& key)
     {
-        auto it = index.find(keyOf(key));
+        auto it = lookup(key);
         return it == index.end() ? nullptr : &entries[it->second];
+    }
+
+    void insert(const Variant& key, size_t position)
+    {
+        QString lowered;
+        index.emplace(Key(keyOf(key, lowered)), position);
     }
 
     Entry& add(const Variant& key, Variant item)
     {
-        index.emplace(keyOf(key), entries.size());
+        insert(key, entries.size());
         entries.push_back({key, std::move(item)});
         return entries.back();
     }
@@ -93,7 +139,7 @@ public:
     {
         index.clear();
         for (size_t i = 0; i < entries.size(); ++i)
-            index.emplace(keyOf(entries[i].key), i);
+            insert(entries[i].key, i);
     }
 
     std::vector<Variant> keys() const
@@ -153,7 +199,7 @@ public:
                         }))
                 .method("Keys", {}, on<Dictionary>([](Dictionary& d, HostArgs&) { return Variant::fromArray(d.keys()); }))
                 .method("Remove", {{"Key"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                            auto it = d.index.find(d.keyOf(a[0]));
+                            auto it = d.lookup(a[0]);
                             if (it == d.index.end())
                                 throw vb::VbError(32811);
                             d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(it->second));

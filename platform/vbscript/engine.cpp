@@ -74,6 +74,18 @@ void Engine::reset()
     runtime_ = std::make_shared<Runtime>(services_);
 }
 
+void Engine::setLanguage(const QString& language)
+{
+    if (language.compare(QStringLiteral("VBScript"), Qt::CaseInsensitive) == 0)
+        return;
+    ScriptError e;
+    e.number = 380;
+    e.description = QStringLiteral("Invalid property value: unknown script language '%1' (only VBScript)").arg(language);
+    e.source = QStringLiteral("ScriptControl");
+    error_ = e;
+    throw ScriptException(std::move(e));
+}
+
 void Engine::setTimeout(int milliseconds) { timeoutMs_ = milliseconds < 0 ? NoTimeout : milliseconds; }
 
 int Engine::timeout() const { return timeoutMs_; }

@@ -52,6 +52,10 @@ public:
     // Drops all code, variables and added objects.
     void reset();
 
+    // The script language: "VBScript" in any case; any other name fails with
+    // error 380 and changes nothing.
+    void setLanguage(const QString& language);
+
     // Limit of one outermost run in milliseconds (NoTimeout for none).
     void setTimeout(int milliseconds);
     int timeout() const;

@@ -3,6 +3,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vbs {
@@ -29,6 +30,12 @@ vb::Variant convertTo(const vb::Variant& value, ParamType type)
 }
 
 HostClass::HostClass(QString typeName) : typeName_(std::move(typeName)) {}
+
+HostClass::Accessor::Accessor(HostFunction fn, std::vector<Param> params)
+    : fn(std::move(fn)), params(std::move(params)),
+      anyByRef(std::any_of(this->params.begin(), this->params.end(), [](const Param& p) { return p.byRef; }))
+{
+}
 
 HostClass::Member& HostClass::member(const QString& name)
 {
@@ -116,33 +123,37 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
             indexes.push_back(a->toLong());
         return result.arrayForWrite().at(indexes.data(), static_cast<int>(indexes.size()));
     }
-    if (passed > static_cast<int>(params.size()))
+    const int count = static_cast<int>(params.size());
+    if (passed > count)
         throw vb::VbError(450);
 
-    constexpr size_t InlineCount = 4;
+    constexpr int InlineCount = 4;
     std::array<vb::Variant, InlineCount> inlineValues; // most members take few parameters
     std::vector<vb::Variant> heapValues;
     vb::Variant* values = inlineValues.data();
-    if (params.size() > InlineCount) {
+    if (count > InlineCount) {
         heapValues.resize(params.size());
         values = heapValues.data();
     }
-    for (size_t i = 0; i < params.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const Param& p = params[i];
-        const bool given = static_cast<int>(i) < passed && !BuiltinCall::isMissing(*args[i]);
-        if (!given) {
+        if (i >= passed || BuiltinCall::isMissing(*args[i])) {
             if (!p.optional)
                 throw vb::VbError(450);
             values[i] = p.defaultValue;
+        } else if (p.type == ParamType::Variant) {
+            values[i] = *args[i];
         } else {
-            values[i] = p.type == ParamType::Variant ? *args[i] : convertTo(*args[i], p.type);
+            values[i] = convertTo(*args[i], p.type);
         }
     }
-    HostArgs hostArgs(values, static_cast<int>(params.size()), passed);
+    HostArgs hostArgs(values, count, passed);
     vb::Variant result = acc->fn(self, hostArgs);
-    for (size_t i = 0; i < params.size() && static_cast<int>(i) < passed; ++i) {
-        if (params[i].byRef && hostArgs.isTouched(static_cast<int>(i)) && !BuiltinCall::isMissing(*args[i]))
-            *args[i] = std::move(values[i]);
+    if (acc->anyByRef) {
+        for (int i = 0; i < passed; ++i) {
+            if (params[i].byRef && hostArgs.isTouched(i) && !BuiltinCall::isMissing(*args[i]))
+                *args[i] = std::move(values[i]);
+        }
     }
     return result;
 }

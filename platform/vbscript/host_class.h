@@ -136,8 +136,11 @@ public:
 
 private:
     struct Accessor {
+        Accessor() = default;
+        Accessor(HostFunction fn, std::vector<Param> params);
         HostFunction fn;
         std::vector<Param> params;
+        bool anyByRef = false;
         explicit operator bool() const { return static_cast<bool>(fn); }
     };
     struct Member {

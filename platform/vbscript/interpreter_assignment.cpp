@@ -45,7 +45,9 @@ void Interpreter::buildArguments(const std::vector<ExprPtr>& args, Arguments& a,
             }
         }
         if (!p) {
-            if (a.writeBacks.empty() || a.writeBacks.back().index != i)
+            if (e.kind == Expr::Kind::Literal)
+                a.temp(i) = e.value;
+            else if (a.writeBacks.empty() || a.writeBacks.back().index != i)
                 a.temp(i) = eval(e, f);
             p = &a.temp(i);
         }
@@ -69,7 +71,7 @@ Variant* Interpreter::elementRef(const Expr& e, Variant& keep, Frame& f)
     return &arr.at(idx.data(), static_cast<int>(idx.size()));
 }
 
-void Interpreter::writeBack(Arguments& a)
+void Interpreter::writeMembersBack(Arguments& a)
 {
     for (auto& w : a.writeBacks) {
         Variant& now = a.temp(w.index);
@@ -143,6 +145,25 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
     }
 }
 
+bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
+{
+    const Expr& callee = *t.left;
+    if (callee.kind != Expr::Kind::Name || callee.bind != Bind::Local || t.args.size() != 1
+        || !f.vars[callee.slot]->isArray())
+        return false;
+    const vb::Long i = wholeIndex(*t.args[0], f);
+    Variant& target = *f.vars[callee.slot];
+    if (!target.isArray())
+        return false; // the index replaced the array: the general path decides
+    vb::SafeArray& arr = target.arrayForWrite();
+    if (arr.dimensions() != 1)
+        raise(9);
+    if (i < 0 || i >= arr.size())
+        raise(9);
+    arr[i] = std::move(value);
+    return true;
+}
+
 void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
 {
     const Expr& callee = *t.left;
@@ -150,12 +171,20 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
         // An element of an array variable: a(i, j) = value.
         Variant* target = ref(callee, f, true);
         if (target && target->isArray()) {
-            std::array<vb::Long, 8> idx{};
+            std::array<vb::Long, 8> idx;
             for (size_t i = 0; i < t.args.size(); ++i)
-                idx[i] = eval(*t.args[i], f).toLong();
+                idx[i] = wholeIndex(*t.args[i], f);
+            // Evaluating the indexes may have changed the variable: find it again.
             target = ref(callee, f, true);
             if (target && target->isArray()) {
-                target->arrayForWrite().at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                vb::SafeArray& arr = target->arrayForWrite();
+                if (t.args.size() == 1 && arr.dimensions() == 1) {
+                    if (idx[0] < 0 || idx[0] >= arr.size())
+                        raise(9);
+                    arr[idx[0]] = std::move(value);
+                } else {
+                    arr.at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                }
                 return;
             }
         }

@@ -12,12 +12,19 @@
 namespace vbs::interp {
 
 namespace {
-// A sum of two Integers: Integer while it fits, else Long.
-Variant wholeNumber(int n)
+bool isIntegerOrLong(vb::VarType t) { return t == vb::VarType::Integer || t == vb::VarType::Long; }
+
+vb::Long wholeOf(const Variant& v) { return v.type() == vb::VarType::Integer ? v.asInteger() : v.asLong(); }
+
+// A result of Integer or Long operands: Integer while it fits when both were
+// Integers, else Long while it fits, else Double.
+Variant wholeNumber(long long n, bool integers)
 {
-    if (n >= -32768 && n <= 32767)
+    if (integers && n >= -32768 && n <= 32767)
         return Variant(static_cast<vb::Integer>(n));
-    return Variant(static_cast<vb::Long>(n));
+    if (n >= -2147483648LL && n <= 2147483647LL)
+        return Variant(static_cast<vb::Long>(n));
+    return Variant(static_cast<double>(n));
 }
 } // namespace
 
@@ -37,7 +44,7 @@ vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
     return found;
 }
 
-Variant Interpreter::eval(const Expr& e, Frame& f)
+Variant Interpreter::evalNode(const Expr& e, Frame& f)
 {
     switch (e.kind) {
     case Expr::Kind::Literal: return e.value;
@@ -54,12 +61,22 @@ Variant Interpreter::eval(const Expr& e, Frame& f)
         Variant lt, rt;
         const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
         const Variant& r = view(*e.right, f, rt);
-        if (l.type() == vb::VarType::Integer && r.type() == vb::VarType::Integer) {
+        if (isIntegerOrLong(l.type()) && isIntegerOrLong(r.type())) {
             // The commonest case, without the general coercion rules.
-            const int a = l.asInteger(), b = r.asInteger();
+            const long long a = wholeOf(l), b = wholeOf(r);
+            const bool integers = l.type() == vb::VarType::Integer && r.type() == vb::VarType::Integer;
             switch (e.op) {
-            case Op::Add: return wholeNumber(a + b);
-            case Op::Sub: return wholeNumber(a - b);
+            case Op::Add: return wholeNumber(a + b, integers);
+            case Op::Sub: return wholeNumber(a - b, integers);
+            case Op::Mul: return wholeNumber(a * b, integers);
+            case Op::Mod:
+                if (b != 0)
+                    return wholeNumber(a % b, integers);
+                break;
+            case Op::IntDiv:
+                if (b != 0)
+                    return wholeNumber(a / b, integers);
+                break;
             case Op::Lt: return Variant(a < b);
             case Op::Le: return Variant(a <= b);
             case Op::Gt: return Variant(a > b);
@@ -71,11 +88,20 @@ Variant Interpreter::eval(const Expr& e, Frame& f)
         }
         return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
     }
-    case Expr::Kind::Unary: return unaryOp(e.op, eval(*e.left, f));
+    case Expr::Kind::Unary: {
+        Variant temp;
+        const Variant& v = view(*e.left, f, temp);
+        if (e.op == Op::Not && v.type() == vb::VarType::Boolean)
+            return Variant(!v.asBool());
+        return unaryOp(e.op, v);
+    }
     case Expr::Kind::Member: return member(e, nullptr, f);
     case Expr::Kind::Call:
-        if (e.left->kind == Expr::Kind::Name)
+        if (e.left->kind == Expr::Kind::Name) {
+            if (e.left->bind == Bind::Local)
+                return index(*f.vars[e.left->slot], e.args, f, e.left->name);
             return call(*e.left, &e.args, f);
+        }
         if (e.left->kind == Expr::Kind::Member)
             return member(*e.left, &e.args, f);
         return index(eval(*e.left, f), e.args, f, QString());
@@ -163,7 +189,7 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
 Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name)
 {
     if (value.isArray() && args.size() == 1) {
-        const vb::Long i = eval(*args[0], f).toLong();
+        const vb::Long i = wholeIndex(*args[0], f);
         // Evaluating the index may have changed the variable: read it now.
         if (value.isArray() && value.asArray()->dimensions() == 1) {
             const vb::SafeArray& arr = *value.asArray();
@@ -184,7 +210,7 @@ Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& arg
             idx = big.data();
         }
         for (size_t i = 0; i < args.size(); ++i)
-            idx[i] = eval(*args[i], f).toLong();
+            idx[i] = wholeIndex(*args[i], f);
         // Evaluating the indexes may have changed the variable: read it now.
         if (!value.isArray())
             raise(13, name);
@@ -211,11 +237,16 @@ Variant Interpreter::index(const Variant& value, const std::vector<ExprPtr>& arg
 
 Variant Interpreter::invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f)
 {
-    Variant keep = object;
+    const Variant keep = object; // the arguments may change the variable holding it
+    return invokeHeld(*keep.asObject(), id, args, f);
+}
+
+Variant Interpreter::invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f)
+{
     Arguments a(args ? args->size() : 0);
     if (args)
         buildArguments(*args, a, f);
-    Variant r = keep.asObject()->invoke(id, Access::Get, a.list());
+    Variant r = object.invoke(id, Access::Get, a.list());
     writeBack(a);
     return r;
 }
@@ -259,7 +290,7 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
         return r;
     }
     const Variant obj = objectOf(m, f);
-    return invokeObject(obj, memberIdOf(m, obj.asObject()), args, f);
+    return invokeHeld(*obj.asObject(), memberIdOf(m, obj.asObject()), args, f);
 }
 
 Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)

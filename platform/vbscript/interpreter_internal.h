@@ -97,7 +97,8 @@ struct Interpreter {
     static bool appendInPlace(const Stmt& s, Frame& f);
     static bool condition(const Expr& e, Frame& f)
     {
-        return isTrue(eval(e, f));
+        const Variant v = eval(e, f);
+        return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
     }
     // As in VBScript, a failing If condition under On Error Resume Next goes on
     // with the next statement, the first one of the Then part.
@@ -170,7 +171,16 @@ struct Interpreter {
     // answer is kept on the name until objects are added or removed).
     static vb::Object* memberGlobal(const Expr& e, Frame& f);
     // ---- expressions
-    static Variant eval(const Expr& e, Frame& f);
+    static Variant eval(const Expr& e, Frame& f)
+    {
+        // Literals and locals, the commonest operands, without a call.
+        if (e.kind == Expr::Kind::Literal)
+            return e.value;
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::Local)
+            return *f.vars[e.slot];
+        return evalNode(e, f);
+    }
+    static Variant evalNode(const Expr& e, Frame& f);
     // A literal or a local variable: reading it runs no code.
     static bool isPlainValue(const Expr& e)
     {
@@ -188,8 +198,19 @@ struct Interpreter {
             if (e.bind == Bind::MeField)
                 return f.me->field(e.slot);
         }
-        temp = eval(e, f);
+        temp = evalNode(e, f);
         return temp;
+    }
+    // An index or bound as a whole number, read in place when it is one already.
+    static vb::Long wholeIndex(const Expr& e, Frame& f)
+    {
+        Variant temp;
+        const Variant& v = view(e, f, temp);
+        if (v.type() == vb::VarType::Integer)
+            return v.asInteger();
+        if (v.type() == vb::VarType::Long)
+            return v.asLong();
+        return v.toLong();
     }
     static Variant newObject(const Expr& e, Frame& f);
     // A statement that is a call: its value is dropped.
@@ -199,6 +220,8 @@ struct Interpreter {
     // value(args): an array element or the default member of an object.
     static Variant index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name);
     static Variant invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f);
+    // The same for an object the caller holds a reference to.
+    static Variant invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f);
     // The object of a member expression (the With object when written ".name").
     static Variant objectOf(const Expr& m, Frame& f);
     static int memberIdOf(const Expr& m, vb::Object* o);
@@ -212,7 +235,12 @@ struct Interpreter {
     static void buildArguments(const std::vector<ExprPtr>& args, Arguments& a, Frame& f);
     // a(i) as a ByRef argument: the element itself; keep holds the array meanwhile.
     static Variant* elementRef(const Expr& e, Variant& keep, Frame& f);
-    static void writeBack(Arguments& a);
+    static void writeBack(Arguments& a)
+    {
+        if (!a.writeBacks.empty())
+            writeMembersBack(a);
+    }
+    static void writeMembersBack(Arguments& a);
     static Variant callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     static Variant stringArgument(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     // The frame whose locals Execute and Eval see.
@@ -222,6 +250,9 @@ struct Interpreter {
     static Variant callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     // ---- assignment
     static void assign(const Expr& t, Variant value, Frame& f, bool isSet);
+    // a(i) = value for a local one-dimensional array, the commonest element
+    // store; false when the target is something else.
+    static bool assignLocalElement(const Expr& t, Variant& value, Frame& f);
     // target(args) = value: array element, indexed property, default member.
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
     static void runConsts(const Procedure& p, Frame& f);

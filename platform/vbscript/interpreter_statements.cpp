@@ -67,10 +67,23 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
 {
     switch (s.kind) {
     case Stmt::Kind::Assign: {
-        if (appendInPlace(s, f))
+        if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat && appendInPlace(s, f))
             return Flow::Normal;
         Variant v = eval(*s.value, f);
-        assign(*s.target, std::move(v), f, false);
+        const Expr& t = *s.target;
+        if (!v.isObject()) {
+            if (t.kind == Expr::Kind::Name && t.bind == Bind::Local) {
+                // A local variable that holds no object takes the value as it is.
+                Variant& local = *f.vars[t.slot];
+                if (!local.isObject()) {
+                    local = std::move(v);
+                    return Flow::Normal;
+                }
+            } else if (t.kind == Expr::Kind::Call && assignLocalElement(t, v, f)) {
+                return Flow::Normal;
+            }
+        }
+        assign(t, std::move(v), f, false);
         return Flow::Normal;
     }
     case Stmt::Kind::Set: {
@@ -382,19 +395,24 @@ Variant Interpreter::runFrame(Runtime& rt, const Procedure& p, ClassInstance* me
         raise(28);
     rt.checkTime();
     const int n = p.slotCount;
+    const int params = static_cast<int>(p.params.size());
     ValueBuffer storage(n);
     PointerBuffer vars(n);
-    for (int i = 0; i < n; ++i)
-        vars.data[i] = &storage.data[i];
-    for (size_t i = 0; i < p.params.size(); ++i) {
-        if (p.params[i].byVal || BuiltinCall::isMissing(*args[i]))
+    for (int i = 0; i < params; ++i) {
+        // ByRef: the caller's storage; ByVal and omitted ones: a copy in the frame.
+        if (p.params[i].byVal || BuiltinCall::isMissing(*args[i])) {
             storage.data[i] = *args[i];
-        else
+            vars.data[i] = &storage.data[i];
+        } else {
             vars.data[i] = args[i];
+        }
     }
+    for (int i = params; i < n; ++i)
+        vars.data[i] = &storage.data[i];
     vb::Ref<ClassInstance> keepMe(me);
     Frame f{rt, p, vars.data, me, outer};
-    runConsts(p, f);
+    if (!p.consts.empty())
+        runConsts(p, f);
     execBlock(p.body, f);
     if (p.resultSlot >= 0)
         return std::move(*vars.data[p.resultSlot]);

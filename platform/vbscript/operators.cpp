@@ -189,14 +189,29 @@ Variant power(const Variant& x, const Variant& y)
     return checkedDouble(std::pow(l, r));
 }
 
+// An operand of & appended as text (Null as nothing), whole numbers without a
+// temporary text.
+void appendText(QString& s, const Variant& v)
+{
+    switch (v.type()) {
+    case VarType::Null: return;
+    case VarType::String: s.append(v.asString()); return;
+    case VarType::Byte: case VarType::Integer: case VarType::Long: vb::appendWhole(s, wholeOf(v)); return;
+    default: s.append(v.toString()); return;
+    }
+}
+
 Variant concat(const Variant& a, const Variant& b)
 {
     if (a.isNull() && b.isNull())
         return Variant::null();
-    QString s = a.isNull() ? QString() : a.toString();
-    const QString r = b.isNull() ? QString() : b.toString();
-    checkStringLength(s.size() + r.size());
-    s += r;
+    const qsizetype textLength = (a.isString() ? a.asString().size() : 0) + (b.isString() ? b.asString().size() : 0);
+    checkStringLength(textLength);
+    QString s;
+    s.reserve(textLength + 12); // with room for a number: usually the one allocation
+    appendText(s, a);
+    appendText(s, b);
+    checkStringLength(s.size());
     return Variant(std::move(s));
 }
 

@@ -211,6 +211,19 @@ TEST(Engine, MembersAsGlobalsAndEval)
     EXPECT_EQ(e.run(QStringLiteral("Inside")).toString(), QStringLiteral("13probe"));
 }
 
+TEST(Engine, LanguageIsVBScriptInAnyCase)
+{
+    Engine e;
+    for (const char* name : {"VBScript", "VBscript", "vbscript"})
+        EXPECT_NO_THROW(e.setLanguage(QString::fromLatin1(name))) << name;
+    for (const char* name : {"JScript", "", "VBScript "}) {
+        EXPECT_EQ(errorNumberOf([&] { e.setLanguage(QString::fromLatin1(name)); }), 380) << name;
+        EXPECT_TRUE(e.error().description.contains(QStringLiteral("only VBScript"))) << name;
+    }
+    e.addCode(QStringLiteral("Function F() : F = 7 : End Function"));
+    EXPECT_EQ(e.run(QStringLiteral("F")).toLong(), 7);
+}
+
 TEST(Engine, ManyEnginesAreIndependent)
 {
     std::vector<std::unique_ptr<Engine>> engines;

@@ -27,3 +27,13 @@ WScript.Echo CCur(1.5) * 2, TypeName(CCur(1) + 1)
 '= 3 Currency
 WScript.Echo #1/1/2000# + 1, TypeName(#1/2/2000# - #1/1/2000#)
 '= 1/2/2000 Double
+Dim i, l, big : i = 7 : l = 100000 : big = 2147483647
+WScript.Echo TypeName(l Mod 7), l Mod 7, TypeName(i Mod 2), TypeName(l \ i), l \ i, TypeName(-32768 \ -1), -32768 \ -1
+'= Long 5 Integer Long 14285 Long 32768
+WScript.Echo TypeName(l * l), l * l, TypeName(big - -1), TypeName(i * 5000), i * 5000, TypeName(l - l)
+'= Double 10000000000 Double Long 35000 Long
+On Error Resume Next
+i = i \ 0 : WScript.Echo Err.Number : Err.Clear
+'= 11
+i = l Mod 0 : WScript.Echo Err.Number
+'= 11

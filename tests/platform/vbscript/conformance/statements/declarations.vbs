@@ -40,3 +40,16 @@ Private p : Public q
 p = 1 : q = 2
 WScript.Echo p + q
 '= 3
+Function LocalArrays()
+    Dim a(3), copy, i, out
+    a(1.5) = "two" : a("1") = "one" : a(CLng(3)) = True
+    copy = a : copy(0) = "changed"
+    out = a(2) & a(1) & (Not a(3)) & IsEmpty(a(0)) & copy(0)
+    On Error Resume Next
+    a(4) = 1 : out = out & " " & Err.Number : Err.Clear
+    i = a(-1) : out = out & " " & Err.Number : Err.Clear
+    i = a(1, 1) : out = out & " " & Err.Number
+    LocalArrays = out
+End Function
+WScript.Echo LocalArrays()
+'= twooneFalseTruechanged 9 9 9
