@@ -82,17 +82,17 @@ void addCharacterBoxes(QXMain& w, QWidget* page)
 // Four class slots and their levels on each tab of SSTab4.
 void addClassLists(QXMain& w, QWidget* page)
 {
-    forms::TabStrip& classes = w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2);
+    forms::TabStrip& classes = compact(w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2));
     classes.setTabCaption(0, QStringLiteral("Classes"));
     classes.setTabCaption(1, QStringLiteral("Prestige"));
-    classes.Move(3300, 60, 5880, 1740);
+    classes.Move(3300, 60, 5880, 1860);
     forms::ControlArray<forms::ComboBox> selection(w, QStringLiteral("cboClassSelection"));
     forms::ControlArray<forms::ComboBox> level(w, QStringLiteral("cboClassLevel"));
     for (int slot = 0; slot < 8; ++slot) {
         QWidget* tab = classes.page(slot / 4);
-        const int top = 120 + (slot % 4) * 315;
-        compact(selection.Load(slot, tab)).Move(120, top, 4200, 300);
-        compact(level.Load(slot, tab)).Move(4440, top, 1200, 300);
+        const int top = 90 + (slot % 4) * 300;
+        compact(selection.Load(slot, tab)).Move(120, top, 4200, 285);
+        compact(level.Load(slot, tab)).Move(4440, top, 1200, 285);
     }
 }
 
@@ -103,7 +103,7 @@ void addStatBlockArea(QXMain& w, QWidget* page)
 {
     forms::TabStrip& view = compact(w.add<forms::TabStrip>(QStringLiteral("SSTab3"), page, -1, 3));
     view.setTabCaption(0, QStringLiteral("Stat Block [Formatted]"));
-    view.Move(120, 4140, 6420, 3540);
+    view.Move(120, 4380, 6900, 3540);
     QWidget* tab = view.page(0);
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
@@ -120,15 +120,15 @@ void addStatBlockArea(QXMain& w, QWidget* page)
 
     forms::Label& listCaption = compact(w.add<forms::Label>(QStringLiteral("lblGeneratedNPCs"), page));
     listCaption.setCaption(QStringLiteral("Generated NPCs"));
-    listCaption.Move(6660, 4140, 2520, RowHeight);
-    w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(6660, 4440, 2520, 1680);
+    listCaption.Move(7140, 4380, 2040, RowHeight);
+    w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(7140, 4680, 2040, 1680);
 
-    panel::button(w, QStringLiteral("cmdGenerateNPC"), -1, page, QStringLiteral("Generate NPC"), 6660, 6240, 2520, 420);
+    panel::button(w, QStringLiteral("cmdGenerateNPC"), -1, page, QStringLiteral("Generate NPC"), 7140, 6480, 2040, 420);
     forms::CommandButton& copy =
-        panel::button(w, QStringLiteral("CommandCopy"), -1, page, QStringLiteral("Copy Statblock"), 6660, 6720, 2520, 420);
+        panel::button(w, QStringLiteral("CommandCopy"), -1, page, QStringLiteral("Copy Statblock"), 7140, 6960, 2040, 420);
     copy.Click = [&w] { w.CommandCopy_Click(); };
     forms::ProgressBar& bar = w.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar"), page);
-    bar.Move(6660, 7260, 2520, 300);
+    bar.Move(7140, 7500, 2040, 300);
 }
 } // namespace
 

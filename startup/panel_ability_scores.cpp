@@ -8,8 +8,8 @@ namespace {
 const QStringList Abilities = {QStringLiteral("Str"), QStringLiteral("Dex"), QStringLiteral("Con"),
                                QStringLiteral("Int"), QStringLiteral("Wis"), QStringLiteral("Cha")};
 constexpr int BoxSpacing = 270;
-constexpr int NoteLeft = 1680;
-constexpr int NoteWidth = 1680;
+constexpr int NoteLeft = 1560;
+constexpr int NoteWidth = 1860;
 
 // One row tab: "R" above "C" and the six boxes of element row, Str to Cha.
 void addBoxRow(forms::Form& w, QWidget* tab, int row)
@@ -18,8 +18,8 @@ void addBoxRow(forms::Form& w, QWidget* tab, int row)
     panel::button(w, QStringLiteral("ClearStats"), row, tab, QStringLiteral("C"), 240, 360, 255, 255);
     for (int i = 0; i < Abilities.size(); ++i) {
         const int top = 60 + i * BoxSpacing;
-        panel::caption(tab, Abilities[i], 660, top, 375);
-        auto& box = panel::place<forms::TextBox>(w, QStringLiteral("s") + Abilities[i], tab, row, 1035, top, 555,
+        panel::caption(tab, Abilities[i], 630, top, 360);
+        auto& box = panel::place<forms::TextBox>(w, QStringLiteral("s") + Abilities[i], tab, row, 990, top, 480,
                                                  panel::RowHeight);
         box.setText(QStringLiteral("0"));
     }
@@ -30,7 +30,7 @@ void AddAbilityScoresPanel(forms::Form& w, QWidget* page)
 {
     auto& tabs = w.add<forms::TabStrip>(QStringLiteral("SSTab2"), page, -1, 4);
     panel::compact(tabs);
-    tabs.Move(3300, 1860, 3480, 2220);
+    tabs.Move(3300, 1980, 3480, 2340);
     const QStringList captions = {QStringLiteral("Base"), QStringLiteral("Min"), QStringLiteral("Bonus"),
                                   QStringLiteral("Order")};
     for (int tab = 0; tab < captions.size(); ++tab)
@@ -44,18 +44,18 @@ void AddAbilityScoresPanel(forms::Form& w, QWidget* page)
     panel::caption(base,
                    QStringLiteral("Use base stats to assign the stat you desire for each ability.  A 0 in the box "
                                   "will use the random score instead."),
-                   NoteLeft, 60, NoteWidth, 1020);
-    panel::caption(base, QStringLiteral("Points"), NoteLeft, 1125, 735);
-    panel::place<forms::Label>(w, QStringLiteral("lblPoints"), base, -1, NoteLeft + 735, 1125, 945, panel::RowHeight);
-    panel::caption(base, QStringLiteral("Array Type"), NoteLeft, 1395, 735);
-    panel::place<forms::ComboBox>(w, QStringLiteral("cboArrayType"), base, -1, NoteLeft + 735, 1395, 945,
+                   NoteLeft, 60, NoteWidth, 1170);
+    panel::caption(base, QStringLiteral("Points"), NoteLeft, 1260, 870);
+    panel::place<forms::Label>(w, QStringLiteral("lblPoints"), base, -1, NoteLeft + 870, 1260, 990, panel::RowHeight);
+    panel::caption(base, QStringLiteral("Array Type"), NoteLeft, 1530, 870);
+    panel::place<forms::ComboBox>(w, QStringLiteral("cboArrayType"), base, -1, NoteLeft + 870, 1530, 990,
                                   panel::RowHeight);
     panel::caption(tabs.page(1),
                    QStringLiteral("Use min stats to ensure randomly generated numbers are of at least the value here. "),
-                   NoteLeft, 60, NoteWidth, 1020);
+                   NoteLeft, 60, NoteWidth, 1170);
     panel::caption(tabs.page(2),
                    QStringLiteral("Bonus allows you to apply a bonus above and beyond any generation modifications."),
-                   NoteLeft, 60, NoteWidth, 1020);
+                   NoteLeft, 60, NoteWidth, 1170);
 
     QWidget* order = tabs.page(3);
     panel::checkBox(w, QStringLiteral("pStatEnforcement"), order, QStringLiteral("Enforce"), 120, 60, 1200);

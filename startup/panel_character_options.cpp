@@ -9,7 +9,7 @@ constexpr int ListLeft = CaptionLeft + CaptionWidth;
 constexpr int ListWidth = 1440;
 constexpr int Spacing = 270;
 
-int rowTop(int row) { return 1860 + row * Spacing; }
+int rowTop(int row) { return 1980 + row * Spacing; }
 
 template <class T>
 T& row(forms::Form& w, QWidget* page, int row, const QString& caption, const QString& name, int index = -1)

@@ -31,7 +31,7 @@ constexpr Box OptionBoxes[] = {
     {"SortTraits", "Sort Traits Info"},
     {"CheckRanks", "Ranks"},
 };
-constexpr int ColumnWidth = 2040;
+constexpr int ColumnWidth = 2220;
 constexpr int RowsPerColumn = 7;
 constexpr int Spacing = 270;
 

@@ -30,10 +30,10 @@ void addRandomEncounter(forms::Form& w, QWidget* page)
                                   {"EC Level", "cboEDECL"},      {"EC Size", "cboEDECS"}};
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 120 : 3000;
-        const int listWidth = i < 3 ? 1800 : 1500;
+        const int listWidth = i < 3 ? 1740 : 1500;
         panel::label(w, QStringLiteral("lED"), i, page, QString::fromLatin1(Filters[i].caption), left, rowTop(i % 3),
-                     900);
-        panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 960, rowTop(i % 3),
+                     1020);
+        panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 1020, rowTop(i % 3),
                                       listWidth, panel::RowHeight);
     }
     for (int i = 0; i < 4; ++i)
@@ -50,8 +50,8 @@ void addDesignEncounter(forms::Form& w, QWidget* page)
         const QString labels = prefix + QStringLiteral("Label");
         const QString lists = prefix + QStringLiteral("Cbo");
         const int top = rowTop(row);
-        panel::label(w, labels, 0, page, QStringLiteral("Element #%1").arg(row + 1), 120, top, 900);
-        panel::place<forms::ComboBox>(w, lists, page, 0, 1020, top, 2160, panel::RowHeight);
+        panel::label(w, labels, 0, page, QStringLiteral("Element #%1").arg(row + 1), 120, top, 1020);
+        panel::place<forms::ComboBox>(w, lists, page, 0, 1140, top, 2040, panel::RowHeight);
         panel::label(w, labels, 1, page, QStringLiteral("#"), 3240, top, 240);
         panel::place<forms::ComboBox>(w, lists, page, 1, 3480, top, 600, panel::RowHeight);
         for (int q = 2; q <= 3; ++q) {
