@@ -33,8 +33,9 @@ void addRandomEncounter(forms::Form& w, QWidget* page)
         const int listWidth = i < 3 ? 1740 : 1500;
         panel::label(w, QStringLiteral("lED"), i, page, QString::fromLatin1(Filters[i].caption), left, rowTop(i % 3),
                      1020);
-        panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 1020, rowTop(i % 3),
-                                      listWidth, panel::RowHeight);
+        auto& list = panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 1020,
+                                                   rowTop(i % 3), listWidth, panel::RowHeight);
+        list.setSorted(i < 4); // type, environment, condition and activity
     }
     for (int i = 0; i < 4; ++i)
         addQuestion(w, page, i, 5520, 1200, 2160);
@@ -69,7 +70,7 @@ void addDesignEncounter(forms::Form& w, QWidget* page)
 // questions 4 to 7 and the command.
 void addTableDesigner(forms::Form& w, QWidget* page)
 {
-    panel::place<forms::ListBox>(w, QStringLiteral("aSDList"), page, -1, 120, 120, 2400, 1320);
+    panel::place<forms::ListBox>(w, QStringLiteral("aSDList"), page, -1, 120, 120, 2400, 1320).setSorted(true);
     const QStringList captions = {QStringLiteral(">>"), QStringLiteral("<<"), QStringLiteral("Up"),
                                   QStringLiteral("Down"), QStringLiteral("Clear")};
     for (int i = 0; i < captions.size(); ++i)

@@ -131,3 +131,13 @@ TEST_F(LoadedMainWindow, FixedListsAreFilledAtLoad)
     }
     EXPECT_EQ(main->findControl<forms::Label>(QStringLiteral("lblPoints"))->Caption(), QStringLiteral("0"));
 }
+
+TEST_F(LoadedMainWindow, EncounterNameFiltersAndAvailableEntriesAreSorted)
+{
+    for (const char* name : {"cboEDName", "cboEDEnv", "cboEDCon", "cboEDAction"})
+        EXPECT_TRUE(main->findControl<forms::ComboBox>(QString::fromLatin1(name))->Sorted()) << name;
+    for (const char* name : {"cboEDECL", "cboEDECS"})
+        EXPECT_FALSE(main->findControl<forms::ComboBox>(QString::fromLatin1(name))->Sorted()) << name;
+    EXPECT_TRUE(main->findControl<forms::ListBox>(QStringLiteral("aSDList"))->Sorted());
+    EXPECT_FALSE(main->findControl<forms::ListBox>(QStringLiteral("nSDList"))->Sorted());
+}
