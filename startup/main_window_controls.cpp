@@ -1,34 +1,23 @@
 #include "startup/main_window_controls.h"
 
 #include "platform/forms/forms.h"
+#include "startup/main_window_panels.h"
 #include "startup/option_panel.h"
+#include "startup/panel_helpers.h"
 #include "startup/qx_main.h"
 
-#include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
-constexpr int RowHeight = 240; // rows stand 240 twips apart and may not overlap
+using panel::compact;
+using panel::RowHeight;
 constexpr int LabelLeft = 120;
 constexpr int LabelWidth = 1335;
 constexpr int ComboLeft = 1440;
 constexpr int ComboWidth = 1695;
-
-QFont rowFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-}
-
-template <class T>
-T& compact(T& control)
-{
-    control.widget()->setFont(rowFont());
-    return control;
-}
 
 forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString& caption, int top, int index = -1)
 {
@@ -80,71 +69,66 @@ void addCharacterBoxes(QXMain& w, QWidget* page)
 {
     label(w, QStringLiteral("lblNPCName"), page, QStringLiteral("Name"), 120);
     forms::TextBox& name = compact(w.add<forms::TextBox>(QStringLiteral("txtNPCName"), page));
-    name.Move(ComboLeft, 120, ComboWidth, RowHeight);
+    name.Move(ComboLeft, 120, ComboWidth - 315, RowHeight);
+    name.setText(QStringLiteral("Random"));
+    panel::button(w, QStringLiteral("cmdClearCount"), -1, page, QStringLiteral("S"), ComboLeft + ComboWidth - 255, 120,
+                  255, RowHeight);
     row(w, QStringLiteral("lblTemplate"), QStringLiteral("Template"), QStringLiteral("cboTemplate"), page, 420);
     row(w, QStringLiteral("Label12"), QStringLiteral("Profession"), QStringLiteral("cboProfession"), page, 3060, 1);
     row(w, QStringLiteral("lblStatBlockFormat"), QStringLiteral("Stat Block"), QStringLiteral("cboStatBlockFormat"), page,
         3360);
-    forms::CheckBox& sort = compact(w.add<forms::CheckBox>(QStringLiteral("SortTraits"), page));
-    sort.setCaption(QStringLiteral("Sort Traits Info"));
-    sort.Move(LabelLeft, 3720, 1575, RowHeight);
-    forms::CheckBox& debug = compact(w.add<forms::CheckBox>(QStringLiteral("DebugFile"), page));
-    debug.setCaption(QStringLiteral("Debug Log"));
-    debug.Move(ComboLeft + 330, 3720, 1365, RowHeight);
 }
 
 // Four class slots and their levels on each tab of SSTab4.
 void addClassLists(QXMain& w, QWidget* page)
 {
-    forms::TabStrip& classes = w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2);
+    forms::TabStrip& classes = compact(w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2));
     classes.setTabCaption(0, QStringLiteral("Classes"));
     classes.setTabCaption(1, QStringLiteral("Prestige"));
-    classes.Move(3300, 60, 5880, 2040);
+    classes.Move(3300, 60, 5880, 1860);
     forms::ControlArray<forms::ComboBox> selection(w, QStringLiteral("cboClassSelection"));
     forms::ControlArray<forms::ComboBox> level(w, QStringLiteral("cboClassLevel"));
     for (int slot = 0; slot < 8; ++slot) {
         QWidget* tab = classes.page(slot / 4);
-        const int top = 120 + (slot % 4) * 375;
-        compact(selection.Load(slot, tab)).Move(120, top, 4200, 330);
-        compact(level.Load(slot, tab)).Move(4440, top, 1200, 330);
+        const int top = 90 + (slot % 4) * 300;
+        compact(selection.Load(slot, tab)).Move(120, top, 4200, 285);
+        compact(level.Load(slot, tab)).Move(4440, top, 1200, 285);
     }
 }
 
-// The stat-block view, its tab strip, the list of generated characters and the buttons.
+// The stat-block view with its scroll bar on the first tab of SSTab3 (the
+// designer options fill the other two), the list of generated characters and
+// the buttons.
 void addStatBlockArea(QXMain& w, QWidget* page)
 {
-    forms::TabStrip& view = w.add<forms::TabStrip>(QStringLiteral("SSTab3"), page, -1, 1);
+    forms::TabStrip& view = compact(w.add<forms::TabStrip>(QStringLiteral("SSTab3"), page, -1, 3));
     view.setTabCaption(0, QStringLiteral("Stat Block [Formatted]"));
-    view.Move(120, 4140, 6420, 3540);
+    view.Move(120, 4380, 6900, 3540);
     QWidget* tab = view.page(0);
-    auto* fill = new QVBoxLayout(tab);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(w.add<forms::RichTextBox>(QStringLiteral("rtfNPCStatBlock"), tab).widget());
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* views = new QVBoxLayout;
+    views->addWidget(w.add<forms::RichTextBox>(QStringLiteral("rtfNPCStatBlock"), tab).widget());
     forms::TextBox& plain =
         w.add<forms::TextBox>(QStringLiteral("txtNPCStatBlock"), tab, -1, forms::TextBox::MultiLine);
-    fill->addWidget(plain.widget());
+    views->addWidget(plain.widget());
     plain.setVisible(false);
+    row->addLayout(views);
+    row->addWidget(w.add<forms::ScrollBar>(QStringLiteral("VScroll1"), tab).widget());
+    AddDesignerOptionTabs(w, view);
 
     forms::Label& listCaption = compact(w.add<forms::Label>(QStringLiteral("lblGeneratedNPCs"), page));
     listCaption.setCaption(QStringLiteral("Generated NPCs"));
-    listCaption.Move(6660, 4140, 2520, RowHeight);
-    w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(6660, 4440, 2520, 2160);
-    forms::Label& optionsCaption = compact(w.add<forms::Label>(QStringLiteral("lblScriptOptions"), page));
-    optionsCaption.setCaption(QStringLiteral("Script Options"));
-    optionsCaption.Move(3300, 2160, 5880, RowHeight);
-    forms::ListBox& scriptOptions = w.add<forms::ListBox>(QStringLiteral("sScriptOptions"), page);
-    scriptOptions.Move(3300, 2430, 5880, 1170);
-    forms::Label& points = compact(w.add<forms::Label>(QStringLiteral("lblPoints"), page));
-    points.Move(3300, 3720, 1200, RowHeight);
-    forms::Label& quality = compact(w.add<forms::Label>(QStringLiteral("QualityLabel"), page));
-    quality.Move(4560, 3720, 4620, RowHeight);
+    listCaption.Move(7140, 4380, 2040, RowHeight);
+    w.add<forms::ListBox>(QStringLiteral("StatBlockList"), page).Move(7140, 4680, 2040, 1680);
 
-    forms::CommandButton& copy = w.add<forms::CommandButton>(QStringLiteral("CommandCopy"), page);
-    copy.setCaption(QStringLiteral("Copy Statblock"));
-    copy.Move(6660, 6720, 2520, 420);
+    panel::button(w, QStringLiteral("cmdGenerateNPC"), -1, page, QStringLiteral("Generate NPC"), 7140, 6480, 2040, 420);
+    forms::CommandButton& copy =
+        panel::button(w, QStringLiteral("CommandCopy"), -1, page, QStringLiteral("Copy Statblock"), 7140, 6960, 2040, 420);
     copy.Click = [&w] { w.CommandCopy_Click(); };
     forms::ProgressBar& bar = w.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar"), page);
-    bar.Move(6660, 7260, 2520, 300);
+    bar.Move(7140, 7500, 2040, 300);
 }
 } // namespace
 
@@ -161,5 +145,9 @@ void AddMainWindowControls(QXMain& w)
     addCharacterBoxes(w, core);
     addOptionRows(w, core);
     addClassLists(w, core);
+    AddAbilityScoresPanel(w, core);
+    AddCharacterOptionsPanel(w, core);
     addStatBlockArea(w, core);
+    AddDesignerPanels(w, main.page(2));
+    AddEncounterPanel(w, main.page(0));
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/combo_box.h"
 
+#include "platform/forms/sorted_position.h"
 #include "platform/vb/vb_error.h"
 
 #include <QComboBox>
@@ -111,10 +112,11 @@ void ComboBox::AddItem(const QString& item, int index)
         throw vb::VbError(5);
     const int selected = ListIndex();
     const QString edit = Text();
+    const int position = index >= 0 ? index : sorted_ ? sortedPosition(*this, item) : ListCount();
     const QSignalBlocker block(combo_);
-    combo_->insertItem(index < 0 ? ListCount() : index, item);
+    combo_->insertItem(position, item);
     // Qt selects the first entry added to an empty box; VB keeps no selection.
-    const int keep = selected < 0 ? -1 : (index >= 0 && index <= selected ? selected + 1 : selected);
+    const int keep = selected < 0 ? -1 : (position <= selected ? selected + 1 : selected);
     combo_->setCurrentIndex(keep);
     if (combo_->lineEdit())
         combo_->lineEdit()->setText(edit);

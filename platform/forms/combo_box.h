@@ -33,10 +33,14 @@ public:
     long ItemData(int index) const;
     void setItemData(int index, long value);
 
+    // Without an index the item goes to the end, or, in a sorted box, before
+    // the first entry that sorts after it (letter case ignored).
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();
 
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool sorted) { sorted_ = sorted; }
     // How many entries the drop-down shows at once.
     void setDropItems(int count);
 
@@ -51,6 +55,7 @@ private:
 
     QComboBox* combo_;
     Style style_;
+    bool sorted_ = false;
 };
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/forms/list_box.h"
 
+#include "platform/forms/sorted_position.h"
 #include "platform/vb/vb_error.h"
 
 #include <QListWidget>
@@ -70,7 +71,7 @@ void ListBox::AddItem(const QString& item, int index)
     if (index < -1 || index > ListCount())
         throw vb::VbError(5);
     const QSignalBlocker block(list_);
-    list_->insertItem(index < 0 ? ListCount() : index, item);
+    list_->insertItem(index >= 0 ? index : sorted_ ? sortedPosition(*this, item) : ListCount(), item);
 }
 
 void ListBox::RemoveItem(int index)

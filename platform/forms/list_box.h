@@ -23,7 +23,11 @@ public:
     long ItemData(int index) const;
     void setItemData(int index, long value);
 
+    // Without an index the item goes to the end, or, in a sorted list, before
+    // the first entry that sorts after it (letter case ignored).
     void AddItem(const QString& item, int index = -1);
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool sorted) { sorted_ = sorted; }
     void RemoveItem(int index);
     void Clear();
 
@@ -35,6 +39,7 @@ private:
     void select(int index);
 
     QListWidget* list_;
+    bool sorted_ = false;
 };
 
 } // namespace forms

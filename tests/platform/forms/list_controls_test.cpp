@@ -151,3 +151,38 @@ TEST(ListBoxTest, SelectionAndClick)
     EXPECT_EQ(box.Text(), QString());
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+template <class Box>
+QStringList entries(const Box& box)
+{
+    QStringList result;
+    for (int i = 0; i < box.ListCount(); ++i)
+        result << box.List(i);
+    return result;
+}
+
+// A sorted box files each new entry by its text, letter case ignored; an entry
+// given an index goes there, and the selected entry stays selected.
+template <class Box>
+void checkSorted(Box& box)
+{
+    box.setSorted(true);
+    for (const char* item : {"elf", "Dwarf", "human", "Elf"})
+        box.AddItem(QString::fromLatin1(item));
+    box.setListIndex(1); // elf
+    box.AddItem(QStringLiteral("Aasimar"));
+    EXPECT_EQ(entries(box), (QStringList{"Aasimar", "Dwarf", "elf", "Elf", "human"}));
+    EXPECT_EQ(box.Text(), QStringLiteral("elf"));
+    box.AddItem(QStringLiteral("Zombie"), 0);
+    EXPECT_EQ(box.List(0), QStringLiteral("Zombie"));
+}
+} // namespace
+
+TEST(SortedListsTest, ComboAndListBoxesFileNewEntriesInOrder)
+{
+    QWidget window;
+    forms::Form form(&window);
+    checkSorted(form.add<ComboBox>(QStringLiteral("cboSorted")));
+    checkSorted(form.add<ListBox>(QStringLiteral("lstSorted")));
+}

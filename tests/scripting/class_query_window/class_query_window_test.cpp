@@ -17,8 +17,6 @@ TEST(ClassQueryWindow, ReadsTheControlsAtCallTime)
 
     InstallFolder install;
     install.addBundledRules();
-    mainWindowParts().addControls.push_back(
-        [](QXMain& w) { w.add<forms::CheckBox>(QStringLiteral("CheckNoClass")); });
     QXMain& main = QXMain::load();
     auto* first = main.findControl<forms::ComboBox>(QStringLiteral("cboClassSelection"), 0);
     ASSERT_NE(first, nullptr);

@@ -1,0 +1,97 @@
+#include "platform/forms/forms.h"
+#include "startup/main_window_panels.h"
+#include "startup/panel_helpers.h"
+
+#include <QGroupBox>
+
+namespace {
+constexpr int Spacing = 300;
+constexpr int FirstRow = 300; // below the group's title
+
+int rowTop(int row) { return FirstRow + row * Spacing; }
+
+// Four weapons, the armour and the shield, each with its enhancement.
+void addWeaponDesigner(forms::Form& w, QWidget* page)
+{
+    QGroupBox* box = panel::group(page, QStringLiteral("Weapon Designer"), 120, 60, 4560, 2160);
+    struct Slot {
+        const char* caption;
+        const char* list;
+    };
+    constexpr Slot Slots[] = {{"One Handed", "cboOneHanded1"}, {"One Handed", "cboOneHanded2"},
+                              {"Two Handed", "cboTwoHanded"},  {"Ranged", "cboRanged"},
+                              {"Armor", "cboArmor"},           {"Shield", "cboShield"}};
+    for (int k = 0; k < 6; ++k) {
+        const QString caption = QString::fromLatin1(Slots[k].caption);
+        if (k < 4)
+            panel::label(w, QStringLiteral("lblWeapons"), k, box, caption, 120, rowTop(k), 1080);
+        else
+            panel::caption(box, caption, 120, rowTop(k), 1080);
+        panel::place<forms::ComboBox>(w, QString::fromLatin1(Slots[k].list), box, -1, 1200, rowTop(k), 2100,
+                                      panel::RowHeight);
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboWAMagic"), box, k, 3360, rowTop(k), 1080,
+                                      panel::RowHeight);
+    }
+}
+
+// Seven rows of a list and its companion list.
+void addRows(forms::Form& w, QWidget* box, const QString& list, int listWidth, const QString& companion,
+             int companionWidth)
+{
+    for (int k = 0; k < 7; ++k) {
+        panel::place<forms::ComboBox>(w, list, box, k, 120, rowTop(k), listWidth, panel::RowHeight);
+        panel::place<forms::ComboBox>(w, companion, box, k, 180 + listWidth, rowTop(k), companionWidth,
+                                      panel::RowHeight);
+    }
+}
+
+// Seven feats with their details (a detail shows only for a feat that takes one)
+// and seven skills with their ranks.
+void addFeatAndSkillDesigners(forms::Form& w, QWidget* page)
+{
+    QGroupBox* feats = panel::group(page, QStringLiteral("Feat Designer"), 120, 2280, 4560, 2460);
+    addRows(w, feats, QStringLiteral("cboFeatDesigner"), 2400, QStringLiteral("cboFeatData"), 1860);
+    for (int k = 0; k < 7; ++k)
+        w.control(QStringLiteral("cboFeatData"), k)->setVisible(false);
+    QGroupBox* skills = panel::group(page, QStringLiteral("Skill Designer"), 120, 4800, 4560, 2460);
+    addRows(w, skills, QStringLiteral("cboSkill"), 3000, QStringLiteral("cboSkillRanks"), 1260);
+}
+
+// One magic item per body slot.
+void addMagicItems(forms::Form& w, QWidget* page)
+{
+    QGroupBox* box = panel::group(page, QStringLiteral("Magic Items"), 4800, 60, 4380, 4080);
+    const QStringList bodySlots = {QStringLiteral("Right Ring"), QStringLiteral("Left Ring"), QStringLiteral("Belt"),
+                               QStringLiteral("Boots"),      QStringLiteral("Gloves"),    QStringLiteral("Amulet"),
+                               QStringLiteral("Mantle"),     QStringLiteral("Vest"),      QStringLiteral("Cloak"),
+                               QStringLiteral("Robe"),       QStringLiteral("Head Gear"), QStringLiteral("Eyes"),
+                               QStringLiteral("Bracers")};
+    for (int k = 0; k < bodySlots.size(); ++k) {
+        const int top = FirstRow + k * 285; // thirteen rows stand a little closer
+        panel::caption(box, bodySlots[k], 120, top, 1080);
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboMagicEq"), box, k, 1200, top, 3060, panel::RowHeight);
+    }
+}
+
+// The stat gain designer: on or off, in order or at random, over six abilities.
+void addStatGains(forms::Form& w, QWidget* page)
+{
+    QGroupBox* box = panel::group(page, QStringLiteral("Stat Gains"), 4800, 4260, 4380, 1080);
+    panel::checkBox(w, QStringLiteral("SGSystem"), box, QStringLiteral("Stat Gain Designer"), 120, FirstRow, 2040);
+    panel::place<forms::OptionButton>(w, QStringLiteral("SGList"), box, -1, 2280, FirstRow, 900, panel::RowHeight)
+        .setCaption(QStringLiteral("List"));
+    panel::place<forms::OptionButton>(w, QStringLiteral("SGOrder"), box, -1, 3240, FirstRow, 900, panel::RowHeight)
+        .setCaption(QStringLiteral("Order"));
+    for (int k = 0; k < 6; ++k)
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatGain"), box, k, 120 + k * 700, rowTop(1) + 60, 660,
+                                      panel::RowHeight);
+}
+} // namespace
+
+void AddDesignerPanels(forms::Form& w, QWidget* page)
+{
+    addWeaponDesigner(w, page);
+    addFeatAndSkillDesigners(w, page);
+    addMagicItems(w, page);
+    addStatGains(w, page);
+}
