@@ -2,6 +2,7 @@
 #include "scripting/npc_member_areas.h"
 #include "scripting/npc_object.h"
 #include "scripting/npc_special_abilities.h"
+#include "scripting/sla_record_args.h"
 
 using vbs::HostArgs;
 using vbs::ParamType;
@@ -9,21 +10,6 @@ using vbs::ParamType;
 namespace {
 
 const vbs::Param name{"Name", ParamType::String};
-
-SLARecord likeAbility(const HostArgs& a)
-{
-    SLARecord ability;
-    ability.Name = a.string(0);
-    ability.DCBase = a.integer(1);
-    ability.Value2 = a.integer(2);
-    ability.DCAbility = a.string(3);
-    ability.Value3 = a.integer(4);
-    ability.Value4 = a.integer(5);
-    ability.Text2 = a.string(6);
-    ability.Text3 = a.string(7);
-    ability.Text4 = a.string(8);
-    return ability;
-}
 
 std::vector<vbs::Param> likeAbilityParams()
 {
@@ -49,10 +35,10 @@ void addAdding(vbs::HostClass& table)
                      return vb::Variant();
                  });
     table.method("SetSLA", likeAbilityParams(), vbs::on<clsSENPC>([](clsSENPC& npc, HostArgs& a) {
-                     npc::SetSLA(likeAbility(a), npc.NoSA != 0);
+                     npc::SetSLA(slaRecordFromArgs(a), npc.NoSA != 0);
                  }));
     table.method("SetPLA", likeAbilityParams(), vbs::on<clsSENPC>([](clsSENPC& npc, HostArgs& a) {
-                     npc::SetPLA(likeAbility(a), npc.NoSA != 0);
+                     npc::SetPLA(slaRecordFromArgs(a), npc.NoSA != 0);
                  }));
     table.method("SetAbility",
                  {{"Name", ParamType::String, vbs::ByRef},

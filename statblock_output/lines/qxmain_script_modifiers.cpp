@@ -2,6 +2,7 @@
 
 #include "equipment/equipment_neighbours.h"
 #include "scripting/npc_list_keepers.h"
+#include "scripting/sla_record_args.h"
 #include "statblock_output/lines/script_modifiers.h"
 
 using vbs::HostArgs;
@@ -79,16 +80,7 @@ void addSpecialAbilities(vbs::HostClass& table)
                   {"Text3", ParamType::String}, refText("Group"), refText("Mode"),
                   {"Kind", ParamType::String, vbs::OptionalByRef, vb::Variant(QString())}},
                  [](vb::Object&, HostArgs& a) {
-                     SLARecord ability;
-                     ability.Name = a.string(0);
-                     ability.DCBase = a.integer(1);
-                     ability.Value2 = a.integer(2);
-                     ability.DCAbility = a.string(3);
-                     ability.Value3 = a.integer(4);
-                     ability.Value4 = a.integer(5);
-                     ability.Text2 = a.string(6);
-                     ability.Text3 = a.string(7);
-                     ability.Text4 = a.string(8);
+                     SLARecord ability = slaRecordFromArgs(a);
                      ability.Kind = a.string(10);
                      ModifySLA(ability, a.string(9));
                      return vb::Variant();
