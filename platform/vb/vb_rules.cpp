@@ -216,7 +216,8 @@ void appendWhole(QString& text, long long value)
     char16_t digits[24];
     char16_t* const end = digits + 24;
     char16_t* p = end;
-    unsigned long long n = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const auto bits = static_cast<unsigned long long>(value);
+    unsigned long long n = value < 0 ? 0ULL - bits : bits; // the magnitude, also of the lowest value
     do {
         *--p = static_cast<char16_t>(u'0' + n % 10);
         n /= 10;

@@ -80,7 +80,8 @@ void Engine::setLanguage(const QString& language)
         return;
     ScriptError e;
     e.number = 380;
-    e.description = QStringLiteral("Invalid property value: unknown script language '%1' (only VBScript)").arg(language);
+    e.description =
+        QStringLiteral("Invalid property value: unknown script language '%1' (only VBScript)").arg(language);
     e.source = QStringLiteral("ScriptControl");
     error_ = e;
     throw ScriptException(std::move(e));

@@ -89,8 +89,7 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
     }
     case Expr::Kind::Unary: {
-        Variant temp;
-        const Variant& v = view(*e.left, f, temp);
+        const Variant v = eval(*e.left, f);
         if (e.op == Op::Not && v.type() == vb::VarType::Boolean)
             return Variant(!v.asBool());
         return unaryOp(e.op, v);

@@ -210,7 +210,7 @@ struct Interpreter {
             return v.asInteger();
         if (v.type() == vb::VarType::Long)
             return v.asLong();
-        return v.toLong();
+        return Variant(v).toLong(); // a copy: an object's default member may replace the variable
     }
     static Variant newObject(const Expr& e, Frame& f);
     // A statement that is a call: its value is dropped.
