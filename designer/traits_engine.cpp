@@ -25,6 +25,7 @@ void RehashTraitsEngine()
 {
     engine() = std::make_unique<vbs::Engine>();
     vbs::Engine& traits = *engine();
+    traits.setLanguage(QStringLiteral("VBScript"));
     traits.addObject(QStringLiteral("Designer"), DesignerRef());
     traits.addObject(QStringLiteral("NPC"), NPCRef());
     traits.addCode(CurrentNPC.Scripts.IncludeCode);
