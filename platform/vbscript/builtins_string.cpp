@@ -135,6 +135,8 @@ Variant fnReplace(BuiltinCall& c)
     const vb::Long count = c.has(4) ? c[4].toLong() : -1;
     requireArgument(start >= 1 && count >= -1);
     const Qt::CaseSensitivity cs = c.count >= 6 ? caseFor(c[5]) : Qt::CaseSensitive;
+    if (c[0].isNull())
+        throw vb::VbError(94);
     if (anyNull(c, 3))
         return Variant::null();
     const QString text = c[0].toString().mid(start - 1);
@@ -234,11 +236,13 @@ Variant textOp(BuiltinCall& c)
 
 QString upper(const QString& s) { return s.toUpper(); }
 QString lower(const QString& s) { return s.toLower(); }
-QString reversed(const QString& s)
+Variant fnStrReverse(BuiltinCall& c)
 {
-    QString r = s;
+    if (c[0].isNull())
+        throw vb::VbError(94);
+    QString r = c[0].toString();
     std::reverse(r.begin(), r.end());
-    return r;
+    return Variant(std::move(r));
 }
 
 Variant fnSpace(BuiltinCall& c)
@@ -374,7 +378,7 @@ void registerStringFunctions(BuiltinTable& t)
     t.add("Trim", 1, 1, textOp<vb::Trim>);
     t.add("LTrim", 1, 1, textOp<vb::LTrim>);
     t.add("RTrim", 1, 1, textOp<vb::RTrim>);
-    t.add("StrReverse", 1, 1, textOp<reversed>);
+    t.add("StrReverse", 1, 1, fnStrReverse);
     t.add("Space", 1, 1, fnSpace);
     t.add("String", 2, 2, fnString);
     t.add("StrComp", 2, 3, fnStrComp);

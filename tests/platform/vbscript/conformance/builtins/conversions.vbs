@@ -29,3 +29,22 @@ x = CLng(3000000000) : WScript.Echo Err.Number : Err.Clear
 '= 6
 x = CBool("maybe") : WScript.Echo Err.Number : Err.Clear
 '= 13
+x = CDate("nonsense") : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = CBool("") : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = CCur(1E+20) : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = CSng(1E+300) : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = CByte(-1) : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = CInt(Null) : WScript.Echo Err.Number : Err.Clear
+'= 94
+On Error GoTo 0
+WScript.Echo CStr(0.1 + 0.2), CInt(True), CInt(Empty), CLng("&H10"), CDbl("  2.5 "), CStr(#1/2/2003 3:04:05 PM#), CStr(#3:04:05 PM#)
+'= 0.3 -1 0 16 2.5 1/2/2003 3:04:05 PM 3:04:05 PM
+WScript.Echo Round(-2.5), Round(0.125, 2), TypeName(Round(2.5)), TypeName(Round(CInt(3))), Hex(255.5), Hex(-32769), IsNull(Hex(Null))
+'= -2 0.12 Double Integer 100 FFFF7FFF True
+WScript.Echo TypeName(Sgn(2.5)), Abs("-3"), Int("2.5"), Fix("-2.5"), IsNull(Int(Null)), IsNull(Fix(Null))
+'= Integer 3 2 -2 True True

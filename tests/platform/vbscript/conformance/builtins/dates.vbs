@@ -19,3 +19,14 @@ WScript.Echo FormatDateTime(d, vbShortDate), FormatDateTime(d, vbLongTime), Form
 '= 1/2/2003 3:04:05 PM 15:04 Thursday, January 02, 2003
 WScript.Echo TypeName(Now), TypeName(Date), TypeName(Time), TypeName(Timer), Timer >= 0 And Timer < 86400, Int(Now) = Date
 '= Date Date Date Single True True
+WScript.Echo Weekday(#1/2/2003#, vbMonday), FormatDateTime(d), FormatDateTime(#1/2/2003#, vbGeneralDate), FormatDateTime(#3:04:05 PM#, vbGeneralDate)
+'= 4 1/2/2003 3:04:05 PM 1/2/2003 3:04:05 PM
+On Error Resume Next
+d = MonthName(13) : WScript.Echo Err.Number : Err.Clear
+'= 5
+d = WeekdayName(8) : WScript.Echo Err.Number : Err.Clear
+'= 5
+d = DateAdd("x", 1, Now) : WScript.Echo Err.Number : Err.Clear
+'= 5
+d = DateValue("not a date") : WScript.Echo Err.Number : Err.Clear
+'= 13

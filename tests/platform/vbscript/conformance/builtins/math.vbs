@@ -22,3 +22,8 @@ r = Sqr(-1) : WScript.Echo Err.Number : Err.Clear
 '= 5
 r = Log(0) : WScript.Echo Err.Number : Err.Clear
 '= 5
+r = Exp(1000) : WScript.Echo Err.Number : Err.Clear
+'= 6
+On Error GoTo 0
+WScript.Echo TypeName(Sqr(4)), Round(Sin(Atn(1) * 2), 10), IsNull(Abs(Null))
+'= Double 1 True

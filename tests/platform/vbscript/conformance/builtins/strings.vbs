@@ -29,8 +29,25 @@ WScript.Echo Escape("a b&c/ü€"), Unescape("a%20b%26c%u20AC")
 '= a%20b%26c/%FC%u20AC a b&c€
 WScript.Echo "x" & vbTab & "y", Len(vbCrLf), vbNullString = ""
 '= x	y 2 True
+WScript.Echo Left("ab", 5), Right("ab", 5), Mid("abc", 2, 10), "[" & Space(0) & String(0, "x") & "]", Asc("ABC"), Join(Array(1, 2.5, True), "-")
+'= ab ab bc [] 65 1-2.5-True
+WScript.Echo Join(Filter(Array("Apple", "apricot", "Banana"), "AP", True, vbTextCompare), ","), StrComp("abc", "ABD", vbTextCompare), InStr(1, "abc", "C", vbBinaryCompare)
+'= Apple,apricot -1 0
+WScript.Echo Escape("~!"), Unescape("%zz%41"), Replace("abc", "a", "b", 5) = ""
+'= %7E%21 %zzA True
+' Null passes through most of the family; Replace and StrReverse refuse it.
+WScript.Echo IsNull(Left(Null, 1)), IsNull(Mid(Null, 1)), IsNull(UCase(Null)), IsNull(Trim(Null)), IsNull(InStr("a", Null)), IsNull(InStrRev(Null, "a"))
+'= True True True True True True
 On Error Resume Next
 Dim x
+x = Replace(Null, "a", "b") : WScript.Echo Err.Number : Err.Clear
+'= 94
+x = StrReverse(Null) : WScript.Echo Err.Number : Err.Clear
+'= 94
+x = Asc(Null) : WScript.Echo Err.Number : Err.Clear
+'= 94
+x = Space(-1) : WScript.Echo Err.Number : Err.Clear
+'= 5
 x = Left("a", -1) : WScript.Echo Err.Number : Err.Clear
 '= 5
 x = Asc("") : WScript.Echo Err.Number : Err.Clear

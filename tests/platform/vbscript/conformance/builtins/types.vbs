@@ -13,3 +13,11 @@ WScript.Echo IsNumeric("12.5"), IsNumeric("1e3"), IsNumeric("abc"), IsNumeric(""
 '= True True False False True True True
 WScript.Echo IsDate("1/2/2003"), IsDate("hello"), IsDate(#1/1/2000#), IsDate(5)
 '= True False True False
+WScript.Echo TypeName(1), TypeName(70000), TypeName(CSng(1)), TypeName(1.5), TypeName(CCur(1)), TypeName(Now), TypeName("s"), TypeName(Array())
+'= Integer Long Single Double Currency Date String Variant()
+Class Thing
+End Class
+Dim dyn()
+ReDim dyn(1, 2)
+WScript.Echo TypeName(New Thing), VarType(New Thing), VarType(dyn), VarType(Array(1)), VarType(Empty) = vbEmpty, VarType(1.5) = vbDouble
+'= Thing 9 8204 8204 True True

@@ -11,3 +11,5 @@ WScript.Echo InputBox("Name?", "Title", "default")
 '= default
 WScript.Echo ScriptEngine, ScriptEngineMajorVersion & "." & ScriptEngineMinorVersion
 '= VBScript 5.8
+WScript.Echo ScriptEngineBuildVersion > 0
+'= True

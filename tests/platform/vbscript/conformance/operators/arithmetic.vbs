@@ -32,7 +32,22 @@ WScript.Echo TypeName(l Mod 7), l Mod 7, TypeName(i Mod 2), TypeName(l \ i), l \
 '= Long 5 Integer Long 14285 Long 32768
 WScript.Echo TypeName(l * l), l * l, TypeName(big - -1), TypeName(i * 5000), i * 5000, TypeName(l - l)
 '= Double 10000000000 Double Long 35000 Long
+WScript.Echo 1 + 2 & 3, "a" & 1 = "a1", 2 * 3 ^ 2, -3 ^ 2, 10 \ 3 * 2, 10 - 2 - 3
+'= 33 True 18 -9 1 5
+WScript.Echo IsNull(-Null), IsNull(Null * 2), IsNull(Null \ 2), IsNull(Null Mod 2), IsNull(Null / 2), IsNull(Null ^ 2), IsNull(Null - 1)
+'= True True True True True True True
+WScript.Echo TypeName(CSng(1) + 1), TypeName(CSng(1) + CLng(1)), TypeName(#1/1/2000# + 1), TypeName(CByte(5) * 100), TypeName(-CByte(5)), TypeName(Empty - 1), "a" + Empty
+'= Single Double Date Integer Integer Integer a
+WScript.Echo 5 Mod -3, -5 Mod -3, 2.5 \ 1, TypeName(2.5 \ 1), TypeName(True \ 1), 7 Mod 2.5
+'= 2 -2 2 Long Integer 1
+Dim sa, sb : sa = "5" : sb = "12"
+WScript.Echo sa < sb, sa + sb, sa * sb, sa - sb, TypeName(sa * sb)
+'= False 512 60 -7 Double
 On Error Resume Next
+x = "x" - 1 : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = 5 Mod "a" : WScript.Echo Err.Number : Err.Clear
+'= 13
 i = i \ 0 : WScript.Echo Err.Number : Err.Clear
 '= 11
 i = l Mod 0 : WScript.Echo Err.Number

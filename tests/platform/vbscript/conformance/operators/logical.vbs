@@ -9,6 +9,10 @@ WScript.Echo Not 1 = 2, TypeName(True And 1)
 '= True Integer
 WScript.Echo 1 < 2 And 2 < 3
 '= True
+WScript.Echo 12 Eqv 10, 12 Imp 10, IsNull(Null Eqv True), IsNull(Null Xor True), Null Imp True, IsNull(True Imp Null), False Imp Null, IsNull(Null Imp False)
+'= -7 -5 True True True True True True
+WScript.Echo Not Empty, True < False, True = 1, CBool(5) = True
+'= -1 True False True
 ' Both sides are evaluated (no short circuit).
 Dim x
 On Error Resume Next
