@@ -57,3 +57,25 @@ Sub Inner(w)
 End Sub
 Outer p : WScript.Echo p
 '= changed twice removed
+' Arrays: ByVal copies the whole array, ByRef shares it; elements of a
+' multi-dimensional array and arguments of class methods are ByRef too.
+Sub SetFirst(arr) : arr(0) = 9 : End Sub
+Sub SetFirstVal(ByVal arr) : arr(0) = 9 : End Sub
+Dim arr : arr = Array(1, 2)
+SetFirstVal arr : WScript.Echo arr(0)
+'= 1
+SetFirst arr : WScript.Echo arr(0)
+'= 9
+Dim grid(1, 1)
+grid(1, 1) = 4
+Bump grid(1, 1) : WScript.Echo grid(1, 1)
+'= 5
+Class Doubler
+    Public Sub Twice(v) : v = v * 2 : End Sub
+End Class
+Dim dbl : Set dbl = New Doubler
+n = 4 : dbl.Twice n : WScript.Echo n
+'= 8
+Dim i
+For i = 1 To 2 : Bump i : Next : WScript.Echo i
+'= 3

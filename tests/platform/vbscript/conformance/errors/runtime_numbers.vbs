@@ -46,5 +46,19 @@ x = o.Foo : Check "nothing"
 '= nothing: 91 Object variable not set
 Len = 5 : Check "assign to function"
 '= assign to function: 501 Illegal assignment
+Sub TwoArgs(a, b) : End Sub
+TwoArgs 1 : Check "too few for a sub"
+'= too few for a sub: 450 Wrong number of arguments or invalid property assignment
+Class NoDefault
+End Class
+Set o = New NoDefault
+x = o + 1 : Check "no default member"
+'= no default member: 438 Object doesn't support this property or method
+x = "text".Length : Check "member of text"
+'= member of text: 424 Object required
+x = GetRef("NoSuchProc") : Check "getref"
+'= getref: 5 Invalid procedure call or argument
+Err.Raise 70000 : Check "unknown number"
+'= unknown number: 70000 Unknown runtime error
 WScript.Echo "still running"
 '= still running

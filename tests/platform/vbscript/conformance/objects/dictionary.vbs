@@ -34,3 +34,15 @@ Set obj = New RegExp
 Set d(obj) = obj
 WScript.Echo TypeName(d(obj))
 '= IRegExp2
+d.RemoveAll
+d.Item("x") = 1
+d.Add "y", 2
+WScript.Echo d.Items()(1), d.Keys()(0), d.Item("x"), TypeName(d.Keys)
+'= 2 x 1 Variant()
+On Error Resume Next
+d.Key("x") = "y" : WScript.Echo Err.Number : Err.Clear
+'= 457
+d.Key("nope") = "q" : WScript.Echo Err.Number : Err.Clear
+'= 32811
+d.CompareMode = vbBinaryCompare : WScript.Echo Err.Number, Err.Description : Err.Clear
+'= 5 Invalid procedure call or argument

@@ -24,6 +24,26 @@ WScript.Echo re.Test("ABC"), re.Test("x" & vbLf & "abc")
 re.Multiline = True
 WScript.Echo re.Test("x" & vbLf & "abc")
 '= True
+Dim fresh, sm
+Set fresh = New RegExp
+WScript.Echo fresh.Pattern = "", fresh.Global, fresh.IgnoreCase, fresh.Multiline, TypeName(fresh)
+'= True False False False IRegExp2
+' Without Global, Execute finds only the first match; an unmatched group is Empty.
+fresh.Pattern = "(a)(x)?"
+Set matches = fresh.Execute("bab a")
+WScript.Echo matches.Count, TypeName(matches), TypeName(matches(0)), TypeName(matches(0).SubMatches), matches.Item(0).Value, IsEmpty(matches(0).SubMatches(1))
+'= 1 IMatchCollection2 IMatch2 ISubMatches a True
+For Each sm In matches(0).SubMatches
+    WScript.Echo "[" & sm & "]"
+Next
+'= [a]
+'= []
+fresh.Pattern = "Z"
+WScript.Echo fresh.Execute("abc").Count, fresh.Replace("zaz", "-")
+'= 0 zaz
+fresh.IgnoreCase = True : fresh.Global = True
+WScript.Echo fresh.Replace("zaz", "-"), fresh.Replace("az", "$$"), fresh.Pattern, fresh.Global
+'= -a- a$ Z True
 re.Pattern = "(unclosed"
 On Error Resume Next
 WScript.Echo re.Test("x")

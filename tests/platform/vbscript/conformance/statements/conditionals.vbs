@@ -40,3 +40,11 @@ End Select
 '= x
 If Null Then WScript.Echo "null is true" Else WScript.Echo "null is false"
 '= null is false
+Select Case 5
+    Case 1 To 3, 5 : WScript.Echo "list with a range"
+End Select
+'= list with a range
+Select Case "b"
+    Case "a" To "c" : WScript.Echo "text range"
+End Select
+'= text range

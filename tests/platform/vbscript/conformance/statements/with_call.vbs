@@ -44,3 +44,28 @@ WScript.Echo NoArgs, NoArgs()
 Stop
 WScript.Echo "after stop"
 '= after stop
+Class Guarded
+    Private m_v
+    Public Property Get V()
+        V = "unset"
+        If IsEmpty(m_v) Then Exit Property
+        V = m_v
+    End Property
+    Public Property Let V(x)
+        If x < 0 Then Exit Property
+        m_v = x
+    End Property
+End Class
+Dim gp
+Set gp = New Guarded
+WScript.Echo gp.V
+'= unset
+gp.V = -1 : WScript.Echo gp.V
+'= unset
+gp.V = 3 : WScript.Echo gp.V
+'= 3
+Public Function PubF() : PubF = "public" : End Function
+Private Sub PrivS() : WScript.Echo "private" : End Sub
+WScript.Echo PubF : PrivS
+'= public
+'= private
