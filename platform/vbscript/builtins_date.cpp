@@ -144,10 +144,31 @@ Variant fnDateDiff(BuiltinCall& c)
     return Variant(static_cast<vb::Long>(r));
 }
 
+enum WeekRule { FirstJan1 = 1, FirstFourDays = 2, FirstFullWeek = 3 };
+
+WeekRule weekRuleArg(BuiltinCall& c, int i)
+{
+    const vb::Long r = c.has(i) ? c[i].toLong() : FirstJan1;
+    requireArgument(r >= 0 && r <= 3);
+    return r == 0 ? FirstJan1 : static_cast<WeekRule>(r);
+}
+
+// First day of week 1 of a year: the week holding Jan 1, or the first with
+// four days of the year, or the first full week.
+double firstWeekStart(int year, int firstDay, WeekRule rule)
+{
+    const double jan1 = vb::dateSerial(year, 1, 1);
+    const int dayInWeek = weekdayFrom(jan1, firstDay);
+    const double start = jan1 - (dayInWeek - 1);
+    const bool counts = rule == FirstFourDays ? dayInWeek <= 4 : rule == FirstFullWeek ? dayInWeek == 1 : true;
+    return counts ? start : start + 7;
+}
+
 Variant fnDatePart(BuiltinCall& c)
 {
     const Interval iv = intervalOf(c[0]);
     const int first = firstDayArg(c, 2);
+    const WeekRule rule = weekRuleArg(c, 3);
     if (c[1].isNull())
         return Variant::null();
     const double d = c[1].toDate();
@@ -161,8 +182,11 @@ Variant fnDatePart(BuiltinCall& c)
     case Interval::Day: r = p.day; break;
     case Interval::Weekday: r = weekdayFrom(d, first); break;
     case Interval::Week: {
-        const double jan1 = vb::dateSerial(p.year, 1, 1);
-        r = static_cast<int>((std::floor(d) - jan1 + (weekdayFrom(jan1, first) - 1)) / 7) + 1;
+        const double day = std::floor(d);
+        double start = firstWeekStart(p.year, first, rule);
+        if (day < start)
+            start = firstWeekStart(p.year - 1, first, rule);
+        r = static_cast<int>((day - start) / 7) + 1;
         break;
     }
     case Interval::Hour: r = p.hour; break;

@@ -21,6 +21,19 @@ WScript.Echo TypeName(Now), TypeName(Date), TypeName(Time), TypeName(Timer), Tim
 '= Date Date Date Single True True
 WScript.Echo Weekday(#1/2/2003#, vbMonday), FormatDateTime(d), FormatDateTime(#1/2/2003#, vbGeneralDate), FormatDateTime(#3:04:05 PM#, vbGeneralDate)
 '= 4 1/2/2003 3:04:05 PM 1/2/2003 3:04:05 PM
+WScript.Echo DateAdd("q", 1, d), DateAdd("ww", 1, #1/2/2003#), DateAdd("w", 3, #1/2/2003#), DateAdd("y", 1, #1/2/2003#), DateAdd("n", 90, #1/2/2003#), DateAdd("s", -1, #1/2/2003#)
+'= 4/2/2003 3:04:05 PM 1/9/2003 1/5/2003 1/3/2003 1/2/2003 1:30:00 AM 1/1/2003 11:59:59 PM
+WScript.Echo DateDiff("n", #1/1/2003#, #1/1/2003 1:30:00 AM#), DateDiff("s", #1/1/2003#, #1/1/2003 0:01:00#), DateDiff("q", #1/1/2003#, #12/31/2003#), DateDiff("ww", #1/1/2003#, #1/31/2003#), DateDiff("w", #1/1/2003#, #1/31/2003#), DateDiff("d", #3/1/2003#, #1/1/2003#)
+'= 90 60 3 4 4 -59
+WScript.Echo DatePart("yyyy", d), DatePart("m", d), DatePart("d", d), DatePart("h", d), DatePart("n", d), DatePart("s", d), DatePart("ww", #12/31/2003#)
+'= 2003 1 2 15 4 5 53
+' Week numbers under the first-week-of-year rules: Jan 1, four days, full week.
+WScript.Echo DatePart("ww", #1/1/2003#, vbSunday, vbFirstFullWeek), DatePart("ww", #1/5/2003#, vbSunday, vbFirstFullWeek), DatePart("ww", #1/1/2003#, vbMonday, vbFirstFourDays), DatePart("ww", #1/1/2005#, vbMonday, vbFirstFourDays)
+'= 52 1 1 53
+WScript.Echo DateSerial(99, 1, 1), DateSerial(30, 1, 1), TimeSerial(0, 90, 0), TimeSerial(1, -1, 0), Year(0), Month(0), Day(0), Hour(0.5), CDate(2.5)
+'= 1/1/1999 1/1/1930 1:30:00 AM 12:59:00 AM 1899 12 30 12 1/1/1900 12:00:00 PM
+WScript.Echo IsNull(Year(Null)), IsDate("2/30/2003"), IsDate("12:00"), #12/30/1899#, CDbl(#1/1/1900#), TypeName(CDate("1/1/2003") - 1)
+'= True False True 12/30/1899 2 Date
 On Error Resume Next
 d = MonthName(13) : WScript.Echo Err.Number : Err.Clear
 '= 5
