@@ -21,3 +21,7 @@ Dim dyn()
 ReDim dyn(1, 2)
 WScript.Echo TypeName(New Thing), VarType(New Thing), VarType(dyn), VarType(Array(1)), VarType(Empty) = vbEmpty, VarType(1.5) = vbDouble
 '= Thing 9 8204 8204 True True
+WScript.Echo IsNumeric(" 12 "), IsNumeric(Null), IsNumeric(#1/1/2000#), IsNumeric("-1.5e-3"), IsNumeric("1 2"), IsNumeric(".")
+'= True False False True False False
+WScript.Echo IsDate(Null), IsEmpty(Null), IsObject(Empty), IsArray(Null), IsDate("2003-01-02"), IsDate("January 2003")
+'= False False False False True True

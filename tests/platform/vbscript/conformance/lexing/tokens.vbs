@@ -23,3 +23,12 @@ wscript.echo UCASE("case insensitive keywords and names")
 If x = 3 Then WScript.Echo "a" : WScript.Echo "b"
 '= a
 '= b
+WScript.Echo &O17&, &hff, &o10, 1.5e+3, 2E2, TypeName(&HFFFF&), TypeName(&H7FFFFFFF), &HFFFFFFFF
+'= 15 255 8 1500 200 Long Long -1
+WScript.Echo #2003-01-02#, #January 2, 2003#, #15:30#, #1/2/2003 15:30:00#
+'= 1/2/2003 1/2/2003 3:30:00 PM 1/2/2003 3:30:00 PM
+REM upper-case Rem
+WScript.Echo "a" & _
+    "b" _
+    & "c" ' a comment with "quotes"
+'= abc
