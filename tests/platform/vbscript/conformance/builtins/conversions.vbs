@@ -41,10 +41,14 @@ x = CByte(-1) : WScript.Echo Err.Number : Err.Clear
 '= 6
 x = CInt(Null) : WScript.Echo Err.Number : Err.Clear
 '= 94
+x = Hex(4294967296) : WScript.Echo Err.Number : Err.Clear
+'= 6
 On Error GoTo 0
 WScript.Echo CStr(0.1 + 0.2), CInt(True), CInt(Empty), CLng("&H10"), CDbl("  2.5 "), CStr(#1/2/2003 3:04:05 PM#), CStr(#3:04:05 PM#)
 '= 0.3 -1 0 16 2.5 1/2/2003 3:04:05 PM 3:04:05 PM
 WScript.Echo Round(-2.5), Round(0.125, 2), TypeName(Round(2.5)), TypeName(Round(CInt(3))), Hex(255.5), Hex(-32769), IsNull(Hex(Null))
 '= -2 0.12 Double Integer 100 FFFF7FFF True
+WScript.Echo Hex(-2147483648), Oct(-32768), Hex(CByte(255)), Hex(Empty), Oct(7.5), Hex(32768)
+'= 80000000 37777700000 FF 0 10 8000
 WScript.Echo TypeName(Sgn(2.5)), Abs("-3"), Int("2.5"), Fix("-2.5"), IsNull(Int(Null)), IsNull(Fix(Null))
 '= Integer 3 2 -2 True True

@@ -15,6 +15,15 @@ WScript.Echo Err.Number, Err.Description
 '= -2147221503 custom
 WScript.Echo Err
 '= -2147221503
+Err.Raise 5, "Mine"
+WScript.Echo Err.Source, Err.Description
+'= Mine Invalid procedure call or argument
+Err.Raise 0
+WScript.Echo Err.Number
+'= 5
+ExecuteGlobal "x = ""open"
+WScript.Echo Err.Source
+'= Microsoft VBScript compilation error
 On Error GoTo 0
 WScript.Echo Err.Number
 '= 0

@@ -48,3 +48,12 @@ Select Case "b"
     Case "a" To "c" : WScript.Echo "text range"
 End Select
 '= text range
+Dim calls
+Function Pick() : calls = calls + 1 : Pick = 2 : End Function
+Select Case Pick()
+    Case 1 : WScript.Echo "one"
+    Case 2 : WScript.Echo "two"
+End Select
+WScript.Echo calls
+'= two
+'= 1

@@ -79,3 +79,17 @@ WScript.Echo "exit do from for", i
 For i = 1 To 3 : s = i : Next
 WScript.Echo s
 '= 3
+' The end value is read once; the counter may be changed in the body.
+Dim n
+n = 3 : s = ""
+For i = 1 To n : n = 10 : s = s & i : Next
+WScript.Echo s
+'= 123
+s = ""
+For i = 1 To 10 : i = i + 2 : s = s & i : Next
+WScript.Echo s
+'= 36912
+Dim k
+For Each k In Array() : WScript.Echo "never" : Next
+WScript.Echo IsEmpty(k)
+'= True
