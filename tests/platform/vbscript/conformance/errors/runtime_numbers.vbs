@@ -37,6 +37,12 @@ d.Remove "missing" : Check "remove missing"
 Dim fixed(2)
 ReDim fixed(3) : Check "redim fixed"
 '= redim fixed: 10 This array is fixed or temporarily locked
+Dim grown()
+ReDim grown(1, 1)
+ReDim Preserve grown(2, 1) : Check "preserve first dimension"
+'= preserve first dimension: 9 Subscript out of range
+ReDim Preserve grown(1, 1, 1) : Check "preserve dimension count"
+'= preserve dimension count: 9 Subscript out of range
 x = New Unknown : Check "new unknown"
 '= new unknown: 506 Class not defined
 For Each x In 5 : Next : Check "for each number"

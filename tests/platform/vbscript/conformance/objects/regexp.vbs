@@ -44,6 +44,21 @@ WScript.Echo fresh.Execute("abc").Count, fresh.Replace("zaz", "-")
 fresh.IgnoreCase = True : fresh.Global = True
 WScript.Echo fresh.Replace("zaz", "-"), fresh.Replace("az", "$$"), fresh.Pattern, fresh.Global
 '= -a- a$ Z True
+fresh.Pattern = "b" : fresh.IgnoreCase = False
+WScript.Echo fresh.Replace("abc", "[$`|$']"), fresh.Replace("abc", "\n")
+'= a[a|c]c a\nc
+fresh.Pattern = "(\w)(\d)?"
+WScript.Echo fresh.Replace("a", "<$2>"), fresh.Replace("x9", "$2$1")
+'= <> 9x
+fresh.Pattern = "\d+(?=px)"
+WScript.Echo fresh.Replace("10px 20em 30px", "N")
+'= Npx 20em Npx
+fresh.Pattern = "^(\w+)=(\w*)$" : fresh.Multiline = True
+For Each m In fresh.Execute("a=1" & vbLf & "b=two" & vbLf & "bad line")
+    WScript.Echo m.SubMatches(0) & ":" & m.SubMatches(1)
+Next
+'= a:1
+'= b:two
 re.Pattern = "(unclosed"
 On Error Resume Next
 WScript.Echo re.Test("x")
