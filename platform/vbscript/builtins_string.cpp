@@ -234,8 +234,21 @@ Variant textOp(BuiltinCall& c)
     return Variant(Op(c[0].toString()));
 }
 
-QString upper(const QString& s) { return s.toUpper(); }
-QString lower(const QString& s) { return s.toLower(); }
+// One character at a time, so the length never changes ("ß" stays "ß").
+QString upper(const QString& s)
+{
+    QString r = s;
+    for (QChar& ch : r)
+        ch = ch.toUpper();
+    return r;
+}
+QString lower(const QString& s)
+{
+    QString r = s;
+    for (QChar& ch : r)
+        ch = ch.toLower();
+    return r;
+}
 Variant fnStrReverse(BuiltinCall& c)
 {
     if (c[0].isNull())

@@ -35,6 +35,12 @@ WScript.Echo Join(Filter(Array("Apple", "apricot", "Banana"), "AP", True, vbText
 '= Apple,apricot -1 0
 WScript.Echo Escape("~!"), Unescape("%zz%41"), Replace("abc", "a", "b", 5) = ""
 '= %7E%21 %zzA True
+WScript.Echo LCase("ÄÖÜ"), UCase("straße"), StrComp("ä", "Ä", vbTextCompare), Trim(vbTab & "x ") = vbTab & "x"
+'= äöü STRAßE 0 True
+WScript.Echo "[" & Space(3.6) & "]", Left("abc", 1.5), Mid("abcdef", 2.5, 2), String(2.5, "x"), Chr(65.5), Len(#1/2/2003#), Len(True), Len(Empty)
+'= [    ] ab bc xx B 8 4 0
+WScript.Echo Split("a||b", "||")(1), UBound(Split("abc", "")), Join(Split("a b  c"), "|"), InStr(2, "abcabc", "a"), InStrRev("abcabc", "a", 3), InStrRev("abc", "abcd"), InStr("", "a")
+'= b 0 a|b||c 4 1 0 0
 ' Null passes through most of the family; Replace and StrReverse refuse it.
 WScript.Echo IsNull(Left(Null, 1)), IsNull(Mid(Null, 1)), IsNull(UCase(Null)), IsNull(Trim(Null)), IsNull(InStr("a", Null)), IsNull(InStrRev(Null, "a"))
 '= True True True True True True
