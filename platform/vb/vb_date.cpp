@@ -115,7 +115,7 @@ QString formatDate(double serial)
 {
     const double days = std::trunc(serial);
     const bool hasTime = std::llround(std::fabs(serial - days) * 86400.0) != 0;
-    if (days == 0 && hasTime)
+    if (days == 0)
         return formatTimePart(serial);
     if (!hasTime)
         return formatDatePart(serial);

@@ -32,8 +32,11 @@ WScript.Echo DatePart("ww", #1/1/2003#, vbSunday, vbFirstFullWeek), DatePart("ww
 '= 52 1 1 53
 WScript.Echo DateSerial(99, 1, 1), DateSerial(30, 1, 1), TimeSerial(0, 90, 0), TimeSerial(1, -1, 0), Year(0), Month(0), Day(0), Hour(0.5), CDate(2.5)
 '= 1/1/1999 1/1/1930 1:30:00 AM 12:59:00 AM 1899 12 30 12 1/1/1900 12:00:00 PM
-WScript.Echo IsNull(Year(Null)), IsDate("2/30/2003"), IsDate("12:00"), #12/30/1899#, CDbl(#1/1/1900#), TypeName(CDate("1/1/2003") - 1)
-'= True False True 12/30/1899 2 Date
+WScript.Echo IsNull(Year(Null)), IsDate("2/30/2003"), IsDate("12:00"), CDbl(#1/1/1900#), TypeName(CDate("1/1/2003") - 1)
+'= True False True 2 Date
+' Day zero shows as a time alone, midnight included.
+WScript.Echo CDate(0), #12/30/1899#, TimeSerial(0, 0, 0), FormatDateTime(0), TimeValue("1/2/2003")
+'= 12:00:00 AM 12:00:00 AM 12:00:00 AM 12:00:00 AM 12:00:00 AM
 On Error Resume Next
 d = MonthName(13) : WScript.Echo Err.Number : Err.Clear
 '= 5
