@@ -37,6 +37,12 @@ WScript.Echo IsNull(Year(Null)), IsDate("2/30/2003"), IsDate("12:00"), CDbl(#1/1
 ' Day zero shows as a time alone, midnight included.
 WScript.Echo CDate(0), #12/30/1899#, TimeSerial(0, 0, 0), FormatDateTime(0), TimeValue("1/2/2003")
 '= 12:00:00 AM 12:00:00 AM 12:00:00 AM 12:00:00 AM 12:00:00 AM
+WScript.Echo MonthName(12, True), WeekdayName(7, True), WeekdayName(1, True, vbMonday), Weekday(#1/4/2003#), Weekday(#1/4/2003#, vbSaturday), FormatDateTime(#1/2/2003#, vbLongTime)
+'= Dec Sat Mon 7 1 12:00:00 AM
+WScript.Echo DateSerial(2003, 2, 29), DateSerial(2004, 2, 29), DateSerial(2003, 1, -1), DateAdd("m", -1, #3/31/2003#)
+'= 3/1/2003 2/29/2004 12/30/2002 2/28/2003
+WScript.Echo DateDiff("yyyy", #1/1/2003#, #12/31/2003#), DateDiff("d", #1/1/2003 11:00 PM#, #1/2/2003 1:00 AM#), DateDiff("h", #1/1/2003 11:59 PM#, #1/2/2003#)
+'= 0 1 1
 On Error Resume Next
 d = MonthName(13) : WScript.Echo Err.Number : Err.Clear
 '= 5
