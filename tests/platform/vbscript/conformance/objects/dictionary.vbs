@@ -39,6 +39,23 @@ d.Item("x") = 1
 d.Add "y", 2
 WScript.Echo d.Items()(1), d.Keys()(0), d.Item("x"), TypeName(d.Keys)
 '= 2 x 1 Variant()
+Dim t, item, items
+Set t = CreateObject("scripting.dictionary")
+WScript.Echo UBound(t.Keys), UBound(t.Items), t.CompareMode, TypeName(t)
+'= -1 -1 0 Dictionary
+t.CompareMode = vbTextCompare
+t.Add "Key", 1 : t.Add "Other", 2
+t.Remove "KEY"
+t("OTHER") = 5
+WScript.Echo t.Count, t.Exists("key"), t.Keys()(0), t("other")
+'= 1 False Other 5
+' Numeric keys match by value whatever their subtype.
+t.Add CLng(7), "seven"
+WScript.Echo t.Exists(7), t(CByte(7))
+'= True seven
+For Each item In t.Items : items = items & item & ";" : Next
+WScript.Echo items
+'= 5;seven;
 On Error Resume Next
 d.Key("x") = "y" : WScript.Echo Err.Number : Err.Clear
 '= 457
