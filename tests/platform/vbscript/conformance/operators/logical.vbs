@@ -19,3 +19,14 @@ On Error Resume Next
 x = (1 = 1 Or 1 / 0 = 1)
 WScript.Echo Err.Number
 '= 11
+Err.Clear
+WScript.Echo "5" And 3, Not "0", 2.6 And 3, TypeName(CByte(1) And CByte(3)), TypeName(70000 And 1)
+'= 1 -1 3 Byte Long
+x = 1 Is 1 : WScript.Echo Err.Number : Err.Clear
+'= 424
+x = Not "abc" : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = Not 3000000000 : WScript.Echo Err.Number : Err.Clear
+'= 6
+x = 3000000000 \ 1 : WScript.Echo Err.Number : Err.Clear
+'= 6
