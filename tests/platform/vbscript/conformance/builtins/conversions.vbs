@@ -52,3 +52,8 @@ WScript.Echo Hex(-2147483648), Oct(-32768), Hex(CByte(255)), Hex(Empty), Oct(7.5
 '= 80000000 37777700000 FF 0 10 8000
 WScript.Echo TypeName(Sgn(2.5)), Abs("-3"), Int("2.5"), Fix("-2.5"), IsNull(Int(Null)), IsNull(Fix(Null))
 '= Integer 3 2 -2 True True
+' Int, Fix, Abs and Round keep the numeric subtype.
+WScript.Echo TypeName(Int(CCur(2.5))), TypeName(Fix(CSng(2.5))), TypeName(Int(#1/2/2003 3:00:00 PM#)), Int(#1/2/2003 3:00:00 PM#), TypeName(Int("2.5")), TypeName(Int(True))
+'= Currency Single Date 1/2/2003 Double Integer
+WScript.Echo TypeName(Int(Empty)), TypeName(Abs(CCur(-1))), TypeName(Abs(True)), TypeName(Round(CCur(2.555), 2)), Round(CCur(2.555), 2), TypeName(Round("2.5"))
+'= Integer Currency Integer Currency 2.56 Double
