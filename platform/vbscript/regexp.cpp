@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vbs {
 
 namespace {
@@ -69,23 +71,39 @@ public:
     }
 };
 
-// Without Multiline, "$" matches only at the very end (not before a final line break).
-QString endAnchored(const QString& pattern)
+bool isHex(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// Rewrites the pattern forms PCRE reads differently: "\uhhhh" becomes "\x{hhhh}"
+// ("\u" alone is "u"), and without Multiline "$" matches only at the very end
+// (not before a final line break).
+QString pcrePattern(const QString& pattern, bool multiline)
 {
     QString out;
     bool inClass = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == u'\\' && i + 1 < pattern.size()) {
-            out += c;
-            out += pattern[++i];
+            const QChar next = pattern[++i];
+            if (next != u'u') {
+                out += c;
+                out += next;
+            } else if (i + 4 < pattern.size() && std::all_of(pattern.begin() + i + 1, pattern.begin() + i + 5, isHex)) {
+                out += QStringLiteral("\\x{") + pattern.mid(i + 1, 4) + u'}';
+                i += 4;
+            } else {
+                out += next;
+            }
             continue;
         }
         if (c == u'[')
             inClass = true;
         else if (c == u']')
             inClass = false;
-        if (c == u'$' && !inClass)
+        if (c == u'$' && !inClass && !multiline)
             out += QStringLiteral("(?![\\s\\S])");
         else
             out += c;
@@ -108,7 +126,7 @@ public:
             o |= QRegularExpression::CaseInsensitiveOption;
         if (multiline)
             o |= QRegularExpression::MultilineOption;
-        QRegularExpression re(multiline ? pattern : endAnchored(pattern), o);
+        QRegularExpression re(pcrePattern(pattern, multiline), o);
         if (!re.isValid())
             throw vb::VbError(5017);
         return re;

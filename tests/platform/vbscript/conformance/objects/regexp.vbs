@@ -59,6 +59,18 @@ For Each m In fresh.Execute("a=1" & vbLf & "b=two" & vbLf & "bad line")
 Next
 '= a:1
 '= b:two
+' Escapes and anchors as the Windows engine reads them.
+fresh.Multiline = False
+fresh.Pattern = "\x41\u0042" : WScript.Echo fresh.Test("xAB")
+'= True
+fresh.Pattern = "[\u0041-\u0043]+" : WScript.Echo fresh.Replace("zABCz", "-")
+'= z-z
+fresh.Pattern = "\cJ" : WScript.Echo fresh.Test(vbLf)
+'= True
+fresh.Pattern = "$" : WScript.Echo fresh.Replace("ab", "!")
+'= ab!
+fresh.Pattern = "\bx" : WScript.Echo fresh.Replace("x ax x", "_")
+'= _ ax _
 re.Pattern = "(unclosed"
 On Error Resume Next
 WScript.Echo re.Test("x")
