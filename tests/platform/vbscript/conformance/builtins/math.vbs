@@ -11,6 +11,9 @@ WScript.Echo ok, TypeName(Rnd)
 '= True Single
 WScript.Echo Rnd(-1) = Rnd(-1), Rnd(0) = Rnd(0)
 '= True True
+' The same generator as VB: a negative argument seeds it from the number.
+WScript.Echo Rnd(-1), Rnd(0)
+'= 0.224007 0.224007
 ' As in VB, a sequence repeats when Rnd with a negative argument precedes Randomize.
 Rnd -1 : Randomize 42
 r = Rnd
