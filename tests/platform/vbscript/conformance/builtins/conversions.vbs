@@ -57,3 +57,6 @@ WScript.Echo TypeName(Int(CCur(2.5))), TypeName(Fix(CSng(2.5))), TypeName(Int(#1
 '= Currency Single Date 1/2/2003 Double Integer
 WScript.Echo TypeName(Int(Empty)), TypeName(Abs(CCur(-1))), TypeName(Abs(True)), TypeName(Round(CCur(2.555), 2)), Round(CCur(2.555), 2), TypeName(Round("2.5"))
 '= Integer Currency Integer Currency 2.56 Double
+' Numbers as text: 15 significant digits for Double, 7 for Single.
+WScript.Echo 1234567890123456, 0.1 + 0.7, -1E-5, 1E+16 / 3, CSng(123456789), CSng(1E-8), 999999999999999, 0.000123456789012345678
+'= 1.23456789012346E+15 0.8 -1E-05 3.33333333333333E+15 1.234568E+08 1E-08 999999999999999 0.000123456789012346
