@@ -22,3 +22,12 @@ x = UBound(5) : WScript.Echo Err.Number : Err.Clear
 '= 13
 x = UBound(m, 3) : WScript.Echo Err.Number : Err.Clear
 '= 9
+x = LBound(a, 0) : WScript.Echo Err.Number : Err.Clear
+'= 9
+x = UBound(Null) : WScript.Echo Err.Number : Err.Clear
+'= 13
+x = Array(1, 2)(2) : WScript.Echo Err.Number : Err.Clear
+'= 9
+On Error GoTo 0
+WScript.Echo Join(Filter(Array(1, 12, 3), "1"), ","), UBound(Split("a,b", ",", 0))
+'= 1,12 -1
