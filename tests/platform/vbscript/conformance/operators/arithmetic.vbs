@@ -43,6 +43,8 @@ WScript.Echo 5 Mod -3, -5 Mod -3, 2.5 \ 1, TypeName(2.5 \ 1), TypeName(True \ 1)
 Dim sa, sb : sa = "5" : sb = "12"
 WScript.Echo sa < sb, sa + sb, sa * sb, sa - sb, TypeName(sa * sb)
 '= False 512 60 -7 Double
+WScript.Echo -CInt(-32768), TypeName(-CInt(-32768)), TypeName(CInt(-32768) - 1), TypeName(-CLng(-2147483647 - 1)), TypeName(2147483647 \ 1 + 1)
+'= 32768 Long Long Double Double
 On Error Resume Next
 x = "x" - 1 : WScript.Echo Err.Number : Err.Clear
 '= 13
