@@ -242,6 +242,7 @@ QString upper(const QString& s)
         ch = ch.toUpper();
     return r;
 }
+
 QString lower(const QString& s)
 {
     QString r = s;
@@ -249,6 +250,7 @@ QString lower(const QString& s)
         ch = ch.toLower();
     return r;
 }
+
 Variant fnStrReverse(BuiltinCall& c)
 {
     if (c[0].isNull())
