@@ -60,6 +60,7 @@ struct Expr {
     bool parenthesized = false; // "(x)": passed by value
     int line = 0;
     int column = 0;
+    int height = 1; // longest path to a leaf; the parser caps it
 
     vb::Variant value; // Literal
     QString name;      // Name, Member, New

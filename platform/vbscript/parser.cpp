@@ -534,7 +534,7 @@ private:
                 auto m = newExpr(Expr::Kind::Member, dot);
                 m->name = memberName();
                 m->left = std::move(chain);
-                chain = std::move(m);
+                chain = capHeight(std::move(m));
                 lastParen = 0;
             } else if (atOp(u"(")) {
                 lastParen = p_;
@@ -546,7 +546,7 @@ private:
                 c->args = argumentList();
                 expectOp(u")", ErrExpectedRParen);
                 c->left = std::move(chain);
-                chain = std::move(c);
+                chain = capHeight(std::move(c));
             } else {
                 break;
             }
@@ -654,7 +654,7 @@ private:
             auto m = newExpr(Expr::Kind::Member, dot);
             m->name = memberName();
             m->left = std::move(e);
-            e = std::move(m);
+            e = capHeight(std::move(m));
         }
         return e;
     }
@@ -964,6 +964,26 @@ private:
         e->op = op;
         e->left = std::move(l);
         e->right = std::move(r);
+        return capHeight(std::move(e));
+    }
+
+    // Chains built in a loop ("a + b + c ...", "x(0)(0) ...", "o.p.q ...") grow
+    // a tree without nesting; their height is capped like nesting, so compiling,
+    // running and freeing one expression stays within the native stack.
+    ExprPtr capHeight(ExprPtr e)
+    {
+        int below = 0;
+        for (const ExprPtr* child : {&e->left, &e->right}) {
+            if (*child)
+                below = std::max(below, (*child)->height);
+        }
+        for (const ExprPtr& arg : e->args) {
+            if (arg)
+                below = std::max(below, arg->height);
+        }
+        e->height = below + 1;
+        if (e->height > MaxNesting)
+            fail(ErrOutOfStack);
         return e;
     }
 
@@ -993,7 +1013,7 @@ private:
             auto e = newExpr(Expr::Kind::Unary, t);
             e->op = Op::Not;
             e->left = notLevel();
-            return e;
+            return capHeight(std::move(e));
         }
         return comparison();
     }
@@ -1096,7 +1116,7 @@ private:
             auto e = newExpr(Expr::Kind::Unary, t);
             e->op = Op::Neg;
             e->left = std::move(operand);
-            return e;
+            return capHeight(std::move(e));
         }
         return power();
     }
@@ -1190,7 +1210,7 @@ private:
                 auto m = newExpr(Expr::Kind::Member, dot);
                 m->name = memberName();
                 m->left = std::move(e);
-                e = std::move(m);
+                e = capHeight(std::move(m));
             } else if (atOp(u"(")) {
                 const Token& open = cur();
                 ++p_;
@@ -1200,7 +1220,7 @@ private:
                 c->line = e->line;
                 c->column = e->column;
                 c->left = std::move(e);
-                e = std::move(c);
+                e = capHeight(std::move(c));
             } else {
                 return e;
             }

@@ -1,14 +1,22 @@
-'skip: the compiler recurses once per link of a long flat chain and the driver crashes
-' Long flat chains of operators, indexes and members are compiled, not run into a crash.
-Dim x, a
-x = Eval("1" & Replace(Space(200000), " ", " + 1"))
+' Long flat chains of operators, indexes and members compile up to a limit;
+' past it they are an "Out of stack space" error, never a crash.
+Dim x, a, code
+x = Eval("1" & Replace(Space(900), " ", " + 1"))
 WScript.Echo x
-'= 200001
-x = Eval("""a""" & Replace(Space(200000), " ", " & ""a"""))
+'= 901
+x = Eval("""a""" & Replace(Space(900), " ", " & ""a"""))
 WScript.Echo Len(x)
-'= 200001
-a = Array(1)
+'= 901
 On Error Resume Next
-x = Eval("a" & Replace(Space(200000), " ", "(0)"))
-WScript.Echo Err.Number
-'= 13
+For Each code In Array("1" & Replace(Space(200000), " ", " + 1"), _
+                       """a""" & Replace(Space(200000), " ", " & ""a"""), _
+                       "a" & Replace(Space(200000), " ", "(0)"), _
+                       "a" & Replace(Space(200000), " ", ".Item"))
+    Err.Clear
+    x = Eval(code)
+    WScript.Echo Err.Number & " " & Err.Description
+Next
+'= 28 Out of stack space
+'= 28 Out of stack space
+'= 28 Out of stack space
+'= 28 Out of stack space
