@@ -97,8 +97,42 @@ struct Interpreter {
     static bool appendInPlace(const Stmt& s, Frame& f);
     static bool condition(const Expr& e, Frame& f)
     {
+        bool result;
+        if (wholeComparison(e, f, result))
+            return result;
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
+    }
+    // a < b and the like on whole-number variables or literals, decided in place.
+    // False when e is no such comparison; reading the operands changes nothing.
+    static bool wholeComparison(const Expr& e, Frame& f, bool& result)
+    {
+        if (e.kind != Expr::Kind::Binary || !isPlainValue(*e.left) || !isPlainValue(*e.right))
+            return false;
+        Variant unused;
+        const Variant& l = view(*e.left, f, unused);
+        const Variant& r = view(*e.right, f, unused);
+        const auto whole = [](const Variant& v, long long& n) {
+            if (v.type() == vb::VarType::Integer)
+                n = v.asInteger();
+            else if (v.type() == vb::VarType::Long)
+                n = v.asLong();
+            else
+                return false;
+            return true;
+        };
+        long long a, b;
+        if (!whole(l, a) || !whole(r, b))
+            return false;
+        switch (e.op) {
+        case Op::Lt: result = a < b; return true;
+        case Op::Le: result = a <= b; return true;
+        case Op::Gt: result = a > b; return true;
+        case Op::Ge: result = a >= b; return true;
+        case Op::Eq: result = a == b; return true;
+        case Op::Ne: result = a != b; return true;
+        default: return false;
+        }
     }
     // As in VBScript, a failing If condition under On Error Resume Next goes on
     // with the next statement, the first one of the Then part.
