@@ -107,22 +107,8 @@ struct Interpreter {
     // False when e is no such comparison; reading the operands changes nothing.
     static bool wholeComparison(const Expr& e, Frame& f, bool& result)
     {
-        if (e.kind != Expr::Kind::Binary || !isPlainValue(*e.left) || !isPlainValue(*e.right))
-            return false;
-        Variant unused;
-        const Variant& l = view(*e.left, f, unused);
-        const Variant& r = view(*e.right, f, unused);
-        const auto whole = [](const Variant& v, long long& n) {
-            if (v.type() == vb::VarType::Integer)
-                n = v.asInteger();
-            else if (v.type() == vb::VarType::Long)
-                n = v.asLong();
-            else
-                return false;
-            return true;
-        };
         long long a, b;
-        if (!whole(l, a) || !whole(r, b))
+        if (e.kind != Expr::Kind::Binary || !plainWhole(*e.left, f, a) || !plainWhole(*e.right, f, b))
             return false;
         switch (e.op) {
         case Op::Lt: result = a < b; return true;
@@ -235,9 +221,33 @@ struct Interpreter {
         temp = evalNode(e, f);
         return temp;
     }
-    // An index or bound as a whole number, read in place when it is one already.
+    // A literal or local variable holding an Integer or Long: its value, read in place.
+    static bool plainWhole(const Expr& e, Frame& f, long long& n)
+    {
+        if (!isPlainValue(e))
+            return false;
+        const Variant& v = e.kind == Expr::Kind::Literal ? e.value
+            : e.bind == Bind::Local                      ? *f.vars[e.slot]
+                                                         : f.me->field(e.slot);
+        if (v.type() == vb::VarType::Integer)
+            n = v.asInteger();
+        else if (v.type() == vb::VarType::Long)
+            n = v.asLong();
+        else
+            return false;
+        return true;
+    }
+    // An index or bound as a whole number, read in place when it is one already;
+    // i + 1 and i - 1 of whole numbers are worked out without a Variant.
     static vb::Long wholeIndex(const Expr& e, Frame& f)
     {
+        long long a, b;
+        if (e.kind == Expr::Kind::Binary && (e.op == Op::Add || e.op == Op::Sub) && plainWhole(*e.left, f, a)
+            && plainWhole(*e.right, f, b)) {
+            const long long n = e.op == Op::Add ? a + b : a - b;
+            if (n >= -2147483648LL && n <= 2147483647LL)
+                return static_cast<vb::Long>(n);
+        }
         Variant temp;
         const Variant& v = view(e, f, temp);
         if (v.type() == vb::VarType::Integer)
