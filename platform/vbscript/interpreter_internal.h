@@ -103,12 +103,12 @@ struct Interpreter {
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
     }
-    // a < b and the like on whole-number variables or literals, decided in place.
+    // a < b and the like on whole-number operands read in place, decided without a Variant.
     // False when e is no such comparison; reading the operands changes nothing.
     static bool wholeComparison(const Expr& e, Frame& f, bool& result)
     {
         long long a, b;
-        if (e.kind != Expr::Kind::Binary || !plainWhole(*e.left, f, a) || !plainWhole(*e.right, f, b))
+        if (e.kind != Expr::Kind::Binary || !wholeOperand(*e.left, f, a) || !wholeOperand(*e.right, f, b))
             return false;
         switch (e.op) {
         case Op::Lt: result = a < b; return true;
@@ -221,29 +221,43 @@ struct Interpreter {
         temp = evalNode(e, f);
         return temp;
     }
-    // A literal or local variable holding an Integer or Long: its value, read in place.
-    static bool plainWhole(const Expr& e, Frame& f, long long& n)
+    // An Integer or Long, read in place from a literal, a local variable or an
+    // element of a local one-dimensional array at such an index. False for
+    // anything else; reading runs no code and raises nothing.
+    static bool wholeOperand(const Expr& e, Frame& f, long long& n)
     {
-        if (!isPlainValue(e))
+        const Variant* v;
+        if (e.kind == Expr::Kind::Literal) {
+            v = &e.value;
+        } else if (e.kind == Expr::Kind::Name && e.bind == Bind::Local) {
+            v = f.vars[e.slot];
+        } else if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField) {
+            v = &f.me->field(e.slot);
+        } else if (e.kind == Expr::Kind::Call) {
+            v = plainElement(e, f);
+            if (!v)
+                return false;
+        } else {
             return false;
-        const Variant& v = e.kind == Expr::Kind::Literal ? e.value
-            : e.bind == Bind::Local                      ? *f.vars[e.slot]
-                                                         : f.me->field(e.slot);
-        if (v.type() == vb::VarType::Integer)
-            n = v.asInteger();
-        else if (v.type() == vb::VarType::Long)
-            n = v.asLong();
+        }
+        if (v->type() == vb::VarType::Integer)
+            n = v->asInteger();
+        else if (v->type() == vb::VarType::Long)
+            n = v->asLong();
         else
             return false;
         return true;
     }
+    // a(i) for a local one-dimensional array and a whole-number index within
+    // its bounds: the element; null otherwise.
+    static const Variant* plainElement(const Expr& e, Frame& f);
     // An index or bound as a whole number, read in place when it is one already;
     // i + 1 and i - 1 of whole numbers are worked out without a Variant.
     static vb::Long wholeIndex(const Expr& e, Frame& f)
     {
         long long a, b;
-        if (e.kind == Expr::Kind::Binary && (e.op == Op::Add || e.op == Op::Sub) && plainWhole(*e.left, f, a)
-            && plainWhole(*e.right, f, b)) {
+        if (e.kind == Expr::Kind::Binary && (e.op == Op::Add || e.op == Op::Sub) && wholeOperand(*e.left, f, a)
+            && wholeOperand(*e.right, f, b)) {
             const long long n = e.op == Op::Add ? a + b : a - b;
             if (n >= -2147483648LL && n <= 2147483647LL)
                 return static_cast<vb::Long>(n);
