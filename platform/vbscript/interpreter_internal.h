@@ -100,6 +100,14 @@ struct Interpreter {
         bool result;
         if (wholeComparison(e, f, result))
             return result;
+        if (e.kind == Expr::Kind::Unary && e.op == Op::Not) {
+            // Not of a Boolean, or of Empty (-1), read in place.
+            const Variant* v = operandInPlace(*e.left, f);
+            if (v && v->type() == vb::VarType::Boolean)
+                return !v->asBool();
+            if (v && v->isEmpty())
+                return true;
+        }
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
     }
@@ -221,25 +229,27 @@ struct Interpreter {
         temp = evalNode(e, f);
         return temp;
     }
-    // An Integer or Long, read in place from a literal, a local variable or an
-    // element of a local one-dimensional array at such an index. False for
+    // A literal, a local variable or an element of a local one-dimensional
+    // array at a whole-number index: the value, read in place. Null for
     // anything else; reading runs no code and raises nothing.
+    static const Variant* operandInPlace(const Expr& e, Frame& f)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return &e.value;
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::Local)
+            return f.vars[e.slot];
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
+            return &f.me->field(e.slot);
+        if (e.kind == Expr::Kind::Call)
+            return plainElement(e, f);
+        return nullptr;
+    }
+    // The same when it holds an Integer or Long: its value.
     static bool wholeOperand(const Expr& e, Frame& f, long long& n)
     {
-        const Variant* v;
-        if (e.kind == Expr::Kind::Literal) {
-            v = &e.value;
-        } else if (e.kind == Expr::Kind::Name && e.bind == Bind::Local) {
-            v = f.vars[e.slot];
-        } else if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField) {
-            v = &f.me->field(e.slot);
-        } else if (e.kind == Expr::Kind::Call) {
-            v = plainElement(e, f);
-            if (!v)
-                return false;
-        } else {
+        const Variant* v = operandInPlace(e, f);
+        if (!v)
             return false;
-        }
         if (v->type() == vb::VarType::Integer)
             n = v->asInteger();
         else if (v->type() == vb::VarType::Long)
