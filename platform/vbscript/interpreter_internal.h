@@ -240,7 +240,7 @@ struct Interpreter {
             return f.vars[e.slot];
         if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
             return &f.me->field(e.slot);
-        if (e.kind == Expr::Kind::Call)
+        if (e.kind == Expr::Kind::Call && e.left->bind == Bind::Local)
             return plainElement(e, f);
         return nullptr;
     }
