@@ -210,11 +210,10 @@ QString CStrSingle(float value)
     return formatSignificant(value, 7);
 }
 
-void appendWhole(QString& text, long long value)
+QStringView wholeText(long long value, WholeDigits& digits)
 {
-    // Digits written backwards into a buffer: much cheaper than the general formatter.
-    char16_t digits[24];
-    char16_t* const end = digits + 24;
+    // Digits written backwards into the buffer: much cheaper than the general formatter.
+    char16_t* const end = digits.data() + digits.size();
     char16_t* p = end;
     const auto bits = static_cast<unsigned long long>(value);
     unsigned long long n = value < 0 ? 0ULL - bits : bits; // the magnitude, also of the lowest value
@@ -224,14 +223,13 @@ void appendWhole(QString& text, long long value)
     } while (n != 0);
     if (value < 0)
         *--p = u'-';
-    text.append(reinterpret_cast<const QChar*>(p), end - p);
+    return QStringView(p, end);
 }
 
 QString CStr(long long value)
 {
-    QString text;
-    appendWhole(text, value);
-    return text;
+    WholeDigits digits;
+    return wholeText(value, digits).toString();
 }
 
 QString CStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }

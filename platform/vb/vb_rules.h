@@ -3,6 +3,8 @@
 // banker's rounding, numeric text, CStr's number format, space-only trimming and
 // case-insensitive comparison. Host code uses these instead of its own versions.
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -40,7 +42,9 @@ inline Long CLng(double value) { return toLong(value); }
 QString CStr(double value);
 QString CStrSingle(float value);
 QString CStr(long long value);
-void appendWhole(QString& text, long long value); // CStr(value) appended to text
+// CStr(value) written into digits, which the result views.
+using WholeDigits = std::array<char16_t, 24>;
+QStringView wholeText(long long value, WholeDigits& digits);
 inline QString CStr(int value) { return CStr(static_cast<long long>(value)); }
 inline QString CStr(Integer value) { return CStr(static_cast<long long>(value)); }
 QString CStr(bool value); // "True" / "False"

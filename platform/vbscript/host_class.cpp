@@ -4,7 +4,7 @@
 #include "platform/vbscript/builtins.h"
 
 #include <algorithm>
-#include <array>
+#include <new>
 
 namespace vbs {
 
@@ -28,6 +28,39 @@ vb::Variant convertTo(const vb::Variant& value, ParamType type)
     }
     return value;
 }
+
+namespace {
+
+// The values a member receives, each built in place once; most members take few.
+class ValueSlots {
+public:
+    explicit ValueSlots(int count)
+        : data_(count <= InlineCount ? reinterpret_cast<vb::Variant*>(inline_)
+                                     : static_cast<vb::Variant*>(::operator new(count * sizeof(vb::Variant))))
+    {
+    }
+    ~ValueSlots()
+    {
+        for (int i = 0; i < built_; ++i)
+            data_[i].~Variant();
+        if (data_ != reinterpret_cast<vb::Variant*>(inline_))
+            ::operator delete(data_);
+    }
+    ValueSlots(const ValueSlots&) = delete;
+    ValueSlots& operator=(const ValueSlots&) = delete;
+
+    void add(const vb::Variant& v) { new (data_ + built_++) vb::Variant(v); }
+    void add(vb::Variant&& v) { new (data_ + built_++) vb::Variant(std::move(v)); }
+    vb::Variant* data() { return data_; }
+
+private:
+    static constexpr int InlineCount = 4;
+    alignas(vb::Variant) unsigned char inline_[InlineCount * sizeof(vb::Variant)];
+    vb::Variant* data_;
+    int built_ = 0;
+};
+
+} // namespace
 
 HostClass::HostClass(QString typeName) : typeName_(std::move(typeName)) {}
 
@@ -127,32 +160,25 @@ vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access acces
     if (passed > count)
         throw vb::VbError(450);
 
-    constexpr int InlineCount = 4;
-    std::array<vb::Variant, InlineCount> inlineValues; // most members take few parameters
-    std::vector<vb::Variant> heapValues;
-    vb::Variant* values = inlineValues.data();
-    if (count > InlineCount) {
-        heapValues.resize(params.size());
-        values = heapValues.data();
-    }
+    ValueSlots values(count);
     for (int i = 0; i < count; ++i) {
         const Param& p = params[i];
         if (i >= passed || BuiltinCall::isMissing(*args[i])) {
             if (!p.optional)
                 throw vb::VbError(450);
-            values[i] = p.defaultValue;
+            values.add(p.defaultValue);
         } else if (p.type == ParamType::Variant) {
-            values[i] = *args[i];
+            values.add(*args[i]);
         } else {
-            values[i] = convertTo(*args[i], p.type);
+            values.add(convertTo(*args[i], p.type));
         }
     }
-    HostArgs hostArgs(values, count, passed);
+    HostArgs hostArgs(values.data(), count, passed);
     vb::Variant result = acc->fn(self, hostArgs);
     if (acc->anyByRef) {
         for (int i = 0; i < passed; ++i) {
             if (params[i].byRef && hostArgs.isTouched(i) && !BuiltinCall::isMissing(*args[i]))
-                *args[i] = std::move(values[i]);
+                *args[i] = std::move(values.data()[i]);
         }
     }
     return result;

@@ -44,6 +44,21 @@ vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
     return found;
 }
 
+const Variant* Interpreter::plainElement(const Expr& e, Frame& f)
+{
+    if (e.kind != Expr::Kind::Call || e.args.size() != 1 || e.left->kind != Expr::Kind::Name
+        || e.left->bind != Bind::Local || !isPlainValue(*e.args[0]))
+        return nullptr;
+    const Variant& array = *f.vars[e.left->slot];
+    long long i;
+    if (!array.isArray() || !wholeOperand(*e.args[0], f, i))
+        return nullptr;
+    const vb::SafeArray& arr = *array.asArray();
+    if (arr.dimensions() != 1 || i < 0 || i >= arr.size())
+        return nullptr;
+    return &arr[static_cast<vb::Long>(i)];
+}
+
 Variant Interpreter::evalNode(const Expr& e, Frame& f)
 {
     switch (e.kind) {

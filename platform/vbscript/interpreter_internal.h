@@ -97,8 +97,36 @@ struct Interpreter {
     static bool appendInPlace(const Stmt& s, Frame& f);
     static bool condition(const Expr& e, Frame& f)
     {
+        bool result;
+        if (wholeComparison(e, f, result))
+            return result;
+        if (e.kind == Expr::Kind::Unary && e.op == Op::Not) {
+            // Not of a Boolean, or of Empty (-1), read in place.
+            const Variant* v = operandInPlace(*e.left, f);
+            if (v && v->type() == vb::VarType::Boolean)
+                return !v->asBool();
+            if (v && v->isEmpty())
+                return true;
+        }
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
+    }
+    // a < b and the like on whole-number operands read in place, decided without a Variant.
+    // False when e is no such comparison; reading the operands changes nothing.
+    static bool wholeComparison(const Expr& e, Frame& f, bool& result)
+    {
+        long long a, b;
+        if (e.kind != Expr::Kind::Binary || !wholeOperand(*e.left, f, a) || !wholeOperand(*e.right, f, b))
+            return false;
+        switch (e.op) {
+        case Op::Lt: result = a < b; return true;
+        case Op::Le: result = a <= b; return true;
+        case Op::Gt: result = a > b; return true;
+        case Op::Ge: result = a >= b; return true;
+        case Op::Eq: result = a == b; return true;
+        case Op::Ne: result = a != b; return true;
+        default: return false;
+        }
     }
     // As in VBScript, a failing If condition under On Error Resume Next goes on
     // with the next statement, the first one of the Then part.
@@ -201,9 +229,49 @@ struct Interpreter {
         temp = evalNode(e, f);
         return temp;
     }
-    // An index or bound as a whole number, read in place when it is one already.
+    // A literal, a local variable or an element of a local one-dimensional
+    // array at a whole-number index: the value, read in place. Null for
+    // anything else; reading runs no code and raises nothing.
+    static const Variant* operandInPlace(const Expr& e, Frame& f)
+    {
+        if (e.kind == Expr::Kind::Literal)
+            return &e.value;
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::Local)
+            return f.vars[e.slot];
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
+            return &f.me->field(e.slot);
+        if (e.kind == Expr::Kind::Call && e.left->bind == Bind::Local)
+            return plainElement(e, f);
+        return nullptr;
+    }
+    // The same when it holds an Integer or Long: its value.
+    static bool wholeOperand(const Expr& e, Frame& f, long long& n)
+    {
+        const Variant* v = operandInPlace(e, f);
+        if (!v)
+            return false;
+        if (v->type() == vb::VarType::Integer)
+            n = v->asInteger();
+        else if (v->type() == vb::VarType::Long)
+            n = v->asLong();
+        else
+            return false;
+        return true;
+    }
+    // a(i) for a local one-dimensional array and a whole-number index within
+    // its bounds: the element; null otherwise.
+    static const Variant* plainElement(const Expr& e, Frame& f);
+    // An index or bound as a whole number, read in place when it is one already;
+    // i + 1 and i - 1 of whole numbers are worked out without a Variant.
     static vb::Long wholeIndex(const Expr& e, Frame& f)
     {
+        long long a, b;
+        if (e.kind == Expr::Kind::Binary && (e.op == Op::Add || e.op == Op::Sub) && wholeOperand(*e.left, f, a)
+            && wholeOperand(*e.right, f, b)) {
+            const long long n = e.op == Op::Add ? a + b : a - b;
+            if (n >= -2147483648LL && n <= 2147483647LL)
+                return static_cast<vb::Long>(n);
+        }
         Variant temp;
         const Variant& v = view(e, f, temp);
         if (v.type() == vb::VarType::Integer)

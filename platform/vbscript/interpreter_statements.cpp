@@ -69,7 +69,8 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
     case Stmt::Kind::Assign: {
         if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat && appendInPlace(s, f))
             return Flow::Normal;
-        Variant v = eval(*s.value, f);
+        const Variant* element = s.value->kind == Expr::Kind::Call ? plainElement(*s.value, f) : nullptr;
+        Variant v = element ? *element : eval(*s.value, f);
         const Expr& t = *s.target;
         if (!v.isObject()) {
             if (t.kind == Expr::Kind::Name && t.bind == Bind::Local) {

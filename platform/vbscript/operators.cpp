@@ -3,6 +3,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -189,29 +190,32 @@ Variant power(const Variant& x, const Variant& y)
     return checkedDouble(std::pow(l, r));
 }
 
-// An operand of & appended as text (Null as nothing), whole numbers without a
-// temporary text.
-void appendText(QString& s, const Variant& v)
+// An operand of & as text (Null as nothing): text in place, whole numbers
+// written into digits, anything else converted into owned.
+QStringView textOf(const Variant& v, vb::WholeDigits& digits, QString& owned)
 {
     switch (v.type()) {
-    case VarType::Null: return;
-    case VarType::String: s.append(v.asString()); return;
-    case VarType::Byte: case VarType::Integer: case VarType::Long: vb::appendWhole(s, wholeOf(v)); return;
-    default: s.append(v.toString()); return;
+    case VarType::Null: return {};
+    case VarType::String: return v.asString();
+    case VarType::Byte: case VarType::Integer: case VarType::Long: return vb::wholeText(wholeOf(v), digits);
+    default: owned = v.toString(); return owned;
     }
 }
 
+// The result is allocated once, at its final length.
 Variant concat(const Variant& a, const Variant& b)
 {
     if (a.isNull() && b.isNull())
         return Variant::null();
-    const qsizetype textLength = (a.isString() ? a.asString().size() : 0) + (b.isString() ? b.asString().size() : 0);
-    checkStringLength(textLength);
-    QString s;
-    s.reserve(textLength + 12); // with room for a number: usually the one allocation
-    appendText(s, a);
-    appendText(s, b);
-    checkStringLength(s.size());
+    vb::WholeDigits leftDigits, rightDigits;
+    QString leftOwned, rightOwned;
+    const QStringView left = textOf(a, leftDigits, leftOwned);
+    const QStringView right = textOf(b, rightDigits, rightOwned);
+    checkStringLength(left.size() + right.size());
+    QString s(left.size() + right.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    std::copy(left.begin(), left.end(), out);
+    std::copy(right.begin(), right.end(), out + left.size());
     return Variant(std::move(s));
 }
 
