@@ -45,6 +45,18 @@ bool namedAs(const QString& entryName, const QString& name)
     return entryName.toLower() == name.toLower();
 }
 
+// The field of the last entry with that name; the field's empty value when none has it.
+template <class Entry, class Value>
+Value lastNamed(const std::vector<Entry>& entries, const QString& name, Value Entry::*field)
+{
+    Value value{};
+    for (const Entry& entry : entries) {
+        if (namedAs(entry.Name, name))
+            value = entry.*field;
+    }
+    return value;
+}
+
 void addHeading(const QString& heading)
 {
     std::vector<SpecialAttackRecord>& attacks = CurrentNPC.SpecialAttacks;
@@ -153,22 +165,12 @@ void AddAbility(const QString& name, vb::Integer delta, const QString& perWhat)
 
 vb::Integer AbilityPer(const QString& name)
 {
-    vb::Integer per = 0;
-    for (const SpecialAttackRecord& attack : CurrentNPC.SpecialAttacks) {
-        if (namedAs(attack.Name, name))
-            per = attack.Per;
-    }
-    return per;
+    return lastNamed(CurrentNPC.SpecialAttacks, name, &SpecialAttackRecord::Per);
 }
 
 QString AbilityPerWhat(const QString& name)
 {
-    QString perWhat;
-    for (const SpecialAttackRecord& attack : CurrentNPC.SpecialAttacks) {
-        if (namedAs(attack.Name, name))
-            perWhat = attack.PerWhat;
-    }
-    return perWhat;
+    return lastNamed(CurrentNPC.SpecialAttacks, name, &SpecialAttackRecord::PerWhat);
 }
 
 bool CheckSQ(const QString& name, const QString& value)
@@ -210,22 +212,12 @@ void SetQualityExt(const QString& name, const QString& text)
 
 QString GetQualityExt(const QString& name)
 {
-    QString ext;
-    for (const SpecialQualityRecord& quality : CurrentNPC.SpecialQualities) {
-        if (namedAs(quality.Name, name))
-            ext = quality.Ext;
-    }
-    return ext;
+    return lastNamed(CurrentNPC.SpecialQualities, name, &SpecialQualityRecord::Ext);
 }
 
 QString QualityType(const QString& name)
 {
-    QString value;
-    for (const SpecialQualityRecord& quality : CurrentNPC.SpecialQualities) {
-        if (namedAs(quality.Name, name))
-            value = quality.Value;
-    }
-    return value;
+    return lastNamed(CurrentNPC.SpecialQualities, name, &SpecialQualityRecord::Value);
 }
 
 void AddQuality(const QString& name, const QString& value)
