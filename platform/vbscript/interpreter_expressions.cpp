@@ -136,7 +136,7 @@ Variant Interpreter::newObject(const Expr& e, Frame& f)
     if (cls)
         return Variant(ClassInstance::create(f.rt, *cls));
     if (e.name.compare(QStringLiteral("RegExp"), Qt::CaseInsensitive) == 0)
-        return Variant(makeRegExp());
+        return Variant(makeRegExp(f.rt.weak_from_this()));
     raise(506, e.name);
 }
 

@@ -3,8 +3,8 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/host_class.h"
-
-#include <QRegularExpression>
+#include "platform/vbscript/pcre_pattern.h"
+#include "platform/vbscript/runtime.h"
 
 #include <algorithm>
 
@@ -113,39 +113,75 @@ QString pcrePattern(const QString& pattern, bool multiline)
 
 class RegExp : public HostObject {
 public:
-    RegExp() : HostObject(regExpClass()) {}
+    explicit RegExp(std::weak_ptr<Runtime> runtime) : HostObject(regExpClass()), runtime(std::move(runtime)) {}
+    std::weak_ptr<Runtime> runtime; // whose time-out bounds the searches
     QString pattern;
     bool global = false;
     bool ignoreCase = false;
     bool multiline = false;
 
-    QRegularExpression compiled() const
+    struct Found {
+        PcrePattern::Match groups;
+        QString captured(int g, const QString& text) const
+        {
+            const auto& s = groups[g];
+            return s.start < 0 ? QString() : text.mid(s.start, s.end - s.start);
+        }
+        int lastCapturedIndex() const
+        {
+            int last = 0;
+            for (int g = 0; g < static_cast<int>(groups.size()); ++g)
+                if (groups[g].start >= 0)
+                    last = g;
+            return last;
+        }
+    };
+
+    const PcrePattern& compiled()
     {
-        QRegularExpression::PatternOptions o = QRegularExpression::NoPatternOption;
-        if (ignoreCase)
-            o |= QRegularExpression::CaseInsensitiveOption;
-        if (multiline)
-            o |= QRegularExpression::MultilineOption;
-        QRegularExpression re(pcrePattern(pattern, multiline), o);
-        if (!re.isValid())
-            throw vb::VbError(5017);
-        return re;
+        if (!cache)
+            cache = std::make_unique<PcrePattern>(pcrePattern(pattern, multiline), ignoreCase, multiline);
+        return *cache;
     }
 
-    std::vector<QRegularExpressionMatch> matches(const QString& text) const
+    void setOption(bool& option, bool value)
     {
-        const QRegularExpression re = compiled();
-        std::vector<QRegularExpressionMatch> out;
-        auto it = re.globalMatch(text);
-        while (it.hasNext()) {
-            out.push_back(it.next());
+        option = value;
+        cache.reset();
+    }
+
+    PcrePattern::Limits limits() const
+    {
+        PcrePattern::Limits l;
+        if (const auto rt = runtime.lock()) {
+            l.deadline = rt->deadline();
+            l.timeOut = [rt] { rt->timeOutNow(); };
+        }
+        return l;
+    }
+
+    // Every match (only the first without Global); after an empty match the
+    // next one must not be empty at the same place.
+    std::vector<Found> matches(const QString& text)
+    {
+        const PcrePattern& re = compiled();
+        const PcrePattern::Limits l = limits();
+        std::vector<Found> out;
+        qsizetype pos = 0;
+        bool notEmpty = false;
+        while (auto m = re.find(text, pos, notEmpty, l)) {
+            out.push_back({std::move(*m)});
             if (!global)
                 break;
+            const auto& whole = out.back().groups[0];
+            pos = whole.end;
+            notEmpty = whole.start == whole.end;
         }
         return out;
     }
 
-    static QString expand(const QString& replacement, const QRegularExpressionMatch& m, const QString& text)
+    std::unique_ptr<PcrePattern> cache; // compiled on first use after a change
+    static QString expand(const QString& replacement, const Found& m, const QString& text, int captureCount)
     {
         QString out;
         for (qsizetype i = 0; i < replacement.size(); ++i) {
@@ -159,13 +195,13 @@ public:
                 out += u'$';
                 ++i;
             } else if (n == u'&') {
-                out += m.captured(0);
+                out += m.captured(0, text);
                 ++i;
             } else if (n == u'`') {
-                out += text.left(m.capturedStart(0));
+                out += text.left(m.groups[0].start);
                 ++i;
             } else if (n == u'\'') {
-                out += text.mid(m.capturedEnd(0));
+                out += text.mid(m.groups[0].end);
                 ++i;
             } else if (n.isDigit()) {
                 int group = n.digitValue();
@@ -177,8 +213,8 @@ public:
                         used = 2;
                     }
                 }
-                if (group >= 1 && group <= m.regularExpression().captureCount()) {
-                    out += m.captured(group);
+                if (group >= 1 && group <= captureCount) {
+                    out += m.captured(group, text);
                     i += used;
                 } else {
                     out += c;
@@ -195,17 +231,20 @@ public:
         static const HostClass cls = [] {
             HostClass c(QStringLiteral("IRegExp2"));
             c.get("Pattern", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.pattern); }))
-                .let("Pattern", {{"Value", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.pattern = a.string(0); }))
+                .let("Pattern", {{"Value", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
+                     r.pattern = a.string(0);
+                     r.cache.reset();
+                 }))
                 .get("Global", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.global); }))
                 .let("Global", {{"Value", P::Boolean}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.global = a.boolean(0); }))
                 .get("IgnoreCase", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.ignoreCase); }))
                 .let("IgnoreCase", {{"Value", P::Boolean}},
-                     on<RegExp>([](RegExp& r, HostArgs& a) { r.ignoreCase = a.boolean(0); }))
+                     on<RegExp>([](RegExp& r, HostArgs& a) { r.setOption(r.ignoreCase, a.boolean(0)); }))
                 .get("Multiline", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.multiline); }))
                 .let("Multiline", {{"Value", P::Boolean}},
-                     on<RegExp>([](RegExp& r, HostArgs& a) { r.multiline = a.boolean(0); }))
+                     on<RegExp>([](RegExp& r, HostArgs& a) { r.setOption(r.multiline, a.boolean(0)); }))
                 .method("Test", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
-                            return Variant(r.compiled().match(a.string(0)).hasMatch());
+                            return Variant(r.compiled().find(a.string(0), 0, false, r.limits()).has_value());
                         }))
                 .method("Replace", {{"Text", P::String}, {"Replacement", P::String}},
                         on<RegExp>([](RegExp& r, HostArgs& a) {
@@ -214,23 +253,24 @@ public:
                             QString out;
                             qsizetype pos = 0;
                             for (const auto& m : r.matches(text)) {
-                                out += QStringView(text).mid(pos, m.capturedStart(0) - pos);
-                                out += expand(repl, m, text);
+                                out += QStringView(text).mid(pos, m.groups[0].start - pos);
+                                out += expand(repl, m, text, r.compiled().captureCount());
                                 checkStringLength(out.size());
-                                pos = m.capturedEnd(0);
+                                pos = m.groups[0].end;
                             }
                             out += QStringView(text).mid(pos);
                             return Variant(out);
                         }))
                 .method("Execute", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
+                            const QString text = a.string(0);
                             std::vector<Variant> list;
-                            for (const auto& m : r.matches(a.string(0))) {
+                            for (const auto& m : r.matches(text)) {
                                 auto match = vb::make<Match>();
-                                match->value = m.captured(0);
-                                match->firstIndex = static_cast<vb::Long>(m.capturedStart(0));
+                                match->value = m.captured(0, text);
+                                match->firstIndex = static_cast<vb::Long>(m.groups[0].start);
                                 std::vector<Variant> subs;
-                                for (int g = 1; g <= m.regularExpression().captureCount(); ++g)
-                                    subs.push_back(m.capturedStart(g) < 0 ? Variant() : Variant(m.captured(g)));
+                                for (size_t g = 1; g < m.groups.size(); ++g)
+                                    subs.push_back(m.groups[g].start < 0 ? Variant() : Variant(m.captured(g, text)));
                                 match->subMatches = vb::ObjectRef(new ItemList(subMatchesClass(), std::move(subs)));
                                 list.emplace_back(vb::ObjectRef(match));
                             }
@@ -244,6 +284,6 @@ public:
 
 } // namespace
 
-vb::ObjectRef makeRegExp() { return vb::make<RegExp>(); }
+vb::ObjectRef makeRegExp(std::weak_ptr<Runtime> runtime) { return vb::make<RegExp>(std::move(runtime)); }
 
 } // namespace vbs

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace vbs {
 
@@ -81,6 +82,19 @@ public:
     {
         if (--ticks_ <= 0)
             checkDeadline();
+    }
+    // The running code's deadline (none outside a run or without a time-out),
+    // and the time-out raised by code that cannot finish before it.
+    std::optional<std::chrono::steady_clock::time_point> deadline() const
+    {
+        if (runDepth_ > 0 && hasDeadline_)
+            return deadline_;
+        return std::nullopt;
+    }
+    [[noreturn]] void timeOutNow()
+    {
+        timedOut_ = true;
+        raiseTimeout();
     }
     // The outermost run timed out, perhaps in a Class_Terminate whose error was dropped.
     bool timedOut() const { return timedOut_; }

@@ -223,6 +223,24 @@ TEST(Engine, ClassTerminateRunsUnderTheTimeout)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
+{
+    const int timedOut = static_cast<int>(0x80004004u);
+    // Each start position backtracks through a run of 25 "a"s; without the
+    // time-out one call takes many seconds.
+    const QString prepare = QStringLiteral("Dim r, s : Set r = New RegExp : r.Pattern = \"(a|aa)+c\"\n"
+                                           "s = Replace(String(8000, \"x\"), \"x\", String(25, \"a\") & \"b\") & \"c\"");
+    const QStringList calls = {QStringLiteral("r.Test s"), QStringLiteral("r.Execute s"),
+                               QStringLiteral("r.Global = True : r.Replace s, \"x\"")};
+    for (const QString& call : calls) {
+        SCOPED_TRACE(call.toStdString());
+        Engine e;
+        e.addCode(prepare);
+        e.setTimeout(300);
+        EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + call); }), timedOut);
+    }
+}
+
 TEST(Engine, ResetOrDestroyWhileHandlersAddGlobals)
 {
     const QString spawner = QStringLiteral("Class S\n Sub Class_Terminate()\n  Dim i\n"

@@ -76,3 +76,12 @@ On Error Resume Next
 WScript.Echo re.Test("x")
 WScript.Echo Err.Number, Err.Description
 '= 5017 Syntax error in regular expression
+' A search that exhausts the backtracking limit is an error, not a quiet miss.
+Err.Clear
+re.Pattern = "(a|aa)+c"
+WScript.Echo re.Test(String(50000, "a") & "x" & "c")
+WScript.Echo Err.Number
+'= 28
+Err.Clear
+WScript.Echo re.Test(String(30, "a") & "c"), Err.Number
+'= True 0

@@ -1,0 +1,138 @@
+#include "platform/vbscript/pcre_pattern.h"
+
+#include "platform/vb/vb_error.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <algorithm>
+
+namespace vbs {
+
+namespace {
+constexpr int SyntaxError = 5017;
+constexpr int OutOfStack = 28;
+
+// Backtracking steps per start position for the time left: roughly what
+// PCRE2 does in that time, at least enough for ordinary patterns.
+constexpr uint32_t MinMatchLimit = 100'000;
+constexpr uint32_t MaxMatchLimit = 10'000'000; // PCRE2's own default
+constexpr uint32_t StepsPerMs = 50'000;
+
+constexpr qsizetype MaxWindow = 1 << 16;
+const auto SlowWindow = std::chrono::milliseconds(5);
+
+PCRE2_SPTR units(const QString& s) { return reinterpret_cast<PCRE2_SPTR>(s.utf16()); }
+
+uint32_t matchLimit(std::optional<PcrePattern::Clock::time_point> deadline)
+{
+    if (!deadline)
+        return MaxMatchLimit;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - PcrePattern::Clock::now());
+    const long long steps = std::max<long long>(left.count(), 0) * StepsPerMs;
+    return static_cast<uint32_t>(std::clamp<long long>(steps, MinMatchLimit, MaxMatchLimit));
+}
+
+// A start offset never splits a surrogate pair.
+qsizetype characterStart(const QString& s, qsizetype i)
+{
+    if (i > 0 && i < s.size() && s[i].isLowSurrogate() && s[i - 1].isHighSurrogate())
+        return i + 1;
+    return i;
+}
+} // namespace
+
+struct PcrePattern::Code {
+    pcre2_code* re = nullptr;
+    pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* jitStack = nullptr;
+    pcre2_match_data* data = nullptr;
+
+    ~Code()
+    {
+        pcre2_match_data_free(data);
+        pcre2_jit_stack_free(jitStack);
+        pcre2_match_context_free(context);
+        pcre2_code_free(re);
+    }
+};
+
+PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline) : code_(std::make_unique<Code>())
+{
+    uint32_t options = PCRE2_UTF | PCRE2_USE_OFFSET_LIMIT;
+    if (ignoreCase)
+        options |= PCRE2_CASELESS;
+    if (multiline)
+        options |= PCRE2_MULTILINE;
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    code_->re = pcre2_compile(units(pattern), pattern.size(), options, &error, &errorOffset, nullptr);
+    if (!code_->re)
+        throw vb::VbError(SyntaxError);
+    pcre2_jit_compile(code_->re, PCRE2_JIT_COMPLETE); // without JIT the interpreter runs
+    code_->context = pcre2_match_context_create(nullptr);
+    code_->jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+    pcre2_jit_stack_assign(code_->context, nullptr, code_->jitStack);
+    code_->data = pcre2_match_data_create_from_pattern(code_->re, nullptr);
+    if (!code_->context || !code_->jitStack || !code_->data)
+        throw vb::VbError(7);
+    uint32_t count = 0;
+    pcre2_pattern_info(code_->re, PCRE2_INFO_CAPTURECOUNT, &count);
+    captureCount_ = static_cast<int>(count);
+}
+
+PcrePattern::~PcrePattern() = default;
+
+std::optional<PcrePattern::Match> PcrePattern::find(const QString& subject, qsizetype from, bool notEmptyAtFrom,
+                                                    const Limits& limits) const
+{
+    if (from > subject.size() || !subject.isValidUtf16())
+        return std::nullopt;
+    qsizetype start = characterStart(subject, from);
+    uint32_t options = PCRE2_NO_UTF_CHECK | (notEmptyAtFrom && start == from ? PCRE2_NOTEMPTY_ATSTART : 0);
+    qsizetype window = 1; // grows while the calls are quick
+    while (start <= subject.size()) {
+        if (limits.deadline && Clock::now() > *limits.deadline)
+            limits.timeOut();
+        const uint32_t limit = matchLimit(limits.deadline);
+        pcre2_set_match_limit(code_->context, limit);
+        const qsizetype last = std::min(start + window - 1, subject.size());
+        pcre2_set_offset_limit(code_->context, static_cast<PCRE2_SIZE>(last));
+        const auto began = Clock::now();
+        const int rc = pcre2_match(code_->re, units(subject), subject.size(), start, options, code_->data,
+                                   code_->context);
+        if (rc >= 0) {
+            const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(code_->data);
+            Match m(captureCount_ + 1);
+            for (int g = 0; g < rc && g <= captureCount_; ++g) {
+                if (ovector[2 * g] != PCRE2_UNSET)
+                    m[g] = {static_cast<qsizetype>(ovector[2 * g]), static_cast<qsizetype>(ovector[2 * g + 1])};
+            }
+            return m;
+        }
+        switch (rc) {
+        case PCRE2_ERROR_NOMATCH:
+            break;
+        case PCRE2_ERROR_MATCHLIMIT:
+            if (limit < MaxMatchLimit) // cut short by the time left
+                limits.timeOut();
+            throw vb::VbError(OutOfStack);
+        case PCRE2_ERROR_DEPTHLIMIT:
+        case PCRE2_ERROR_HEAPLIMIT:
+        case PCRE2_ERROR_JIT_STACKLIMIT:
+        case PCRE2_ERROR_NOMEMORY:
+            throw vb::VbError(OutOfStack);
+        default:
+            return std::nullopt;
+        }
+        start = characterStart(subject, last + 1);
+        options = PCRE2_NO_UTF_CHECK;
+        if (Clock::now() - began < SlowWindow)
+            window = std::min(window * 2, MaxWindow);
+        else
+            window = std::max<qsizetype>(window / 2, 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace vbs

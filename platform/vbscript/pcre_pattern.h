@@ -1,0 +1,51 @@
+#pragma once
+// A compiled PCRE2 pattern over UTF-16 text whose searches stay within a
+// deadline: the subject is searched in windows of start positions with the
+// clock read between them, and each start position has a backtracking limit.
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vbs {
+
+class PcrePattern {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Span {
+        qsizetype start = -1; // -1: the group did not take part
+        qsizetype end = -1;
+    };
+    using Match = std::vector<Span>; // group 0 is the whole match
+
+    // Throws vb::VbError(5017) for a pattern PCRE2 rejects.
+    PcrePattern(const QString& pattern, bool ignoreCase, bool multiline);
+    ~PcrePattern();
+    PcrePattern(const PcrePattern&) = delete;
+    PcrePattern& operator=(const PcrePattern&) = delete;
+
+    int captureCount() const { return captureCount_; }
+
+    // Limits of one search: past `deadline` (none: no limit), or when the
+    // time left is too short to finish, timeOut is called; it must throw.
+    struct Limits {
+        std::optional<Clock::time_point> deadline;
+        std::function<void()> timeOut;
+    };
+
+    // The leftmost match starting at or after `from`; notEmptyAtFrom: an
+    // empty match at `from` does not count. A search that exhausts the
+    // backtracking limit raises run-time error 28.
+    std::optional<Match> find(const QString& subject, qsizetype from, bool notEmptyAtFrom, const Limits& limits) const;
+
+private:
+    struct Code;
+    std::unique_ptr<Code> code_;
+    int captureCount_ = 0;
+};
+
+} // namespace vbs
