@@ -9,6 +9,10 @@
 #include "equipment/arming.h"
 #include "generation/generation_slots.h"
 #include "platform/forms/combo_box.h"
+#include "skills_feats/skills/languages.h"
+#include "skills_feats/skills/skill_engine_slots.h"
+#include "skills_feats/skills/skill_update.h"
+#include "skills_feats/skills/synergies.h"
 #include "spells/spell_choice.h"
 #include "spells/spell_engine_driver.h"
 #include "startup/main_window/qx_main.h"
@@ -67,6 +71,10 @@ void fillGenerationSlots()
     run.BuildSkillDesigner = onWindow(BuildSkillDesigner);
     run.CorrectAlignment = CorrectAlignment;
     run.RT_SpellGenEngine = [](vb::Integer slot, vb::Integer level) { RT_SpellGenEngine(slot, level); };
+    run.SkillUpdate = SkillUpdate;
+    run.ApplySynergyBonus = ApplySynergyBonus;
+    run.ResolveLanguages = ResolveLanguages;
+    skillEngineSlots().EDAddTDS = EDAddTDS;
     run.ArmNPC = ArmNPC;
     run.WeaponTable = WeaponTable;
     run.StatBlockMerge = StatBlockMerge;

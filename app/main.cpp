@@ -14,6 +14,7 @@
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
 #include "scripting/class_query_window.h"
+#include "skills_feats/skills/skill_engine_services.h"
 #include "spells/spell_services.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     registerDesignerPanels();
     installDesignerServices();
     installSkillServices();
+    installSkillEngine();
     installSpellServices();
     registerCasterWindowParts();
     installEquipmentServices();

@@ -5,6 +5,7 @@
 #include "equipment/qxmain_weapon_members.h"
 #include "generation/qxmain_generation_members.h"
 #include "scripting/qxmain_trait_members.h"
+#include "skills_feats/skills/qxmain_skill_members.h"
 #include "startup/main_window/qxmain_script_object.h"
 #include "statblock_output/lines/qxmain_line_members.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
@@ -24,6 +25,7 @@ void registerMainWindowScriptMembers()
         addStatBlockPresentationMembers,
         addStatBlockWriterMembers,
         addGenerationMembers,
+        addSkillEngineMembers,
     };
     setQXMainMemberAreas(areas);
 }

@@ -11,6 +11,7 @@
 #include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/presentation/statblock_step.h"
 #include "scripting/npc_stat_block_notes.h"
+#include "skills_feats/skills/skill_update.h"
 #include "statblock_writer/writer_frame.h"
 
 namespace {
@@ -31,6 +32,7 @@ void installDesignerOutputServices()
             pairs.emplace_back(expression.Text1, expression.Text2);
         return pairs;
     };
+    output.SkillStatUpdate = SkillStatUpdate;
     output.SkillArmorCheckFactors = [] {
         std::vector<std::pair<QString, QString>> rows;
         for (const SkillTableEntry& skill : SkillTable)

@@ -2,10 +2,14 @@
 ' BarbarianLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub BarbarianSetup(slot, level)
-    NPC.SkillPointsPerLevel = 4
 End Sub
 
 Sub BarbarianLevelUp()
+    ' Skill ranks: up to level + 3 in class skills, half that in others;
+    ' 4 points plus the Intelligence modifier a level.
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Barbarian", 4
 End Sub
 
 Function StatPriority()

@@ -2,7 +2,6 @@
 ' FighterLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub FighterSetup(slot, level)
-    NPC.SkillPointsPerLevel = 2
     ' Martial weapons a fighter reaches for first; others stay possible but rare.
     Designer.AddWeapons "Longsword, Battleaxe, Warhammer, Greatsword, Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Heavy Crossbow", "uncommon"
@@ -13,6 +12,11 @@ Sub FighterLevelUp()
     If NPC.WorkingClassLevel = 1 Or NPC.WorkingClassLevel Mod 2 = 0 Then
         NPC.FeatCount = NPC.FeatCount + 1
     End If
+    ' Skill ranks: up to level + 3 in class skills, half that in others;
+    ' 2 points plus the Intelligence modifier a level.
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Fighter", 2
 End Sub
 
 Function StatPriority()

@@ -9,6 +9,8 @@ Sub RaceScript()
     NPC.Space = "5 ft."
     NPC.Reach = "5 ft."
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "human_female.txt" Else NPC.NameRuleFile = "human_male.txt"
-    ' Humans gain one extra feat at first level.
+    ' Humans gain one extra skill point a level (four at first level) and one
+    ' extra feat at first level.
+    NPC.SkillPointsPerLevel = 1
     NPC.FeatCount = NPC.FeatCount + 1
 End Sub

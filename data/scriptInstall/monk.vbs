@@ -2,13 +2,17 @@
 ' MonkLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub MonkSetup(slot, level)
-    NPC.SkillPointsPerLevel = 4
 End Sub
 
 Sub MonkLevelUp()
     ' Monks fight unarmoured.
     NPC.ArmorType = -1
     NPC.ShieldType = -1
+    ' Skill ranks: up to level + 3 in class skills, half that in others;
+    ' 4 points plus the Intelligence modifier a level.
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Monk", 4
 End Sub
 
 Function StatPriority()

@@ -2,10 +2,14 @@
 ' RogueLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub RogueSetup(slot, level)
-    NPC.SkillPointsPerLevel = 8
 End Sub
 
 Sub RogueLevelUp()
+    ' Skill ranks: up to level + 3 in class skills, half that in others;
+    ' 8 points plus the Intelligence modifier a level.
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Rogue", 8
 End Sub
 
 Function StatPriority()

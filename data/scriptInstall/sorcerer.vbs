@@ -2,11 +2,15 @@
 ' SorcererLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub SorcererSetup(slot, level)
-    NPC.SkillPointsPerLevel = 2
     NPC.SpellInfoLine "Spells known, cast spontaneously"
 End Sub
 
 Sub SorcererLevelUp()
+    ' Skill ranks: up to level + 3 in class skills, half that in others;
+    ' 2 points plus the Intelligence modifier a level.
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Sorcerer", 2
 End Sub
 
 Function StatPriority()

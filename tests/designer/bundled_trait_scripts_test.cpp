@@ -3,6 +3,7 @@
 #include "core/npc_record.h"
 #include "core/paths.h"
 #include "designer/designer_object.h"
+#include "designer/skills/skill_neighbours.h"
 #include "designer/trait_loader.h"
 #include "scripting/npc_object.h"
 #include "scripting/script_engine.h"
@@ -75,6 +76,10 @@ TEST_F(BundledTraitScripts, ScriptsSeeThePlainProperties)
 
 TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
 {
+    QStringList skillCalls;
+    skillNeighbours().ClassSkills = [&](vb::Integer, vb::Integer, vb::Integer points, const QString& className) {
+        skillCalls << className + u' ' + vb::CStr(points);
+    };
     for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
         SCOPED_TRACE(name.toStdString());
         prepareEngine();
@@ -84,13 +89,19 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
         vb::Variant slot(vb::Integer(0));
         vb::Variant level(vb::Integer(1));
         ScriptEngine().run(base + QStringLiteral("Setup"), std::vector<vb::Variant*>{&slot, &level});
-        EXPECT_GT(CurrentNPC.SkillPointsPerLevel, 0);
+        skillCalls.clear();
         for (vb::Integer classLevel = 1; classLevel <= 20; ++classLevel) {
-            CurrentNPC.WorkingClassLevel = classLevel;
+            CurrentNPC.WorkingClassLevel = CurrentNPC.WorkingNPCLevel = classLevel;
             ScriptEngine().run(base + QStringLiteral("LevelUp"));
         }
+        // Every level spends the class's skill points within the d20 rank limits.
+        ASSERT_EQ(skillCalls.size(), 20);
+        EXPECT_TRUE(skillCalls.front().startsWith(name + u' ')) << skillCalls.front().toStdString();
+        EXPECT_EQ(CurrentNPC.MaxClassSkillRank, 23);
+        EXPECT_EQ(CurrentNPC.MaxNonSkillRank, 11);
         EXPECT_TRUE(ScriptEngine().hasProcedure(QStringLiteral("StatPriority")));
     }
+    skillNeighbours().ClassSkills = nullptr;
 }
 
 TEST_F(BundledTraitScripts, StatPriorityNamesEachAbilityOnce)

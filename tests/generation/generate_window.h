@@ -1,16 +1,20 @@
 #pragma once
 // The main window on the bundled rules with "Generate NPC" wired: a Human
-// Fighter with the elite array, debug output on.
+// Fighter with the elite array, debug output on and the skill engine installed.
 #include "core/config_record.h"
 #include "core/npc_record.h"
 #include "designer/designer_window_parts.h"
+#include "designer/skills/skill_neighbours.h"
+#include "designer/statblock_neighbours.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
 #include "generation/generation_slots.h"
 #include "platform/forms/forms.h"
+#include "scripting/npc_neighbours.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_lists.h"
+#include "skills_feats/skills/skill_engine_services.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
@@ -29,6 +33,7 @@ struct GenerateWindow : ::testing::Test {
         registerTraitCatalogueWindowParts();
         registerDesignerWindowParts();
         registerGenerateCommand();
+        installSkillEngine();
         CurrentNPC = NPCRecord{};
         main = &QXMain::load();
         main->Form_Activate();
@@ -43,6 +48,9 @@ struct GenerateWindow : ::testing::Test {
         frmSystemDebug::unload();
         mainWindowParts() = MainWindowParts{};
         generationSlots() = GenerationSlots{};
+        skillNeighbours().ClassSkills = nullptr;
+        statBlockNeighbours().SkillStatUpdate = nullptr;
+        npcNeighbours().SkillUpdate = npcNeighbours().SkillPurchase = nullptr;
         setTraitListTargets(nullptr);
         Traits.clear();
         CurrentNPC = NPCRecord{};
