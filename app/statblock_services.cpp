@@ -46,6 +46,7 @@ void installDesignerOutputServices()
 void installStatBlockServices()
 {
     statBlockOutputNeighbours().ED = EDRef;
+    statBlockOutputNeighbours().EDAddTDS = EDAddTDS;
     statBlockNeighbours().Internal_SB_Gen = Internal_SB_Gen;
     statBlockNeighbours().StatBlockMerge = StatBlockMerge;
     statBlockOutputNeighbours().StatBlockMerge = StatBlockMerge;

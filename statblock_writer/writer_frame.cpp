@@ -2,7 +2,12 @@
 
 #include "core/npc_record.h"
 #include "statblock_writer/resume_next.h"
+#include "statblock_writer/writer_abilities.h"
+#include "statblock_writer/writer_classes.h"
 #include "statblock_writer/writer_identity.h"
+#include "statblock_writer/writer_languages.h"
+#include "statblock_writer/writer_movement.h"
+#include "statblock_writer/writer_spell_like.h"
 
 namespace {
 
@@ -17,6 +22,15 @@ const WriterSection Sections[] = {
     {"Identity", WriteIdentity},
     {"Racial hit dice", WriteRacialHitDice},
     {"Class list and true name", WriteTrueName},
+    {"Class lines and hit dice", WriteClassLines},
+    {"Hit points", WriteHitPoints},
+    {"Challenge rating", WriteChallengeRating},
+    {"Size and type", WriteSizeAndType},
+    {"Speed", WriteSpeed},
+    {"Base attack and grapple", WriteBaseAttackAndGrapple},
+    {"Alignment, abilities, saves, feats, skills and talents", WriteAbilitiesAndFeats},
+    {"Spell-like abilities", WriteSpellLikeAbilities},
+    {"Languages and personal information", WriteLanguagesAndPersonalInfo},
 };
 
 } // namespace

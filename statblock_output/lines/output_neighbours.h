@@ -31,6 +31,11 @@ struct StatBlockOutputNeighbours {
     std::function<std::vector<std::pair<QString, QString>>()> Expressions;    // token, formula
     std::function<vbs::Engine&()> EquipmentScriptEngine;            // created on first use
     std::function<vb::ObjectRef()> ED;                               // the encounter object
+    // ED.AddTDS (name, detail, value): the encounter designer's store.
+    std::function<void(const QString& name, const QString& detail, const QString& value)> EDAddTDS;
+    // QXMain.DisplaySkillBlock (creature index, card flag): the skills text of
+    // that record, entries joined by ", "; filled by the skill engine.
+    std::function<QString(vb::Integer index, bool card)> DisplaySkillBlock;
     std::function<void(vb::Integer& index)> StatBlockMerge;         // the stat-block writer
 };
 

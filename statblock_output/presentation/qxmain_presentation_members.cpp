@@ -1,6 +1,7 @@
 #include "statblock_output/presentation/qxmain_presentation_members.h"
 
 #include "designer/internal_stat_blocks.h"
+#include "statblock_output/presentation/npc_info.h"
 #include "statblock_output/presentation/npc_list.h"
 #include "statblock_output/presentation/statblock_display.h"
 #include "statblock_output/presentation/statblock_file.h"
@@ -52,6 +53,10 @@ void addListMembers(vbs::HostClass& table)
     });
     table.method("mnuSaveStatBlock_Click", {}, [](vb::Object&, HostArgs&) {
         mnuSaveStatBlock_Click();
+        return vb::Variant();
+    });
+    table.method("NPC_Info", {{"Index", ParamType::Integer}, {"Text", ParamType::String}}, [](vb::Object&, HostArgs& a) {
+        NPC_Info(a.integer(0), a.string(1));
         return vb::Variant();
     });
 }

@@ -1,0 +1,30 @@
+#pragma once
+// Small text and window reads the writer's sections share; each fails like
+// the statement it stands for.
+#include "designer/rule_engine_slots.h"
+#include "equipment/equipment_neighbours.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/vb_error.h"
+#include "statblock_output/presentation/main_window_access.h"
+
+#include <QString>
+
+// The text less its last character; an empty text fails (error 5).
+inline QString dropLast(const QString& text)
+{
+    if (text.isEmpty())
+        throw vb::VbError(5, QStringLiteral("Invalid procedure call or argument"));
+    return text.left(text.size() - 1);
+}
+
+// True while the main window's check box is ticked (value 1); fails without it.
+inline bool ticked(const char* box)
+{
+    return windowControl<forms::CheckBox>(box).Value() == 1;
+}
+
+// The feat engine's HasFeat; fails while the engine is not there.
+inline bool characterHasFeat(const QString& feat)
+{
+    return neighbour(ruleEngineSlots().HasFeat, "HasFeat")(feat);
+}
