@@ -151,16 +151,19 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     engine.addCode(QStringLiteral(
         "Class Record\r\n"
         " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
-        " Public armor_class, Fort, Ref, Will, base_attack, grapple, attack, NPCSA, NPCSQ, abilities\r\n"
-        " Public SkillLine, Feats, NPCPossessions, Alignment, challenge_rating\r\n"
+        " Public armor_class, speed, saves, base_attack, grapple, attack, NPCSA, NPCSQ, NPCSLA, abilities\r\n"
+        " Public skills, Feats, NPCPossessions, Alignment, challenge_rating\r\n"
         "End Class\r\n"
         "Dim NPC\r\nSet NPC = New Record\r\n"
-        "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"));
+        "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"
+        "NPC.speed = \"30 ft.  (6 squares)\" : NPC.skills = \"Climb +5\"\r\n"));
     engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
 
     engine.run(GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock")));
     EXPECT_TRUE(shown.startsWith(u"<b><Name></b>\r\nHalf-Orc ")); // the display step names the character
     EXPECT_TRUE(shown.contains(u"<b>Hit Dice:</b> 1d10+2\r\n"));
+    EXPECT_TRUE(shown.contains(u"<b>Speed:</b> 30 ft.  (6 squares)\r\n"));
+    EXPECT_TRUE(shown.contains(u"<b>Skills:</b> Climb +5\r\n"));
     EXPECT_FALSE(shown.contains(u"Senses"));
     vb::Variant block(shown);
     EXPECT_EQ(engine.run(QStringLiteral("ValueCorrection"), std::vector<vb::Variant*>{&block}).toString(), shown);

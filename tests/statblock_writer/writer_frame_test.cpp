@@ -6,6 +6,7 @@
 
 #include "core/npc_record.h"
 #include "core/shared_state.h"
+#include "designer/rule_engine_slots.h"
 #include "designer/text_data_store.h"
 #include "platform/vbscript/engine.h"
 #include "scripting/npc_object.h"
@@ -140,7 +141,9 @@ TEST_F(WriterFrame, FromVBScript)
     CurrentNPC.RacialHD.RacialDice = QStringLiteral("3d8");
     CurrentNPC.RacialHD.RacialCount = 3;
     CurrentNPC.Stats.Con = 8;
+    ruleEngineSlots().HasFeat = [](const QString&) { return false; };
     engine.executeStatement(QStringLiteral("Dim i : i = -1 : QXMain.StatBlockMerge i"));
+    ruleEngineSlots() = RuleEngineSlots();
     EXPECT_EQ(engine.eval(QStringLiteral("i")).toString(), QStringLiteral("0"));
-    EXPECT_EQ(CreatureRecord(0)->hit_dice, QStringLiteral("3d8-3 plus "));
+    EXPECT_EQ(CreatureRecord(0)->Hit_Dice_Detail, QStringLiteral("3d8-3 "));
 }
