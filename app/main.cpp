@@ -13,6 +13,7 @@
 #include "designer/panels/designer_panels.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
+#include "generation/option_panel/option_panel_wiring.h"
 #include "scripting/class_query_window.h"
 #include "skills_feats/skills/skill_engine_services.h"
 #include "spells/spell_services.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     installNpcListKeepers();
     registerMainWindowScriptMembers();
     registerGenerateCommand();
+    registerOptionPanel();
     fillGenerationSlots();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();

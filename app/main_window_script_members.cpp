@@ -3,6 +3,7 @@
 #include "designer/qxmain_event_members.h"
 #include "designer/panels/designer_panels.h"
 #include "equipment/qxmain_weapon_members.h"
+#include "generation/option_panel/qxmain_option_panel_members.h"
 #include "generation/qxmain_generation_members.h"
 #include "scripting/qxmain_trait_members.h"
 #include "skills_feats/skills/qxmain_skill_members.h"
@@ -26,6 +27,7 @@ void registerMainWindowScriptMembers()
         addStatBlockWriterMembers,
         addGenerationMembers,
         addSkillEngineMembers,
+        addOptionPanelMembers,
     };
     setQXMainMemberAreas(areas);
 }

@@ -13,6 +13,8 @@
 #include "generation/generation_slots.h"
 #include "generation/ability_panel.h"
 #include "generation/node_number.h"
+#include "generation/option_panel/paragon_choice.h"
+#include "generation/option_panel/script_questions.h"
 #include "generation/window_controls.h"
 #include "startup/main_window/qx_main.h"
 
@@ -87,8 +89,8 @@ void tidyPanel(GenerationRun& run)
 {
     QXMain& window = run.window;
     windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(0);
-    runSlot(generationSlots().ParagonMonitor);
-    runSlot(generationSlots().AdvancedScriptMonitor, QString(), QString());
+    ParagonMonitor(window);
+    AdvancedScriptMonitor(window, QString(), QString());
     windowControl<forms::TabStrip>(window, "SSTab3").setTab(0);
     if (CurrentNPC.NoClassAllowed)
         windowControl<forms::CheckBox>(window, "CheckNoClass").setValue(forms::CheckBox::Unchecked);

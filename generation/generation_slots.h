@@ -24,8 +24,6 @@ struct GenerationSlots {
     Step BuildSkillDesigner;
 
     // Phase 2.
-    Step ASO_TDS_Link;       // script-question answers into the text-data store
-    Step ResolveAdvancedTag; // advanced-monster size tag
     std::function<QString(const QString& alignment, vb::Integer kind)> CorrectAlignment;
     std::function<QString(const QString& choice)> PickAlignmentFromTable; // modern settings
     std::function<QString()> PickDeityAndAlignment;                       // sets CurrentNPC.Deity too
@@ -34,7 +32,6 @@ struct GenerationSlots {
     std::function<QString(const QString& deity)> PickDeityWeapon;
 
     // Phase 3.
-    Step AdjustStats; // the set, minimum and bonus ability boxes
     std::function<void(const QString& profession, const QString& race, const QString& region)> ChooseBackgroundPackage;
 
     // After every set-up script (phases 5 to 11, 16).
@@ -49,10 +46,6 @@ struct GenerationSlots {
     std::function<void(vb::Integer& noEquipment)> EquipmentEngine;
     std::function<void(vb::Integer& index)> StatBlockMerge;
     Step LoadStatBlockFormat;
-
-    // End of a run: the option panel's paragon lists and script-question slots.
-    Step ParagonMonitor;
-    std::function<void(const QString& name, const QString& kind)> AdvancedScriptMonitor;
 };
 
 GenerationSlots& generationSlots();

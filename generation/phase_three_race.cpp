@@ -3,8 +3,10 @@
 #include "designer/event_scripts.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
+#include "generation/option_panel/ability_adjustment.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_scripts.h"
+#include "startup/main_window/qx_main.h"
 
 namespace {
 
@@ -16,12 +18,11 @@ void loadRaceScript(GenerationRun& run)
 
 void runRaceScript(GenerationRun& run)
 {
-    const GenerationSlots& services = generationSlots();
     run.templateLevel = 0;
     ResolveTemplates(run.templateLevel, QStringLiteral("Yes"));
     CurrentNPC.ClassSlots[RaceSlot].ClassName = vb::Trim(run.raceChoice);
     ScriptEngine().run(QStringLiteral("RaceScript"));
-    runSlot(services.AdjustStats);
+    AdjustStats(run.window);
     RunEventScripts(QStringLiteral("PostRacescript"), QString(), QString());
 }
 

@@ -11,6 +11,7 @@
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
 #include "generation/npc_options.h"
+#include "generation/option_panel/script_questions.h"
 #include "generation/window_controls.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_scripts.h"
@@ -123,7 +124,7 @@ void setAdvancedHitDice(GenerationRun& run)
     const QString advanced = comboText(run.window, "cboAdvanced");
     CurrentNPC.RacialHD.AdvancedHD =
         advanced == None ? vb::Integer(0) : vb::CInt(vb::Trim(advanced.toLower().remove(QStringLiteral("hd"))));
-    runSlot(generationSlots().ResolveAdvancedTag);
+    ResolveAdvancedTag(run.window);
 }
 
 void findBloodlineBase(GenerationRun& run)
@@ -141,13 +142,12 @@ void findBloodlineBase(GenerationRun& run)
 
 std::vector<GenerationStep> phaseTwoSteps()
 {
-    const GenerationSlots& services = generationSlots();
     return {
         {nullptr, "NPC Generation: Phase 2"},
         {[](GenerationRun& run) { RunNPCOptions(run.window); }},
         {recordDomains},
         {chooseRace, "NPC Generation: Phase 2: Race Selection"},
-        {[&services](GenerationRun&) { runSlot(services.ASO_TDS_Link); }, "NPC Generation: Phase 2: ASO TDS Link"},
+        {[](GenerationRun& run) { ASO_TDS_Link(run.window); }, "NPC Generation: Phase 2: ASO TDS Link"},
         {setWealth, "NPC Generation: Phase 2: Wealth"},
         {[](GenerationRun& run) { CurrentNPC.Region = pickedOrDrawn(run.window, "cboRegion"); },
          "NPC Generation: Phase 2: Region"},

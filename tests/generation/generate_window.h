@@ -9,6 +9,7 @@
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
 #include "generation/generation_slots.h"
+#include "generation/option_panel/option_panel_wiring.h"
 #include "platform/forms/forms.h"
 #include "scripting/npc_neighbours.h"
 #include "scripting/script_engine.h"
@@ -28,19 +29,25 @@ struct GenerateWindow : ::testing::Test {
 
     void SetUp() override
     {
+        loadWindow();
+        combo("cboRaceSelection").setText(QStringLiteral("Human"));
+        combo("cboClassSelection", 0).setText(QStringLiteral("Fighter"));
+        combo("cboArrayType").setText(QStringLiteral("Elite"));
+        main->findControl<forms::CheckBox>(QStringLiteral("DebugFile"))->setValue(1);
+    }
+    // The window as a start leaves it, before any pick.
+    void loadWindow()
+    {
         install.addBundledRules();
         Config.DefaultStatBlock = QStringLiteral("Standard");
         registerTraitCatalogueWindowParts();
         registerDesignerWindowParts();
         registerGenerateCommand();
         installSkillEngine();
+        registerOptionPanel();
         CurrentNPC = NPCRecord{};
         main = &QXMain::load();
         main->Form_Activate();
-        combo("cboRaceSelection").setText(QStringLiteral("Human"));
-        combo("cboClassSelection", 0).setText(QStringLiteral("Fighter"));
-        combo("cboArrayType").setText(QStringLiteral("Elite"));
-        main->findControl<forms::CheckBox>(QStringLiteral("DebugFile"))->setValue(1);
     }
     void TearDown() override
     {
