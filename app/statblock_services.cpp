@@ -8,9 +8,11 @@
 #include "designer/statblock_neighbours.h"
 #include "encounter/ed_object.h"
 #include "startup/main_window/main_window_parts.h"
+#include "startup/main_window/qx_main.h"
 #include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/presentation/statblock_step.h"
 #include "scripting/npc_stat_block_notes.h"
+#include "skills_feats/skills/skill_line.h"
 #include "skills_feats/skills/skill_update.h"
 #include "statblock_writer/writer_frame.h"
 
@@ -47,6 +49,9 @@ void installStatBlockServices()
 {
     statBlockOutputNeighbours().ED = EDRef;
     statBlockOutputNeighbours().EDAddTDS = EDAddTDS;
+    statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer index, bool card) {
+        return DisplaySkillBlock(index, card, skillDetailBoxes(QXMain::instance()));
+    };
     statBlockNeighbours().Internal_SB_Gen = Internal_SB_Gen;
     statBlockNeighbours().StatBlockMerge = StatBlockMerge;
     statBlockOutputNeighbours().StatBlockMerge = StatBlockMerge;

@@ -13,7 +13,7 @@ Sub StandardBlock()
     Dim text
     text = "<b><Name></b>" & vbCrLf
     text = text & NPC.NPCRace & " " & NPC.NPCClass & vbCrLf
-    text = text & NPC.msize & " " & NPC.mdescriptor & vbCrLf
+    text = text & NPC.mdescriptor & vbCrLf
     text = text & Entry("Hit Dice", NPC.hit_dice)
     text = text & Entry("Initiative", NPC.Initiative)
     text = text & Entry("Speed", NPC.speed)
