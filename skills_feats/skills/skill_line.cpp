@@ -8,7 +8,7 @@
 #include "platform/forms/check_box.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/npc_object.h"
-#include "startup/main_window/qx_main.h"
+#include "platform/forms/form.h"
 
 #include <QStringList>
 
@@ -134,7 +134,7 @@ int timesListed(const QString& name)
 
 } // namespace
 
-SkillDetailBoxes skillDetailBoxes(const QXMain* window)
+SkillDetailBoxes skillDetailBoxes(const forms::Form* window)
 {
     SkillDetailBoxes boxes;
     if (!window)
@@ -203,7 +203,7 @@ QString DisplaySkillBlock(vb::Integer index, bool noDetail, const SkillDetailBox
     return result;
 }
 
-void SkillDetailLevel_Click(QXMain& window)
+void SkillDetailLevel_Click(forms::Form& window)
 {
     const auto box = [&window](const char* name) -> forms::CheckBox& {
         auto* found = window.findControl<forms::CheckBox>(QString::fromLatin1(name));

@@ -5,7 +5,9 @@
 
 #include <QString>
 
-class QXMain;
+namespace forms {
+class Form;
+}
 
 // The main window's check boxes SkillDetailLevel, CheckRanks, CheckStat,
 // CheckMisc, CheckSynergy, CheckACP and CheckFeat.
@@ -20,7 +22,7 @@ struct SkillDetailBoxes {
 };
 
 // The boxes as the window shows them; all clear without a window.
-SkillDetailBoxes skillDetailBoxes(const QXMain* window);
+SkillDetailBoxes skillDetailBoxes(const forms::Form* window);
 
 // The skill line of CurrentNPC. Also sets Listen and Spot of Creatures(index)
 // (created when missing) and empties DSSList, which, while its first entry is
@@ -30,4 +32,4 @@ QString DisplaySkillBlock(vb::Integer index, bool noDetail, const SkillDetailBox
 
 // Ticking "All Skill Details" ticks the six detail boxes; unticking it clears
 // them except Ranks, which stays ticked.
-void SkillDetailLevel_Click(QXMain& window);
+void SkillDetailLevel_Click(forms::Form& window);
