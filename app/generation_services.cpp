@@ -7,6 +7,7 @@
 #include "designer/panels/designer_panels.h"
 #include "encounter/ed_object.h"
 #include "equipment/arming.h"
+#include "equipment/engine/equipment_engine.h"
 #include "generation/generation_slots.h"
 #include "platform/forms/combo_box.h"
 #include "skills_feats/skills/languages.h"
@@ -16,6 +17,7 @@
 #include "spells/spell_choice.h"
 #include "spells/spell_engine_driver.h"
 #include "startup/main_window/qx_main.h"
+#include "startup/main_window/qxmain_script_object.h"
 #include "statblock_output/lines/modifier_text.h"
 #include "statblock_output/lines/sla_list.h"
 #include "statblock_output/presentation/presentation_state.h"
@@ -77,6 +79,7 @@ void fillGenerationSlots()
     skillEngineSlots().EDAddTDS = EDAddTDS;
     run.ArmNPC = ArmNPC;
     run.WeaponTable = WeaponTable;
+    run.EquipmentEngine = [](vb::Integer& skipPurchases) { EquipmentEngine(QXMainRef(), skipPurchases); };
     run.StatBlockMerge = StatBlockMerge;
     run.LoadStatBlockFormat = [] { LoadStatBlockFormat(chosenFormat()); };
 }

@@ -2,6 +2,7 @@
 
 #include "designer/qxmain_event_members.h"
 #include "designer/panels/designer_panels.h"
+#include "equipment/attacks/qxmain_attack_members.h"
 #include "equipment/qxmain_weapon_members.h"
 #include "generation/option_panel/qxmain_option_panel_members.h"
 #include "generation/qxmain_generation_members.h"
@@ -19,6 +20,7 @@ void registerMainWindowScriptMembers()
     static const QXMainMemberArea areas[] = {
         addTraitScriptMembers,
         addWeaponListMembers,
+        addAttackAndEquipmentMembers,
         addScriptModifierMembers,
         addEventScriptMembers,
         addDesignerPanelMembers,

@@ -7,6 +7,7 @@
 #include "designer/skills/skill_table.h"
 #include "designer/statblock_neighbours.h"
 #include "encounter/ed_object.h"
+#include "equipment/equipment_script_engine.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/lines/output_neighbours.h"
@@ -55,6 +56,7 @@ void installStatBlockServices()
     statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer index, bool card) {
         return DisplaySkillBlock(index, card, skillDetailBoxes(QXMain::instance()));
     };
+    statBlockOutputNeighbours().EquipmentScriptEngine = []() -> vbs::Engine& { return *EquipmentScriptEngine(); };
     statBlockNeighbours().Internal_SB_Gen = Internal_SB_Gen;
     statBlockNeighbours().StatBlockMerge = StatBlockMerge;
     statBlockOutputNeighbours().StatBlockMerge = StatBlockMerge;

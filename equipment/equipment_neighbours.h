@@ -32,6 +32,24 @@ struct EquipmentNeighbours {
     std::function<vb::ObjectRef()> NPC;
     std::function<bool(const QString& races)> CompareRace;
     std::function<void(const QString& key, const QString& value)> AddFormat;
+
+    // What the equipment engine and the attack lines use besides.
+    std::function<vb::ObjectRef()> Designer;
+    std::function<QString(const QString& group, const QString& key, const QString& fallback)> GetTDS;
+    std::function<bool(vb::Integer percent)> PerChance;                     // Designer.PerChance
+    std::function<bool(const QString& feat)> HasFeat;                       // the feat engine
+    std::function<QString(vb::Integer number, vb::Integer blankZero)> CorrectNumber;
+    std::function<void(double wealth)> SetNPCWealth;                        // NPC.Wealth
+    std::function<vb::Integer(const QString& skill)> GetSkillRanks;         // NPC.GetSkillRanks
+    std::function<vb::Integer(const QString& className)> GetClassLevel;     // NPC.GetClassLevel
+    std::function<bool(const QString& classes)> CompareClass;               // NPC.CompareClass
+    std::function<bool(const QString& professions)> CompareBackground;      // NPC.CompareBackground
+    std::function<bool(const QString& raceTypes)> CompareRaceType;          // NPC.CompareRaceType
+    std::function<bool(const QString& alignments)> CompareAlignment;        // NPC.CompareAlignment
+    // A check box of the main window by name ("CheckTHA", "CreatureCR" ...),
+    // and the text of the wealth modifier box; unticked and "0" without a window.
+    std::function<bool(const QString& box)> OptionTicked;
+    std::function<QString()> WealthCRModifier;
 };
 
 EquipmentNeighbours& equipmentNeighbours();

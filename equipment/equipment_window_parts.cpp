@@ -10,11 +10,18 @@
 
 namespace {
 
-bool ticked(const char* name)
+bool ticked(const QString& name)
 {
     QXMain* window = QXMain::instance();
-    const auto* box = window ? window->findControl<forms::CheckBox>(QLatin1String(name)) : nullptr;
+    const auto* box = window ? window->findControl<forms::CheckBox>(name) : nullptr;
     return box && box->Value() == 1;
+}
+
+QString wealthModifier()
+{
+    QXMain* window = QXMain::instance();
+    const auto* list = window ? window->findControl<forms::ComboBox>(QStringLiteral("cboWealthCRMod")) : nullptr;
+    return list ? list->Text() : QStringLiteral("0");
 }
 
 QString magicItemChoice(int box)
@@ -34,6 +41,8 @@ void registerEquipmentWindowParts()
 
     EquipmentNeighbours& neighbours = equipmentNeighbours();
     neighbours.MagicItemChoice = magicItemChoice;
-    neighbours.DesignerFree = [] { return ticked("DesignerFree"); };
-    neighbours.DMGenieFormat = [] { return ticked("CheckDMG"); };
+    neighbours.DesignerFree = [] { return ticked(QStringLiteral("DesignerFree")); };
+    neighbours.DMGenieFormat = [] { return ticked(QStringLiteral("CheckDMG")); };
+    neighbours.OptionTicked = ticked;
+    neighbours.WealthCRModifier = wealthModifier;
 }

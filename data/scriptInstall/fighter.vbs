@@ -2,6 +2,9 @@
 ' FighterLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub FighterSetup(slot, level)
+    ' Every armour up to heavy, and any shield but a tower shield.
+    NPC.ArmorType = 3
+    NPC.ShieldType = 1
     ' Martial weapons a fighter reaches for first; others stay possible but rare.
     Designer.AddWeapons "Longsword, Battleaxe, Warhammer, Greatsword, Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Heavy Crossbow", "uncommon"
