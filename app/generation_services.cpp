@@ -10,6 +10,8 @@
 #include "equipment/engine/equipment_engine.h"
 #include "generation/generation_slots.h"
 #include "platform/forms/combo_box.h"
+#include "skills_feats/background/background_packages.h"
+#include "skills_feats/deities/deity_choice.h"
 #include "skills_feats/skills/languages.h"
 #include "skills_feats/skills/skill_engine_slots.h"
 #include "skills_feats/skills/skill_update.h"
@@ -72,6 +74,12 @@ void fillGenerationSlots()
     };
     run.BuildSkillDesigner = onWindow(BuildSkillDesigner);
     run.CorrectAlignment = CorrectAlignment;
+    run.PickAlignmentFromTable = PickAlignmentFromTable;
+    run.PickDeityAndAlignment = PickDeityAndAlignment;
+    run.PickDeityAlignment = PickDeityAlignment;
+    run.ChooseDeityForAlignment = ChooseDeityForAlignment;
+    run.PickDeityWeapon = PickDeityWeapon;
+    run.ChooseBackgroundPackage = ChooseBackgroundPackage;
     run.RT_SpellGenEngine = [](vb::Integer slot, vb::Integer level) { RT_SpellGenEngine(slot, level); };
     run.SkillUpdate = SkillUpdate;
     run.ApplySynergyBonus = ApplySynergyBonus;

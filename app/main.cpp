@@ -16,6 +16,7 @@
 #include "generation/option_panel/option_panel_wiring.h"
 #include "scripting/class_query_window.h"
 #include "skills_feats/skills/skill_engine_services.h"
+#include "skills_feats/skills_feats_services.h"
 #include "spells/spell_services.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     installDesignerServices();
     installSkillServices();
     installSkillEngine();
+    installSkillsFeatsServices();
     installSpellServices();
     registerCasterWindowParts();
     installEquipmentServices();

@@ -8,6 +8,7 @@
 #include "generation/qxmain_generation_members.h"
 #include "scripting/qxmain_trait_members.h"
 #include "skills_feats/skills/qxmain_skill_members.h"
+#include "skills_feats/skills_feats_services.h"
 #include "startup/main_window/qxmain_script_object.h"
 #include "statblock_output/lines/qxmain_line_members.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
@@ -30,6 +31,7 @@ void registerMainWindowScriptMembers()
         addGenerationMembers,
         addSkillEngineMembers,
         addOptionPanelMembers,
+        addFeatMembers,
     };
     setQXMainMemberAreas(areas);
 }
