@@ -110,7 +110,7 @@ TEST_F(FeatClauses, FeatScriptsAnswerForTheirClause)
 {
     featScript({"Function Two()", "  Two = 2", "End Function", "Function One()", "  One = 1", "End Function",
                 "Function Silent()", "End Function"});
-    featScript({"Function Echo(a, b)", "  Designer.GenFeatDetailLine = a & b", "  Echo = 0", "End Function"},
+    featScript({"Function Echo(a, b)", "  Designer.GenFeatDetailLine a & b", "  Echo = 0", "End Function"},
                "extra.vbs");
     EXPECT_EQ(EvaluateFeatClause("RunScript=Two"), "2");
     EXPECT_EQ(CurrentFeat.Abandon, vb::False);
