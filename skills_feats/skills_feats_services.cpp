@@ -8,6 +8,7 @@
 #include "skills_feats/feats/feat_keywords.h"
 #include "skills_feats/feats/feat_list.h"
 #include "skills_feats/feats/feat_processing.h"
+#include "skills_feats/skills/skill_engine_slots.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 
@@ -31,6 +32,7 @@ void installSkillsFeatsServices()
     designer.SetGenFeatDetailLine = [](const QString& detail) { CurrentFeat.Detail = detail; };
 
     skillNeighbours().BackgroundPackageSkills = BackgroundPackageSkills;
+    skillEngineSlots().BackgroundSkillAI = BackgroundSkillAI;
     mainWindowParts().LoadBackgroundPackages = [](QXMain& window) { LoadBackgroundPackages(&window); };
 }
 
