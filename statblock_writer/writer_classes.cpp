@@ -85,7 +85,7 @@ void WriteHitPoints(WriterRun& run)
 {
     const auto total = [&] { return vb::checkedInteger(run.hitPoints + CurrentNPC.HitPoints); };
     const RacialHDRecord& hd = CurrentNPC.RacialHD;
-    if (test([] { return !ticked("CheckDMG"); })) {
+    if (test([] { return !boxTicked("CheckDMG"); })) {
         statement([&] { run.record().Hit_Dice_Detail = run.record().hit_dice; });
         statement([&] { run.record().hit_dice += QStringLiteral(" (HP ") + vb::CStr(total()) + u')'; });
     } else {

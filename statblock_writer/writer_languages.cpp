@@ -17,7 +17,7 @@ void WriteLanguagesAndPersonalInfo(WriterRun& run)
     });
     if (!CurrentNPC.Deity.isEmpty())
         statement([] { AddTDS(QStringLiteral("Detail"), QStringLiteral("Deity"), CurrentNPC.Deity); });
-    const bool aspects = test([] { return ticked("CheckPhysicalAspects"); });
+    const bool aspects = test([] { return boxTicked("CheckPhysicalAspects"); });
     if (aspects) {
         const QString info = CurrentNPC.Deity.isEmpty()
             ? QStringLiteral("<b>Personal Info:</b> ")

@@ -18,7 +18,7 @@ inline QString dropLast(const QString& text)
 }
 
 // True while the main window's check box is ticked (value 1); fails without it.
-inline bool ticked(const char* box)
+inline bool boxTicked(const char* box)
 {
     return windowControl<forms::CheckBox>(box).Value() == 1;
 }
