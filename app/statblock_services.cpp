@@ -36,9 +36,6 @@ void installDesignerOutputServices()
         return pairs;
     };
     output.SkillStatUpdate = SkillStatUpdate;
-    output.DisplaySkillBlock = [](vb::Integer index, bool noDetail) {
-        return DisplaySkillBlock(index, noDetail, skillDetailBoxes(QXMain::instance()));
-    };
     output.SkillArmorCheckFactors = [] {
         std::vector<std::pair<QString, QString>> rows;
         for (const SkillTableEntry& skill : SkillTable)
