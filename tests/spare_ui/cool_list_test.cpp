@@ -495,6 +495,117 @@ TEST_F(ListFixture, AStoredItemHeightBelowOneLineBecomesTheLineHeight)
     }
 }
 
+TEST_F(ListFixture, RemovingBelowAPageClearsTheStaleRows)
+{
+    list->setBackNormal(forms::rgb(0xF0, 0xCC, 0xAA));
+    fill(12);
+    for (vb::Integer i = 0; i < 10; ++i)
+        list->setListIndex(i); // every row painted once
+    list->setListIndex(-1);
+    list->RemoveItem(11);
+    list->RemoveItem(10);
+    list->RemoveItem(9);
+    EXPECT_EQ(pixelOfRow(9, 5), qrgbOf(forms::rgb(0xF0, 0xCC, 0xAA)));
+    EXPECT_EQ(list->ListCount(), 9);
+}
+
+TEST_F(ListFixture, AssigningAFontCopiesItIntoTheListsOwnFont)
+{
+    forms::StdFont* own = &list->Font();
+    forms::StdFont bold(QFont(QStringLiteral("Sans"), 14));
+    bold.setBold(true);
+    list->setFont(bold);
+    EXPECT_EQ(&list->Font(), own);
+    EXPECT_TRUE(list->Font().Bold());
+    EXPECT_DOUBLE_EQ(list->Font().Size(), 14);
+    bold.setItalic(true);
+    EXPECT_FALSE(list->Font().Italic());
+}
+
+TEST_F(ListFixture, HoverSelectsWithoutAButtonAfterTheFirstRelease)
+{
+    fill(10);
+    list->setSelectMode(spare::SelectMulti);
+    list->setHoverSelection(true);
+    list->iScr_MouseDown(1, 0, 5, 5);
+    list->iScr_MouseUp(1, 0, 5, 5);
+    list->iScr_MouseMove(0, 0, 5, 45);
+    list->iScr_MouseMove(0, 0, 5, 65);
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_TRUE(list->ItemSelected(2) && list->ItemSelected(3));
+    list->setHoverSelection(false);
+    list->iScr_MouseMove(0, 0, 5, 105);
+    EXPECT_EQ(list->ListIndex(), 3);
+}
+
+TEST_F(ListFixture, ClicksReachTheHostOnlyWithACurrentItem)
+{
+    fill(3);
+    int clicks = 0;
+    int doubleClicks = 0;
+    list->Click = [&] { ++clicks; };
+    list->DblClick = [&] { ++doubleClicks; };
+    list->iScr_Click();
+    list->iScr_DblClick();
+    list->setListIndex(0);
+    list->iScr_Click();
+    list->iScr_DblClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(ListFixture, DesignModeShowsTheNameInsteadOfItems)
+{
+    fill({"hidden"});
+    list->setObjectName(QStringLiteral("CoolList1"));
+    list->setAmbientUserMode(false);
+    list->setBackNormal(forms::rgb(255, 255, 255));
+    const QImage& image = list->surfaceImage();
+    int dark = 0;
+    for (int x = 2; x < 100; ++x)
+        for (int y = 1; y < 19; ++y)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 20); // the caption
+    EXPECT_NE(image.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu); // the focus frame
+    list->setSelectMode(spare::SelectMulti);
+    list->setItemSelected(0, true);
+    list->setSelectMode(spare::SelectSingle); // at design time only stored
+    EXPECT_TRUE(list->ItemSelected(0));
+}
+
+// Icons, word wrap, the focus frame and the scroll bar, as the widget shows them.
+TEST_F(ListFixture, DrawsIconsAndTheFocusFrame)
+{
+    EXPECT_NE(vbErrorOf([&] { list->SetImageList(nullptr); }), 0);
+    auto images = std::make_shared<spare::ListImageList>();
+    QPixmap green(12, 12);
+    green.fill(Qt::green);
+    QPixmap red(12, 12);
+    red.fill(Qt::red);
+    images->Add(green);
+    images->Add(red);
+    list->setItemTextLeft(16);
+    list->setBackNormal(forms::rgb(255, 255, 255));
+    list->SetImageList(images);
+    list->AddItem(QStringLiteral("A long item text that wraps onto a second line"), 1, 2);
+    list->AddItem(QStringLiteral("No such picture"), 7, 7);
+    list->AddItem(QStringLiteral("Selected"), 1, 2);
+    fill(12);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(list, &focusIn);
+    list->setListIndex(2);
+    const QImage& image = list->surfaceImage();
+    EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0x00FF00u);       // picture 1 at ItemOffset from the row's corner
+    EXPECT_EQ(image.pixel(5, 20 + 5) & 0xFFFFFF, 0xFFFFFFu);  // no picture 7
+    EXPECT_EQ(image.pixel(5, 40 + 5) & 0xFFFFFF, 0xFF0000u);  // the selected picture
+    const QRgb framed = image.pixel(0, 40);
+    list->setFocus(false);
+    const QRgb plain = image.pixel(0, 40);
+    EXPECT_EQ(framed, plain ^ 0x00FFFFFF); // the frame inverts the row's corner
+    list->setFocus(true);
+    list->grab().save(QDir::temp().filePath(QStringLiteral("coollist.png")));
+}
+
 TEST(CoolListColors, GradientChannelsAreTheBytesShiftedLeftByEight)
 {
     const auto channels = spare::ColorToVertex(forms::rgb(0x12, 0xAB, 0x03));
