@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -604,6 +605,15 @@ TEST_F(ListFixture, DrawsIconsAndTheFocusFrame)
     EXPECT_EQ(framed, plain ^ 0x00FFFFFF); // the frame inverts the row's corner
     list->setFocus(true);
     list->grab().save(QDir::temp().filePath(QStringLiteral("coollist.png")));
+}
+
+TEST_F(ListFixture, SystemColoursComeFromThePalette)
+{
+    fill({"a", "b"});
+    list->setListIndex(0);
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(pixelOfRow(0), palette.color(QPalette::Highlight).rgb() & 0xFFFFFF);
+    EXPECT_EQ(pixelOfRow(1), palette.color(QPalette::Base).rgb() & 0xFFFFFF);
 }
 
 TEST(CoolListColors, GradientChannelsAreTheBytesShiftedLeftByEight)
