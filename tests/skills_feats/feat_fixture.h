@@ -10,7 +10,9 @@
 #include "scripting/npc_neighbours.h"
 #include "skills_feats/feats/feat_clauses.h"
 #include "skills_feats/feats/feat_processing.h"
+#include "skills_feats/skills/skill_engine_slots.h"
 #include "skills_feats/skills_feats_services.h"
+#include "startup/main_window/main_window_parts.h"
 #include "startup/rule_tables/feat_table.h"
 #include "startup/rule_tables/weapon_table.h"
 #include "tests/startup/install_folder.h"
@@ -47,6 +49,8 @@ struct FeatFixture : ::testing::Test {
         ruleEngineSlots() = RuleEngineSlots{};
         npcNeighbours() = NpcNeighbours{};
         designerNeighbours() = DesignerNeighbours{};
+        skillEngineSlots().BackgroundSkillAI = nullptr;
+        mainWindowParts().LoadBackgroundPackages = nullptr;
         randomness::setSource(nullptr);
         FeatTable.clear();
         WeaponData.clear();
