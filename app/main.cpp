@@ -11,6 +11,7 @@
 #include "designer/skills/skill_services.h"
 #include "designer/spells/caster_window_parts.h"
 #include "designer/panels/designer_panels.h"
+#include "designer/templates/designer_template_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
 #include "generation/option_panel/option_panel_wiring.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     registerTraitCatalogueWindowParts();
     registerDesignerWindowParts();
     registerDesignerPanels();
+    registerDesignerTemplateParts();
     installDesignerServices();
     installSkillServices();
     installSkillEngine();

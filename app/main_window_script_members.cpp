@@ -3,6 +3,7 @@
 #include "designer/qxmain_event_members.h"
 #include "designer/panels/designer_panels.h"
 #include "equipment/attacks/qxmain_attack_members.h"
+#include "designer/templates/designer_template_members.h"
 #include "equipment/qxmain_weapon_members.h"
 #include "generation/option_panel/qxmain_option_panel_members.h"
 #include "generation/qxmain_generation_members.h"
@@ -25,6 +26,7 @@ void registerMainWindowScriptMembers()
         addScriptModifierMembers,
         addEventScriptMembers,
         addDesignerPanelMembers,
+        addDesignerTemplateMembers,
         addStatBlockLineMembers,
         addStatBlockPresentationMembers,
         addStatBlockWriterMembers,

@@ -1,5 +1,6 @@
 #include "app/statblock_services.h"
 
+#include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
 #include "designer/event_scripts.h"
 #include "designer/name_generation.h"
@@ -11,6 +12,7 @@
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/lines/output_neighbours.h"
+#include "statblock_output/presentation/statblock_file.h"
 #include "statblock_output/presentation/statblock_step.h"
 #include "scripting/npc_stat_block_notes.h"
 #include "skills_feats/skills/skill_line.h"
@@ -21,6 +23,7 @@ namespace {
 
 void installDesignerOutputServices()
 {
+    designerNeighbours().SaveStatBlock = mnuSaveStatBlock_Click;
     StatBlockOutputNeighbours& output = statBlockOutputNeighbours();
     output.NameGeneration = NameGeneration;
     output.SetDesignerStatblock = [](const QString& block) { Designer().Statblock = block; };

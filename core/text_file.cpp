@@ -22,7 +22,28 @@ QString decodeCp1252(const QByteArray& bytes)
     }
     return s;
 }
+
+char encodeCp1252Char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
 } // namespace
+
+QByteArray encodeCp1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text)
+        bytes.append(encodeCp1252Char(c));
+    return bytes;
+}
 
 QString decode(const QByteArray& bytes)
 {
@@ -85,6 +106,15 @@ bool write(const QString& path, const QString& text)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(toCrlf(text).toUtf8());
+    return file.commit();
+}
+
+bool writeCp1252(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(encodeCp1252(toCrlf(text)));
     return file.commit();
 }
 

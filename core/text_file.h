@@ -19,6 +19,10 @@ QString decode(const QByteArray& bytes);
 // Writes text (line ends turned into CRLF) as UTF-8; false when it cannot be written.
 bool write(const QString& path, const QString& text);
 bool writeLines(const QString& path, const QStringList& lines);
+// Writes text (line ends turned into CRLF) as Windows-1252, characters it
+// cannot hold as "?"; a replaced file changes only when the write succeeds.
+bool writeCp1252(const QString& path, const QString& text);
+QByteArray encodeCp1252(const QString& text);
 // Appends text (line ends turned into CRLF).
 bool append(const QString& path, const QString& text);
 

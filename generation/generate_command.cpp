@@ -6,6 +6,7 @@
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
 #include "designer/rule_engine_slots.h"
+#include "designer/templates/template_commands.h"
 #include "generation/generation_run.h"
 #include "generation/hit_points_and_saves.h"
 #include "generation/window_controls.h"
@@ -101,6 +102,8 @@ void run(QXMain& window)
 
 void cmdGenerateNPC_Click(QXMain& window)
 {
+    if (TemplateLoadRunning())
+        return; // never in the middle of a template load
     WaitCursor wait;
     try {
         run(window);

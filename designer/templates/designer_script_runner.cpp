@@ -1,0 +1,95 @@
+#include "designer/templates/designer_script_runner.h"
+
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "designer/designer_object.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/forms.h"
+#include "platform/vbscript/engine.h"
+#include "scripting/script_error_report.h"
+#include "startup/main_window/qx_main.h"
+#include "startup/main_window/qxmain_script_object.h"
+
+#include <memory>
+
+namespace {
+
+// Kept for the life of the program; every run resets it first.
+vbs::Engine& designerScriptEngine()
+{
+    static vbs::Engine engine;
+    return engine;
+}
+
+QString chosenScript(QXMain& window)
+{
+    forms::CDLG dialog;
+    QString fileName;
+    QString fileTitle;
+    bool readOnly = false;
+    QString filter = QStringLiteral("Designer Script|*.EDT");
+    long filterIndex = 1;
+    long flags = 0;
+    if (!dialog.VBGetOpenFileName(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex,
+                                  paths::inInstall(QStringLiteral("\\Templates\\")), QStringLiteral("Open File"),
+                                  QString(), &window, flags))
+        return QString();
+    return fileName;
+}
+
+void execute(const QString& path, int timeoutMs)
+{
+    vbs::Engine& engine = designerScriptEngine();
+    engine.setLanguage(QStringLiteral("VBScript"));
+    engine.reset();
+    engine.setTimeout(timeoutMs);
+    engine.addObject(QStringLiteral("Me"), QXMainRef(), true);
+    engine.addObject(QStringLiteral("Designer"), DesignerRef());
+    const auto code = textfile::read(path);
+    if (!code)
+        throw vb::VbError(53, QStringLiteral("File not found: ") + path);
+    engine.addCode(*code);
+    engine.run(QStringLiteral("ExecuteSDTGen"));
+}
+
+// The report replaces the stat block, and shows in the plain-text box too
+// while that is the visible one.
+void showReport(QXMain& window, const QString& report)
+{
+    if (auto* rich = window.findControl<forms::RichTextBox>(QStringLiteral("rtfNPCStatBlock")))
+        rich->setText(report);
+    auto* plain = window.findControl<forms::TextBox>(QStringLiteral("txtNPCStatBlock"));
+    if (plain && plain->Visible())
+        plain->setText(report);
+}
+
+} // namespace
+
+void mnuRunEncounter_Click(QXMain& window)
+{
+    window.DesignerScriptMode = 1;
+    const QString path = chosenScript(window);
+    if (path.isEmpty()) {
+        Designer().ScriptFile.clear();
+        window.DesignerScriptMode = 0;
+        return;
+    }
+    RunDesignerScript(window, path);
+}
+
+void RunDesignerScript(QXMain& window, const QString& path, int timeoutMs)
+{
+    window.DesignerScriptMode = 1;
+    QString report;
+    try {
+        execute(path, timeoutMs);
+    } catch (const vb::VbError& error) {
+        report = ScriptErrorReport(GenerateErrorSite(), error);
+    } catch (const std::exception& error) {
+        report = ScriptErrorReport(GenerateErrorSite(), vb::VbError(51, QString::fromLocal8Bit(error.what())));
+    }
+    Designer().ScriptFile.clear();
+    window.DesignerScriptMode = 0;
+    if (!report.isEmpty())
+        showReport(window, report);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The main window on the bundled rules, wired as the program wires it, with
+// file dialogs that answer from a queue and message boxes that are recorded.
+#include "app/generation_services.h"
+#include "app/main_window_script_members.h"
+#include "app/script_services.h"
+#include "app/statblock_services.h"
+#include "core/config_record.h"
+#include "core/message_box.h"
+#include "core/npc_record.h"
+#include "core/script_ui/qt_window_system.h"
+#include "designer/designer_object.h"
+#include "designer/designer_services.h"
+#include "designer/designer_window_parts.h"
+#include "designer/equipment_services.h"
+#include "designer/panels/designer_panels.h"
+#include "designer/skills/skill_services.h"
+#include "designer/spells/caster_window_parts.h"
+#include "designer/templates/designer_template_window_parts.h"
+#include "designer/trait_catalogue_window_parts.h"
+#include "equipment/equipment_window_parts.h"
+#include "generation/generate_command.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/forms.h"
+#include "scripting/class_query_window.h"
+#include "spells/spell_services.h"
+#include "startup/chooser/lifecycle.h"
+#include "startup/main_window/frm_system_debug.h"
+#include "startup/main_window/qx_main.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
+#include "statblock_output/presentation/statblock_window_parts.h"
+#include "tests/startup/install_folder.h"
+
+#include <gtest/gtest.h>
+#include <deque>
+
+// File dialogs answer with the queued paths, then as if cancelled.
+class QueuedDialogs : public forms::DialogBackend {
+public:
+    std::deque<QString> answers;
+    std::vector<FileRequest> requests;
+
+    std::optional<FileAnswer> file(const FileRequest& request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        FileAnswer answer{{answers.front()}, 1};
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
+    std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
+    std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
+    std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+};
+
+class RecordedBoxes : public msgbox::Presenter {
+public:
+    int show(const QString& prompt, int, const QString&) override
+    {
+        prompts << prompt;
+        return msgbox::OK;
+    }
+    QStringList prompts;
+};
+
+struct ProgramWindow : ::testing::Test {
+    InstallFolder install;
+    QueuedDialogs dialogs;
+    RecordedBoxes boxes;
+    QXMain* main = nullptr;
+
+    static void wireOnce()
+    {
+        static const bool wired = [] {
+            installQtWindowSystem();
+            installScriptServices();
+            registerTraitCatalogueWindowParts();
+            registerDesignerWindowParts();
+            registerDesignerPanels();
+            registerDesignerTemplateParts();
+            installDesignerServices();
+            installSkillServices();
+            installSpellServices();
+            registerCasterWindowParts();
+            installEquipmentServices();
+            registerEquipmentWindowParts();
+            registerClassQueryWindowParts();
+            registerStatBlockWindowParts();
+            installStatBlockServices();
+            installNpcListKeepers();
+            registerMainWindowScriptMembers();
+            registerGenerateCommand();
+            fillGenerationSlots();
+            return true;
+        }();
+        (void)wired;
+    }
+
+    void SetUp() override
+    {
+        install.addBundledRules();
+        Config.DefaultStatBlock = QStringLiteral("Standard");
+        wireOnce();
+        forms::setDialogBackend(&dialogs);
+        msgbox::setPresenter(&boxes);
+        lifecycle::setEndHandler([] {});
+        CurrentNPC = NPCRecord{};
+        Designer().ScriptFile.clear();
+        Designer().Statblock.clear();
+        Designer().SaveFileName.clear();
+        main = &QXMain::load();
+        main->Form_Activate();
+    }
+    void TearDown() override
+    {
+        QXMain::unload();
+        frmSystemDebug::unload();
+        forms::setDialogBackend(nullptr);
+        msgbox::setPresenter(nullptr);
+        lifecycle::setEndHandler(nullptr);
+        Designer().ScriptFile.clear();
+    }
+
+    template <class T>
+    T& control(const char* name, int index = -1) const
+    {
+        T* found = main->findControl<T>(QString::fromLatin1(name), index);
+        EXPECT_NE(found, nullptr) << name << " " << index;
+        return *found;
+    }
+    forms::ComboBox& combo(const char* name, int index = -1) const { return control<forms::ComboBox>(name, index); }
+    forms::CheckBox& box(const char* name) const { return control<forms::CheckBox>(name); }
+    QAction* menu(const char* name) const { return main->menuItem(QString::fromLatin1(name)); }
+    QString templatePath(const QString& name) const { return install.path(QStringLiteral("templates/") + name); }
+    void writeTemplate(const QString& name, const QStringList& lines) const
+    {
+        install.write(QStringLiteral("templates/") + name, lines);
+    }
+};
