@@ -1,5 +1,5 @@
 #pragma once
-// The main window on the bundled rules, wired as the program wires it, with
+// The main window on the bundled rules, wired as app/main.cpp wires it, with
 // file dialogs that answer from a queue and message boxes that are recorded.
 #include "app/generation_services.h"
 #include "app/main_window_script_members.h"
@@ -23,6 +23,7 @@
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "scripting/class_query_window.h"
+#include "skills_feats/skills/skill_engine_services.h"
 #include "spells/spell_services.h"
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/frm_system_debug.h"
@@ -82,6 +83,7 @@ struct ProgramWindow : ::testing::Test {
             registerDesignerTemplateParts();
             installDesignerServices();
             installSkillServices();
+            installSkillEngine();
             installSpellServices();
             registerCasterWindowParts();
             installEquipmentServices();
