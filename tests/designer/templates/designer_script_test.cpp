@@ -116,12 +116,13 @@ TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
 
 TEST_F(DesignerScripts, CancellingTheDialogOnlyClearsTheScriptFileAndTheMode)
 {
+    combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
     Designer().ScriptFile = QStringLiteral("Fighter.SDT");
     menu("mnuRunEncounter")->trigger();
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(main->DesignerScriptMode, 0);
     EXPECT_TRUE(Designer().ScriptFile.isEmpty());
-    EXPECT_NE(race(), QStringLiteral("Human"));
+    EXPECT_EQ(race(), QStringLiteral("Dwarf"));
 }
 
 TEST_F(DesignerScripts, FailuresAreReportedInTheStatBlockBoxAndTheModeEnds)

@@ -20,6 +20,7 @@
 #include "designer/trait_catalogue_window_parts.h"
 #include "equipment/equipment_window_parts.h"
 #include "generation/generate_command.h"
+#include "generation/option_panel/option_panel_wiring.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "scripting/class_query_window.h"
@@ -94,6 +95,7 @@ struct ProgramWindow : ::testing::Test {
             installNpcListKeepers();
             registerMainWindowScriptMembers();
             registerGenerateCommand();
+            registerOptionPanel();
             fillGenerationSlots();
             return true;
         }();
