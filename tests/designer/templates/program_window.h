@@ -25,6 +25,7 @@
 #include "platform/forms/forms.h"
 #include "scripting/class_query_window.h"
 #include "skills_feats/skills/skill_engine_services.h"
+#include "skills_feats/skills_feats_services.h"
 #include "spells/spell_services.h"
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/frm_system_debug.h"
@@ -85,6 +86,7 @@ struct ProgramWindow : ::testing::Test {
             installDesignerServices();
             installSkillServices();
             installSkillEngine();
+            installSkillsFeatsServices();
             installSpellServices();
             registerCasterWindowParts();
             installEquipmentServices();
