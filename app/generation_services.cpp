@@ -10,6 +10,7 @@
 #include "equipment/engine/equipment_engine.h"
 #include "generation/generation_slots.h"
 #include "platform/forms/combo_box.h"
+#include "scripting/npc/npc_caster_levels.h"
 #include "skills_feats/background/background_packages.h"
 #include "skills_feats/deities/deity_choice.h"
 #include "skills_feats/skills/languages.h"
@@ -18,6 +19,7 @@
 #include "skills_feats/skills/synergies.h"
 #include "spells/spell_choice.h"
 #include "spells/spell_engine_driver.h"
+#include "spells/spell_text.h"
 #include "startup/main_window/qx_main.h"
 #include "startup/main_window/qxmain_script_object.h"
 #include "statblock_output/lines/modifier_text.h"
@@ -44,6 +46,13 @@ void resetDesignerWishes()
     DSSList.assign(1, QString());
 }
 
+// The spell text's footnotes and caster-level notes start every character empty.
+void resetSpellNotes()
+{
+    ClearSpellFootnotes();
+    CasterLevelNotes.assign(1, CasterLevelNote{});
+}
+
 // A step on the main window; nothing without one.
 GenerationSlots::Step onWindow(void (*step)(forms::Form&))
 {
@@ -66,7 +75,7 @@ void fillGenerationSlots()
 {
     GenerationSlots& run = generationSlots();
     run.ED = EDRef;
-    run.PerRunResets = {ResetSLAList, ResetPresentationState, ResetSpellChoiceState, resetDesignerWishes};
+    run.PerRunResets = {ResetSLAList, ResetPresentationState, ResetSpellChoiceState, resetSpellNotes, resetDesignerWishes};
     run.BuildWeaponDesigner = onWindow(BuildWeaponDesigner);
     run.BuildFeatDesigner = [] {
         FeatDesignerList.assign(1, PairEntry{});

@@ -10,6 +10,7 @@
 #include "scripting/qxmain_trait_members.h"
 #include "skills_feats/skills/qxmain_skill_members.h"
 #include "skills_feats/skills_feats_services.h"
+#include "spells/qxmain_spell_members.h"
 #include "startup/main_window/qxmain_script_object.h"
 #include "statblock_output/lines/qxmain_line_members.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
@@ -34,6 +35,7 @@ void registerMainWindowScriptMembers()
         addSkillEngineMembers,
         addOptionPanelMembers,
         addFeatMembers,
+        addSpellEngineMembers,
     };
     setQXMainMemberAreas(areas);
 }

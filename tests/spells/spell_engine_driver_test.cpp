@@ -1,4 +1,7 @@
+#include "platform/vbscript/engine.h"
+#include "spells/qxmain_spell_members.h"
 #include "spells/spell_engine_driver.h"
+#include "startup/main_window/qxmain_script_object.h"
 #include "tests/spells/spell_fixture.h"
 
 namespace {
@@ -46,6 +49,25 @@ TEST_F(SpellDriver, BonusSpellsAreReplacedNotAddedAgain)
         EXPECT_EQ(c.perDay ? counts.NewKnown : counts.NewPerDay, 1) << c.source;
         EXPECT_EQ(own.SpellSlots[2].AbilityBonus, 0) << c.source;
     }
+}
+
+TEST_F(SpellDriver, ScriptsReachTheDriverThroughTheMainWindow)
+{
+    static const QXMainMemberArea areas[] = {addSpellEngineMembers};
+    setQXMainMemberAreas(areas);
+    vbs::Engine engine;
+    engine.addObject(QStringLiteral("QXMain"), QXMainRef());
+    ClassSlot& own = caster();
+    own.SpellSource = QStringLiteral("Internal");
+    own.NoSpellGeneration = 1;
+    CurrentNPC.Stats.Int = 12;
+    own.SpellSlots[1] = SpellLevelSlot{0, 1, 1, 0, 1, 1, 0, 0, 0, {}};
+    engine.executeStatement(QStringLiteral("QXMain.RT_SpellGenEngine 0, 1"));
+    engine.executeStatement(QStringLiteral("QXMain.RT_SpellGenEngine 0, 1"));
+    EXPECT_EQ(own.SpellSlots[1].NewPerDay, 2);
+    engine.executeStatement(QStringLiteral("QXMain.SpellGenEngine"));
+    EXPECT_EQ(own.SpellSlots[1].NewPerDay, 2);
+    EXPECT_EQ(engine.eval(QStringLiteral("QXMain.CanCastLevel(1, 11) And Not QXMain.CanCastLevel(2, 11)")).toBool(), true);
 }
 
 TEST_F(SpellDriver, InternalCasterGetsItsSpellsAndNeverHangs)
