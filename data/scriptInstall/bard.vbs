@@ -1,7 +1,13 @@
 ' Bard: class script. BardSetup runs once when the class is set up in its slot,
 ' BardLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
+Dim BardSlot
+
 Sub BardSetup(slot, level)
+    BardSlot = slot
+    Designer.ClassPrimaryStat slot, "cha"
+    Designer.CasterType slot, "arcane", 0
+    Designer.ClassSpellList slot, "bardspells.txt"
 End Sub
 
 Sub BardLevelUp()
@@ -10,8 +16,75 @@ Sub BardLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Bard", 6
+    BardSpellSetup NPC.WorkingClassLevel, BardSlot
 End Sub
 
 Function StatPriority()
     StatPriority = Array("Cha", "Dex", "Int", "Con", "Wis", "Str")
+End Function
+
+' Spell counts of a caster level: spells per day and spells known.
+Sub BardSpellSetup(level, slot)
+    NPC.LoadSpellsCast BardSpellsPerDay(level), slot, "", -1
+    NPC.LoadSpellsKnown BardSpellsKnown(level), slot, slot
+End Sub
+
+' Spells per day of spell levels 0 to 9 by bard level (-1: none; 0: bonus spells only).
+Function BardSpellsPerDay(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "2,-1,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "3,0,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "3,1,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "3,2,0,-1,-1,-1,-1,-1,-1,-1", _
+        "3,3,1,-1,-1,-1,-1,-1,-1,-1", _
+        "3,3,2,-1,-1,-1,-1,-1,-1,-1", _
+        "3,3,2,0,-1,-1,-1,-1,-1,-1", _
+        "3,3,3,1,-1,-1,-1,-1,-1,-1", _
+        "3,3,3,2,-1,-1,-1,-1,-1,-1", _
+        "3,3,3,2,0,-1,-1,-1,-1,-1", _
+        "3,3,3,3,1,-1,-1,-1,-1,-1", _
+        "3,3,3,3,2,-1,-1,-1,-1,-1", _
+        "3,3,3,3,2,0,-1,-1,-1,-1", _
+        "4,3,3,3,3,1,-1,-1,-1,-1", _
+        "4,4,3,3,3,2,-1,-1,-1,-1", _
+        "4,4,4,3,3,2,0,-1,-1,-1", _
+        "4,4,4,4,3,3,1,-1,-1,-1", _
+        "4,4,4,4,4,3,2,-1,-1,-1", _
+        "4,4,4,4,4,4,3,-1,-1,-1", _
+        "4,4,4,4,4,4,4,-1,-1,-1")
+    BardSpellsPerDay = rows(row - 1)
+End Function
+
+' Spells known of spell levels 0 to 9 by bard level (-1: none).
+Function BardSpellsKnown(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "4,-1,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "5,2,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,3,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,3,2,-1,-1,-1,-1,-1,-1,-1", _
+        "6,4,3,-1,-1,-1,-1,-1,-1,-1", _
+        "6,4,3,-1,-1,-1,-1,-1,-1,-1", _
+        "6,4,4,2,-1,-1,-1,-1,-1,-1", _
+        "6,4,4,3,-1,-1,-1,-1,-1,-1", _
+        "6,4,4,3,-1,-1,-1,-1,-1,-1", _
+        "6,4,4,4,2,-1,-1,-1,-1,-1", _
+        "6,4,4,4,3,-1,-1,-1,-1,-1", _
+        "6,4,4,4,3,-1,-1,-1,-1,-1", _
+        "6,4,4,4,4,2,-1,-1,-1,-1", _
+        "6,4,4,4,4,3,-1,-1,-1,-1", _
+        "6,4,4,4,4,3,-1,-1,-1,-1", _
+        "6,5,4,4,4,4,2,-1,-1,-1", _
+        "6,5,5,4,4,4,3,-1,-1,-1", _
+        "6,5,5,5,4,4,3,-1,-1,-1", _
+        "6,5,5,5,5,4,4,-1,-1,-1", _
+        "6,5,5,5,5,5,4,-1,-1,-1")
+    BardSpellsKnown = rows(row - 1)
 End Function

@@ -1,7 +1,14 @@
 ' Cleric: class script. ClericSetup runs once when the class is set up in its slot,
 ' ClericLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
+Dim ClericSlot
+
 Sub ClericSetup(slot, level)
+    ClericSlot = slot
+    Designer.ClassPrimaryStat slot, "wis"
+    Designer.CasterType slot, "divine", 2
+    Designer.ClassSpellList slot, "clericspells.txt"
+    ClericDomains slot
 End Sub
 
 Sub ClericLevelUp()
@@ -10,8 +17,75 @@ Sub ClericLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Cleric", 2
+    ClericSpellSetup NPC.WorkingClassLevel, ClericSlot
 End Sub
 
 Function StatPriority()
     StatPriority = Array("Wis", "Con", "Str", "Cha", "Dex", "Int")
+End Function
+
+' Two domains of the cleric's deity; without a deity that grants domains, two
+' of the domains open to any alignment.
+Sub ClericDomains(slot)
+    Dim pool, first, second
+    If Designer.GetDomains(NPC.GetDiety) <> "" Then
+        Designer.LoadDomains slot, "", 2
+        Exit Sub
+    End If
+    pool = Array("Healing", "Knowledge", "Luck", "Magic", "Protection", "Strength", "Sun", "Travel", "War")
+    first = Designer.RandomDice("1d9") - 1
+    second = (first + Designer.RandomDice("1d8")) Mod 9
+    Designer.LoadDomains slot, pool(first), 1
+    Designer.LoadDomains slot, pool(second), 1
+End Sub
+
+' Spell counts of a caster level: the spells prepared each day are chosen
+' from the class list, plus one domain spell of every level from the first.
+Sub ClericSpellSetup(level, slot)
+    Dim perDay
+    perDay = ClericSpellsPerDay(level)
+    NPC.LoadSpellsCast perDay, slot, "", -1
+    NPC.LoadSpellsKnown perDay, slot, slot
+    NPC.LoadSpellsDomain ClericDomainRow(perDay), slot
+End Sub
+
+' One domain spell of each spell level from 1 that the row casts.
+Function ClericDomainRow(perDay)
+    Dim counts, i
+    counts = Split(perDay, ",")
+    counts(0) = "-1"
+    For i = 1 To UBound(counts)
+        If counts(i) <> "-1" Then counts(i) = "1"
+    Next
+    ClericDomainRow = Join(counts, ",")
+End Function
+
+' Spells per day of spell levels 0 to 9 by cleric level, domain spells apart (-1: none).
+Function ClericSpellsPerDay(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "3,1,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "4,2,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "4,2,1,-1,-1,-1,-1,-1,-1,-1", _
+        "5,3,2,-1,-1,-1,-1,-1,-1,-1", _
+        "5,3,2,1,-1,-1,-1,-1,-1,-1", _
+        "5,3,3,2,-1,-1,-1,-1,-1,-1", _
+        "6,4,3,2,1,-1,-1,-1,-1,-1", _
+        "6,4,3,3,2,-1,-1,-1,-1,-1", _
+        "6,4,4,3,2,1,-1,-1,-1,-1", _
+        "6,4,4,3,3,2,-1,-1,-1,-1", _
+        "6,5,4,4,3,2,1,-1,-1,-1", _
+        "6,5,4,4,3,3,2,-1,-1,-1", _
+        "6,5,5,4,4,3,2,1,-1,-1", _
+        "6,5,5,4,4,3,3,2,-1,-1", _
+        "6,5,5,5,4,4,3,2,1,-1", _
+        "6,5,5,5,4,4,3,3,2,-1", _
+        "6,5,5,5,5,4,4,3,2,1", _
+        "6,5,5,5,5,4,4,3,3,2", _
+        "6,5,5,5,5,5,4,4,3,3", _
+        "6,5,5,5,5,5,4,4,4,4")
+    ClericSpellsPerDay = rows(row - 1)
 End Function

@@ -1,8 +1,14 @@
 ' Sorcerer: class script. SorcererSetup runs once when the class is set up in its slot,
 ' SorcererLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
+Dim SorcererSlot
+
 Sub SorcererSetup(slot, level)
     NPC.SpellInfoLine "Spells known, cast spontaneously"
+    SorcererSlot = slot
+    Designer.ClassPrimaryStat slot, "cha"
+    Designer.CasterType slot, "arcane", 0
+    Designer.ClassSpellList slot, "sorcererwizardspells.txt"
 End Sub
 
 Sub SorcererLevelUp()
@@ -11,8 +17,75 @@ Sub SorcererLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Sorcerer", 2
+    SorcererSpellSetup NPC.WorkingClassLevel, SorcererSlot
 End Sub
 
 Function StatPriority()
     StatPriority = Array("Cha", "Dex", "Con", "Wis", "Int", "Str")
+End Function
+
+' Spell counts of a caster level: spells per day and spells known.
+Sub SorcererSpellSetup(level, slot)
+    NPC.LoadSpellsCast SorcererSpellsPerDay(level), slot, "", -1
+    NPC.LoadSpellsKnown SorcererSpellsKnown(level), slot, slot
+End Sub
+
+' Spells per day of spell levels 0 to 9 by sorcerer level (-1: none).
+Function SorcererSpellsPerDay(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "5,3,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,4,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,5,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,6,3,-1,-1,-1,-1,-1,-1,-1", _
+        "6,6,4,-1,-1,-1,-1,-1,-1,-1", _
+        "6,6,5,3,-1,-1,-1,-1,-1,-1", _
+        "6,6,6,4,-1,-1,-1,-1,-1,-1", _
+        "6,6,6,5,3,-1,-1,-1,-1,-1", _
+        "6,6,6,6,4,-1,-1,-1,-1,-1", _
+        "6,6,6,6,5,3,-1,-1,-1,-1", _
+        "6,6,6,6,6,4,-1,-1,-1,-1", _
+        "6,6,6,6,6,5,3,-1,-1,-1", _
+        "6,6,6,6,6,6,4,-1,-1,-1", _
+        "6,6,6,6,6,6,5,3,-1,-1", _
+        "6,6,6,6,6,6,6,4,-1,-1", _
+        "6,6,6,6,6,6,6,5,3,-1", _
+        "6,6,6,6,6,6,6,6,4,-1", _
+        "6,6,6,6,6,6,6,6,5,3", _
+        "6,6,6,6,6,6,6,6,6,4", _
+        "6,6,6,6,6,6,6,6,6,6")
+    SorcererSpellsPerDay = rows(row - 1)
+End Function
+
+' Spells known of spell levels 0 to 9 by sorcerer level (-1: none).
+Function SorcererSpellsKnown(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "4,2,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "5,2,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "5,3,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,3,1,-1,-1,-1,-1,-1,-1,-1", _
+        "6,4,2,-1,-1,-1,-1,-1,-1,-1", _
+        "7,4,2,1,-1,-1,-1,-1,-1,-1", _
+        "7,5,3,2,-1,-1,-1,-1,-1,-1", _
+        "8,5,3,2,1,-1,-1,-1,-1,-1", _
+        "8,5,4,3,2,-1,-1,-1,-1,-1", _
+        "9,5,4,3,2,1,-1,-1,-1,-1", _
+        "9,5,5,4,3,2,-1,-1,-1,-1", _
+        "9,5,5,4,3,2,1,-1,-1,-1", _
+        "9,5,5,4,4,3,2,-1,-1,-1", _
+        "9,5,5,4,4,3,2,1,-1,-1", _
+        "9,5,5,4,4,4,3,2,-1,-1", _
+        "9,5,5,4,4,4,3,2,1,-1", _
+        "9,5,5,4,4,4,3,3,2,-1", _
+        "9,5,5,4,4,4,3,3,2,1", _
+        "9,5,5,4,4,4,3,3,3,2", _
+        "9,5,5,4,4,4,3,3,3,3")
+    SorcererSpellsKnown = rows(row - 1)
 End Function

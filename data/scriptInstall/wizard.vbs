@@ -1,8 +1,14 @@
 ' Wizard: class script. WizardSetup runs once when the class is set up in its slot,
 ' WizardLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
+Dim WizardSlot
+
 Sub WizardSetup(slot, level)
     NPC.SpellInfoLine "Spells prepared from a spellbook"
+    WizardSlot = slot
+    Designer.ClassPrimaryStat slot, "int"
+    Designer.CasterType slot, "arcane", 1
+    Designer.ClassSpellList slot, "sorcererwizardspells.txt"
 End Sub
 
 Sub WizardLevelUp()
@@ -15,8 +21,46 @@ Sub WizardLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Wizard", 2
+    WizardSpellSetup NPC.WorkingClassLevel, WizardSlot
 End Sub
 
 Function StatPriority()
     StatPriority = Array("Int", "Dex", "Con", "Wis", "Str", "Cha")
+End Function
+
+' Spell counts of a caster level: the spells per day, and every 0-level spell
+' in the spellbook; the spell engine works out the rest of the book.
+Sub WizardSpellSetup(level, slot)
+    NPC.LoadSpellsCast WizardSpellsPerDay(level), slot, "", -1
+    NPC.LoadSpellsKnown "-99", slot, slot
+End Sub
+
+' Spells per day of spell levels 0 to 9 by wizard level (-1: none).
+Function WizardSpellsPerDay(level)
+    Dim rows, row
+    row = level
+    If row > 20 Then row = 20
+    If row < 1 Then row = 1
+    rows = Array( _
+        "3,1,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "4,2,-1,-1,-1,-1,-1,-1,-1,-1", _
+        "4,2,1,-1,-1,-1,-1,-1,-1,-1", _
+        "4,3,2,-1,-1,-1,-1,-1,-1,-1", _
+        "4,3,2,1,-1,-1,-1,-1,-1,-1", _
+        "4,3,3,2,-1,-1,-1,-1,-1,-1", _
+        "4,4,3,2,1,-1,-1,-1,-1,-1", _
+        "4,4,3,3,2,-1,-1,-1,-1,-1", _
+        "4,4,4,3,2,1,-1,-1,-1,-1", _
+        "4,4,4,3,3,2,-1,-1,-1,-1", _
+        "4,4,4,4,3,2,1,-1,-1,-1", _
+        "4,4,4,4,3,3,2,-1,-1,-1", _
+        "4,4,4,4,4,3,2,1,-1,-1", _
+        "4,4,4,4,4,3,3,2,-1,-1", _
+        "4,4,4,4,4,4,3,2,1,-1", _
+        "4,4,4,4,4,4,3,3,2,-1", _
+        "4,4,4,4,4,4,4,3,2,1", _
+        "4,4,4,4,4,4,4,3,3,2", _
+        "4,4,4,4,4,4,4,4,3,3", _
+        "4,4,4,4,4,4,4,4,4,4")
+    WizardSpellsPerDay = rows(row - 1)
 End Function
