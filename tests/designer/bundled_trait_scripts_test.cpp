@@ -5,6 +5,7 @@
 #include "designer/designer_object.h"
 #include "designer/skills/skill_neighbours.h"
 #include "designer/trait_loader.h"
+#include "scripting/npc/spell_engine_neighbours.h"
 #include "scripting/npc_object.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
@@ -13,6 +14,7 @@
 #include "tests/scripting/host_calls.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -80,10 +82,26 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
     skillNeighbours().ClassSkills = [&](vb::Integer, vb::Integer, vb::Integer points, const QString& className) {
         skillCalls << className + u' ' + vb::CStr(points);
     };
+    std::vector<SpellTableEntry> spellList;
+    for (const QString& line : ReadWholeFile(paths::ruleFile(QStringLiteral("spelllist.txt"))).split(u'\n')) {
+        const QString spell = line.section(u',', 0, 0);
+        if (!spell.isEmpty())
+            spellList.push_back({spell, spell});
+    }
+    SpellEngineNeighbours& spells = spellEngineNeighbours();
+    spells.SpellTable = [&]() -> const std::vector<SpellTableEntry>& { return spellList; };
+    spells.CanCastLevel = [](vb::Integer level, vb::Integer score) { return score - 10 >= level; };
+    // The highest spell level of each caster at level 20; the others have no spell list.
+    const std::map<QString, vb::Integer> casters = {{"Bard", 6},    {"Cleric", 9}, {"Druid", 9},   {"Paladin", 4},
+                                                    {"Ranger", 4},  {"Sorcerer", 9}, {"Wizard", 9}};
     for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
         SCOPED_TRACE(name.toStdString());
         prepareEngine();
         CurrentNPC = NPCRecord{};
+        CurrentNPC.Stats.Int = CurrentNPC.Stats.Wis = CurrentNPC.Stats.Cha = 20;
+        ClassSlot& own = CurrentNPC.ClassSlots[0];
+        own.SpellSlots.assign(10, SpellLevelSlot{});
+        own.Spells.assign(1, ClassSpell{});
         LoadTraitScript(name, QStringLiteral("Class"));
         const QString base = ScriptBaseName(GetTraitScriptName(name, QStringLiteral("Class")));
         vb::Variant slot(vb::Integer(0));
@@ -100,8 +118,17 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
         EXPECT_EQ(CurrentNPC.MaxClassSkillRank, 23);
         EXPECT_EQ(CurrentNPC.MaxNonSkillRank, 11);
         EXPECT_TRUE(ScriptEngine().hasProcedure(QStringLiteral("StatPriority")));
+        // Casters name their spell list and load their spells per day for every level.
+        const auto caster = casters.find(name);
+        EXPECT_EQ(own.SpellListName.isEmpty(), caster == casters.end());
+        EXPECT_EQ(own.HighestSpellLevel, caster == casters.end() ? 0 : caster->second);
+        if (caster != casters.end())
+            EXPECT_GT(own.ClassSpellList.size(), 20u);
+        if (name == u"Cleric") // two domains, without a deity from the open ones
+            EXPECT_EQ(own.Domains.count(u':'), 3) << own.Domains.toStdString();
     }
     skillNeighbours().ClassSkills = nullptr;
+    spells = SpellEngineNeighbours{};
 }
 
 TEST_F(BundledTraitScripts, StatPriorityNamesEachAbilityOnce)
