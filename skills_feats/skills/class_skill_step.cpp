@@ -16,6 +16,7 @@
 #include "startup/main_window/qx_main.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace {
 
@@ -90,7 +91,8 @@ void ClassSkills(vb::Integer classLevel, vb::Integer npcLevel, vb::Integer skill
         stage = QStringLiteral("Check ClassTrait");
         runTrait(QStringLiteral("ClassTraits"), classLevel);
 
-        const vb::Integer modRacialHD = vb::CInt(GetTDS(QStringLiteral("NPC"), QStringLiteral("ModRacialHD"), QStringLiteral("0")));
+        const vb::Integer modRacialHD =
+            vb::CInt(GetTDS(QStringLiteral("NPC"), QStringLiteral("ModRacialHD"), QStringLiteral("0")));
         if (backgroundSkillsTicked()) {
             if (const auto& background = skillEngineSlots().BackgroundSkillAI)
                 background(className, CurrentNPC.WorkingNPCLevel);

@@ -69,9 +69,11 @@ void addSkillEngineMembers(vbs::HostClass& table)
                      return vb::Variant();
                  });
     step(table, "ClearCoreSkills", ClearCoreSkillMarks);
-    table.method("DisplaySkillBlock", {integer("Index"), {"NoDetail", ParamType::Boolean}}, [](vb::Object&, HostArgs& a) {
-        return vb::Variant(DisplaySkillBlock(a.integer(0), a.boolean(1), skillDetailBoxes(QXMain::instance())));
-    });
+    table.method("DisplaySkillBlock", {integer("Index"), {"NoDetail", ParamType::Boolean}},
+                 [](vb::Object&, HostArgs& a) {
+                     const SkillDetailBoxes boxes = skillDetailBoxes(QXMain::instance());
+                     return vb::Variant(DisplaySkillBlock(a.integer(0), a.boolean(1), boxes));
+                 });
     step(table, "SkillDetailLevel_Click", [] {
         if (QXMain* window = QXMain::instance())
             SkillDetailLevel_Click(*window);

@@ -106,7 +106,7 @@ void addDetail(const NPCSkill& skill, bool noDetail, const SkillDetailBoxes& box
 
     if (noDetail || items.isEmpty())
         return;
-    // Items end in ", " before the closing trim, so blank texts stay as they are.
+    // Every item ends in ", "; the trimmed text loses its last comma.
     QString detail = QStringLiteral(" (") + items.join(QStringLiteral(", ")) + QStringLiteral(", ");
     detail = vb::Trim(detail);
     detail.chop(1);

@@ -14,6 +14,7 @@
 #include "skills_feats/skills/skill_update.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 

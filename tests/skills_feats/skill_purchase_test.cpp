@@ -33,37 +33,39 @@ TEST_F(SkillPurchaseTest, WeightGivesTwoChancesRaisedByTheAbility)
     }
 }
 
-TEST_F(SkillPurchaseTest, TwoRanksAreBoughtWithinCostAndLimits)
+TEST_F(SkillPurchaseTest, RanksAreBoughtWithinCostAndLimits)
 {
+    // Mode 2 buys two ranks; mode 0 rolls them, and weight 99 always gives one.
     const struct {
         const char* name;
-        vb::Integer isCore, ranks, pool, classLimit, knowledgeAdjustment;
+        vb::Integer mode, isCore, ranks, pool, classLimit, knowledgeAdjustment;
         const char* skillMax;
         vb::Integer ranksAfter, poolAfter;
     } cases[] = {
-        {"Climb", 0, 0, 3, 4, 0, "", 0, 3},                // two cross-class ranks cost 4
-        {"Climb", 0, 0, 4, 4, 0, "", 2, 0},
-        {"Climb", 1, 0, 2, 4, 0, "", 2, 0},                // class ranks cost 1 each
-        {"Knowledge (Arcana)", 1, 0, 9, 3, 5, "", 0, 9},   // limit 3 - 5 becomes 1
-        {"Knowledge (Arcana)", 1, 0, 9, 3, 1, "", 2, 7},
-        {"Hide", 1, 2, 9, 9, 0, "4", 4, 7},                // SkillMax 4 reached
-        {"Hide", 1, 3, 9, 9, 0, "4", 3, 9},                // passing it costs 999
-        {"Hide", 5, 0, 9, 9, 0, "", 0, 9},                 // neither class nor cross-class
+        {"Climb", 2, 0, 0, 3, 4, 0, "", 0, 3},              // two cross-class ranks cost 4
+        {"Climb", 2, 0, 0, 4, 4, 0, "", 2, 0},
+        {"Climb", 2, 1, 0, 2, 4, 0, "", 2, 0},              // class ranks cost 1 each
+        {"Knowledge (Arcana)", 0, 1, 0, 9, 3, 5, "", 1, 8}, // limit 3 - 5 becomes 1
+        {"Knowledge (Arcana)", 0, 1, 1, 9, 3, 5, "", 1, 9},
+        {"Knowledge (Arcana)", 2, 1, 0, 9, 3, 1, "", 2, 7},
+        {"Hide", 2, 1, 2, 9, 9, 0, "4", 4, 7},              // SkillMax 4 reached
+        {"Hide", 2, 1, 3, 9, 9, 0, "4", 3, 9},              // passing it costs 999
+        {"Hide", 2, 5, 0, 9, 9, 0, "", 0, 9},               // neither class nor cross-class
     };
     for (const auto& c : cases) {
         CurrentNPC = NPCRecord{};
         CurrentNPC.Skills.resize(1);
         const QString name = QString::fromLatin1(c.name);
-        hold(name, c.ranks, c.isCore);
+        hold(name, c.ranks, c.isCore, 99);
         CurrentNPC.SkillPoints = c.pool;
         CurrentNPC.MaxClassSkillRank = c.classLimit;
         CurrentNPC.MaxNonSkillRank = 2;
         Designer().MaxKnowledgeAdjustment = c.knowledgeAdjustment;
         if (*c.skillMax)
             AddTDS(QStringLiteral("SkillMax"), name, QString::fromLatin1(c.skillMax));
-        run(QStringLiteral("QXMain.PurchaseSkillRanks 0, 2"));
-        EXPECT_EQ(CurrentNPC.Skills[0].Ranks, c.ranksAfter) << c.name << " pool " << c.pool;
-        EXPECT_EQ(CurrentNPC.SkillPoints, c.poolAfter) << c.name << " pool " << c.pool;
+        run(QStringLiteral("QXMain.PurchaseSkillRanks 0, %1").arg(c.mode));
+        EXPECT_EQ(CurrentNPC.Skills[0].Ranks, c.ranksAfter) << c.name << " ranks " << c.ranks << " pool " << c.pool;
+        EXPECT_EQ(CurrentNPC.SkillPoints, c.poolAfter) << c.name << " ranks " << c.ranks << " pool " << c.pool;
         EXPECT_EQ(CurrentNPC.Skills[0].PointsSpent, c.pool - c.poolAfter) << c.name;
     }
 }
