@@ -1,10 +1,12 @@
 #include "tests/skills_feats/feat_fixture.h"
 
 #include "designer/rule_lists.h"
+#include "designer/spells/spell_modifiers.h"
 #include "designer/text_data_store.h"
 #include "equipment/weapon_list.h"
 #include "skills_feats/feats/feat_keywords.h"
 #include "skills_feats/feats/feat_list.h"
+#include "startup/chooser/start_state.h"
 
 namespace {
 
@@ -105,6 +107,27 @@ TEST_F(FeatEffects, RebuildWeaponListFromTheListBuilderOrTheWeaponTable)
     AddWeaponsByType("simple");
     ASSERT_EQ(WeaponList.size(), 3u);
     EXPECT_EQ(WeaponList[2].Name, "Dagger");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeatEffects, SpellFocusChangesTheSchoolOfTheDetail)
+{
+    FillSpellSchools();
+    SpellFactors.assign(1, SpellFactor{});
+    CurrentFeat.Detail = "None";
+    EvaluateFeatClause("ModSpellDC=Detail=1");
+    EXPECT_TRUE(SpellFactors.front().Subject.isEmpty());
+
+    CurrentFeat.Detail = "evocation";
+    EvaluateFeatClause("ModSpellDC=Detail=1");
+    ASSERT_EQ(SpellFactors.size(), 2u);
+    EXPECT_EQ(SpellFactors[0].Subject, "EV");
+    EXPECT_EQ(SpellFactors[0].Amount, "Inc");
+    EXPECT_EQ(SpellFactors[1].Kind, "DC");
+    EXPECT_EQ(SpellFactors[1].Amount, "1");
 }
 
 } // namespace
