@@ -114,6 +114,20 @@ TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
     EXPECT_EQ(dialogs.requests.back().filters[0].pattern, QStringLiteral("*.SDT"));
 }
 
+TEST_F(DesignerScripts, TheFormattedViewSavesThroughTheSaveCommandAsRichText)
+{
+    script("Rich.EDT", {QStringLiteral("Sub ExecuteSDTGen()"), QStringLiteral("    Designer.SaveFileName = \"batch.rtf\""),
+                        QStringLiteral("    Designer.LoadSDT \"Fighter.SDT\""), QStringLiteral("    Designer.ExecSDT"),
+                        QStringLiteral("    Designer.SaveStatBlock Designer.Statblock"), QStringLiteral("End Sub")});
+    runScript("Rich.EDT");
+    EXPECT_TRUE(Designer().Statblock.startsWith(QLatin1String("{\\rtf1"))) << Designer().Statblock.toStdString();
+    const QString saved = install.lines(QStringLiteral("statblocks/batch.rtf")).join(u'\n');
+    EXPECT_TRUE(saved.startsWith(QLatin1String("{\\rtf1")) && saved.contains(QLatin1String("Borin")))
+        << saved.toStdString();
+    EXPECT_TRUE(Designer().RTFBlock.isEmpty());
+    EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+}
+
 TEST_F(DesignerScripts, CancellingTheDialogOnlyClearsTheScriptFileAndTheMode)
 {
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));

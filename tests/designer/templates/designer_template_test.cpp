@@ -113,6 +113,19 @@ TEST_F(Templates, TheFileIsTheKeyLinesInWindows1252WithCrLf)
     EXPECT_EQ(lines[102], "DesignerOptions=" + GetDesignerOptions(*main).toLatin1() + '\r');
 }
 
+TEST_F(Templates, ASaveThatCannotBeWrittenIsLoggedAndWritesNothing)
+{
+    install.makeFolder(QStringLiteral("templates/Folder.SDT"));
+    install.write(QStringLiteral("templates/Blocked"), {QStringLiteral("a plain file")});
+    for (const char* chosen : {"Folder.SDT", "Blocked/Inner"}) {
+        dialogs.answers.push_back(templatePath(QString::fromLatin1(chosen)));
+        menu("mnuSaveDesigner")->trigger();
+    }
+    EXPECT_TRUE(QFileInfo(templatePath(QStringLiteral("Folder.SDT"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(templatePath(QStringLiteral("Blocked/Inner.SDT"))));
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).filter(QStringLiteral("Save NPC Template: cannot write ")).size(), 2);
+}
+
 TEST(TemplateExtension, SdtIsAppendedUnlessThePathEndsInIt)
 {
     const struct {
