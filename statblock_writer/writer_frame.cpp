@@ -3,10 +3,15 @@
 #include "core/npc_record.h"
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_abilities.h"
+#include "statblock_writer/writer_attacks.h"
 #include "statblock_writer/writer_classes.h"
 #include "statblock_writer/writer_identity.h"
+#include "statblock_writer/writer_initiative.h"
 #include "statblock_writer/writer_languages.h"
 #include "statblock_writer/writer_movement.h"
+#include "statblock_writer/writer_possessions.h"
+#include "statblock_writer/writer_special_abilities.h"
+#include "statblock_writer/writer_spell_block.h"
 #include "statblock_writer/writer_spell_like.h"
 
 namespace {
@@ -31,6 +36,12 @@ const WriterSection Sections[] = {
     {"Alignment, abilities, saves, feats, skills and talents", WriteAbilitiesAndFeats},
     {"Spell-like abilities", WriteSpellLikeAbilities},
     {"Languages and personal information", WriteLanguagesAndPersonalInfo},
+    {"Special attacks", WriteSpecialAttacks},
+    {"Special qualities", WriteSpecialQualities},
+    {"Attacks, space and reach", WriteAttacks},
+    {"Alignment fallback, armour class and initiative", WriteInitiative},
+    {"Spell block", WriteSpellBlock},
+    {"Possessions and closing fields", WritePossessions},
 };
 
 } // namespace

@@ -9,6 +9,23 @@ Function Entry(label, value)
     End If
 End Function
 
+' The melee and ranged full attacks as alternatives.
+Function FullAttack()
+    If Trim(NPC.Melee) = "" Or Trim(NPC.Ranged) = "" Then
+        FullAttack = Trim(NPC.Melee & NPC.Ranged)
+    Else
+        FullAttack = NPC.Melee & " or " & NPC.Ranged
+    End If
+End Function
+
+Function SpaceReach()
+    If Trim(NPC.Space & NPC.Reach) = "" Then
+        SpaceReach = ""
+    Else
+        SpaceReach = NPC.Space & "/" & NPC.Reach
+    End If
+End Function
+
 Sub StandardBlock()
     Dim text
     text = "<b><Name></b>" & vbCrLf
@@ -23,9 +40,13 @@ Sub StandardBlock()
     text = text & Entry("Saves", NPC.saves)
     text = text & Entry("Base Atk", NPC.base_attack & "; Grp " & NPC.grapple)
     text = text & Entry("Attack", NPC.attack)
+    text = text & Entry("Full Attack", FullAttack())
+    text = text & Entry("Space/Reach", SpaceReach())
     text = text & Entry("Special Attacks", NPC.NPCSA)
     text = text & Entry("Special Qualities", NPC.NPCSQ)
     text = text & Entry("Spell-Like Abilities", NPC.NPCSLA)
+    text = text & Entry("Spells", NPC.NPCSpells)
+    text = text & Entry("Spellbook", NPC.SpellBook)
     text = text & Entry("Abilities", NPC.abilities)
     text = text & Entry("Skills", NPC.skills)
     text = text & Entry("Feats", NPC.Feats)

@@ -179,11 +179,13 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
         "Class Record\r\n"
         " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
         " Public armor_class, speed, saves, base_attack, grapple, attack, NPCSA, NPCSQ, NPCSLA, abilities\r\n"
-        " Public skills, Feats, NPCPossessions, Alignment, challenge_rating\r\n"
+        " Public skills, Feats, NPCPossessions, Alignment, challenge_rating, Melee, Ranged, Space, Reach\r\n"
+        " Public NPCSpells, SpellBook\r\n"
         "End Class\r\n"
         "Dim NPC\r\nSet NPC = New Record\r\n"
         "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"
-        "NPC.speed = \"30 ft.  (6 squares)\" : NPC.skills = \"Climb +5\"\r\n"));
+        "NPC.speed = \"30 ft.  (6 squares)\" : NPC.skills = \"Climb +5\"\r\n"
+        "NPC.Melee = \"Greataxe +3 (1d12+3/x3)\" : NPC.Ranged = \"Javelin +1 (1d6+2)\"\r\n"));
     engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
 
     engine.run(GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock")));
@@ -191,7 +193,9 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     EXPECT_TRUE(shown.contains(u"<b>Hit Dice:</b> 1d10+2\r\n"));
     EXPECT_TRUE(shown.contains(u"<b>Speed:</b> 30 ft.  (6 squares)\r\n"));
     EXPECT_TRUE(shown.contains(u"<b>Skills:</b> Climb +5\r\n"));
+    EXPECT_TRUE(shown.contains(u"<b>Full Attack:</b> Greataxe +3 (1d12+3/x3) or Javelin +1 (1d6+2)\r\n"));
     EXPECT_FALSE(shown.contains(u"Senses"));
+    EXPECT_FALSE(shown.contains(u"Space/Reach"));
     vb::Variant block(shown);
     EXPECT_EQ(engine.run(QStringLiteral("ValueCorrection"), std::vector<vb::Variant*>{&block}).toString(), shown);
     EXPECT_TRUE(engine.hasProcedure(QStringLiteral("LastCall")));

@@ -268,7 +268,7 @@ TEST_F(WriterSections, AbilitiesSavesFeatsSkillsAndTalents)
     CurrentNPC.Saves.Reflex = {0, QString(), 0, QStringLiteral("Dex")};
     CurrentNPC.Saves.Will = {0, QString(), 0, QStringLiteral("Wis")};
     CurrentNPC.Alignment = QStringLiteral("Neutral");
-    CurrentNPC.RacialSA = QStringLiteral("breath");
+    CurrentNPC.RacialSA = QStringLiteral("breath, ");
     CurrentNPC.RacialSQ = QStringLiteral("scent");
     for (const char* name : {"Alertness", "Dodge", "Weapon Focus"}) {
         FeatTableEntry entry;
@@ -286,8 +286,9 @@ TEST_F(WriterSections, AbilitiesSavesFeatsSkillsAndTalents)
                           {QString(), QStringLiteral("Charm"), QString()}};
     clsCreature& record = merge();
     EXPECT_EQ(record.Alignment, "Neutral");
-    EXPECT_EQ(record.NPCSA, "breath");
-    EXPECT_EQ(record.special_qualities, "scent");
+    EXPECT_EQ(record.NPCSA, "breath"); // closed by the special attacks
+    EXPECT_EQ(record.special_qualities, "") << "replaced by the special qualities";
+    EXPECT_EQ(record.NPCSQ, "scent");
     EXPECT_EQ(record.abilities, "Str 10, Dex 12, Con 14, Int 8, Wis 8, Cha 9.");
     EXPECT_EQ(record.NPCAbility, record.abilities);
     EXPECT_EQ(record.saves, "Fort +6, Ref +1, Will -1");

@@ -1,7 +1,8 @@
 // The writer's sections that read the main window's boxes: the DM Genie
-// hit-point format, physical aspects and the "Fantasy Grounds" information.
-#include "statblock_writer/writer_frame.h"
+// hit-point format, physical aspects, the "Fantasy Grounds" information and
+// the spell book.
 
+#include "core/config_record.h"
 #include "core/creature.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
@@ -14,11 +15,17 @@
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/presentation/npc_info.h"
+#include "statblock_writer/qxmain_writer_members.h"
+#include "designer/text_data_store.h"
+#include "platform/vbscript/engine.h"
+#include "tests/statblock_writer/casting_slots.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
 
 struct WriterWindow : ::testing::Test {
     InstallFolder install;
@@ -47,8 +54,15 @@ struct WriterWindow : ::testing::Test {
     void tick(const char* box, int value) { main->findControl<forms::CheckBox>(QString::fromLatin1(box))->setValue(value); }
     clsCreature& merge()
     {
-        vb::Integer index = 0;
-        StatBlockMerge(index);
+        static const vbs::HostClass qxmain = [] {
+            vbs::HostClass table(QStringLiteral("QXMain"));
+            addStatBlockWriterMembers(table);
+            return table;
+        }();
+        Creatures.assign(1, nullptr);
+        vbs::Engine engine;
+        engine.addObject(QStringLiteral("QXMain"), vb::ObjectRef(new vbs::HostObject(qxmain)));
+        engine.executeStatement(QStringLiteral("Dim i : i = 0 : QXMain.StatBlockMerge i"));
         return *CreatureRecord(0);
     }
 };
@@ -111,4 +125,77 @@ TEST_F(WriterWindow, InformationParagraphs)
     format.setText(QStringLiteral("My FANTASY Grounds export"));
     NPC_Info(2, QStringLiteral("second"));
     EXPECT_EQ(CreatureRecord(2)->NPCInfo, "first\r\n<P>second</P> \r\n");
+}
+
+TEST_F(WriterWindow, SpellbookCaster)
+{
+    tick("checkSpellDC", 1);
+    Config.MaxSpellLevel = 9;
+    tick("CompleteSpellBook", 0);
+    tick("CheckDMG", 0);
+    ResetTDS();
+    CurrentNPC.BAB = 1;
+    CurrentNPC.Stats = {10, 10, 0, 12, 15, 10, 10};
+    ClassSlot& wizard = caster("Wizard", "SpellBook", "int", 3);
+    wizard.SpellSlots[0] = {};
+    wizard.SpellSlots[0].PerDayTotal = 4;
+    wizard.SpellSlots[1].PerDayTotal = 2;
+    wizard.SpellSlots[1].AbilityBonus = 1;
+    wizard.SpellSlots[1].NewPerDay = 0;
+    spell(wizard, "Detect Magic", 0, 1, 1, 1);
+    spell(wizard, "Light", 0, 1, 1, 0);
+    spell(wizard, "Magic Missile", 1, 1, 1, 2);
+    spell(wizard, "Shield", 1, 1, 1, 0);
+    clsCreature& record = merge();
+    EXPECT_EQ(record.SpellBook, "Wizard: spells prepared plus: 0--<i>light</i>" + CrLf + "1st--<i>shield</i>" + CrLf
+                                    + "Spell Book value: 200 gp.");
+    EXPECT_EQ(record.NPCSpells, "<b>Wizard Spells Memorized</b> (CL 3, +1 melee touch, +2 ranged touch) " + CrLf
+                                    + "1st--<i>magic missile</i> (2)" + CrLf + "0--<i>detect magic</i>\r");
+    EXPECT_EQ(record.NPCSpells_Old, "<b>Wizard Spells Memorized</b> (4/3): 0--<i>detect magic</i>, 1st--<i>magic missile</i> (2)");
+    EXPECT_EQ(GetTDS("Detail", "SpellBlock", ""), "<b>Spells memorized</b> (CL 3): [4+0/2+1] " + CrLf + "1st--<i>magic missile</i> (2)" + CrLf
+                                        + "0--<i>detect magic</i>\r");
+
+    // Key words, info lines; Intelligence 10 prepares level 0 only while the
+    // book lists every level.
+    wizard.SpellKeyWord2 = QStringLiteral(" Spellbook");
+    wizard.SpellBookInfoLine = QStringLiteral("Bound in red.");
+    wizard.SpellInfoLine = QStringLiteral("Prohibited: none.");
+    CurrentNPC.Stats.Int = 10;
+    ResetTDS();
+    clsCreature& low = merge();
+    EXPECT_EQ(low.NPCSpells, "<b>Wizard Spellbook</b> (CL 3, +1 melee touch, +2 ranged touch) " + CrLf + "0--<i>detect magic</i>\r"
+                                 + CrLf + "Prohibited: none.");
+    EXPECT_TRUE(low.SpellBook.endsWith("200 gp.\r\nBound in red.")) << qPrintable(low.SpellBook);
+    EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("<br>Prohibited: none.")) << qPrintable(GetTDS("Detail", "SpellBlock", ""));
+}
+
+TEST_F(WriterWindow, CompleteSpellbook)
+{
+    tick("checkSpellDC", 1);
+    Config.MaxSpellLevel = 9;
+    CurrentNPC.Stats.Int = 15;
+    ClassSlot& wizard = caster("Wizard", "SpellBook", "int", 3);
+    wizard.SpellSlots[0].PerDayTotal = 4;
+    wizard.SpellSlots[1].PerDayTotal = 2;
+    wizard.SpellSlots[1].NewPerDay = 0;
+    spell(wizard, "Detect Magic", 0, 1, 1, 1);
+    spell(wizard, "Light", 0, 1, 1, 0);
+    spell(wizard, "Magic Missile", 1, 1, 1, 2);
+    spell(wizard, "Shield", 1, 1, 1, 0);
+    spell(wizard, "Sleep", 1, 1, 0, 0);
+    struct Case {
+        int complete;
+        int dmGenie;
+        const char* book;
+    };
+    const Case cases[] = {
+        {1, 0, "Wizard spells known: 0--<i>detect magic</i>, <i>light</i>\r\n1st--<i>magic missile</i>, <i>shield</i>"},
+        {1, 1, "Wizard spells known (4/3): 0--<i>detect magic</i>, <i>light</i>; 1--<i>magic missile</i>, <i>shield</i>"},
+        {0, 1, "Wizard: spells prepared plus: 0--<i>light</i>; 1--<i>shield</i>"},
+    };
+    for (const Case& c : cases) {
+        tick("CompleteSpellBook", c.complete);
+        tick("CheckDMG", c.dmGenie);
+        EXPECT_EQ(merge().SpellBook, QString::fromUtf8(c.book) + "\r\nSpell Book value: 250 gp.") << c.complete << c.dmGenie;
+    }
 }
