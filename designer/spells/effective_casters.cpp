@@ -18,35 +18,10 @@ namespace {
 constexpr vb::Integer NoClass = -1;
 constexpr int ClassChoiceCount = 8;
 
-vb::Integer* effectiveField(ClassSlot& slot, const QString& kind)
-{
-    const QString k = vb::lowerTrim(kind);
-    if (k == u"arcane")
-        return &slot.EffectiveArcane;
-    if (k == u"divine")
-        return &slot.EffectiveDivine;
-    if (k == u"psion")
-        return &slot.EffectivePsion;
-    if (k == u"combat rite")
-        return &slot.EffectiveCombatRite;
-    if (k == u"magic")
-        return &slot.EffectiveMagic;
-    return nullptr;
-}
-
-// The slot advanced by the last slot holding the class (lower case, untrimmed)
-// for the kind; NoClass when none.
+// The slot advanced by the last slot holding the class for the kind; NoClass when none.
 vb::Integer advancedClass(const QString& className, const QString& kind)
 {
-    const QString wanted = className.toLower();
-    vb::Integer target = NoClass;
-    for (ClassSlot& slot : CurrentNPC.ClassSlots) {
-        if (slot.ClassName.toLower() != wanted)
-            continue;
-        if (const vb::Integer* field = effectiveField(slot, kind))
-            target = *field;
-    }
-    return target;
+    return effectiveCasterOf(className, kind).value_or(NoClass);
 }
 
 const ClassSlot* advancedSlot(const QString& className, const QString& kind)
@@ -97,7 +72,7 @@ void SelectEffectiveLevelClass(vb::Integer slot, const QString& kind, const QStr
             chosenKind = candidate.CasterType;
         }
     }
-    if (vb::Integer* field = effectiveField(own, vb::Trim(kind).isEmpty() ? chosenKind : kind))
+    if (vb::Integer* field = effectiveCasterField(own, vb::Trim(kind).isEmpty() ? chosenKind : kind))
         *field = chosen;
 }
 
@@ -119,7 +94,7 @@ QString GetEffectiveClassType(const QString& slot)
     static const char* const kinds[] = {"Arcane", "Divine", "Psion", "Combat Rite", "Magic"};
     for (const char* kind : kinds) {
         const QString name = QString::fromLatin1(kind);
-        if (*effectiveField(own, name) >= 0)
+        if (*effectiveCasterField(own, name) >= 0)
             return name;
     }
     return {};
@@ -127,7 +102,7 @@ QString GetEffectiveClassType(const QString& slot)
 
 vb::Integer GetEffectiveClassIndex(vb::Integer slot, const QString& kind)
 {
-    const vb::Integer* field = effectiveField(classSlotAt(slot), kind);
+    const vb::Integer* field = effectiveCasterField(classSlotAt(slot), kind);
     return field ? *field : 0;
 }
 

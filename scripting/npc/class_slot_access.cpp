@@ -15,3 +15,32 @@ SpellLevelSlot& spellLevelAt(ClassSlot& slot, int level)
         throw vb::VbError(9);
     return slot.SpellSlots[level];
 }
+
+vb::Integer* effectiveCasterField(ClassSlot& slot, const QString& kind)
+{
+    const QString k = vb::lowerTrim(kind);
+    if (k == u"arcane")
+        return &slot.EffectiveArcane;
+    if (k == u"divine")
+        return &slot.EffectiveDivine;
+    if (k == u"psion")
+        return &slot.EffectivePsion;
+    if (k == u"combat rite")
+        return &slot.EffectiveCombatRite;
+    if (k == u"magic")
+        return &slot.EffectiveMagic;
+    return nullptr;
+}
+
+std::optional<vb::Integer> effectiveCasterOf(const QString& className, const QString& kind)
+{
+    const QString wanted = className.toLower();
+    std::optional<vb::Integer> advanced;
+    for (ClassSlot& slot : CurrentNPC.ClassSlots) {
+        if (slot.ClassName.toLower() != wanted)
+            continue;
+        if (const vb::Integer* field = effectiveCasterField(slot, kind))
+            advanced = *field;
+    }
+    return advanced;
+}

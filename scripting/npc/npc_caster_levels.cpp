@@ -37,17 +37,11 @@ const ClassSlot* byTrimmedName(const QString& className)
     return lastSlot([&](const QString& name) { return vb::lowerTrim(name) == wanted; });
 }
 
-// The advanced-class field of "arcane", "divine" or "psion"; null for another kind.
-const vb::Integer* advancedField(const ClassSlot& slot, const QString& kind)
+// Only arcane, divine and psionic casting is looked up here.
+bool advancedKind(const QString& kind)
 {
     const QString k = vb::lowerTrim(kind);
-    if (k == u"arcane")
-        return &slot.EffectiveArcane;
-    if (k == u"divine")
-        return &slot.EffectiveDivine;
-    if (k == u"psion")
-        return &slot.EffectivePsion;
-    return nullptr;
+    return k == u"arcane" || k == u"divine" || k == u"psion";
 }
 
 } // namespace
@@ -101,20 +95,15 @@ void AlterCasterLevel(const QString& descriptor, const QString& tags, vb::Intege
 
 QString GetEffectiveCaster(const QString& className, const QString& kind)
 {
-    const QString wanted = className.toLower();
-    QString result;
-    for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
-        if (slot.ClassName.toLower() != wanted)
-            continue;
-        if (const vb::Integer* advanced = advancedField(slot, kind))
-            result = classSlotAt(*advanced).ClassName;
-    }
-    return result;
+    if (!advancedKind(kind))
+        return {};
+    const std::optional<vb::Integer> advanced = effectiveCasterOf(className, kind);
+    return advanced ? classSlotAt(*advanced).ClassName : QString();
 }
 
 vb::Integer GetMaxSpellLevelEC(vb::Integer slot, const QString& kind)
 {
-    const vb::Integer* advanced = advancedField(classSlotAt(slot), kind);
+    const vb::Integer* advanced = advancedKind(kind) ? effectiveCasterField(classSlotAt(slot), kind) : nullptr;
     return classSlotAt(advanced ? *advanced : 0).HighestSpellLevel;
 }
 
