@@ -1,32 +1,22 @@
 #pragma once
-// A fresh character with class slots set up for a run, a scratch rules
-// folder, a small rules spell list, recorders for the services the spell
-// members call, and a VBScript engine holding "Designer" and "NPC".
-#include "core/npc_record.h"
+// The spell script harness with "Designer" beside "NPC", a scratch rules
+// folder, its own small rules spell list and recorders for the services the
+// Designer's spell members call.
 #include "designer/designer_object.h"
 #include "designer/spells/caster_window.h"
 #include "designer/spells/spell_modifiers.h"
-#include "platform/vbscript/engine.h"
-#include "scripting/npc/spell_engine_neighbours.h"
-#include "scripting/npc_object.h"
+#include "tests/scripting/npc_spells/spell_script_test.h"
 #include "tests/scripting/rules_folder.h"
-#include "tests/support/qt_print.h"
 
-#include <QStringList>
-#include <gtest/gtest.h>
-
-class DesignerSpellTest : public ::testing::Test {
+class DesignerSpellTest : public SpellScriptTest {
 protected:
     void SetUp() override
     {
-        CurrentNPC = NPCRecord{};
-        for (ClassSlot& slot : CurrentNPC.ClassSlots)
-            slot.resetForRun();
-        CurrentNPC.Options.resetForRun();
+        SpellScriptTest::SetUp();
         SpellFactors.assign(1, SpellFactor{});
         FavoredSpellTable.assign(1, SpellListEntry{});
+        table = {{"Bless"}, {"Magic Missile"}, {"Shield"}, {"Sleep"}, {"Cure Light Wounds"}, {"bless"}};
         SpellEngineNeighbours& spells = spellEngineNeighbours();
-        spells.SpellTable = [this]() -> const std::vector<SpellTableEntry>& { return table; };
         spells.RT_SpellGenEngine = [this](vb::Integer slot, vb::Integer level) {
             calls << QStringLiteral("RT_SpellGenEngine %1 %2").arg(slot).arg(level);
         };
@@ -41,11 +31,10 @@ protected:
         };
         casterWindow().ShowQualityText = [this](const QString& text) { calls << QStringLiteral("QualityLabel ") + text; };
         engine.addObject(QStringLiteral("Designer"), DesignerRef());
-        engine.addObject(QStringLiteral("NPC"), NPCRef());
     }
     void TearDown() override
     {
-        spellEngineNeighbours() = SpellEngineNeighbours{};
+        SpellScriptTest::TearDown();
         casterWindow() = CasterWindow{};
     }
 
@@ -65,22 +54,6 @@ protected:
         return s;
     }
 
-    void run(const QString& statements) { engine.executeStatement(statements); }
-    vb::Variant eval(const QString& expression) { return engine.eval(expression); }
-    int errorOf(const QString& statements)
-    {
-        try {
-            run(statements);
-        } catch (const vb::VbError& e) {
-            return e.number();
-        }
-        return 0;
-    }
-
     ScratchRulesFolder rules;
-    std::vector<SpellTableEntry> table = {
-        {"Bless"}, {"Magic Missile"}, {"Shield"}, {"Sleep"}, {"Cure Light Wounds"}, {"bless"},
-    };
     QStringList calls;
-    vbs::Engine engine;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/qt_print.h"
 
 #include <QSet>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 class SpellScriptTest : public ::testing::Test {
@@ -19,6 +20,7 @@ protected:
         CurrentNPC = NPCRecord{};
         for (ClassSlot& slot : CurrentNPC.ClassSlots)
             slot.resetForRun();
+        CurrentNPC.Options.resetForRun();
         CasterLevelNotes.assign(1, CasterLevelNote{});
         SpellAddFlag = 6;
         SpellEngineNeighbours& n = spellEngineNeighbours();
