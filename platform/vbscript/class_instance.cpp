@@ -18,7 +18,7 @@ std::vector<vb::Long> indexesOf(vb::ArgList args)
 } // namespace
 
 ClassInstance::ClassInstance(Runtime& rt, ClassDef& def)
-    : Collectable(rt.collectables), def_(def), unit_(def.unit->shared_from_this()), runtime_(rt.weak_from_this())
+    : Collectable(rt.collectables), def_(def), unit_(def.unit->shared_from_this()), runtime_(rt.weak_from_this()), rt_(&rt)
 {
     fields_.resize(def.fields.size());
     for (size_t i = 0; i < def.fields.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "platform/vbscript/collectable.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace vbs {
 
@@ -30,6 +31,27 @@ public:
     std::vector<vb::Variant> takeValues() override;
 
     const ClassDef& classDef() const { return def_; }
+    // The object when it is a script class instance of this runtime, else null.
+    static ClassInstance* of(vb::Object& o, const Runtime& rt)
+    {
+        if (typeid(o) != typeid(ClassInstance))
+            return nullptr;
+        auto& instance = static_cast<ClassInstance&>(o);
+        return instance.rt_ == &rt ? &instance : nullptr;
+    }
+    // The procedure a call of public member id runs (a method or a property
+    // Get), null when it is a field, private or missing.
+    const Procedure* publicGetter(int id) const
+    {
+        if (id < 0 || id >= static_cast<int>(def_.members.size()))
+            return nullptr;
+        const ClassMember& m = def_.members[id];
+        return m.isPublic && m.field < 0 ? m.get : nullptr;
+    }
+    bool isPublicMember(int id) const
+    {
+        return id >= 0 && id < static_cast<int>(def_.members.size()) && def_.members[id].isPublic;
+    }
     vb::Variant& field(int index) { return fields_[index]; }
 
 protected:
@@ -41,6 +63,7 @@ private:
     ClassDef& def_;
     std::shared_ptr<CodeUnit> unit_; // keeps the class's code alive
     std::weak_ptr<Runtime> runtime_;
+    const Runtime* rt_; // compared only: runtime_ owns
     std::vector<vb::Variant> fields_;
 };
 

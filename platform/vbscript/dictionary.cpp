@@ -1,10 +1,12 @@
 #include "platform/vbscript/dictionary.h"
 
 #include "platform/vb/vb_error.h"
+#include "platform/vbscript/builtins.h"
 #include "platform/vbscript/collectable.h"
 #include "platform/vbscript/host_class.h"
 
 #include <QHash>
+#include <algorithm>
 #include <unordered_map>
 
 namespace vbs {
@@ -172,38 +174,65 @@ public:
         return out;
     }
 
+    Variant item(const Variant& key)
+    {
+        Entry* e = find(key);
+        return e ? e->item : add(key, Variant()).item; // reading a missing key adds it, as Windows does
+    }
+    void setItem(const Variant& key, const Variant& value)
+    {
+        vb::DeferReleases defer;
+        if (Entry* e = find(key))
+            e->item = value;
+        else
+            add(key, value);
+    }
+    void addNew(const Variant& key, const Variant& value)
+    {
+        if (find(key))
+            throw vb::VbError(457);
+        add(key, value);
+    }
+
+    // Item, Exists and Add, the members loops use, with all their arguments
+    // given go straight to the table; the rest through the member table.
+    Variant invoke(int id, Access access, vb::ArgList args) override
+    {
+        static const int itemId = dictionaryClass().memberId(QStringLiteral("Item"));
+        static const int existsId = dictionaryClass().memberId(QStringLiteral("Exists"));
+        static const int addId = dictionaryClass().memberId(QStringLiteral("Add"));
+        const bool given = std::none_of(args.begin(), args.end(), [](const Variant* a) { return BuiltinCall::isMissing(*a); });
+        if (given && args.size() == 1 && access == Access::Get) {
+            if (id == itemId)
+                return item(*args[0]);
+            if (id == existsId)
+                return Variant(find(*args[0]) != nullptr);
+        } else if (given && args.size() == 2) {
+            if (id == itemId && access == Access::Let) {
+                setItem(*args[0], *args[1]);
+                return {};
+            }
+            if (id == addId && access == Access::Get) {
+                addNew(*args[0], *args[1]);
+                return {};
+            }
+        }
+        return HostObject::invoke(id, access, args);
+    }
+
     static const HostClass& dictionaryClass()
     {
         static const HostClass cls = [] {
             HostClass c(QStringLiteral("Dictionary"));
-            c.method("Add", {{"Key"}, {"Item"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                         if (d.find(a[0]))
-                             throw vb::VbError(457);
-                         d.add(a[0], a[1]);
-                     }))
+            c.method("Add", {{"Key"}, {"Item"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) { d.addNew(a[0], a[1]); }))
                 .method("Exists", {{"Key"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
                             return Variant(d.find(a[0]) != nullptr);
                         }))
-                // Reading a missing key adds it with an empty item, as Windows does.
-                .get("Item", on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                         Entry* e = d.find(a[0]);
-                         return e ? e->item : d.add(a[0], Variant()).item;
-                     }),
-                     {{"Key"}})
-                .let("Item", {{"Key"}, {"Value"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                         vb::DeferReleases defer;
-                         if (Entry* e = d.find(a[0]))
-                             e->item = a[1];
-                         else
-                             d.add(a[0], a[1]);
-                     }))
-                .set("Item", {{"Key"}, {"Value", P::Object}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                         vb::DeferReleases defer;
-                         if (Entry* e = d.find(a[0]))
-                             e->item = a[1];
-                         else
-                             d.add(a[0], a[1]);
-                     }))
+                .get("Item", on<Dictionary>([](Dictionary& d, HostArgs& a) { return d.item(a[0]); }), {{"Key"}})
+                .let("Item", {{"Key"}, {"Value"}},
+                     on<Dictionary>([](Dictionary& d, HostArgs& a) { d.setItem(a[0], a[1]); }))
+                .set("Item", {{"Key"}, {"Value", P::Object}},
+                     on<Dictionary>([](Dictionary& d, HostArgs& a) { d.setItem(a[0], a[1]); }))
                 .let("Key", {{"Key"}, {"NewKey"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
                          Entry* e = d.find(a[0]);
                          if (!e)

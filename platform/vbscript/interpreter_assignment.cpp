@@ -134,7 +134,7 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
         }
         const Variant obj = objectOf(t, f);
         Variant* v = &value;
-        obj.asObject()->invoke(memberIdOf(t, obj.asObject()), access, vb::ArgList(&v, 1));
+        invokeOn(*obj.asObject(), memberIdOf(t, obj.asObject()), access, vb::ArgList(&v, 1), f);
         return;
     }
     case Expr::Kind::Call:

@@ -155,6 +155,9 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
     case Bind::Builtin: return callBuiltin(name, args, f);
     case Bind::Special: return callSpecial(name, args, f);
     case Bind::MeMember: {
+        if (const Procedure* p = f.me->classDef().members[name.slot].get;
+            p && f.me->classDef().members[name.slot].field < 0 && directArguments(*p, args))
+            return callDirect(*p, f.me, args, f);
         Arguments a(args ? args->size() : 0);
         if (args)
             buildArguments(*args, a, f);
@@ -165,6 +168,8 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
     case Bind::Global: case Bind::LocalOrGlobal: {
         GlobalVar* g = name.global;
         if (g->kind == GlobalVar::Kind::Procedure) {
+            if (directArguments(*g->procedure, args))
+                return callDirect(*g->procedure, nullptr, args, f);
             Arguments a(args ? args->size() : 0);
             if (args)
                 buildArguments(*args, a, f);
@@ -260,9 +265,17 @@ Variant Interpreter::invokeHeld(vb::Object& object, int id, const std::vector<Ex
     Arguments a(args ? args->size() : 0);
     if (args)
         buildArguments(*args, a, f);
-    Variant r = object.invoke(id, Access::Get, a.list());
+    Variant r = invokeOn(object, id, Access::Get, a.list(), f);
     writeBack(a);
     return r;
+}
+
+Variant Interpreter::invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f)
+{
+    ClassInstance* instance = ClassInstance::of(object, f.rt);
+    if (instance && instance->isPublicMember(id))
+        return instance->invokeMember(f.rt, id, access, args);
+    return object.invoke(id, access, args);
 }
 
 Variant Interpreter::objectOf(const Expr& m, Frame& f)
@@ -304,7 +317,14 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
         return r;
     }
     const Variant obj = objectOf(m, f);
-    return invokeHeld(*obj.asObject(), memberIdOf(m, obj.asObject()), args, f);
+    vb::Object& o = *obj.asObject();
+    const int id = memberIdOf(m, &o);
+    if (ClassInstance* instance = ClassInstance::of(o, f.rt)) {
+        const Procedure* p = instance->publicGetter(id);
+        if (p && directArguments(*p, args))
+            return callDirect(*p, instance, args, f);
+    }
+    return invokeHeld(o, id, args, f);
 }
 
 Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)

@@ -290,6 +290,9 @@ struct Interpreter {
     static Variant invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f);
     // The same for an object the caller holds a reference to.
     static Variant invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f);
+    // object.invoke; a script class instance of this runtime is reached without
+    // looking its runtime up.
+    static Variant invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f);
     // The object of a member expression (the With object when written ".name").
     static Variant objectOf(const Expr& m, Frame& f);
     static int memberIdOf(const Expr& m, vb::Object* o);
@@ -325,6 +328,13 @@ struct Interpreter {
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
     static void runConsts(const Procedure& p, Frame& f);
     static Variant runFrame(Runtime& rt, const Procedure& p, ClassInstance* me, Frame* outer, vb::ArgList args);
+    // A frame's statements once its variables are set up; the procedure's result.
+    static Variant runBody(Runtime& rt, const Procedure& p, ClassInstance* me, Frame* outer, Variant** vars);
+    // A call whose arguments are all values or local variables (none needs a
+    // write-back) and match the parameters in number: callDirect puts them
+    // straight into the new frame.
+    static bool directArguments(const Procedure& p, const std::vector<ExprPtr>* args);
+    static Variant callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller);
 };
 
 } // namespace vbs::interp

@@ -410,14 +410,75 @@ Variant Interpreter::runFrame(Runtime& rt, const Procedure& p, ClassInstance* me
     }
     for (int i = params; i < n; ++i)
         vars.data[i] = &storage.data[i];
+    return runBody(rt, p, me, outer, vars.data);
+}
+
+Variant Interpreter::runBody(Runtime& rt, const Procedure& p, ClassInstance* me, Frame* outer, Variant** vars)
+{
     vb::Ref<ClassInstance> keepMe(me);
-    Frame f{rt, p, vars.data, me, outer};
+    Frame f{rt, p, vars, me, outer};
     if (!p.consts.empty())
         runConsts(p, f);
     execBlock(p.body, f);
     if (p.resultSlot >= 0)
-        return std::move(*vars.data[p.resultSlot]);
+        return std::move(*vars[p.resultSlot]);
     return {};
+}
+
+bool Interpreter::directArguments(const Procedure& p, const std::vector<ExprPtr>* args)
+{
+    const size_t n = args ? args->size() : 0;
+    if (n != p.params.size())
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Expr& e = *(*args)[i];
+        if (e.parenthesized)
+            continue;
+        switch (e.kind) {
+        case Expr::Kind::Name:
+            if (e.bind != Bind::Local)
+                return false;
+            break;
+        case Expr::Kind::Call:
+            if (e.left->kind == Expr::Kind::Name)
+                return false;
+            break;
+        case Expr::Kind::Member: return false;
+        default: break;
+        }
+    }
+    return true;
+}
+
+Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller)
+{
+    const int n = p.slotCount;
+    const int params = static_cast<int>(p.params.size());
+    ValueBuffer storage(n);
+    PointerBuffer vars(n);
+    // As buildArguments does: local variables by reference, the rest evaluated
+    // in order; ByVal and omitted ones are copied once all are evaluated.
+    for (int i = 0; i < params; ++i) {
+        const Expr& e = *(*args)[i];
+        if (!e.parenthesized && e.kind == Expr::Kind::Name) {
+            vars.data[i] = caller.vars[e.slot];
+        } else {
+            storage.data[i] = e.kind == Expr::Kind::Literal ? e.value : eval(e, caller);
+            vars.data[i] = &storage.data[i];
+        }
+    }
+    for (int i = 0; i < params; ++i) {
+        if (vars.data[i] != &storage.data[i] && (p.params[i].byVal || BuiltinCall::isMissing(*vars.data[i]))) {
+            storage.data[i] = *vars.data[i];
+            vars.data[i] = &storage.data[i];
+        }
+    }
+    for (int i = params; i < n; ++i)
+        vars.data[i] = &storage.data[i];
+    if (stackIsLow())
+        raise(28);
+    caller.rt.checkTime();
+    return runBody(caller.rt, p, me, nullptr, vars.data);
 }
 
 } // namespace vbs::interp

@@ -79,3 +79,26 @@ n = 4 : dbl.Twice n : WScript.Echo n
 Dim i
 For i = 1 To 2 : Bump i : Next : WScript.Echo i
 '= 3
+' The same inside a procedure, where the variables are locals, and through
+' public and private methods of a class instance.
+Class Counter
+    Public Sub Bump(x) : x = x + 1 : End Sub
+    Public Function Twice(ByVal x) : x = x * 2 : Twice = x : End Function
+    Private Sub Shout(x) : x = x & "!" : End Sub
+    Public Sub ShoutFor(y) : Shout y : End Sub
+End Class
+Sub Locals()
+    Dim n, m, c, s
+    n = 1
+    Bump n : BumpVal n : Bump (n) : Bump n + 0
+    Set c = New Counter
+    c.Bump n
+    m = 3
+    WScript.Echo n, c.Twice(m), m
+    s = "hi"
+    c.ShoutFor s
+    WScript.Echo s, AddTo(n, m), n, m
+End Sub
+Locals
+'= 3 6 3
+'= hi! 6 6 3
