@@ -4,7 +4,6 @@
 #include "designer/armor_lists.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
-#include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_list.h"
 #include "designer/text_data_store.h"
 #include "designer/weapon_designer.h"
@@ -31,7 +30,6 @@ void installEquipmentServices()
     equipment.GetTDS = GetTDS;
     equipment.PerChance = PerChance;
     equipment.CorrectNumber = CorrectNumber;
-    equipment.HasFeat = [](const QString& feat) { return neighbour(ruleEngineSlots().HasFeat, "HasFeat")(feat); };
     equipment.SetNPCWealth = [](double wealth) { NPC().Wealth = vb::Variant(wealth).toCurrency(); };
     equipment.GetSkillRanks = GetSkillRanks;
     equipment.GetClassLevel = npc::GetClassLevel;

@@ -3,6 +3,7 @@
 #include "designer/designer_neighbours.h"
 #include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
+#include "equipment/equipment_neighbours.h"
 #include "scripting/npc_neighbours.h"
 #include "skills_feats/background/background_packages.h"
 #include "skills_feats/feats/feat_keywords.h"
@@ -26,6 +27,7 @@ void installSkillsFeatsServices()
     npc.HasFeat = HasFeat;
     npc.HasFeatDetail = HasFeatDetail;
     npc.LacksSkillRanks = LacksSkillRanks;
+    equipmentNeighbours().HasFeat = HasFeat;
 
     DesignerNeighbours& designer = designerNeighbours();
     designer.SetGenFeatProgress = [](vb::Integer abandon) { CurrentFeat.Abandon = abandon; };

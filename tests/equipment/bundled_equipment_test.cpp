@@ -31,7 +31,10 @@ TEST_F(BundledEquipmentTest, ExeLoadFillsTheTablesAndBoxes)
     for (int box = 0; box <= 12; ++box)
         EXPECT_FALSE(MagicItemNames(box).isEmpty()) << "box " << box;
     EXPECT_TRUE(MagicItemNames(2).contains("belt of giant strength +4"));
-    EXPECT_TRUE(EquipmentScriptEngine()->hasProcedure(QStringLiteral("BeltStrength4")));
+    for (const EquipmentItem& item : EquipmentItems)
+        EXPECT_TRUE(EquipmentScriptEngine()->hasProcedure(item.Procedure)) << item.Name.toStdString();
+    for (const char* procedure : {"NPCWealth", "ShieldPlus", "ArmorPlus", "WeaponPlus", "WeaponAmmo", "GenPotion"})
+        EXPECT_TRUE(EquipmentScriptEngine()->hasProcedure(QLatin1String(procedure))) << procedure;
 }
 
 TEST_F(BundledEquipmentTest, MissingScriptRaisesForTheCaller)
