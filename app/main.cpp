@@ -24,6 +24,7 @@
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qt_message_box.h"
 #include "startup/main_window/qx_main.h"
+#include "startup/plugins/plugin_state.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "statblock_output/presentation/statblock_window_parts.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     workfolder::enter();
+    setComponentHome(QCoreApplication::applicationDirPath());
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
     installQtWindowSystem();

@@ -2,6 +2,7 @@
 
 #include "designer/qxmain_event_members.h"
 #include "designer/panels/designer_panels.h"
+#include "encounter/qxmain_encounter_members.h"
 #include "equipment/attacks/qxmain_attack_members.h"
 #include "designer/templates/designer_template_members.h"
 #include "equipment/qxmain_weapon_members.h"
@@ -12,6 +13,7 @@
 #include "skills_feats/skills_feats_services.h"
 #include "spells/qxmain_spell_members.h"
 #include "startup/main_window/qxmain_script_object.h"
+#include "startup/plugins/plugin_members.h"
 #include "statblock_output/lines/qxmain_line_members.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "statblock_output/presentation/qxmain_presentation_members.h"
@@ -36,6 +38,8 @@ void registerMainWindowScriptMembers()
         addOptionPanelMembers,
         addFeatMembers,
         addSpellEngineMembers,
+        addPluginMembers,
+        addEncounterMembers,
     };
     setQXMainMemberAreas(areas);
 }

@@ -11,6 +11,8 @@
 #include "equipment/equipment_script_engine.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
+#include "startup/plugins/plugin_state.h"
+#include "startup/plugins/table_parser.h"
 #include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/presentation/statblock_file.h"
 #include "statblock_output/presentation/statblock_step.h"
@@ -57,6 +59,8 @@ void installStatBlockServices()
         return DisplaySkillBlock(index, card, skillDetailBoxes(QXMain::instance()));
     };
     statBlockOutputNeighbours().EquipmentScriptEngine = []() -> vbs::Engine& { return *EquipmentScriptEngine(); };
+    statBlockOutputNeighbours().RunTableParser = RunTableParser;
+    pluginNeighbours().ED = EDRef;
     statBlockNeighbours().Internal_SB_Gen = Internal_SB_Gen;
     statBlockNeighbours().StatBlockMerge = StatBlockMerge;
     statBlockOutputNeighbours().StatBlockMerge = StatBlockMerge;

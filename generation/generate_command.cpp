@@ -15,6 +15,7 @@
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
+#include "startup/plugins/plugin_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,9 +87,11 @@ void run(QXMain& window)
         reportMissingScript(window);
         return;
     }
-    auto& statBlock = windowControl<forms::RichTextBox>(window, "rtfNPCStatBlock");
-    statBlock.setSelStart(0);
-    statBlock.widget()->setFocus();
+    if (PlugInMode == 0) { // a component driving the program keeps the caret and focus
+        auto& statBlock = windowControl<forms::RichTextBox>(window, "rtfNPCStatBlock");
+        statBlock.setSelStart(0);
+        statBlock.widget()->setFocus();
+    }
     GenerationRun state{window, {}, {}, 0};
     for (const GenerationStep& step : generationSteps()) {
         if (step.run)

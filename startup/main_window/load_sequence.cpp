@@ -23,6 +23,7 @@
 #include "startup/chooser/script_install.h"
 #include "startup/chooser/start_state.h"
 #include "startup/main_window/trait_lists.h"
+#include "startup/plugins/plugin_menu.h"
 #include "startup/chooser/version.h"
 
 #include <QDir>
@@ -139,7 +140,7 @@ std::vector<Step> loadSteps()
          [](QXMain& w) { w.DefaultDesignerOptions = QStringLiteral(":1:1:0:0:0:0:1:0:0:1:1:1:1:1:1:1:1:0:"); }, {}},
         {"LoadDebugWindow", [](QXMain&) { frmSystemDebug::instance(); }, {}},
         {"SetComboDropHeight", setDropHeights, {}},
-        {"BuildPluginMenu", part(&P::BuildPluginMenu), log({"Loading: Debug System"})},
+        {"BuildPluginMenu", BuildPluginMenu, log({"Loading: Debug System"})},
         {"NewInstall", [](QXMain&) { NewInstall(); }, log({"Loading: New Install Checking"})},
         {"LoadNPCConfig", [](QXMain& w) { w.LoadNPCConfig(); },
          log({"Loading: NPC Configuration", "Loading: NPC Configuration 1"})},

@@ -21,7 +21,6 @@ struct MainWindowParts {
 
     // Load sequence, in the order it runs them.
     Step ResetEDTDS;             // encounter designer's text-data store
-    Step BuildPluginMenu;        // plug-in menu (resets PluginTable first)
     Step LoadSpellSelections;    // spell selections
     Step IncludeTraits;          // Designer.SclInclude "Traits.vbs"
     Step LoadEquipmentScripts;   // LoadMainLists: equipment engine and tables, "ExeLoad" of "equipment.vbs"
