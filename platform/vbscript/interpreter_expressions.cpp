@@ -143,6 +143,10 @@ Variant Interpreter::newObject(const Expr& e, Frame& f)
 void Interpreter::callStatement(const Expr& e, Frame& f)
 {
     if (e.kind == Expr::Kind::Name) {
+        // A statement naming a procedure that does not exist is a failed call.
+        if (e.bind == Bind::Global && e.global->kind == GlobalVar::Kind::Undefined && !memberGlobal(e, f)
+            && !explicitNames(f))
+            raise(13, e.name);
         call(e, nullptr, f);
         return;
     }

@@ -28,6 +28,10 @@ Set o = CreateObject("Scripting.FileSystemObject") : Check "create"
 '= create: 429 ActiveX component can't create object
 x = NotDefinedFunction(1) : Check "undefined call"
 '= undefined call: 13 Type mismatch
+NotDefinedSub : Check "undefined sub"
+'= undefined sub: 13 Type mismatch
+Call NotDefinedSub() : Check "undefined call statement"
+'= undefined call statement: 13 Type mismatch
 Set x = 5 : Check "set number"
 '= set number: 424 Object required
 d.Add "k", 1 : d.Add "k", 2 : Check "duplicate key"
