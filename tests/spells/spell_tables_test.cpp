@@ -2,9 +2,11 @@
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "spells/spell_tables.h"
+#include "startup/chooser/start_state.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,23 +75,68 @@ TEST_F(SpellFiles, SelectionsOfEveryFileEndingInSpellSelection)
 
 namespace {
 
-TEST(BundledSpells, EveryClassListSpellIsInTheSpellList)
-{
-    paths::setInstallFolder(QStringLiteral(QV_SOURCE_DIR "/data"));
-    Config = ConfigRecord{};
-    Config.RulesFolder = QStringLiteral("\\scriptInstall\\");
-    LoadSpellLists();
-    QSet<QString> names;
-    for (const SpellTableEntry& spell : SpellTable)
-        names.insert(spell.SpellName);
-    for (const QString& path : paths::matchingFiles(paths::rulesFolder(), QStringLiteral("*spells.txt"))) {
-        for (const QString& line : textfile::readLines(path).value_or(QStringList{})) {
-            if (!line.trimmed().isEmpty())
-                EXPECT_TRUE(names.contains(line.section(u',', 0, 0))) << line.toStdString();
-        }
+class BundledSpells : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        paths::setInstallFolder(QStringLiteral(QV_SOURCE_DIR "/data"));
+        Config = ConfigRecord{};
+        Config.RulesFolder = QStringLiteral("\\scriptInstall\\");
+        LoadSpellLists();
+        for (const SpellTableEntry& spell : SpellTable)
+            schoolOf.insert(spell.SpellName, spell.Descriptor);
     }
+    QStringList ruleLines(const QString& pattern) const
+    {
+        QStringList lines;
+        for (const QString& path : paths::matchingFiles(paths::rulesFolder(), pattern))
+            lines << textfile::readLines(path).value_or(QStringList{});
+        return lines;
+    }
+    QHash<QString, QString> schoolOf;
+};
+
+TEST_F(BundledSpells, EveryClassListAndDomainSpellIsInTheSpellList)
+{
+    for (const QString& line : ruleLines(QStringLiteral("*spells.txt"))) {
+        if (!line.trimmed().isEmpty())
+            EXPECT_TRUE(schoolOf.contains(line.section(u',', 0, 0))) << line.toStdString();
+    }
+    const QStringList domains = ruleLines(QStringLiteral("domains.vbs")).filter(QStringLiteral("NPC.DomainSpells"));
+    EXPECT_EQ(domains.size(), 22);
+    for (const QString& line : domains) {
+        const QStringList spells = line.section(u'"', 1, 1).split(u',');
+        EXPECT_EQ(spells.size(), 9) << line.toStdString();
+        for (const QString& spell : spells)
+            EXPECT_TRUE(schoolOf.contains(spell)) << spell.toStdString();
+    }
+}
+
+TEST_F(BundledSpells, EverySpellHasASchoolAnAlignmentWordOrNoneAndASave)
+{
+    FillSpellSchools();
+    QSet<QString> schools;
+    for (const StringSextet& school : SpellSchools)
+        schools.insert(school.Text4);
+    const QSet<QString> alignments = {"", "Good", "Evil", "Law", "Chaos"};
+    ASSERT_GT(SpellTable.size(), 500u);
+    for (const SpellTableEntry& spell : SpellTable) {
+        EXPECT_TRUE(schools.contains(spell.Descriptor)) << spell.SpellName.toStdString();
+        EXPECT_TRUE(alignments.contains(spell.Alignment)) << spell.SpellName.toStdString();
+        EXPECT_FALSE(spell.Save.isEmpty()) << spell.SpellName.toStdString();
+    }
+}
+
+TEST_F(BundledSpells, SelectionsAreNamedByTheSchoolOfTheirSpells)
+{
     LoadSpellSelections();
-    EXPECT_EQ(SpellSelections[0].SelectionClass, "Wizard");
+    QSet<QString> classes;
+    for (const SpellSelection& selection : SpellSelections) {
+        classes.insert(selection.SelectionClass);
+        for (const QString& spell : selection.SelectionSpells.split(u':', Qt::SkipEmptyParts))
+            EXPECT_EQ(schoolOf.value(spell).toLower(), selection.SelectionName) << spell.toStdString();
+    }
+    EXPECT_EQ(classes, QSet<QString>({"Bard", "Cleric", "Druid", "Sorcerer", "Wizard"}));
 }
 
 } // namespace
