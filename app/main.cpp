@@ -26,6 +26,7 @@
 #include "startup/main_window/qx_main.h"
 #include "startup/plugins/plugin_state.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
+#include "statblock_output/card/card_window_parts.h"
 #include "statblock_output/presentation/statblock_window_parts.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     registerEquipmentWindowParts();
     registerClassQueryWindowParts();
     registerStatBlockWindowParts();
+    registerGameReadyCardParts();
     installStatBlockServices();
     installNpcListKeepers();
     registerMainWindowScriptMembers();

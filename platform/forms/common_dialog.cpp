@@ -102,7 +102,8 @@ auto QtDialogBackend::print(const PrintRequest& request) -> std::optional<PrintA
     answer.toPage = dialog.toPage();
     answer.copies = printer.copyCount();
     answer.collate = printer.collateCopies();
-    answer.printToFile = !printer.outputFileName().isEmpty();
+    answer.outputFileName = printer.outputFileName();
+    answer.printToFile = !answer.outputFileName.isEmpty();
     return answer;
 }
 
@@ -233,6 +234,7 @@ bool CDLG::VBPrintDlg(int& PrintRange, bool DisablePageNumbers, int& FromPage, i
     if (!answer)
         return false;
     SelectedPrinterName = answer->printerName;
+    SelectedOutputFile = answer->outputFileName;
     PrintRange = answer->printRange;
     FromPage = answer->fromPage;
     ToPage = answer->toPage;

@@ -57,6 +57,7 @@ public:
         int copies = 1;
         bool collate = false;
         bool printToFile = false;
+        QString outputFileName; // set when the user chose to print into a file (PDF)
     };
 
     virtual ~DialogBackend() = default;
@@ -89,6 +90,8 @@ public:
     long APIReturn() const { return apiReturn_; }
     long ExtendedError() const { return 0; } // Qt's dialogs report no failures of their own
     QString SelectedPrinterName;
+    // After VBPrintDlg: the file chosen for printing into a file (PDF), else empty.
+    QString SelectedOutputFile;
 
     bool VBGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect,
                            bool& ReadOnly, bool HideReadOnly, QString& Filter, long& FilterIndex,

@@ -1,0 +1,125 @@
+#include "statblock_output/card/card_window.h"
+
+#include "core/message_box.h"
+#include "core/paths.h"
+#include "core/shared_state.h"
+#include "platform/forms/common_dialog.h"
+#include "startup/chooser/app_utilities.h"
+#include "startup/main_window/qx_main.h"
+#include "statblock_output/card/game_ready_card.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+namespace {
+constexpr double CardWidthInches = 4215 / 1440.0;
+constexpr double CardHeightInches = 7095 / 1440.0;
+constexpr int PrinterError = 482;
+} // namespace
+
+GRCPrinter::GRCPrinter(QWidget* owner) : QDialog(owner), front_(new GameReadyFront(this))
+{
+    setWindowTitle(QStringLiteral("Game Ready Card"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* menus = new QMenuBar(this);
+    QMenu* options = menus->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    const auto item = [&](const char* name, const QString& caption, void (GRCPrinter::*command)()) {
+        QAction* action = options->addAction(caption, this, command);
+        action->setObjectName(QLatin1String(name));
+    };
+    item("mnuPrint", QStringLiteral("Print"), &GRCPrinter::mnuPrint_Click);
+    item("mnuSaveImage", QStringLiteral("Save Image"), &GRCPrinter::mnuSaveImage_Click);
+    options->addSeparator()->setObjectName(QStringLiteral("mnuspp2"));
+    item("mnuExit", QStringLiteral("Exit"), &GRCPrinter::mnuExit_Click);
+    layout->setMenuBar(menus);
+    layout->addWidget(front_);
+}
+
+QImage GRCPrinter::captureCard() const
+{
+    QImage picture(front_->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    front_->render(&picture);
+    return picture;
+}
+
+void GRCPrinter::mnuPrint_Click()
+{
+    CenterForm(this);
+    picture_ = captureCard();
+    forms::CDLG dialog;
+    int range = 0, fromPage = 1, toPage = -1, copies = 0;
+    bool toFile = false, collate = false;
+    dialog.VBPrintDlg(range, false, fromPage, toPage, false, copies, true, false, toFile, collate, nullptr);
+    if (!dialog.SelectedOutputFile.isEmpty()) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dialog.SelectedOutputFile);
+        PrintCardPicture(printer, picture_);
+        return;
+    }
+    if (dialog.SelectedPrinterName.isEmpty())
+        return;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        if (info.printerName() == dialog.SelectedPrinterName) {
+            QPrinter printer(info);
+            PrintCardPicture(printer, picture_);
+            return;
+        }
+}
+
+void GRCPrinter::mnuSaveImage_Click()
+{
+    CenterForm(this);
+    picture_ = captureCard();
+    forms::CDLG dialog;
+    QString fileName, fileTitle;
+    QString filter = QStringLiteral("Game Ready NPC Card|*.bmp");
+    long filterIndex = 1, flags = 0;
+    dialog.VBGetSaveFileName(fileName, fileTitle, true, filter, filterIndex,
+                             paths::inInstall(QStringLiteral("\\statblocks\\")), QStringLiteral("Save Image"),
+                             QStringLiteral("bmp"), this, flags);
+    if (vb::Trim(fileName).isEmpty())
+        return;
+    if (vb::Trim(fileName.right(4).toLower()) != QStringLiteral(".bmp"))
+        fileName += QStringLiteral(".BMP");
+    if (!picture_.save(fileName, "BMP"))
+        msgbox::show(QStringLiteral("The card picture could not be saved as %1").arg(fileName), msgbox::Exclamation,
+                     QStringLiteral("Game Ready Card"));
+}
+
+void GRCPrinter::mnuExit_Click() { close(); }
+
+void PrintCardPicture(QPrinter& printer, const QImage& picture)
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        msgbox::show(QStringLiteral("Game Ready NPC Card Error: %1Printer error").arg(PrinterError));
+        return;
+    }
+    const double dpi = printer.resolution();
+    painter.drawImage(QRectF(0, 0, CardWidthInches * dpi, CardHeightInches * dpi), picture);
+    painter.end();
+}
+
+QString StripTag(QString text)
+{
+    for (const char* tag : {"<b>", "<B>", "</b>", "</B>", "<i>", "<I>", "</i>", "</I>"})
+        text.replace(QLatin1String(tag), QString());
+    return text;
+}
+
+void mnuGRC_Click()
+{
+    GRCPrinter window(QXMain::instance());
+    FillGameReadyCard(window.front(), CreatureIndex);
+    window.exec();
+}

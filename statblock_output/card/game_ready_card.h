@@ -1,0 +1,17 @@
+#pragma once
+// Fills the card face from Creatures(index) and a few fields of CurrentNPC.
+// Reads only; an index outside Creatures gives the card of an empty record.
+#include "platform/vb/vb_rules.h"
+
+#include <QString>
+
+class GameReadyFront;
+
+void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex);
+
+// The spell block's text: line breaks as "<br>", touch attacks named plainly,
+// cut after 601 characters with "...[More Spells]".
+QString CardSpellText(QString spells);
+
+// The physical description without its "Background" parts, joined by ",".
+QString CardPhysicalText(const QString& physical);

@@ -1,0 +1,136 @@
+#include "statblock_output/card/game_ready_front.h"
+
+#include "platform/forms/system_colors.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+constexpr double BottomEdge = 7080 / TwipsPerPixel;
+
+int px(int twips) { return static_cast<int>(twips / TwipsPerPixel + 0.5); }
+
+// Tahoma 6.75 pt at 96 dots per inch, or the nearest sans-serif face.
+QFont cardFont(bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(9);
+    font.setBold(bold);
+    return font;
+}
+
+struct Rule {
+    int x1, y1, x2, y2; // twips
+};
+constexpr Rule FixedRules[] = {
+    {10, 0, 10, 7080},       {4200, 10, 0, 10},       {4200, 0, 4200, 7080},   {0, 7080, 4200, 7080},
+    {3210, 0, 3210, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
+    {600, 1635, 600, 780},   {1320, 780, 1320, 1635}, {2160, 780, 2160, 1635}, {3210, 780, 3210, 1635},
+    {0, 1635, 4200, 1635},
+};
+
+} // namespace
+
+GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(CardWidth, CardHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setFont(cardFont(false));
+
+    nName = addLabel(45, 45, 3135, 165, false, false);
+    nAlign = addLabel(3240, 45, 210, 135, true, true);
+    addLabel(3525, 45, 495, 135, false, false, QStringLiteral("Init:"));
+    nInit = addLabel(3840, 45, 255, 135, false, false);
+    nClass = addLabel(45, 255, 4095, 165, false, false);
+    nBG = addLabel(45, 435, 4095, 165, false, false);
+    nPA = addLabel(45, 600, 4095, 165, false, false);
+    const char* abilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+    for (int k = 0; k < 6; ++k) {
+        addLabel(45, 840 + 120 * k, 375, 135, true, false, QLatin1String(abilities[k]));
+        nStat[static_cast<std::size_t>(k)] = addLabel(360, 840 + 120 * k, 255, 135, true, true);
+    }
+    const int rows[] = {840, 1080, 1320};
+    addLabel(630, rows[0], 255, 135, true, false, QStringLiteral("AC:"));
+    addLabel(630, rows[1], 255, 135, true, false, QStringLiteral("Flt:"));
+    addLabel(630, rows[2], 375, 135, true, false, QStringLiteral("Tch:"));
+    nAC = addLabel(1035, rows[0], 255, 135, true, false);
+    nFlat = addLabel(1035, rows[1], 255, 135, true, false);
+    nTouch = addLabel(1035, rows[2], 255, 135, true, false);
+    addLabel(1350, rows[0], 375, 135, true, false, QStringLiteral("Fort"));
+    addLabel(1350, rows[1], 375, 135, true, false, QStringLiteral("Ref"));
+    addLabel(1350, rows[2], 375, 135, true, false, QStringLiteral("Will"));
+    nFort = addLabel(1800, rows[0], 270, 135, true, true);
+    nRef = addLabel(1800, rows[1], 270, 135, true, true);
+    nWill = addLabel(1800, rows[2], 270, 135, true, true);
+    addLabel(2205, 840, 375, 165, true, false, QStringLiteral("BAB"));
+    addLabel(2205, 1020, 375, 165, true, false, QStringLiteral("GPL"));
+    addLabel(2205, 1215, 495, 165, true, false, QStringLiteral("Reach"));
+    addLabel(2205, 1410, 495, 165, true, false, QStringLiteral("Space"));
+    nBab = addLabel(2760, 840, 375, 135, false, false);
+    nGPL = addLabel(2760, 1020, 375, 135, false, false);
+    nReach = addLabel(2760, 1215, 375, 135, false, false);
+    nSpace = addLabel(2760, 1410, 375, 135, false, false);
+    nHP = addLabel(3240, 840, 735, 135, true, false);
+
+    // The template block, outside the card; blocks loaded from it share its settings.
+    auto* block = new ucFormattedLabel(this);
+    block->setFont(cardFont(false));
+    block->setForeColor(forms::SystemColorFlag | 0x12);
+    block->setBackColor(forms::rgb(255, 255, 255));
+    block->setGeometry(px(4680), px(2520), px(4095), 10);
+    block->hide();
+    nInfo_.push_back(block);
+    lineY_.push_back(BottomEdge);
+}
+
+QLabel* GameReadyFront::addLabel(int left, int top, int width, int height, bool bold, bool centred,
+                                 const QString& caption)
+{
+    auto* label = new QLabel(caption, this);
+    label->setFont(cardFont(bold));
+    label->setGeometry(px(left), px(top), px(width), px(height));
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+ucFormattedLabel& GameReadyFront::info(int index)
+{
+    while (static_cast<int>(nInfo_.size()) <= index) {
+        const ucFormattedLabel& model = *nInfo_.front();
+        auto* block = new ucFormattedLabel(this);
+        block->setFont(model.Font());
+        block->setForeColor(model.ForeColor());
+        block->setBackColor(model.BackColor());
+        block->setGeometry(model.geometry());
+        block->show();
+        nInfo_.push_back(block);
+        lineY_.push_back(BottomEdge);
+    }
+    return *nInfo_[static_cast<std::size_t>(index)];
+}
+
+void GameReadyFront::setLineY(int index, double y)
+{
+    info(index);
+    lineY_[static_cast<std::size_t>(index)] = y;
+    update();
+}
+
+void GameReadyFront::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 2));
+    for (const Rule& r : FixedRules)
+        painter.drawLine(QPointF(r.x1 / TwipsPerPixel, r.y1 / TwipsPerPixel),
+                         QPointF(r.x2 / TwipsPerPixel, r.y2 / TwipsPerPixel));
+    for (std::size_t i = 1; i < lineY_.size(); ++i)
+        painter.drawLine(QPointF(0, lineY_[i]), QPointF(4200 / TwipsPerPixel, lineY_[i]));
+}

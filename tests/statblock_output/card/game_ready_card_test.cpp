@@ -1,0 +1,177 @@
+// The card filled from fixture records: the fixed fields, the class and
+// background lines, the physical description, the spell text and the column
+// of text blocks with its notes block.
+#include "core/creature.h"
+#include "core/npc_record.h"
+#include "core/shared_state.h"
+#include "statblock_output/card/game_ready_card.h"
+#include "statblock_output/card/game_ready_front.h"
+#include "statblock_output/lines/output_neighbours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Card : ::testing::Test {
+    GameReadyFront front;
+    std::shared_ptr<clsCreature> record = clsCreature::create();
+
+    void SetUp() override
+    {
+        CurrentNPC = NPCRecord();
+        Creatures = {record};
+        CreatureIndex = 0;
+        statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer, bool card) {
+            return card ? QStringLiteral("Climb +4, Swim +2") : QStringLiteral("wrong flag");
+        };
+    }
+    void TearDown() override
+    {
+        statBlockOutputNeighbours() = StatBlockOutputNeighbours{};
+        Creatures.clear();
+    }
+    void fill() { FillGameReadyCard(front, CreatureIndex); }
+};
+
+TEST_F(Card, TheEmptyRecordShowsBlankFieldsAndOnlyTheNotes)
+{
+    fill();
+    EXPECT_EQ(front.nName->text(), QStringLiteral(" "));
+    EXPECT_EQ(front.nHP->text(), QStringLiteral(" HP"));
+    EXPECT_EQ(front.nBab->text(), QStringLiteral("+0"));
+    EXPECT_EQ(front.nClass->text(), QString());
+    EXPECT_EQ(front.nBG->text(), QString());
+    EXPECT_EQ(front.nStat[0]->text(), QString());
+    ASSERT_EQ(front.infoCount(), 1);
+    EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>Notes:</b>"));
+    EXPECT_EQ(front.info(1).y(), 112);
+    EXPECT_EQ(front.info(1).x(), 3);
+    EXPECT_EQ(front.info(1).width(), 273);
+}
+
+TEST_F(Card, AnIndexOutsideTheRecordsShowsTheEmptyCard)
+{
+    record->NPCHP = QStringLiteral("31");
+    CreatureIndex = 5;
+    fill();
+    EXPECT_EQ(front.nHP->text(), QStringLiteral(" HP"));
+    EXPECT_EQ(Creatures.size(), 1u);
+}
+
+TEST_F(Card, FixedFieldsComeFromTheRecordAndTheCharacter)
+{
+    CurrentNPC.NPCName.Name = QStringLiteral("Brannoc");
+    record->NPCSex = QStringLiteral("Male");
+    record->NPCRace = QStringLiteral("Dwarf");
+    record->StatStr = QStringLiteral("16");
+    record->StatCha = QStringLiteral("8");
+    record->NPCHP = QStringLiteral("42");
+    record->base_attack = 4.5; // rounds to the even 4
+    fill();
+    EXPECT_EQ(front.nName->text(), QStringLiteral("Brannoc: Male Dwarf"));
+    EXPECT_EQ(front.nStat[0]->text(), QStringLiteral("16"));
+    EXPECT_EQ(front.nStat[5]->text(), QStringLiteral("8"));
+    EXPECT_EQ(front.nHP->text(), QStringLiteral("42 HP"));
+    EXPECT_EQ(front.nBab->text(), QStringLiteral("+4"));
+
+    record->base_attack = -2;
+    CurrentNPC.NPCName.Name = QStringLiteral("   ");
+    GameReadyFront again;
+    FillGameReadyCard(again, 0);
+    EXPECT_EQ(again.nBab->text(), QStringLiteral("-2"));
+    EXPECT_EQ(again.nName->text(), QStringLiteral("Male Dwarf"));
+}
+
+TEST_F(Card, ClassPartsSplitIntoTheClassAndBloodlineLines)
+{
+    struct Case {
+        const char* classes;
+        const char* background;
+        const char* classLine;
+        const char* bgLine;
+    };
+    const Case cases[] = {
+        {"Ftr5/bl1/Wiz2", "sailor", "Class: Ftr5/Wiz2", "BG: sailor BL: Draconic"},
+        {"Ftr5/BL2", "3", "Class: Ftr5", " BL: Draconic"},
+        {"Bl/bl3", "", "", " BL: Draconic BL: Draconic"},
+        {"Rog3//bl4", "  ", "Class: Rog3/bl4", ""},
+        {"Clr7", " smith ", "Class: Clr7", "BG: smith"},
+    };
+    CurrentNPC.ClassSlots[9].ClassName = QStringLiteral("Draconic");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classes);
+        record->NPCClass_Short = QString::fromLatin1(c.classes);
+        CurrentNPC.BackGroundProfession = QString::fromLatin1(c.background);
+        GameReadyFront card;
+        FillGameReadyCard(card, 0);
+        EXPECT_EQ(card.nClass->text(), QString::fromLatin1(c.classLine));
+        EXPECT_EQ(card.nBG->text(), QString::fromLatin1(c.bgLine));
+    }
+}
+
+TEST(CardTexts, PhysicalDescriptionDropsBackgroundParts)
+{
+    EXPECT_EQ(CardPhysicalText(QStringLiteral("tall, Background: sailor, thin")), QStringLiteral("tall,thin"));
+    EXPECT_EQ(CardPhysicalText(QStringLiteral(",, scarred ,")), QStringLiteral("scarred"));
+    EXPECT_EQ(CardPhysicalText(QString()), QString());
+}
+
+TEST(CardTexts, SpellTextIsCutAfter601Characters)
+{
+    const QString text600(600, u'x');
+    EXPECT_EQ(CardSpellText(text600), text600);
+    EXPECT_EQ(CardSpellText(text600 + u'y'), text600 + QStringLiteral("y...[More Spells]"));
+    EXPECT_EQ(CardSpellText(text600 + QStringLiteral("yz")), text600 + QStringLiteral("y...[More Spells]"));
+    EXPECT_EQ(CardSpellText(QStringLiteral("1st--ray (ranged touch)\r\n0--shock (melee touch)")),
+              QStringLiteral("1st--ray (ranged)<br>0--shock (melee)"));
+}
+
+TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
+{
+    record->SenseLine = QStringLiteral("Darkvision 60 ft.");
+    record->NPCLanguages = QStringLiteral("Common, Dwarven");
+    record->NPCSA = QStringLiteral("Rage");
+    record->NPCSQ = QStringLiteral("Trap Sense");
+    record->Melee = QStringLiteral("<b>Waraxe</b> +7");
+    record->Ranged = QStringLiteral("Throwing Axe +5");
+    record->NPCSLA = QStringLiteral("<b>SLA:</b> Light");
+    record->Feats = QStringLiteral("Power Attack");
+    record->skills = QStringLiteral("anything");
+    record->NPCSpells = QStringLiteral("1st--Cure Light Wounds");
+    record->NPCPossessions = QStringLiteral("Chain Shirt");
+    fill();
+    const QStringList expected = {
+        QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> common, dwarven"),
+        QStringLiteral("<b>SA:</b> rage"),                  QStringLiteral("<b>SQ:</b> trap sense"),
+        QStringLiteral("<b>Melee:</b> <b>waraxe</b> +7"),   QStringLiteral("<b>Ranged:</b> throwing axe +5"),
+        QStringLiteral("<b>SLA:</b> Light"),                QStringLiteral("<b>Feats:</b> power attack"),
+        QStringLiteral("<b>Skills:</b> climb +4, swim +2"), QStringLiteral("1st--Cure Light Wounds"),
+        QStringLiteral("<b>Equipment:</b> chain shirt"),    QStringLiteral("<b>Notes:</b>"),
+    };
+    ASSERT_EQ(front.infoCount(), 12);
+    int top = 112;
+    for (int i = 1; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        ucFormattedLabel& block = front.info(i);
+        EXPECT_EQ(block.Caption(), expected[i - 1]);
+        EXPECT_EQ(block.y(), top);
+        if (i < 12) {
+            EXPECT_EQ(front.lineY(i), block.height() + top + 1);
+            top += block.height() + 2;
+        }
+    }
+    EXPECT_LT(top, 470);
+    EXPECT_DOUBLE_EQ(front.lineY(12), 472); // the notes line stays on the bottom edge
+}
+
+TEST_F(Card, BlocksReachingTheBottomLeaveOutTheNotes)
+{
+    record->Feats = QString(QStringLiteral("Weapon Focus ")).repeated(300);
+    record->NPCSQ = QStringLiteral("   ");
+    fill();
+    ASSERT_EQ(front.infoCount(), 1);
+    EXPECT_EQ(front.info(1).Caption().left(20), QStringLiteral("<b>Feats:</b> weapon"));
+    EXPECT_GE(front.info(1).y() + front.info(1).height() + 2, 470);
+}
+
+} // namespace
