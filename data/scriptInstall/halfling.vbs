@@ -6,7 +6,7 @@ Sub RaceScript()
     NPC.RaceSubType = "Halfling"
     NPC.RaceSize = "Small"
     NPC.SizeModifier = 1
-    NPC.Space = "5 ft."
-    NPC.Reach = "5 ft."
+    NPC.Space = "5"
+    NPC.Reach = "5"
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "halfling_female.txt" Else NPC.NameRuleFile = "halfling_male.txt"
 End Sub

@@ -6,7 +6,7 @@ Sub RaceScript()
     NPC.RaceSubType = "Orc"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
-    NPC.Space = "5 ft."
-    NPC.Reach = "5 ft."
+    NPC.Space = "5"
+    NPC.Reach = "5"
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "halforc_female.txt" Else NPC.NameRuleFile = "halforc_male.txt"
 End Sub

@@ -6,8 +6,8 @@ Sub RaceScript()
     NPC.RaceSubType = "Human"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
-    NPC.Space = "5 ft."
-    NPC.Reach = "5 ft."
+    NPC.Space = "5"
+    NPC.Reach = "5"
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "human_female.txt" Else NPC.NameRuleFile = "human_male.txt"
     ' Humans gain one extra skill point a level (four at first level) and one
     ' extra feat at first level.
