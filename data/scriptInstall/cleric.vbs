@@ -9,6 +9,11 @@ Sub ClericSetup(slot, level)
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "clericspells.txt"
     ClericDomains slot
+    ' Any armour and any shield but a tower shield; simple weapons, the mace first.
+    NPC.ArmorType = 3
+    NPC.ShieldType = 1
+    Designer.AddWeapons "Heavy Mace, Light Mace, Light Crossbow", "common"
+    Designer.AddWeapons "Morningstar, Club", "uncommon"
 End Sub
 
 Sub ClericLevelUp()

@@ -9,6 +9,8 @@ Sub SorcererSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
+    ' Simple weapons a spellcaster carries for an emergency.
+    Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
 End Sub
 
 Sub SorcererLevelUp()

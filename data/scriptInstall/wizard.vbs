@@ -9,6 +9,8 @@ Sub WizardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
+    ' Simple weapons a spellcaster carries for an emergency.
+    Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
 End Sub
 
 Sub WizardLevelUp()
