@@ -157,7 +157,8 @@ public:
 private:
     bool ownsPayload() const noexcept
     {
-        return type_ == VarType::String || type_ == VarType::Object || type_ == VarType::Array;
+        // Empty, Null and numbers, the common case, sort below String: one test.
+        return type_ >= VarType::String && (type_ <= VarType::Object || type_ == VarType::Array);
     }
     void destroy() noexcept;
     void unshareArray();

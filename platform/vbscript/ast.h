@@ -58,6 +58,7 @@ struct Expr {
     Kind kind = Kind::Literal;
     Op op = Op::Add;
     bool parenthesized = false; // "(x)": passed by value
+    bool plainArgs = false;     // Call: each argument a value or a local variable (no write-back)
     int line = 0;
     int column = 0;
     int height = 1; // longest path to a leaf; the parser caps it

@@ -34,6 +34,15 @@ int ansiCode(QChar c)
     return '?';
 }
 
+// The text of a value, read in place when it is text already.
+QStringView textOf(const Variant& v, QString& owned)
+{
+    if (v.isString())
+        return v.asString();
+    owned = v.toString();
+    return owned;
+}
+
 bool anyNull(const BuiltinCall& c, int upTo)
 {
     for (int i = 0; i < upTo && i < c.count; ++i) {
@@ -47,6 +56,8 @@ Variant fnLen(BuiltinCall& c)
 {
     if (c[0].isNull())
         return Variant::null();
+    if (c[0].isString())
+        return Variant(static_cast<vb::Long>(c[0].asString().size()));
     return Variant(static_cast<vb::Long>(c[0].toString().size()));
 }
 
@@ -79,7 +90,8 @@ Variant fnMid(BuiltinCall& c)
     }
     if (c[0].isNull())
         return Variant::null();
-    return Variant(c[0].toString().mid(start - 1, length));
+    QString owned;
+    return Variant(textOf(c[0], owned).mid(start - 1, length).toString());
 }
 
 Variant fnInStr(BuiltinCall& c)
@@ -97,8 +109,9 @@ Variant fnInStr(BuiltinCall& c)
     const Qt::CaseSensitivity cs = c.count == 4 ? caseFor(c[3]) : Qt::CaseSensitive;
     if (c[first].isNull() || c[first + 1].isNull())
         return Variant::null();
-    const QString s1 = c[first].toString();
-    const QString s2 = c[first + 1].toString();
+    QString owned1, owned2;
+    const QStringView s1 = textOf(c[first], owned1);
+    const QStringView s2 = textOf(c[first + 1], owned2);
     if (start > s1.size())
         return Variant(vb::Long(0));
     if (s2.isEmpty())

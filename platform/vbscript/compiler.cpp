@@ -285,8 +285,11 @@ private:
             break;
         case Expr::Kind::Call:
             bindExpr(*e.left, !e.args.empty());
-            for (ExprPtr& a : e.args)
+            e.plainArgs = true;
+            for (ExprPtr& a : e.args) {
                 bindExpr(*a);
+                e.plainArgs = e.plainArgs && isPlainArgument(*a);
+            }
             break;
         case Expr::Kind::Unary:
             bindExpr(*e.left);
@@ -303,6 +306,19 @@ private:
                     e.newClass = g->cls;
             }
             break;
+        }
+    }
+
+    // An argument passed without a write-back: a value, or a local variable by reference.
+    static bool isPlainArgument(const Expr& a)
+    {
+        if (a.parenthesized)
+            return true;
+        switch (a.kind) {
+        case Expr::Kind::Name: return a.bind == Bind::Local;
+        case Expr::Kind::Call: return a.left->kind != Expr::Kind::Name;
+        case Expr::Kind::Member: return false;
+        default: return true;
         }
     }
 

@@ -164,6 +164,17 @@ bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
     return true;
 }
 
+bool Interpreter::readsOnly(const std::vector<ExprPtr>& args)
+{
+    if (args.size() >= InlineCount)
+        return false;
+    for (const ExprPtr& e : args) {
+        if (e->kind != Expr::Kind::Literal && !(e->kind == Expr::Kind::Name && e->bind == Bind::Local))
+            return false;
+    }
+    return true;
+}
+
 void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access access)
 {
     const Expr& callee = *t.left;
@@ -188,6 +199,24 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
                 return;
             }
         }
+    }
+    if (callee.kind == Expr::Kind::Name && callee.bind == Bind::Local && f.vars[callee.slot]->isObject()
+        && f.vars[callee.slot]->asObject() && readsOnly(t.args)) {
+        // obj(args) = value, the default member, with arguments that run no code.
+        ValueBuffer temps(t.args.size());
+        std::array<Variant*, InlineCount> pointers;
+        for (size_t i = 0; i < t.args.size(); ++i) {
+            const Expr& e = *t.args[i];
+            temps.data[i] = e.kind == Expr::Kind::Literal ? e.value : *f.vars[e.slot];
+            pointers[i] = &temps.data[i];
+        }
+        pointers[t.args.size()] = &value;
+        const Variant keep = *f.vars[callee.slot];
+        const int id = keep.asObject()->defaultMemberId();
+        if (id == vb::Object::NotFound)
+            raise(438, callee.name);
+        invokeOn(*keep.asObject(), id, access, vb::ArgList(pointers.data(), t.args.size() + 1), f);
+        return;
     }
     Arguments a(t.args.size() + 1);
     for (size_t i = 0; i < t.args.size(); ++i) {

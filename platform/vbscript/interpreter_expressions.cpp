@@ -112,17 +112,32 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
     case Expr::Kind::Member: return member(e, nullptr, f);
     case Expr::Kind::Call:
         if (e.left->kind == Expr::Kind::Name) {
-            if (e.left->bind == Bind::Local)
-                return index(*f.vars[e.left->slot], e.args, f, e.left->name);
-            return call(*e.left, &e.args, f);
+            if (e.left->bind == Bind::Local) {
+                const Variant& value = *f.vars[e.left->slot];
+                if (value.isObject())
+                    return defaultOfLocal(e, f);
+                return index(value, e.args, f, e.left->name);
+            }
+            return call(*e.left, &e.args, f, &e);
         }
         if (e.left->kind == Expr::Kind::Member)
-            return member(*e.left, &e.args, f);
+            return member(*e.left, &e.args, f, &e);
         return index(eval(*e.left, f), e.args, f, QString());
     case Expr::Kind::New: return newObject(e, f);
     case Expr::Kind::Missing: return BuiltinCall::missing();
     }
     return {};
+}
+
+Variant Interpreter::defaultOfLocal(const Expr& e, Frame& f)
+{
+    const Variant keep = *f.vars[e.left->slot]; // held first, as index() does
+    if (keep.asObject() && plainCall(&e.args, &e)) {
+        const int id = keep.asObject()->defaultMemberId();
+        if (id != vb::Object::NotFound)
+            return invokePlain(*keep.asObject(), id, Access::Get, &e.args, nullptr, f);
+    }
+    return index(keep, e.args, f, e.left->name);
 }
 
 Variant Interpreter::newObject(const Expr& e, Frame& f)
@@ -153,14 +168,14 @@ void Interpreter::callStatement(const Expr& e, Frame& f)
     eval(e, f);
 }
 
-Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
+Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f, const Expr* site)
 {
     switch (name.bind) {
     case Bind::Builtin: return callBuiltin(name, args, f);
     case Bind::Special: return callSpecial(name, args, f);
     case Bind::MeMember: {
         if (const Procedure* p = f.me->classDef().members[name.slot].get;
-            p && f.me->classDef().members[name.slot].field < 0 && directArguments(*p, args))
+            p && f.me->classDef().members[name.slot].field < 0 && directArguments(*p, args, site))
             return callDirect(*p, f.me, args, f);
         Arguments a(args ? args->size() : 0);
         if (args)
@@ -172,7 +187,7 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
     case Bind::Global: case Bind::LocalOrGlobal: {
         GlobalVar* g = name.global;
         if (g->kind == GlobalVar::Kind::Procedure) {
-            if (directArguments(*g->procedure, args))
+            if (directArguments(*g->procedure, args, site))
                 return callDirect(*g->procedure, nullptr, args, f);
             Arguments a(args ? args->size() : 0);
             if (args)
@@ -274,6 +289,27 @@ Variant Interpreter::invokeHeld(vb::Object& object, int id, const std::vector<Ex
     return r;
 }
 
+Variant Interpreter::invokePlain(vb::Object& object, int id, Access access, const std::vector<ExprPtr>* args,
+                                 Variant* assigned, Frame& f)
+{
+    const size_t n = args ? args->size() : 0;
+    ValueBuffer temps(n);
+    std::array<Variant*, InlineCount> pointers;
+    for (size_t i = 0; i < n; ++i) {
+        const Expr& e = *(*args)[i];
+        if (!e.parenthesized && e.kind == Expr::Kind::Name) {
+            pointers[i] = f.vars[e.slot];
+        } else {
+            temps.data[i] = e.kind == Expr::Kind::Literal ? e.value : eval(e, f);
+            pointers[i] = &temps.data[i];
+        }
+    }
+    size_t count = n;
+    if (assigned)
+        pointers[count++] = assigned;
+    return invokeOn(object, id, access, vb::ArgList(pointers.data(), count), f);
+}
+
 Variant Interpreter::invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f)
 {
     ClassInstance* instance = ClassInstance::of(object, f.rt);
@@ -307,7 +343,7 @@ int Interpreter::memberIdOf(const Expr& m, vb::Object* o)
     return id;
 }
 
-Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f)
+Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f, const Expr* site)
 {
     if (isMe(m)) {
         const int id = f.me->classDef().member(m.name);
@@ -325,9 +361,11 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
     const int id = memberIdOf(m, &o);
     if (ClassInstance* instance = ClassInstance::of(o, f.rt)) {
         const Procedure* p = instance->publicGetter(id);
-        if (p && directArguments(*p, args))
+        if (p && directArguments(*p, args, site))
             return callDirect(*p, instance, args, f);
     }
+    if (plainCall(args, site))
+        return invokePlain(o, id, Access::Get, args, nullptr, f);
     return invokeHeld(o, id, args, f);
 }
 

@@ -280,16 +280,29 @@ struct Interpreter {
             return v.asLong();
         return Variant(v).toLong(); // a copy: an object's default member may replace the variable
     }
+    // obj(args) for a local variable holding an object: its default member.
+    static Variant defaultOfLocal(const Expr& e, Frame& f);
     static Variant newObject(const Expr& e, Frame& f);
     // A statement that is a call: its value is dropped.
     static void callStatement(const Expr& e, Frame& f);
     // name or name(args): procedure call, array element, default member ...
-    static Variant call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
+    // site: the Call node whose arguments args are, when known.
+    static Variant call(const Expr& name, const std::vector<ExprPtr>* args, Frame& f, const Expr* site = nullptr);
     // value(args): an array element or the default member of an object.
     static Variant index(const Variant& value, const std::vector<ExprPtr>& args, Frame& f, const QString& name);
     static Variant invokeObject(const Variant& object, int id, const std::vector<ExprPtr>* args, Frame& f);
     // The same for an object the caller holds a reference to.
     static Variant invokeHeld(vb::Object& object, int id, const std::vector<ExprPtr>* args, Frame& f);
+    // True when args can go to a call by invokePlain: none, or site's own
+    // arguments, all values or local variables, not too many.
+    static bool plainCall(const std::vector<ExprPtr>* args, const Expr* site)
+    {
+        return !args || (site && &site->args == args && site->plainArgs && args->size() < InlineCount);
+    }
+    // object.invoke with such arguments (and the assigned value last for Let
+    // and Set), passed without Arguments' write-back bookkeeping.
+    static Variant invokePlain(vb::Object& object, int id, Access access, const std::vector<ExprPtr>* args,
+                               Variant* assigned, Frame& f);
     // object.invoke; a script class instance of this runtime is reached without
     // looking its runtime up.
     static Variant invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f);
@@ -301,7 +314,7 @@ struct Interpreter {
         return m.left && m.left->isName() && m.left->special == Special::Me;
     }
     // object.name or object.name(args)
-    static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f);
+    static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f, const Expr* site = nullptr);
     // ---- arguments
     static void buildArguments(const std::vector<ExprPtr>& args, Arguments& a, Frame& f);
     // a(i) as a ByRef argument: the element itself; keep holds the array meanwhile.
@@ -324,6 +337,8 @@ struct Interpreter {
     // a(i) = value for a local one-dimensional array, the commonest element
     // store; false when the target is something else.
     static bool assignLocalElement(const Expr& t, Variant& value, Frame& f);
+    // Arguments that are literals or local variables, few enough for a plain call.
+    static bool readsOnly(const std::vector<ExprPtr>& args);
     // target(args) = value: array element, indexed property, default member.
     static void assignIndexed(const Expr& t, Variant value, Frame& f, Access access);
     static void runConsts(const Procedure& p, Frame& f);
@@ -332,8 +347,13 @@ struct Interpreter {
     static Variant runBody(Runtime& rt, const Procedure& p, ClassInstance* me, Frame* outer, Variant** vars);
     // A call whose arguments are all values or local variables (none needs a
     // write-back) and match the parameters in number: callDirect puts them
-    // straight into the new frame.
-    static bool directArguments(const Procedure& p, const std::vector<ExprPtr>* args);
+    // straight into the new frame. site: the Call node holding args, if known.
+    static bool directArguments(const Procedure& p, const std::vector<ExprPtr>* args, const Expr* site)
+    {
+        if (!args)
+            return p.params.empty();
+        return site && &site->args == args && site->plainArgs && args->size() == p.params.size();
+    }
     static Variant callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller);
 };
 

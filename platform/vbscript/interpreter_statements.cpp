@@ -73,9 +73,9 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
         Variant v = element ? *element : eval(*s.value, f);
         const Expr& t = *s.target;
         if (!v.isObject()) {
-            if (t.kind == Expr::Kind::Name && t.bind == Bind::Local) {
-                // A local variable that holds no object takes the value as it is.
-                Variant& local = *f.vars[t.slot];
+            if (t.kind == Expr::Kind::Name && (t.bind == Bind::Local || t.bind == Bind::MeField)) {
+                // A local variable or field that holds no object takes the value as it is.
+                Variant& local = t.bind == Bind::Local ? *f.vars[t.slot] : f.me->field(t.slot);
                 if (!local.isObject()) {
                     local = std::move(v);
                     return Flow::Normal;
@@ -425,31 +425,6 @@ Variant Interpreter::runBody(Runtime& rt, const Procedure& p, ClassInstance* me,
     return {};
 }
 
-bool Interpreter::directArguments(const Procedure& p, const std::vector<ExprPtr>* args)
-{
-    const size_t n = args ? args->size() : 0;
-    if (n != p.params.size())
-        return false;
-    for (size_t i = 0; i < n; ++i) {
-        const Expr& e = *(*args)[i];
-        if (e.parenthesized)
-            continue;
-        switch (e.kind) {
-        case Expr::Kind::Name:
-            if (e.bind != Bind::Local)
-                return false;
-            break;
-        case Expr::Kind::Call:
-            if (e.left->kind == Expr::Kind::Name)
-                return false;
-            break;
-        case Expr::Kind::Member: return false;
-        default: break;
-        }
-    }
-    return true;
-}
-
 Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller)
 {
     const int n = p.slotCount;
@@ -478,7 +453,14 @@ Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std
     if (stackIsLow())
         raise(28);
     caller.rt.checkTime();
-    return runBody(caller.rt, p, me, nullptr, vars.data);
+    vb::Ref<ClassInstance> keepMe(me);
+    Frame f{caller.rt, p, vars.data, me, nullptr};
+    if (!p.consts.empty())
+        runConsts(p, f);
+    execBlock(p.body, f);
+    if (p.resultSlot >= 0)
+        return std::move(*vars.data[p.resultSlot]);
+    return {};
 }
 
 } // namespace vbs::interp

@@ -63,3 +63,39 @@ d.Key("nope") = "q" : WScript.Echo Err.Number : Err.Clear
 '= 32811
 d.CompareMode = vbBinaryCompare : WScript.Echo Err.Number, Err.Description : Err.Clear
 '= 5 Invalid procedure call or argument
+On Error GoTo 0
+' The same members on a dictionary held in a local variable; a key passed
+' to a default member is not changed by it.
+Class Shelf
+    Private mItems(3)
+    Public Default Property Get Slot(i)
+        Slot = mItems(i)
+    End Property
+    Public Property Let Slot(i, v)
+        mItems(i) = v
+        i = 0
+    End Property
+End Class
+Sub LocalDictionary()
+    Dim d, k, n, s
+    Set d = CreateObject("Scripting.Dictionary")
+    k = "a"
+    d(k) = 1
+    d(k) = d(k) + 1
+    d.Add "b", 5
+    WScript.Echo d.Exists(k), d.Exists("c"), d(k), d("b"), d.Count
+    WScript.Echo IsEmpty(d("c")), d.Count
+    On Error Resume Next
+    d.Add k, 3
+    WScript.Echo Err.Number
+    On Error GoTo 0
+    Set s = New Shelf
+    n = 2
+    s(n) = "two"
+    WScript.Echo s(2), n
+End Sub
+LocalDictionary
+'= True False 2 5 2
+'= True 3
+'= 457
+'= two 2
