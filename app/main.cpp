@@ -13,6 +13,7 @@
 #include "designer/panels/designer_panels.h"
 #include "designer/templates/designer_template_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
+#include "generation/editors/frm_mod_ability.h"
 #include "generation/generate_command.h"
 #include "generation/option_panel/option_panel_wiring.h"
 #include "scripting/class_query_window.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     registerMainWindowScriptMembers();
     registerGenerateCommand();
     registerOptionPanel();
+    registerModAbilityCommand();
     fillGenerationSlots();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();

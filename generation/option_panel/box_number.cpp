@@ -7,3 +7,11 @@ std::optional<vb::Integer> BoxNumber(const QString& text)
         return std::nullopt;
     return vb::toInteger(*number);
 }
+
+std::optional<vb::Integer> FittingBoxNumber(const QString& text)
+{
+    const std::optional<double> number = vb::parseNumber(text);
+    if (!number || vb::roundHalfEven(*number) < -32768 || vb::roundHalfEven(*number) > 32767)
+        return std::nullopt;
+    return vb::toInteger(*number);
+}

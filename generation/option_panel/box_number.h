@@ -9,3 +9,6 @@
 // halves to the even neighbour; nothing otherwise. A number outside the
 // 16-bit range raises overflow (error 6).
 std::optional<vb::Integer> BoxNumber(const QString& text);
+
+// The same, but a number outside the 16-bit range counts as no number.
+std::optional<vb::Integer> FittingBoxNumber(const QString& text);

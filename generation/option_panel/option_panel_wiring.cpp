@@ -1,5 +1,6 @@
 #include "generation/option_panel/option_panel_wiring.h"
 
+#include "generation/option_panel/ability_tab_wiring.h"
 #include "generation/option_panel/class_selection.h"
 #include "generation/option_panel/paragon_choice.h"
 #include "generation/option_panel/trait_pickers.h"
@@ -50,6 +51,9 @@ void WireOptionPanel(forms::Form& window)
 void registerOptionPanel()
 {
     MainWindowParts& parts = mainWindowParts();
-    parts.addControls.push_back([](QXMain& window) { WireOptionPanel(window); });
+    parts.addControls.push_back([](QXMain& window) {
+        WireOptionPanel(window);
+        WireAbilityTabAndControls(window);
+    });
     parts.RaceSelectionClick = [](forms::Form& window) { cboRaceSelection_Click(window); };
 }
