@@ -4,6 +4,7 @@
 #include "app/statblock_services.h"
 #include "core/work_folder.h"
 #include "core/script_ui/qt_window_system.h"
+#include "equipment/armor_editor/frm_armor_shield.h"
 #include "equipment/equipment_window_parts.h"
 #include "designer/designer_services.h"
 #include "designer/designer_window_parts.h"
@@ -19,6 +20,7 @@
 #include "scripting/class_query_window.h"
 #include "skills_feats/skills/skill_engine_services.h"
 #include "skills_feats/skills_feats_services.h"
+#include "spells/spell_editor/frm_spell_list_editor.h"
 #include "spells/spell_services.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
@@ -63,6 +65,8 @@ int main(int argc, char* argv[])
     registerGenerateCommand();
     registerOptionPanel();
     registerModAbilityCommand();
+    registerArmorShieldCommand();
+    registerSpellEditorCommand();
     fillGenerationSlots();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();
