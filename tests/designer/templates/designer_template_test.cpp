@@ -65,6 +65,10 @@ struct Templates : ProgramWindow {
 
 TEST_F(Templates, AllKeysRoundTripThroughTheMenuCommands)
 {
+    // The feat lists' own handler refills the detail lists by feat; here the
+    // detail lists hold entries of the test's own.
+    for (int slot = 0; slot < 7; ++slot)
+        combo("cboFeatDesigner", slot).Click = nullptr;
     setEveryControl(true);
     const QStringList saved = TemplateLines(*main);
     dialogs.answers.push_back(templatePath(QStringLiteral("Every")));
