@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace vbs {
@@ -25,7 +26,9 @@ struct KeyView {
     const void* object = nullptr;
     bool operator==(const KeyView& o) const
     {
-        return kind == o.kind && number == o.number && object == o.object && text == o.text;
+        // Keys are short: their characters compared in line.
+        return kind == o.kind && number == o.number && object == o.object && text.size() == o.text.size()
+            && std::char_traits<char16_t>::compare(text.utf16(), o.text.utf16(), static_cast<size_t>(text.size())) == 0;
     }
 };
 
@@ -45,8 +48,9 @@ struct KeyHash {
         switch (k.kind) {
         case 's': {
             size_t h = 14695981039346656037ULL; // FNV-1a: short keys hash in a few steps
-            for (const QChar c : k.text)
-                h = (h ^ c.unicode()) * 1099511628211ULL;
+            const char16_t* c = k.text.utf16();
+            for (const char16_t* end = c + k.text.size(); c != end; ++c)
+                h = (h ^ *c) * 1099511628211ULL;
             return h;
         }
         case 'n': return qHash(k.number);
@@ -181,8 +185,13 @@ public:
     }
     void setItem(const Variant& key, const Variant& value)
     {
+        Entry* e = find(key);
+        if (e && !e->item.isObject() && !e->item.isArray()) {
+            e->item = value; // letting go of text or a number runs no script code
+            return;
+        }
         vb::DeferReleases defer;
-        if (Entry* e = find(key))
+        if (e)
             e->item = value;
         else
             add(key, value);

@@ -99,7 +99,7 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
         return Flow::Normal;
     case Stmt::Kind::If:
         for (size_t i = 0; i < s.conds.size(); ++i) {
-            if (ifCondition(*s.conds[i], f))
+            if (f.resumeNext ? ifCondition(*s.conds[i], f) : condition(*s.conds[i], f))
                 return execBlock(s.blocks[i], f);
         }
         return s.hasElse ? execBlock(s.body, f) : Flow::Normal;
