@@ -15,6 +15,7 @@
 #include "designer/templates/designer_template_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/editors/frm_mod_ability.h"
+#include "encounter/encounter_window_parts.h"
 #include "generation/generate_command.h"
 #include "generation/option_panel/option_panel_wiring.h"
 #include "scripting/class_query_window.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     registerClassQueryWindowParts();
     registerStatBlockWindowParts();
     registerGameReadyCardParts();
+    registerEncounterWindowParts();
     installStatBlockServices();
     installNpcListKeepers();
     registerMainWindowScriptMembers();

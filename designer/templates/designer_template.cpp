@@ -173,7 +173,11 @@ QStringList TemplateLines(const forms::Form& window)
     return lines;
 }
 
-void ApplyTemplateLine(forms::Form& window, const QString& line)
+namespace {
+
+enum class Enhancement { ThirdPiece, SameAsItem };
+
+void applyLine(forms::Form& window, const QString& line, Enhancement enhancement)
 {
     const QStringList pieces = (line + u'=').split(u'=');
     const QString value = vb::Trim(pieces[1]);
@@ -182,10 +186,20 @@ void ApplyTemplateLine(forms::Form& window, const QString& line)
     const QString key = vb::Trim(pieces[0]).toLower();
     for (const TemplateKey& known : TemplateKeys()) {
         if (known.key.toLower() == key) {
-            apply(window, known, value, pieces.size() > 2 ? vb::Trim(pieces[2]) : QString());
+            const QString third = pieces.size() > 2 ? vb::Trim(pieces[2]) : QString();
+            apply(window, known, value, enhancement == Enhancement::SameAsItem ? value : third);
             return;
         }
     }
+}
+
+} // namespace
+
+void ApplyTemplateLine(forms::Form& window, const QString& line) { applyLine(window, line, Enhancement::ThirdPiece); }
+
+void ModifyDesignerLine(forms::Form& window, const QString& line)
+{
+    applyLine(window, line, Enhancement::SameAsItem);
 }
 
 QString WithTemplateExtension(const QString& path)

@@ -39,5 +39,10 @@ QStringList TemplateLines(const forms::Form& window);
 // passed over.
 void ApplyTemplateLine(forms::Form& window, const QString& line);
 
+// The same for a script's "ED.ModifyDesigner" line, except that an item
+// line gives its value to the item's enhancement box too and never reads a
+// third piece.
+void ModifyDesignerLine(forms::Form& window, const QString& line);
+
 // Path with ".SDT" appended unless it already ends in ".sdt" (any case).
 QString WithTemplateExtension(const QString& path);

@@ -19,7 +19,7 @@ int twipsToPixels(int twips);
 
 enum class ControlKind {
     Label, TextBox, ComboBox, ListBox, CheckBox, OptionButton, CommandButton,
-    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar, RichTextBox,
+    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar, RichTextBox, UserControl,
 };
 
 // A VB colour reference (&HBBGGRR).

@@ -3,11 +3,86 @@
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_tokens.h"
 #include "platform/richtext/rtf_writer.h"
+#include "platform/vb/vb_error.h"
 
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 namespace forms {
+
+namespace {
+
+class InputWatch : public QObject {
+public:
+    explicit InputWatch(RichTextBox& box) : box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            fire(box_.KeyUp);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            fire(box_.MouseUp);
+        return false;
+    }
+
+private:
+    RichTextBox& box_;
+};
+
+// The value every character of the selection shares (the caret's format when
+// nothing is selected); nothing when they differ.
+template <class T, class Get>
+std::optional<T> uniform(const QTextEdit& edit, Get get)
+{
+    const QTextCursor cursor = edit.textCursor();
+    if (!cursor.hasSelection())
+        return get(cursor.charFormat());
+    std::optional<T> shared;
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    for (QTextBlock block = edit.document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start || fragment.position() >= end)
+                continue;
+            const T value = get(fragment.charFormat());
+            if (shared && *shared != value)
+                return std::nullopt;
+            shared = value;
+        }
+    }
+    return shared ? shared : std::optional<T>(get(cursor.charFormat()));
+}
+
+template <class T, class Get>
+std::optional<T> uniformBlocks(const QTextEdit& edit, Get get)
+{
+    const QTextCursor cursor = edit.textCursor();
+    std::optional<T> shared;
+    QTextBlock block = edit.document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = edit.document()->findBlock(cursor.selectionEnd());
+    for (; block.isValid(); block = block.next()) {
+        const T value = get(block.blockFormat());
+        if (shared && *shared != value)
+            return std::nullopt;
+        shared = value;
+        if (block == last)
+            break;
+    }
+    return shared;
+}
+
+ColorRef colorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor qColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+} // namespace
 
 RichTextBox::RichTextBox(Form& form, const QString& name, QWidget* container, int index)
     : Control(form, name, index)
@@ -15,6 +90,36 @@ RichTextBox::RichTextBox(Form& form, const QString& name, QWidget* container, in
     edit_ = new QTextEdit(containerFor(container));
     edit_->setAcceptRichText(true);
     attach(edit_);
+    QObject::connect(edit_, &QTextEdit::textChanged, guard(), [this] {
+        if (maxLength_ > 0 && edit_->document()->characterCount() - 1 > maxLength_) {
+            ++quiet_;
+            edit_->textCursor().deletePreviousChar();
+            --quiet_;
+        }
+        if (quiet_ == 0)
+            fire(Change);
+    });
+    QObject::connect(edit_, &QTextEdit::cursorPositionChanged, guard(), [this] { fire(SelChange); });
+    QObject::connect(edit_, &QTextEdit::selectionChanged, guard(), [this] { fire(SelChange); });
+    auto* watch = new InputWatch(*this);
+    watch->setParent(guard());
+    edit_->installEventFilter(watch);
+    edit_->viewport()->installEventFilter(watch);
+}
+
+template <class F>
+void RichTextBox::changing(F&& edit)
+{
+    ++quiet_;
+    try {
+        edit();
+    } catch (...) {
+        --quiet_;
+        throw;
+    }
+    --quiet_;
+    if (quiet_ == 0)
+        fire(Change);
 }
 
 QString RichTextBox::Text() const { return edit_->toPlainText().replace(u'\n', QStringLiteral("\r\n")); }
@@ -23,17 +128,20 @@ void RichTextBox::setText(const QString& text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    edit_->setPlainText(plain);
+    changing([&] { edit_->setPlainText(plain); });
 }
 
-void RichTextBox::setFormattedText(const QString& html) { edit_->setHtml(html); }
+void RichTextBox::setFormattedText(const QString& html)
+{
+    changing([&] { edit_->setHtml(html); });
+}
 
 QString RichTextBox::TextRTF() const { return rtf::write(*edit_->document()); }
 
 void RichTextBox::setTextRTF(const QString& rtf)
 {
     if (rtf::looksLikeRtf(rtf))
-        rtf::read(rtf, *edit_->document());
+        changing([&] { rtf::read(rtf, *edit_->document()); });
     else
         setText(rtf);
 }
@@ -63,5 +171,171 @@ void RichTextBox::setSelLength(int length)
 }
 
 void RichTextBox::Copy() { edit_->copy(); }
+
+QString RichTextBox::SelText() const
+{
+    return edit_->textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"));
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    changing([&] {
+        QTextCursor cursor = edit_->textCursor();
+        cursor.insertText(plain);
+        edit_->setTextCursor(cursor);
+    });
+}
+
+void RichTextBox::mergeFormat(const QTextCharFormat& format) { edit_->mergeCurrentCharFormat(format); }
+
+std::optional<bool> RichTextBox::SelBold() const
+{
+    return uniform<bool>(*edit_, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeFormat(f);
+}
+
+std::optional<bool> RichTextBox::SelItalic() const
+{
+    return uniform<bool>(*edit_, [](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeFormat(f);
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const
+{
+    return uniform<bool>(*edit_, [](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeFormat(f);
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const
+{
+    return uniform<bool>(*edit_, [](const QTextCharFormat& f) { return f.fontStrikeOut(); });
+}
+
+void RichTextBox::setSelStrikeThru(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    mergeFormat(f);
+}
+
+std::optional<ColorRef> RichTextBox::SelColor() const
+{
+    return uniform<ColorRef>(*edit_, [](const QTextCharFormat& f) {
+        return f.foreground().style() == Qt::NoBrush ? ColorRef(0) : colorRef(f.foreground().color());
+    });
+}
+
+void RichTextBox::setSelColor(ColorRef color)
+{
+    QTextCharFormat f;
+    f.setForeground(qColor(color));
+    mergeFormat(f);
+}
+
+std::optional<QString> RichTextBox::SelFontName() const
+{
+    return uniform<QString>(*edit_, [](const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); });
+}
+
+void RichTextBox::setSelFontName(const QString& name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    mergeFormat(f);
+}
+
+std::optional<double> RichTextBox::SelFontSize() const
+{
+    return uniform<double>(*edit_, [](const QTextCharFormat& f) { return f.fontPointSize(); });
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeFormat(f);
+}
+
+std::optional<int> RichTextBox::SelAlignment() const
+{
+    return uniformBlocks<int>(*edit_, [](const QTextBlockFormat& f) {
+        const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+        return a & Qt::AlignHCenter ? 2 : a & (Qt::AlignRight | Qt::AlignTrailing) ? 1 : 0;
+    });
+}
+
+void RichTextBox::setSelAlignment(int alignment)
+{
+    QTextBlockFormat f;
+    f.setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    edit_->textCursor().mergeBlockFormat(f);
+}
+
+std::optional<int> RichTextBox::SelIndent() const
+{
+    return uniformBlocks<int>(*edit_, [](const QTextBlockFormat& f) { return int(f.leftMargin() * 20 + 0.5); });
+}
+
+void RichTextBox::setSelIndent(int twips)
+{
+    QTextBlockFormat f;
+    f.setLeftMargin(twips / 20.0);
+    edit_->textCursor().mergeBlockFormat(f);
+}
+
+void RichTextBox::setMaxLength(int length) { maxLength_ = std::max(length, 0); }
+
+int RichTextBox::BorderStyle() const { return edit_->frameShape() == QFrame::NoFrame ? 0 : 1; }
+
+void RichTextBox::setBorderStyle(int style)
+{
+    if (style != 0 && style != 1)
+        throw vb::VbError(380);
+    edit_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void RichTextBox::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw vb::VbError(75, QStringLiteral("Cannot open %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
+    if (rtf::looksLikeRtf(text))
+        setTextRTF(text);
+    else
+        setText(text);
+}
+
+void RichTextBox::SaveFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw vb::VbError(75, QStringLiteral("Cannot write %1").arg(path));
+    file.write(TextRTF().toLatin1());
+}
 
 } // namespace forms

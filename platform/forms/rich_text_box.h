@@ -1,8 +1,13 @@
 #pragma once
 // Rich-text box: formatted text with a selection; Copy puts the selection on
-// the clipboard as rich and as plain text.
+// the clipboard as rich and as plain text. The selection's character
+// attributes read as nothing when they differ within it.
 #include "platform/forms/control.h"
 
+#include <functional>
+#include <optional>
+
+class QTextCharFormat;
 class QTextEdit;
 
 namespace forms {
@@ -26,10 +31,57 @@ public:
     void setSelLength(int length);
     void Copy();
 
+    QString SelText() const;
+    void setSelText(const QString& text); // replaces the selection
+
+    std::optional<bool> SelBold() const;
+    void setSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    void setSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    void setSelUnderline(bool on);
+    std::optional<bool> SelStrikeThru() const;
+    void setSelStrikeThru(bool on);
+    std::optional<ColorRef> SelColor() const;
+    void setSelColor(ColorRef color);
+    std::optional<QString> SelFontName() const;
+    void setSelFontName(const QString& name);
+    std::optional<double> SelFontSize() const;
+    void setSelFontSize(double points);
+    // 0 left, 1 right, 2 centre; nothing when the paragraphs differ.
+    std::optional<int> SelAlignment() const;
+    void setSelAlignment(int alignment);
+    // Left indent of the selected paragraphs in twips; nothing when they differ.
+    std::optional<int> SelIndent() const;
+    void setSelIndent(int twips);
+
+    // 0 no limit.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    int BorderStyle() const;
+    void setBorderStyle(int style); // 0 none, 1 single; others raise error 380
+
+    // Reads an RTF file, or a file of plain text, replacing the content;
+    // writes the content as RTF. Failures raise a VbError.
+    void LoadFile(const QString& path);
+    void SaveFile(const QString& path) const;
+
+    // Change fires once per change of the content, by the user or by code.
+    std::function<void()> Change;
+    std::function<void()> SelChange;
+    std::function<void()> KeyUp;
+    std::function<void()> MouseUp;
+
     QTextEdit* textEdit() const { return edit_; }
 
 private:
+    template <class F>
+    void changing(F&& edit);
+    void mergeFormat(const QTextCharFormat& format);
+
     QTextEdit* edit_;
+    int maxLength_ = 0;
+    int quiet_ = 0; // changes made by code fire Change once, at their end
 };
 
 } // namespace forms

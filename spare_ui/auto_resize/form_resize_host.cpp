@@ -27,6 +27,7 @@ QString kindNameOf(forms::ControlKind kind)
     case forms::ControlKind::TabStrip: return QStringLiteral("SSTab");
     case forms::ControlKind::ProgressBar: return QStringLiteral("ProgressBar");
     case forms::ControlKind::RichTextBox: return QStringLiteral("RichTextBox");
+    case forms::ControlKind::UserControl: return QStringLiteral("UserControl");
     }
     return QString();
 }

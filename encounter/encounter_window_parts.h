@@ -1,0 +1,3 @@
+#pragma once
+// Adds the encounter tab's editor "EDEdit" to the main window.
+void registerEncounterWindowParts();
