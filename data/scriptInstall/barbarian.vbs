@@ -2,9 +2,30 @@
 ' BarbarianLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub BarbarianSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Barbarian", level, "d12", "fort"
+    ClassArmour 2, 1
+    Designer.AddWeapons "Greataxe, Battleaxe, Greatsword, Longbow", "common"
+    Designer.AddWeapons "Handaxe, Javelin, Falchion", "uncommon"
 End Sub
 
 Sub BarbarianLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Good", "fort"
+    If level = 1 Then
+        ClassQuality "fast movement", 0
+        NPC.AlterMovement "ground", 10
+    End If
+    If level = 1 Or level Mod 4 = 0 Then ClassUses "Rage", 1 + level \ 4, "day"
+    If level = 2 Then ClassQuality "uncanny dodge", 0
+    If ClassEvery(level, 3, 3) Then ClassQuality "trap sense", level \ 3
+    If level = 5 Then ClassQualityUpgrade "uncanny dodge", "improved uncanny dodge"
+    If ClassEvery(level, 7, 3) Then ClassDamageReduction (level - 4) \ 3
+    If level = 11 Then ClassQuality "greater rage", 0
+    If level = 14 Then ClassQuality "indomitable will", 0
+    If level = 17 Then ClassQuality "tireless rage", 0
+    If level = 20 Then NPC.AlterSQ "greater rage", "mighty rage", ""
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 4 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

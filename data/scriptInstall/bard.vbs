@@ -4,13 +4,34 @@
 Dim BardSlot
 
 Sub BardSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Bard", level, "d6", "reflex will"
     BardSlot = slot
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
+    ClassArmour 1, 1
+    Designer.AddWeapons "Longsword, Rapier, Shortbow", "common"
+    Designer.AddWeapons "Short Sword, Whip, Light Crossbow", "uncommon"
 End Sub
 
 Sub BardLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "reflex will"
+    ClassUses "Bardic Music", level, "day"
+    ClassQuality "bardic knowledge", level
+    If level = 1 Then
+        ClassQuality "countersong", 0
+        ClassQuality "fascinate", 0
+    End If
+    If level = 1 Or level = 8 Or level = 14 Or level = 20 Then ClassQuality "inspire courage", BardCourage(level)
+    If level = 3 Then ClassQuality "inspire competence", 0
+    If level = 6 Then ClassQuality "suggestion", 0
+    If level = 9 Then ClassQuality "inspire greatness", 0
+    If level = 12 Then ClassQuality "song of freedom", 0
+    If level = 15 Then ClassQuality "inspire heroics", 0
+    If level = 18 Then ClassQuality "mass suggestion", 0
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 6 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -87,4 +108,13 @@ Function BardSpellsKnown(level)
         "6,5,5,5,5,4,4,-1,-1,-1", _
         "6,5,5,5,5,5,4,-1,-1,-1")
     BardSpellsKnown = rows(row - 1)
+End Function
+
+' Inspire courage: +1 at first level, +2 at 8th, +3 at 14th, +4 at 20th.
+Function BardCourage(level)
+    If level < 8 Then
+        BardCourage = 1
+    Else
+        BardCourage = (level + 4) \ 6
+    End If
 End Function

@@ -4,19 +4,28 @@
 Dim ClericSlot
 
 Sub ClericSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Cleric", level, "d8", "fort will"
     ClericSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "clericspells.txt"
     ClericDomains slot
-    ' Any armour and any shield but a tower shield; simple weapons, the mace first.
-    NPC.ArmorType = 3
-    NPC.ShieldType = 1
-    Designer.AddWeapons "Heavy Mace, Light Mace, Light Crossbow", "common"
-    Designer.AddWeapons "Morningstar, Club", "uncommon"
+    ClassArmour 3, 1
+    Designer.AddWeapons "Heavy Mace, Morningstar, Light Crossbow", "common"
+    Designer.AddWeapons "Light Mace, Quarterstaff, Club, Spear", "uncommon"
 End Sub
 
 Sub ClericLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "fort will"
+    If level = 1 Then ClassQuality "aura", 0
+    If InStr(LCase(NPC.Alignment), "evil") > 0 Then
+        ClassTurnUndead "Rebuke Undead"
+    Else
+        ClassTurnUndead "Turn Undead"
+    End If
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

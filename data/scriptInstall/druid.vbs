@@ -4,13 +4,40 @@
 Dim DruidSlot
 
 Sub DruidSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Druid", level, "d8", "fort will"
     DruidSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "druidspells.txt"
+    ClassArmour 2, 1
+    Designer.AddWeapons "Scimitar, Quarterstaff, Sling", "common"
+    Designer.AddWeapons "Club, Spear, Sickle, Shortspear, Dart", "uncommon"
 End Sub
 
 Sub DruidLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "fort will"
+    If level = 1 Then
+        ClassQuality "animal companion", 0
+        ClassQuality "nature sense", 0
+        ClassQuality "wild empathy", 0
+    End If
+    If level = 2 Then ClassQuality "woodland stride", 0
+    If level = 3 Then ClassQuality "trackless step", 0
+    If level = 4 Then ClassQuality "resist nature's lure", 0
+    If level >= 5 Then ClassUses "Wild Shape", DruidWildShapes(level), "day"
+    If level = 8 Then ClassQuality "wild shape (Large)", 0
+    If level = 9 Then ClassQuality "venom immunity", 0
+    If level = 11 Then ClassQuality "wild shape (Tiny)", 0
+    If level = 12 Then ClassQuality "wild shape (plant)", 0
+    If level = 13 Then ClassQuality "a thousand faces", 0
+    If level = 15 Then
+        ClassQuality "timeless body", 0
+        ClassQuality "wild shape (Huge)", 0
+    End If
+    If level = 16 Or level = 18 Or level = 20 Then ClassUses "Elemental Wild Shape", (level - 14) \ 2, "day"
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 4 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -60,4 +87,19 @@ Function DruidSpellsPerDay(level)
         "6,5,5,5,5,5,4,4,3,3", _
         "6,5,5,5,5,5,4,4,4,4")
     DruidSpellsPerDay = rows(row - 1)
+End Function
+
+' Wild shapes a day by druid level.
+Function DruidWildShapes(level)
+    If level >= 18 Then
+        DruidWildShapes = 6
+    ElseIf level >= 14 Then
+        DruidWildShapes = 5
+    ElseIf level >= 10 Then
+        DruidWildShapes = 4
+    ElseIf level >= 7 Then
+        DruidWildShapes = 3
+    Else
+        DruidWildShapes = level - 4
+    End If
 End Function

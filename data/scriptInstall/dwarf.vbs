@@ -1,14 +1,35 @@
 ' Dwarf: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Dwarf"
+    NPC.RacialName "Dwarf", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Dwarf"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 20
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "dwarf_female.txt" Else NPC.NameRuleFile = "dwarf_male.txt"
+    NPC.StatModifier "Con", 2
+    NPC.StatModifier "Cha", -2
+    NPC.SetVision "darkvision", "60"
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Dwarven"
+    NPC.SetBonusLanguages "Giant, Gnome, Goblin, Orc, Terran, Undercommon"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Fighter"
     ' Armour and heavy loads do not slow a dwarf.
     NPC.ArmoredSpeed = True
+    NPC.WeaponFamiliarity "Dwarven Waraxe"
+    NPC.WeaponFamiliarity "Dwarven Urgrosh"
+    RacialTrait "stonecunning"
+    RacialTrait "stability"
+    RacialTrait "+2 on saves against poison, spells and spell-like abilities"
+    RacialTrait "+1 on attacks against orcs and goblinoids"
+    RacialTrait "+4 dodge bonus to AC against giants"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
 End Sub

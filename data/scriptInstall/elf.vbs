@@ -1,12 +1,32 @@
 ' Elf: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Elf"
+    NPC.RacialName "Elf", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Elf"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 30
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "elf_female.txt" Else NPC.NameRuleFile = "elf_male.txt"
+    NPC.StatModifier "Dex", 2
+    NPC.StatModifier "Con", -2
+    NPC.SetVision "low-light vision", "0"
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Elven"
+    NPC.SetBonusLanguages "Draconic, Gnoll, Gnome, Goblin, Orc, Sylvan"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Wizard"
+    NPC.WeaponFamiliarity "Longsword"
+    NPC.WeaponFamiliarity "Rapier"
+    NPC.WeaponFamiliarity "Longbow"
+    NPC.WeaponFamiliarity "Shortbow"
+    RacialTrait "immunity to sleep effects"
+    RacialTrait "+2 on saves against enchantments"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
 End Sub

@@ -2,19 +2,21 @@
 ' FighterLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub FighterSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Fighter", level, "d10", "fort"
     ' Every armour up to heavy, and any shield but a tower shield.
-    NPC.ArmorType = 3
-    NPC.ShieldType = 1
+    ClassArmour 3, 1
     ' Martial weapons a fighter reaches for first; others stay possible but rare.
     Designer.AddWeapons "Longsword, Battleaxe, Warhammer, Greatsword, Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Heavy Crossbow", "uncommon"
 End Sub
 
 Sub FighterLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Good", "fort"
     ' A bonus feat at first level and at every even level.
-    If NPC.WorkingClassLevel = 1 Or NPC.WorkingClassLevel Mod 2 = 0 Then
-        NPC.FeatCount = NPC.FeatCount + 1
-    End If
+    If level = 1 Or level Mod 2 = 0 Then NPC.FeatCount = NPC.FeatCount + 1
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

@@ -1,12 +1,28 @@
 ' Halfling: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Halfling"
+    NPC.RacialName "Halfling", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Halfling"
     NPC.RaceSize = "Small"
     NPC.SizeModifier = 1
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 20
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "halfling_female.txt" Else NPC.NameRuleFile = "halfling_male.txt"
+    NPC.StatModifier "Dex", 2
+    NPC.StatModifier "Str", -2
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Halfling"
+    NPC.SetBonusLanguages "Dwarven, Elven, Gnome, Goblin, Orc"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Rogue"
+    NPC.RacialResist "all", 1
+    RacialTrait "+2 morale bonus on saves against fear"
+    RacialTrait "+1 on attacks with thrown weapons and slings"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
 End Sub

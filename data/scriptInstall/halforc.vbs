@@ -1,12 +1,28 @@
 ' Half-Orc: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Half-Orc"
+    NPC.RacialName "Half-Orc", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Orc"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 30
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "halforc_female.txt" Else NPC.NameRuleFile = "halforc_male.txt"
+    NPC.StatModifier "Str", 2
+    NPC.StatModifier "Int", -2
+    NPC.StatModifier "Cha", -2
+    NPC.SetVision "darkvision", "60"
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Orc"
+    NPC.SetBonusLanguages "Draconic, Giant, Gnoll, Goblin, Abyssal"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Barbarian"
+    RacialTrait "orc blood"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
 End Sub

@@ -1,16 +1,21 @@
 ' Human: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Human"
+    NPC.RacialName "Human", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Human"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 30
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "human_female.txt" Else NPC.NameRuleFile = "human_male.txt"
-    ' Humans gain one extra skill point a level (four at first level) and one
-    ' extra feat at first level.
+    NPC.SetLanguages "Common"
+    NPC.SetBonusLanguages "Abyssal, Aquan, Auran, Celestial, Draconic, Dwarven, Elven, Giant, Gnoll, Gnome, Goblin, Halfling, Ignan, Infernal, Orc, Sylvan, Terran, Undercommon"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "any"
+    ' One extra skill point a level (four at first level) and one extra
+    ' feat at first level.
     NPC.SkillPointsPerLevel = 1
     NPC.FeatCount = NPC.FeatCount + 1
 End Sub

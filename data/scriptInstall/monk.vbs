@@ -2,12 +2,50 @@
 ' MonkLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub MonkSetup(slot, level)
-End Sub
-
-Sub MonkLevelUp()
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Monk", level, "d8", "fort reflex will"
     ' Monks fight unarmoured.
     NPC.ArmorType = -1
     NPC.ShieldType = -1
+    Designer.AddWeapons "Quarterstaff, Kama, Siangham", "common"
+    Designer.AddWeapons "Nunchaku, Sai, Shuriken, Sling, Javelin", "uncommon"
+End Sub
+
+Sub MonkLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "fort reflex will"
+    ' Bonus feats at levels 1, 2 and 6.
+    If level = 1 Or level = 2 Or level = 6 Then NPC.FeatCount = NPC.FeatCount + 1
+    If level = 1 Then ClassAttack "Flurry of Blows"
+    If level = 1 Or level Mod 4 = 0 Then MonkUnarmedStrike level
+    If level = 2 Then ClassQuality "evasion", 0
+    If level Mod 3 = 0 And level <= 18 Then
+        If level = 3 Then ClassQuality "fast movement", 0
+        NPC.AlterMovement "ground", 10
+    End If
+    If level = 3 Then ClassQuality "still mind", 0
+    If level = 4 Then ClassQuality "ki strike (magic)", 0
+    If level = 10 Then NPC.AlterSQ "ki strike (magic)", "ki strike (magic, lawful)", ""
+    If level = 16 Then NPC.AlterSQ "ki strike (magic, lawful)", "ki strike (magic, lawful, adamantine)", ""
+    If level >= 4 And level Mod 2 = 0 And level < 20 Then ClassQuality "slow fall", level * 5
+    If level = 20 Then NPC.AlterSQ "slow fall", "slow fall (any distance)", ""
+    If level = 5 Then ClassQuality "purity of body", 0
+    If level = 7 Then ClassQuality "wholeness of body", 0
+    If level = 9 Then NPC.AlterSQ "evasion", "improved evasion", ""
+    If level = 11 Then ClassQuality "diamond body", 0
+    If level = 12 Then ClassQuality "abundant step", 0
+    If level >= 13 Then NPC.SetQuality "spell resistance", "spell resistance", CStr(10 + level), "", "add"
+    If level = 15 Then ClassUses "Quivering Palm", 1, "week"
+    If level = 17 Then
+        ClassQuality "timeless body", 0
+        ClassQuality "tongue of the sun and moon", 0
+    End If
+    If level = 19 Then ClassQuality "empty body", 0
+    If level = 20 Then
+        ClassQuality "perfect self", 0
+        NPC.SetQuality "magic", "damage reduction", "10", "", "add"
+    End If
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 4 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -18,3 +56,15 @@ End Sub
 Function StatPriority()
     StatPriority = Array("Wis", "Dex", "Str", "Con", "Int", "Cha")
 End Function
+
+' Unarmed strike damage of a Medium monk by level.
+Sub MonkUnarmedStrike(level)
+    Dim steps, dice
+    steps = Array("1d6", "1d8", "1d10", "2d6", "2d8", "2d10")
+    dice = steps(level \ 4)
+    If NPC.CheckSA("Unarmed Strike") Then
+        NPC.SetAbilityExt "Unarmed Strike", "Unarmed strike deals " & dice & " damage."
+    Else
+        NPC.SetAbility "Unarmed Strike", "class", "0", "", "Unarmed strike deals " & dice & " damage."
+    End If
+End Sub

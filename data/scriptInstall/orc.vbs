@@ -1,12 +1,29 @@
 ' Orc: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
-    NPC.RaceName = "Orc"
+    NPC.RacialName "Orc", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Orc"
     NPC.RaceSize = "Medium"
     NPC.SizeModifier = 0
     NPC.Space = "5"
     NPC.Reach = "5"
+    NPC.SetMovement "Ground", 30
     If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "orc_female.txt" Else NPC.NameRuleFile = "orc_male.txt"
+    NPC.StatModifier "Str", 4
+    NPC.StatModifier "Int", -2
+    NPC.StatModifier "Wis", -2
+    NPC.StatModifier "Cha", -2
+    NPC.SetVision "darkvision", "60"
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Orc"
+    NPC.SetBonusLanguages "Dwarven, Giant, Gnoll, Goblin, Undercommon"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Barbarian"
+    RacialTrait "light sensitivity"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
 End Sub

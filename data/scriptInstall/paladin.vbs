@@ -4,13 +4,35 @@
 Dim PaladinSlot
 
 Sub PaladinSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Paladin", level, "d10", "fort"
     PaladinSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "paladinspells.txt"
+    ClassArmour 3, 1
+    Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
+    Designer.AddWeapons "Warhammer, Greatsword, Heavy Crossbow", "uncommon"
 End Sub
 
 Sub PaladinLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Good", "fort"
+    If level = 1 Then
+        ClassQuality "aura of good", 0
+        ClassQuality "detect evil", 0
+    End If
+    If level = 1 Or level Mod 5 = 0 Then ClassUses "Smite Evil", 1 + level \ 5, "day"
+    If level = 2 Then ClassQuality "divine grace", 0
+    If level >= 2 Then PaladinLayOnHands level
+    If level = 3 Then
+        ClassQuality "aura of courage", 0
+        ClassQuality "divine health", 0
+    End If
+    If level >= 4 Then ClassTurnUndead "Turn Undead"
+    If level = 5 Then ClassQuality "special mount", 0
+    If ClassEvery(level, 6, 3) Then ClassUses "Remove Disease", (level - 3) \ 3, "week"
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -61,3 +83,12 @@ Function PaladinSpellsPerDay(level)
         "-1,3,3,3,3,-1,-1,-1,-1,-1")
     PaladinSpellsPerDay = rows(row - 1)
 End Function
+
+' Lay on hands heals level times the Charisma modifier a day (at least the level).
+Sub PaladinLayOnHands(level)
+    Dim points
+    points = level * NPC.GetStatBonus("Cha")
+    If points < level Then points = level
+    ClassQuality "lay on hands", 0
+    NPC.SetQualityExt "lay on hands", "(" & points & " hp/day)"
+End Sub

@@ -4,13 +4,38 @@
 Dim RangerSlot
 
 Sub RangerSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Ranger", level, "d8", "fort reflex"
     RangerSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "rangerspells.txt"
+    ClassArmour 1, 1
+    Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
+    Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
+    RangerStyle = "archery"
+    If Designer.RandomDice("1d2") = 2 Then RangerStyle = "two-weapon"
 End Sub
 
 Sub RangerLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Good", "fort reflex"
+    If level = 1 Or level Mod 5 = 0 Then RangerFavoredEnemy
+    If level = 1 Then
+        ClassQuality "track", 0
+        ClassQuality "wild empathy", 0
+    End If
+    If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
+    If level = 3 Then ClassQuality "endurance", 0
+    If level = 4 Then ClassQuality "animal companion", 0
+    If level = 6 Then NPC.AlterSQ "combat style (" & RangerStyle & ")", "improved combat style (" & RangerStyle & ")", ""
+    If level = 7 Then ClassQuality "woodland stride", 0
+    If level = 8 Then ClassQuality "swift tracker", 0
+    If level = 9 Then ClassQuality "evasion", 0
+    If level = 11 Then NPC.AlterSQ "improved combat style (" & RangerStyle & ")", "combat style mastery (" & RangerStyle & ")", ""
+    If level = 13 Then ClassQuality "camouflage", 0
+    If level = 17 Then ClassQuality "hide in plain sight", 0
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 6 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -60,4 +85,39 @@ Function RangerSpellsPerDay(level)
         "-1,3,3,3,2,-1,-1,-1,-1,-1", _
         "-1,3,3,3,3,-1,-1,-1,-1,-1")
     RangerSpellsPerDay = rows(row - 1)
+End Function
+
+' Favoured enemies: a new one at 1, 5, 10, 15 and 20, each time one of the
+' earlier ones gains +2 as well.
+Dim RangerEnemies(4), RangerBonus(4), RangerEnemyCount, RangerStyle
+
+Function RangerEnemyName(i)
+    RangerEnemyName = "Favored Enemy " & RangerEnemies(i) & " +" & RangerBonus(i)
+End Function
+
+Sub RangerFavoredEnemy()
+    Dim choices, pick, raised, oldName
+    choices = Array("aberrations", "animals", "constructs", "dragons", "elementals", "giants", "humanoids (goblinoid)", _
+        "humanoids (orc)", "humanoids (human)", "magical beasts", "monstrous humanoids", "outsiders (evil)", "undead", "vermin")
+    If RangerEnemyCount > 0 Then
+        raised = Designer.RandomDice("1d" & RangerEnemyCount) - 1
+        oldName = RangerEnemyName(raised)
+        RangerBonus(raised) = RangerBonus(raised) + 2
+        NPC.AlterSA oldName, RangerEnemyName(raised), ""
+    End If
+    Do
+        pick = choices(Designer.RandomDice("1d" & (UBound(choices) + 1)) - 1)
+    Loop While RangerKnowsEnemy(pick)
+    RangerEnemies(RangerEnemyCount) = pick
+    RangerBonus(RangerEnemyCount) = 2
+    ClassAttack RangerEnemyName(RangerEnemyCount)
+    RangerEnemyCount = RangerEnemyCount + 1
+End Sub
+
+Function RangerKnowsEnemy(name)
+    Dim i
+    RangerKnowsEnemy = False
+    For i = 0 To RangerEnemyCount - 1
+        If RangerEnemies(i) = name Then RangerKnowsEnemy = True
+    Next
 End Function

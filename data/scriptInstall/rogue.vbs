@@ -2,9 +2,24 @@
 ' RogueLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub RogueSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Rogue", level, "d6", "reflex"
+    ClassArmour 1, 0
+    Designer.AddWeapons "Rapier, Short Sword, Shortbow", "common"
+    Designer.AddWeapons "Dagger, Hand Crossbow, Sap, Light Crossbow", "uncommon"
 End Sub
 
 Sub RogueLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "reflex"
+    If level Mod 2 = 1 Then ClassUses "Sneak Attack", (level + 1) \ 2, "d6"
+    If level = 1 Then ClassQuality "trapfinding", 0
+    If level = 2 Then ClassQuality "evasion", 0
+    If ClassEvery(level, 3, 3) Then ClassQuality "trap sense", level \ 3
+    If level = 4 Then ClassQuality "uncanny dodge", 0
+    If level = 8 Then ClassQualityUpgrade "uncanny dodge", "improved uncanny dodge"
+    If ClassEvery(level, 10, 3) Then RogueSpecialAbility
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 8 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -15,3 +30,20 @@ End Sub
 Function StatPriority()
     StatPriority = Array("Dex", "Int", "Con", "Str", "Cha", "Wis")
 End Function
+
+' One rogue special ability the character lacks, at 10, 13, 16 and 19.
+Sub RogueSpecialAbility()
+    Dim choices, pick, tries
+    choices = Array("crippling strike", "defensive roll", "improved evasion", "opportunist", "skill mastery", "slippery mind")
+    For tries = 1 To 20
+        pick = choices(Designer.RandomDice("1d6") - 1)
+        If Not NPC.CheckSQ(pick) Then
+            If pick = "improved evasion" Then
+                ClassQualityUpgrade "evasion", pick
+            Else
+                ClassQuality pick, 0
+            End If
+            Exit Sub
+        End If
+    Next
+End Sub

@@ -4,16 +4,23 @@
 Dim SorcererSlot
 
 Sub SorcererSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Sorcerer", level, "d4", "will"
     NPC.SpellInfoLine "Spells known, cast spontaneously"
     SorcererSlot = slot
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    ' Simple weapons a spellcaster carries for an emergency.
+    ClassArmour 0, 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
+    Designer.AddWeapons "Spear, Club, Sling", "uncommon"
 End Sub
 
 Sub SorcererLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Poor", "will"
+    If level = 1 Then ClassQuality "summon familiar", 0
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

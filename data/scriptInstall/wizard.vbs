@@ -4,20 +4,25 @@
 Dim WizardSlot
 
 Sub WizardSetup(slot, level)
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Class", "Wizard", level, "d4", "will"
     NPC.SpellInfoLine "Spells prepared from a spellbook"
     WizardSlot = slot
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    ' Simple weapons a spellcaster carries for an emergency.
+    ClassArmour 0, 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
+    Designer.AddWeapons "Club, Heavy Crossbow", "uncommon"
 End Sub
 
 Sub WizardLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Poor", "will"
+    If level = 1 Then ClassQuality "summon familiar", 0
     ' A bonus feat at every fifth level.
-    If NPC.WorkingClassLevel Mod 5 = 0 Then
-        NPC.FeatCount = NPC.FeatCount + 1
-    End If
+    If level Mod 5 = 0 Then NPC.FeatCount = NPC.FeatCount + 1
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

@@ -1,0 +1,110 @@
+' Shared steps of the class scripts. A class script's Setup pulls this file in
+' with NPC.IncludeClass "classbase.vbs"; its LevelUp then calls the helpers.
+
+' Fills the class slot (name, kind, level, hit die) and records the save
+' progressions; good saves are named in goodSaves ("fort", "reflex", "will").
+Sub ClassBase(slot, kind, name, level, hitDie, goodSaves)
+    Designer.ClassSetup slot, kind, name, level, hitDie
+    ClassBaseSaves goodSaves
+End Sub
+
+Sub ClassBaseSaves(goodSaves)
+    Dim word
+    For Each word In Array("fort", "reflex", "will")
+        If InStr(goodSaves, word) > 0 Then
+            Designer.ResistType word, "Good"
+        Else
+            Designer.ResistType word, "Poor"
+        End If
+    Next
+End Sub
+
+' Base attack of a class level count: "Good" (1 a level), "Average" (3 in 4)
+' or "Poor" (1 in 2).
+Function ClassAttackAt(kind, level)
+    If kind = "Good" Then
+        ClassAttackAt = level
+    ElseIf kind = "Average" Then
+        ClassAttackAt = (level * 3) \ 4
+    Else
+        ClassAttackAt = level \ 2
+    End If
+End Function
+
+' Base save of a class level count on the good or poor progression.
+Function ClassSaveAt(good, level)
+    If level < 1 Then
+        ClassSaveAt = 0
+    ElseIf good Then
+        ClassSaveAt = 2 + level \ 2
+    Else
+        ClassSaveAt = level \ 3
+    End If
+End Function
+
+' One class level's attack and save steps. Past character level 20 the class
+' tables stop and the epic bonuses take over.
+Sub ClassLevelNumbers(attackKind, goodSaves)
+    Dim level, word
+    If NPC.WorkingNPCLevel > 20 Then
+        Designer.DoEpicNumbers NPC.WorkingNPCLevel
+        Exit Sub
+    End If
+    level = NPC.WorkingClassLevel
+    NPC.AddBAB ClassAttackAt(attackKind, level) - ClassAttackAt(attackKind, level - 1)
+    For Each word In Array("fort", "reflex", "will")
+        NPC.AddResist word, ClassSaveAt(InStr(goodSaves, word) > 0, level) - ClassSaveAt(InStr(goodSaves, word) > 0, level - 1)
+    Next
+End Sub
+
+' A special attack with a number of uses (or dice) raised to total.
+Sub ClassUses(name, total, perWhat)
+    Dim have
+    have = 0
+    If NPC.CheckSA(name) Then have = NPC.AbilityPer(name)
+    If total > have Then NPC.SetAbility name, "class", CStr(total - have), perWhat, ""
+End Sub
+
+' A special attack without uses, added once.
+Sub ClassAttack(name)
+    If Not NPC.CheckSA(name) Then NPC.SetAbility name, "class", "0", "", ""
+End Sub
+
+' A special quality; a value of 0 shows the name alone.
+Sub ClassQuality(name, value)
+    NPC.SetQuality name, "", CStr(value), "", "add"
+End Sub
+
+' Renames a quality when the character has it, else adds the new one.
+Sub ClassQualityUpgrade(oldName, newName)
+    If NPC.CheckSQ(oldName) Then
+        NPC.AlterSQ oldName, newName, ""
+    ElseIf Not NPC.CheckSQ(newName) Then
+        ClassQuality newName, 0
+    End If
+End Sub
+
+' Damage reduction that nothing (the "-") overcomes.
+Sub ClassDamageReduction(amount)
+    NPC.SetQuality "-", "damage reduction", CStr(amount), "", "add"
+End Sub
+
+' Uses a day of turn or rebuke undead: 3 plus the Charisma modifier.
+Sub ClassTurnUndead(name)
+    Dim uses
+    uses = 3 + NPC.GetStatBonus("Cha")
+    If uses < 1 Then uses = 1
+    ClassUses name, uses, "day"
+End Sub
+
+' True at level first and every stepSize levels after it.
+Function ClassEvery(level, first, stepSize)
+    ClassEvery = level >= first And (level - first) Mod stepSize = 0
+End Function
+
+' Raises the heaviest armour and the shield use the character may have; a
+' second class never lowers what the first allowed.
+Sub ClassArmour(armour, shield)
+    If NPC.ArmorType < armour Then NPC.ArmorType = armour
+    If NPC.ShieldType < shield Then NPC.ShieldType = shield
+End Sub

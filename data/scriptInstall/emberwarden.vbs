@@ -1,0 +1,33 @@
+' Emberhold Warden: prestige class. Sworn defenders of the hearth-towns, who
+' hold a gate or a bridge against any odds. Five levels.
+' EmberwardenPreReq runs before any class levels are built: the character
+' needs five levels of a class that fights in the front line.
+Sub EmberwardenPreReq(slot, level)
+    Dim martial
+    martial = NPC.IsClass("Fighter") + NPC.IsClass("Paladin") + NPC.IsClass("Barbarian") + NPC.IsClass("Ranger")
+    If martial < 5 Then
+        Designer.PRCFailedtoQualify "Emberhold Warden needs five levels of fighter, paladin, barbarian or ranger"
+        level = 0
+    End If
+End Sub
+
+Sub EmberwardenSetup(slot, level)
+    If level < 1 Then Exit Sub
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Prestige Class", "Emberhold Warden", level, "d10", "fort will"
+    ClassArmour 3, 1
+    Designer.AddWeapons "Longsword, Warhammer, Heavy Mace", "common"
+End Sub
+
+Sub EmberwardenLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Good", "fort will"
+    If level Mod 2 = 1 Then ClassUses "Warden's Stand", (level + 1) \ 2, "day"
+    If level = 2 Then ClassQuality "hearthward aura", 0
+    If level = 4 Then ClassDamageReduction 2
+    If level = 5 Then ClassQuality "unbroken gate", 0
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Fighter", 2
+End Sub

@@ -1,0 +1,34 @@
+' Gnome: race script. RaceScript runs once per character, after the ability
+' scores are rolled.
+Sub RaceScript()
+    NPC.RacialName "Gnome", "Humanoid"
+    NPC.RaceType = "Humanoid"
+    NPC.RaceSubType = "Gnome"
+    NPC.RaceSize = "Small"
+    NPC.SizeModifier = 1
+    NPC.Space = "5"
+    NPC.Reach = "5"
+    NPC.SetMovement "Ground", 20
+    If LCase(NPC.NPCSex) = "female" Then NPC.NameRuleFile = "gnome_female.txt" Else NPC.NameRuleFile = "gnome_male.txt"
+    NPC.StatModifier "Con", 2
+    NPC.StatModifier "Str", -2
+    NPC.SetVision "low-light vision", "0"
+    NPC.SetLanguages "Common"
+    NPC.SetLanguages "Gnome"
+    NPC.SetBonusLanguages "Draconic, Dwarven, Elven, Giant, Goblin, Orc"
+    ' Favoured class, read by the multiclass rules of the setting.
+    Designer.AddTDS "Race", "FavoredClass", "Bard"
+    NPC.WeaponFamiliarity "Gnome Hooked Hammer"
+    RacialTrait "+2 on saves against illusions"
+    RacialTrait "+1 on attacks against kobolds and goblinoids"
+    RacialTrait "+4 dodge bonus to AC against giants"
+    ' Speak with burrowing mammals once a day; with Charisma 10 or more also
+    ' dancing lights, ghost sound and prestidigitation once a day each.
+    RacialTrait "speak with animals (burrowing mammals) 1/day"
+    If NPC.GetStat("Cha") >= 10 Then RacialTrait "dancing lights, ghost sound, prestidigitation 1/day each"
+End Sub
+
+' A racial trait shown among the special qualities.
+Sub RacialTrait(text)
+    NPC.SetQuality text, "racial", "", "", "add"
+End Sub

@@ -1,0 +1,34 @@
+' Roadwarden Scout: prestige class. Outriders who keep the trade roads of
+' Emberhold free of bandits. Five levels.
+' RoadwardenPreReq runs before any class levels are built: the character
+' needs five levels of rogue or ranger.
+Sub RoadwardenPreReq(slot, level)
+    If NPC.IsClass("Rogue") + NPC.IsClass("Ranger") < 5 Then
+        Designer.PRCFailedtoQualify "Roadwarden Scout needs five levels of rogue or ranger"
+        level = 0
+    End If
+End Sub
+
+Sub RoadwardenSetup(slot, level)
+    If level < 1 Then Exit Sub
+    NPC.IncludeClass "classbase.vbs"
+    ClassBase slot, "Prestige Class", "Roadwarden Scout", level, "d8", "reflex"
+    ClassArmour 1, 0
+    Designer.AddWeapons "Short Sword, Shortbow, Light Crossbow", "common"
+End Sub
+
+Sub RoadwardenLevelUp()
+    Dim level
+    level = NPC.WorkingClassLevel
+    ClassLevelNumbers "Average", "reflex"
+    If level = 1 Then
+        ClassQuality "swift stride", 0
+        NPC.AlterMovement "ground", 10
+    End If
+    If level Mod 2 = 0 Then ClassUses "Sneak Attack", NPC.AbilityPer("Sneak Attack") + 1, "d6"
+    If level = 3 Then ClassQuality "roadwise", 0
+    If level = 5 Then ClassQuality "ambush sense", 0
+    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
+    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.ClassSkills "Rogue", 6
+End Sub

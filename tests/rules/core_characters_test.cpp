@@ -1,0 +1,208 @@
+// "Generate NPC" on the bundled setting for every core class at several levels
+// and for every core race: no script error, and the class tables show in the
+// hit dice, base attack, base saves and hit points.
+#include "equipment/aspects.h"
+#include "tests/designer/templates/program_window.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct ClassTable {
+    const char* name;
+    int die;
+    enum { Poor, Average, Good } attack;
+    bool fort, reflex, will;
+};
+
+const ClassTable Classes[] = {
+    {"Barbarian", 12, ClassTable::Good, true, false, false},
+    {"Bard", 6, ClassTable::Average, false, true, true},
+    {"Cleric", 8, ClassTable::Average, true, false, true},
+    {"Druid", 8, ClassTable::Average, true, false, true},
+    {"Fighter", 10, ClassTable::Good, true, false, false},
+    {"Monk", 8, ClassTable::Average, true, true, true},
+    {"Paladin", 10, ClassTable::Good, true, false, false},
+    {"Ranger", 8, ClassTable::Good, true, true, false},
+    {"Rogue", 6, ClassTable::Average, false, true, false},
+    {"Sorcerer", 4, ClassTable::Poor, false, false, true},
+    {"Wizard", 4, ClassTable::Poor, false, false, true},
+};
+
+int attackAt(const ClassTable& table, int level)
+{
+    switch (table.attack) {
+    case ClassTable::Good:
+        return level;
+    case ClassTable::Average:
+        return level * 3 / 4;
+    default:
+        return level / 2;
+    }
+}
+
+int saveAt(bool good, int level) { return good ? 2 + level / 2 : level / 3; }
+
+struct CoreCharacters : ProgramWindow {
+    void SetUp() override
+    {
+        ProgramWindow::SetUp();
+        Config.MaxSpellLevel = 9; // as the bundled setting says
+    }
+    void TearDown() override
+    {
+        Config.MaxSpellLevel = 0;
+        ProgramWindow::TearDown();
+    }
+    void choose(const char* name, int index, const QString& text) const
+    {
+        forms::ComboBox& list = combo(name, index);
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) == text) {
+                list.setListIndex(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " lacks " << text.toStdString();
+    }
+    void generate(const QString& race, const QString& cls, int level)
+    {
+        choose("cboRaceSelection", -1, race);
+        choose("cboClassSelection", 0, cls);
+        choose("cboClassLevel", 0, QString::number(level));
+        boxes.prompts.clear();
+        control<forms::CommandButton>("cmdGenerateNPC").press();
+    }
+    QString block() const { return control<forms::RichTextBox>("rtfNPCStatBlock").Text(); }
+    void expectCleanRun(const std::string& what) const
+    {
+        EXPECT_FALSE(block().contains(QStringLiteral("Error Number"))) << what << "\n" << block().toStdString();
+        EXPECT_TRUE(boxes.prompts.isEmpty()) << what << ": " << boxes.prompts.join(u'|').toStdString();
+        EXPECT_TRUE(block().contains(QStringLiteral("Base Atk"))) << what << "\n" << block().toStdString();
+    }
+    // Bonuses to a base save from feats and typed bonuses (race, items).
+    static int saveExtras(const char* aspect, const char* feat)
+    {
+        int extra = 0;
+        for (const AspectEntry& entry : Aspects) {
+            if (entry.Target.compare(QString::fromLatin1(aspect), Qt::CaseInsensitive) == 0)
+                extra += entry.Value;
+        }
+        for (const NPCFeat& taken : CurrentNPC.Feats) {
+            if (taken.FeatName == QString::fromLatin1(feat))
+                extra += 2;
+        }
+        return extra;
+    }
+};
+
+struct ClassLevels : CoreCharacters, ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+} // namespace
+
+TEST_P(ClassLevels, FollowTheClassTables)
+{
+    const ClassTable& table = Classes[std::get<0>(GetParam())];
+    const int level = std::get<1>(GetParam());
+    const std::string what = std::string(table.name) + " " + std::to_string(level);
+    generate(QStringLiteral("Human"), QString::fromLatin1(table.name), level);
+    expectCleanRun(what);
+
+    const ClassSlot& slot = CurrentNPC.ClassSlots[0];
+    EXPECT_EQ(slot.HitDice, QStringLiteral("%1d%2").arg(level).arg(table.die)) << what;
+    EXPECT_GE(slot.HitPoints, level) << what;
+    EXPECT_LE(slot.HitPoints, level * table.die) << what;
+    EXPECT_EQ(CurrentNPC.BAB, attackAt(table, level)) << what;
+    EXPECT_EQ(CurrentNPC.Saves.Fort.Value, saveAt(table.fort, level) + saveExtras("Fort", "Great Fortitude")) << what;
+    EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, saveAt(table.reflex, level) + saveExtras("Ref", "Lightning Reflexes"))
+        << what;
+    EXPECT_EQ(CurrentNPC.Saves.Will.Value, saveAt(table.will, level) + saveExtras("Will", "Iron Will")) << what;
+
+    // The block's hit dice name the dice and the hit points with the Constitution bonus.
+    const int con = CurrentNPC.Stats.Con / 2 - 5;
+    const int hp = std::max(level, slot.HitPoints + con * level);
+    EXPECT_TRUE(block().contains(QStringLiteral("%1d%2").arg(level).arg(table.die))) << what << block().toStdString();
+    EXPECT_TRUE(block().contains(QStringLiteral("(HP %1)").arg(hp))) << what << block().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreClasses, ClassLevels,
+                         ::testing::Combine(::testing::Range(0, int(std::size(Classes))), ::testing::Values(1, 5, 10, 20)),
+                         [](const auto& info) {
+                             return std::string(Classes[std::get<0>(info.param)].name) + "_"
+                                 + std::to_string(std::get<1>(info.param));
+                         });
+
+struct RaceTable {
+    const char* name;
+    int speed; // before armour
+    const char* language;
+    const char* skill; // with its racial bonus
+    int skillBonus;
+};
+
+void PrintTo(const RaceTable& race, std::ostream* out) { *out << race.name; }
+
+struct Races : CoreCharacters, ::testing::WithParamInterface<RaceTable> {};
+
+TEST_P(Races, ShowTheirNameSpeedAndLanguages)
+{
+    const RaceTable race = GetParam();
+    generate(QString::fromLatin1(race.name), QStringLiteral("Fighter"), 1);
+    expectCleanRun(race.name);
+    EXPECT_EQ(CurrentNPC.TemplateInfo.RaceNameOriginal, QString::fromLatin1(race.name));
+    EXPECT_TRUE(block().contains(QString::fromLatin1(race.name) + QStringLiteral(" Fighter"))) << block().toStdString();
+    EXPECT_EQ(CurrentNPC.Movement.front().Speed, race.speed) << race.name;
+    EXPECT_TRUE(block().contains(QString::fromLatin1(race.language))) << race.name << block().toStdString();
+    int bonus = 0;
+    for (const NPCSkill& skill : CurrentNPC.Skills) {
+        if (skill.SkillName == QString::fromLatin1(race.skill))
+            bonus = skill.RaceBonus;
+    }
+    EXPECT_EQ(bonus, race.skillBonus) << race.name << " " << race.skill;
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreRaces, Races,
+                         ::testing::Values(RaceTable{"Human", 30, "Common", "Listen", 0},
+                                           RaceTable{"Dwarf", 20, "Dwarven", "Listen", 0},
+                                           RaceTable{"Elf", 30, "Elven", "Spot", 2},
+                                           RaceTable{"Gnome", 20, "Gnome", "Listen", 2},
+                                           RaceTable{"Half-Elf", 30, "Elven", "Diplomacy", 2},
+                                           RaceTable{"Halfling", 20, "Halfling", "Climb", 2},
+                                           RaceTable{"Half-Orc", 30, "Orc", "Listen", 0},
+                                           RaceTable{"Orc", 30, "Orc", "Listen", 0}),
+                         [](const auto& info) { return QString::fromLatin1(info.param.name).remove(u'-').toStdString(); });
+
+TEST_F(CoreCharacters, AFighterWizardAddsBothClasses)
+{
+    choose("cboClassSelection", 1, QStringLiteral("Wizard"));
+    choose("cboClassLevel", 1, QStringLiteral("5"));
+    generate(QStringLiteral("Human"), QStringLiteral("Fighter"), 5);
+    expectCleanRun("fighter 5 / wizard 5");
+    EXPECT_EQ(CurrentNPC.ClassSlots[0].HitDice, QStringLiteral("5d10"));
+    EXPECT_EQ(CurrentNPC.ClassSlots[1].HitDice, QStringLiteral("5d4"));
+    EXPECT_EQ(CurrentNPC.BAB, 5 + 2);
+    EXPECT_EQ(CurrentNPC.Saves.Will.Value, 1 + 4 + saveExtras("Will", "Iron Will"));
+}
+
+TEST_F(CoreCharacters, ClassFeaturesShowAtTheirLevels)
+{
+    const struct {
+        const char* cls;
+        int level;
+        const char* shown;
+    } cases[] = {
+        {"Rogue", 5, "sneak attack +3d6"},
+        {"Barbarian", 8, "rage 3/day"},
+        {"Barbarian", 10, "damage reduction 2/-"},
+        {"Paladin", 5, "smite evil 2/day"},
+        {"Monk", 9, "improved evasion"},
+        {"Druid", 7, "wild shape 3/day"},
+        {"Bard", 8, "inspire courage +2"},
+    };
+    for (const auto& c : cases) {
+        generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), c.level);
+        expectCleanRun(c.cls);
+        EXPECT_TRUE(block().toLower().contains(QString::fromLatin1(c.shown))) << c.cls << " " << c.level << "\n"
+                                                                             << block().toStdString();
+    }
+}
