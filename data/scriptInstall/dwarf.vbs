@@ -1,6 +1,7 @@
 ' Dwarf: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Dwarf"
     NPC.RacialName "Dwarf", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Dwarf"

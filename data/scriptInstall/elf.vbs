@@ -1,6 +1,7 @@
 ' Elf: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Elf"
     NPC.RacialName "Elf", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Elf"

@@ -1,6 +1,7 @@
 ' Gnome: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Gnome"
     NPC.RacialName "Gnome", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Gnome"

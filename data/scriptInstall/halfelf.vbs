@@ -1,6 +1,7 @@
 ' Half-Elf: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Half-Elf"
     NPC.RacialName "Half-Elf", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Elf"

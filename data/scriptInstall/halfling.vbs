@@ -1,6 +1,7 @@
 ' Halfling: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Halfling"
     NPC.RacialName "Halfling", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Halfling"

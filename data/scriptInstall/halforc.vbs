@@ -1,6 +1,7 @@
 ' Half-Orc: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Half-Orc"
     NPC.RacialName "Half-Orc", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Orc"

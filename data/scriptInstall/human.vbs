@@ -1,6 +1,7 @@
 ' Human: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Human"
     NPC.RacialName "Human", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Human"

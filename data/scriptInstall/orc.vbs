@@ -1,6 +1,7 @@
 ' Orc: race script. RaceScript runs once per character, after the ability
 ' scores are rolled.
 Sub RaceScript()
+    NPC.RaceName = "Orc"
     NPC.RacialName "Orc", "Humanoid"
     NPC.RaceType = "Humanoid"
     NPC.RaceSubType = "Orc"

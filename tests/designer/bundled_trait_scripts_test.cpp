@@ -6,6 +6,9 @@
 #include "designer/skills/skill_neighbours.h"
 #include "designer/trait_loader.h"
 #include "scripting/npc/spell_engine_neighbours.h"
+#include "scripting/npc_list_keepers.h"
+#include "scripting/npc_neighbours.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "scripting/npc_object.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
@@ -26,10 +29,14 @@ protected:
         Config.RulesFolder = QStringLiteral("\\scriptInstall\\");
         LoadTraits(QStringLiteral("traits.txt"));
         CurrentNPC = NPCRecord{};
+        npcNeighbours().SetRacialSkillPoints = [](const QString&, vb::Integer) {};
+        installNpcListKeepers();
         prepareEngine();
     }
     void TearDown() override
     {
+        npcNeighbours().SetRacialSkillPoints = nullptr;
+        npcListKeepers() = NpcListKeepers{};
         Traits.clear();
         CurrentNPC = NPCRecord{};
         ScriptEngine().reset();
@@ -180,7 +187,8 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
         " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
         " Public armor_class, speed, saves, base_attack, grapple, attack, NPCSA, NPCSQ, NPCSLA, abilities\r\n"
         " Public skills, Feats, NPCPossessions, Alignment, challenge_rating, Melee, Ranged, Space, Reach\r\n"
-        " Public NPCSpells, SpellBook\r\n"
+        " Public NPCSpells, SpellBook, Aura, Weakness, NPCTalents, Environment, organization, treasure\r\n"
+        " Public advancement, level_adjustment\r\n"
         "End Class\r\n"
         "Dim NPC\r\nSet NPC = New Record\r\n"
         "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"

@@ -79,10 +79,10 @@ TEST_F(FreshStart, TheBundledRulesFillTheTraitLists)
               (QStringList{QStringLiteral("--Common Races--"), QStringLiteral("Human"), QStringLiteral("Dwarf")}));
     EXPECT_EQ(entries("cboClassSelection", 0).size(), 11);
     EXPECT_EQ(entries("cboClassSelection", 1).first(), QStringLiteral("None"));
-    EXPECT_EQ(entries("cboTemplate"), (QStringList{QStringLiteral("None"), QStringLiteral("Celestial")}));
+    EXPECT_EQ(entries("cboTemplate"), QStringList({"None", "Celestial", "Fiendish", "Shadow-touched", "Titanborn"}));
     EXPECT_EQ(entries("cboRegion").size(), 4);
     EXPECT_EQ(entries("cboProfession").size(), 11);
-    EXPECT_EQ(entries("cboStatBlockFormat"), QStringList{QStringLiteral("Standard")});
+    EXPECT_EQ(entries("cboStatBlockFormat"), QStringList({"Standard", "Compact"}));
     EXPECT_EQ(main.findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->Text(), QStringLiteral("Standard"));
     // Activation stored the filled lists as the defaults that "Reset Quorvane" restores.
     EXPECT_EQ(main.findControl<forms::ComboBox>(QStringLiteral("cboTemplate"))->Tag(),

@@ -48,7 +48,7 @@ TEST_F(TraitCatalogueWindow, LoadTraitsFileFillsTheWindowsLists)
     EXPECT_EQ(entries("cboRaceSelection").value(1), "Human");
     EXPECT_EQ(entries("cboClassSelection", 1).value(0), "None");
     EXPECT_EQ(entries("cboClassSelection", 0).value(0), "Barbarian");
-    EXPECT_EQ(entries("cboTemplate"), QStringList({"None", "Celestial"}));
+    EXPECT_EQ(entries("cboTemplate"), QStringList({"None", "Celestial", "Fiendish", "Shadow-touched", "Titanborn"}));
     EXPECT_EQ(main->findControl<forms::ComboBox>(QStringLiteral("cboStatBlockFormat"))->Text(), "Standard");
 }
 
@@ -56,7 +56,7 @@ TEST_F(TraitCatalogueWindow, SortedListsAreRefilledFromTheCatalogue)
 {
     main->findControl<forms::CheckBox>(QStringLiteral("SortTraits"))->setValue(1);
     main->SortTraits_Click();
-    EXPECT_EQ(entries("cboRaceSelection"), QStringList({"Dwarf", "Elf", "Half-Orc", "Halfling", "Human", "Orc"}));
+    EXPECT_EQ(entries("cboRaceSelection"), QStringList({"Dwarf", "Elf", "Gnome", "Half-Elf", "Half-Orc", "Halfling", "Human", "Orc"}));
 }
 
 } // namespace

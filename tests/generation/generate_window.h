@@ -5,12 +5,14 @@
 #include "core/npc_record.h"
 #include "designer/designer_window_parts.h"
 #include "designer/skills/skill_neighbours.h"
+#include "designer/skills/skill_points_detail.h"
 #include "designer/statblock_neighbours.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "generation/generate_command.h"
 #include "generation/generation_slots.h"
 #include "generation/option_panel/option_panel_wiring.h"
 #include "platform/forms/forms.h"
+#include "scripting/npc_list_keepers.h"
 #include "scripting/npc_neighbours.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
@@ -19,6 +21,7 @@
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
+#include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,9 @@ struct GenerateWindow : ::testing::Test {
         registerGenerateCommand();
         installSkillEngine();
         registerOptionPanel();
+        // Race and class scripts name the race and add special abilities.
+        npcNeighbours().SetRacialSkillPoints = SetRacialSkillPoints;
+        installNpcListKeepers();
         CurrentNPC = NPCRecord{};
         main = &QXMain::load();
         main->Form_Activate();
@@ -58,6 +64,8 @@ struct GenerateWindow : ::testing::Test {
         skillNeighbours().ClassSkills = nullptr;
         statBlockNeighbours().SkillStatUpdate = nullptr;
         npcNeighbours().SkillUpdate = npcNeighbours().SkillPurchase = nullptr;
+        npcNeighbours().SetRacialSkillPoints = nullptr;
+        npcListKeepers() = NpcListKeepers{};
         setTraitListTargets(nullptr);
         Traits.clear();
         CurrentNPC = NPCRecord{};
