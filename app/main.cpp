@@ -1,37 +1,11 @@
-#include "app/generation_services.h"
-#include "app/main_window_script_members.h"
-#include "app/script_services.h"
-#include "app/statblock_services.h"
+#include "app/program_services.h"
 #include "core/work_folder.h"
-#include "core/script_ui/qt_window_system.h"
-#include "equipment/armor_editor/frm_armor_shield.h"
-#include "equipment/equipment_window_parts.h"
-#include "designer/designer_services.h"
-#include "designer/designer_window_parts.h"
-#include "designer/equipment_services.h"
-#include "designer/skills/skill_services.h"
-#include "designer/spells/caster_window_parts.h"
-#include "designer/panels/designer_panels.h"
-#include "designer/templates/designer_template_window_parts.h"
-#include "designer/trait_catalogue_window_parts.h"
-#include "generation/editors/frm_mod_ability.h"
-#include "encounter/encounter_window_parts.h"
-#include "generation/generate_command.h"
-#include "generation/option_panel/option_panel_wiring.h"
-#include "scripting/class_query_window.h"
-#include "skills_feats/skills/skill_engine_services.h"
-#include "skills_feats/skills_feats_services.h"
-#include "spells/spell_editor/frm_spell_list_editor.h"
-#include "spells/spell_services.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qt_message_box.h"
 #include "startup/main_window/qx_main.h"
 #include "startup/plugins/plugin_state.h"
-#include "statblock_output/lines/qxmain_script_modifiers.h"
-#include "statblock_output/card/card_window_parts.h"
-#include "statblock_output/presentation/statblock_window_parts.h"
 
 #include <QApplication>
 
@@ -43,33 +17,7 @@ int main(int argc, char* argv[])
     setComponentHome(QCoreApplication::applicationDirPath());
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
-    installQtWindowSystem();
-    installScriptServices();
-    registerTraitCatalogueWindowParts();
-    registerDesignerWindowParts();
-    registerDesignerPanels();
-    registerDesignerTemplateParts();
-    installDesignerServices();
-    installSkillServices();
-    installSkillEngine();
-    installSkillsFeatsServices();
-    installSpellServices();
-    registerCasterWindowParts();
-    installEquipmentServices();
-    registerEquipmentWindowParts();
-    registerClassQueryWindowParts();
-    registerStatBlockWindowParts();
-    registerGameReadyCardParts();
-    registerEncounterWindowParts();
-    installStatBlockServices();
-    installNpcListKeepers();
-    registerMainWindowScriptMembers();
-    registerGenerateCommand();
-    registerOptionPanel();
-    registerModAbilityCommand();
-    registerArmorShieldCommand();
-    registerSpellEditorCommand();
-    fillGenerationSlots();
+    installProgramServices();
 
     frmSettingSelection& chooser = frmSettingSelection::instance();
     CenterForm(&chooser);

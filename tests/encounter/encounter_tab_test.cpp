@@ -7,7 +7,7 @@
 #include "encounter/encounter_table.h"
 #include "platform/vbscript/engine.h"
 #include "startup/main_window/qxmain_script_object.h"
-#include "tests/designer/templates/program_window.h"
+#include "tests/support/program_window.h"
 
 namespace {
 

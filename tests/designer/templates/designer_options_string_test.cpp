@@ -5,7 +5,7 @@
 #include "platform/vbscript/engine.h"
 #include "startup/main_window/qxmain_script_object.h"
 
-#include "program_window.h"
+#include "tests/support/program_window.h"
 
 namespace {
 

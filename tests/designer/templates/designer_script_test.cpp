@@ -6,7 +6,7 @@
 #include "startup/main_window/qxmain_script_object.h"
 #include "startup/chooser/start_state.h"
 
-#include "program_window.h"
+#include "tests/support/program_window.h"
 
 #include <QAction>
 #include <QTimer>

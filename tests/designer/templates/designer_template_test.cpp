@@ -2,7 +2,7 @@
 // the reader's rules for keys, values and failures, and the menu commands.
 #include "designer/templates/designer_options_string.h"
 #include "designer/templates/designer_template.h"
-#include "program_window.h"
+#include "tests/support/program_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,37 +1,17 @@
 #pragma once
-// The main window on the bundled rules, wired as app/main.cpp wires it, with
+// The main window on the bundled rules, wired as the program wires it, with
 // file dialogs that answer from a queue and message boxes that are recorded.
-#include "app/generation_services.h"
-#include "app/main_window_script_members.h"
-#include "app/script_services.h"
-#include "app/statblock_services.h"
+#include "app/program_services.h"
 #include "core/config_record.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
-#include "core/script_ui/qt_window_system.h"
 #include "designer/designer_object.h"
-#include "designer/designer_services.h"
-#include "designer/designer_window_parts.h"
-#include "designer/equipment_services.h"
-#include "designer/panels/designer_panels.h"
-#include "designer/skills/skill_services.h"
-#include "designer/spells/caster_window_parts.h"
-#include "designer/templates/designer_template_window_parts.h"
-#include "designer/trait_catalogue_window_parts.h"
-#include "equipment/equipment_window_parts.h"
 #include "generation/generate_command.h"
-#include "generation/option_panel/option_panel_wiring.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
-#include "scripting/class_query_window.h"
-#include "skills_feats/skills/skill_engine_services.h"
-#include "skills_feats/skills_feats_services.h"
-#include "spells/spell_services.h"
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qx_main.h"
-#include "statblock_output/lines/qxmain_script_modifiers.h"
-#include "statblock_output/presentation/statblock_window_parts.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>
@@ -77,28 +57,7 @@ struct ProgramWindow : ::testing::Test {
     static void wireOnce()
     {
         static const bool wired = [] {
-            installQtWindowSystem();
-            installScriptServices();
-            registerTraitCatalogueWindowParts();
-            registerDesignerWindowParts();
-            registerDesignerPanels();
-            registerDesignerTemplateParts();
-            installDesignerServices();
-            installSkillServices();
-            installSkillEngine();
-            installSkillsFeatsServices();
-            installSpellServices();
-            registerCasterWindowParts();
-            installEquipmentServices();
-            registerEquipmentWindowParts();
-            registerClassQueryWindowParts();
-            registerStatBlockWindowParts();
-            installStatBlockServices();
-            installNpcListKeepers();
-            registerMainWindowScriptMembers();
-            registerGenerateCommand();
-            registerOptionPanel();
-            fillGenerationSlots();
+            installProgramServices();
             return true;
         }();
         (void)wired;
