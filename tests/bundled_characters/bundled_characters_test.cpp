@@ -3,7 +3,7 @@
 // limits, and casters holding spells at every level they can cast.
 #include "platform/forms/command_button.h"
 #include "platform/forms/rich_text_box.h"
-#include "tests/designer/templates/program_window.h"
+#include "tests/support/program_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and for every core race: no script error, and the class tables show in the
 // hit dice, base attack, base saves and hit points.
 #include "equipment/aspects.h"
-#include "tests/designer/templates/program_window.h"
+#include "tests/support/program_window.h"
 
 #include <QRegularExpression>
 
