@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "designer/designer_object.h"
+#include "designer/templates/templates_dialog.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "platform/vbscript/engine.h"
@@ -21,21 +22,7 @@ vbs::Engine& designerScriptEngine()
     return engine;
 }
 
-QString chosenScript(QXMain& window)
-{
-    forms::CDLG dialog;
-    QString fileName;
-    QString fileTitle;
-    bool readOnly = false;
-    QString filter = QStringLiteral("Designer Script|*.EDT");
-    long filterIndex = 1;
-    long flags = 0;
-    if (!dialog.VBGetOpenFileName(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex,
-                                  paths::inInstall(QStringLiteral("\\Templates\\")), QStringLiteral("Open File"),
-                                  QString(), &window, flags))
-        return QString();
-    return fileName;
-}
+QString chosenScript(QXMain& window) { return openFromTemplates(window, QStringLiteral("Designer Script|*.EDT")); }
 
 void execute(const QString& path, int timeoutMs)
 {

@@ -5,6 +5,7 @@
 #include "core/text_file.h"
 #include "designer/designer_object.h"
 #include "designer/templates/designer_template.h"
+#include "designer/templates/templates_dialog.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/main_window/qx_main.h"
 
@@ -17,21 +18,7 @@ bool loading = false;
 
 QString templatesFolder() { return paths::inInstall(QStringLiteral("Templates")); }
 
-QString openDialog(QXMain& window)
-{
-    forms::CDLG dialog;
-    QString fileName;
-    QString fileTitle;
-    bool readOnly = false;
-    QString filter = QStringLiteral("Designer Templates|*.SDT");
-    long filterIndex = 1;
-    long flags = 0;
-    if (!dialog.VBGetOpenFileName(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex,
-                                  paths::inInstall(QStringLiteral("\\Templates\\")), QStringLiteral("Open File"),
-                                  QString(), &window, flags))
-        return QString();
-    return fileName;
-}
+QString openDialog(QXMain& window) { return openFromTemplates(window, QStringLiteral("Designer Templates|*.SDT")); }
 
 } // namespace
 
