@@ -1,88 +1,332 @@
-' Equipment scripts. ExeLoad loads the armour and magic-item tables; NPCWealth
-' sets the budget; the engine asks the other entry procedures while it buys.
-' Each magic item's procedure applies the item and answers True to buy it.
+' Equipment scripts. ExeLoad loads the armour table and every magic item;
+' NPCWealth answers the gear value of a level and plans the purchases: the
+' armour and shield to look for, the magic bonuses it can pay and the magic
+' items it can shop for. The engine asks the other procedures while it buys;
+' each magic item's procedure applies the item and answers True to buy it.
+
+' Gold pieces kept back from the purchases for the mundane gear bought last
+' (the engine adds the same allowance before it buys that gear).
+Const MundaneReserve = 100
+' Most a single magic item of the minor, the medium and the major tables costs.
+Const MinorItemTop = 4500
+Const MediumItemTop = 25000
+Const MajorItemTop = 40000
+' Budgets from which the medium, the major and the grand tables are open.
+Const MediumBudget = 25000
+Const MajorBudget = 120000
+Const GrandBudget = 300000
+
+Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
+Budget = 0
+WeaponsPriced = 0
+ShouldersWorn = False
+EyeItemFirst = 0
+EyeItemCount = 0
+
 Sub ExeLoad()
     Armor.LoadItems "armor.txt"
-    Equipment.LoadItems "rings.txt"
-    Equipment.LoadItems "wondrous.txt"
+    LoadAllMagicItems
 End Sub
 
-' Gear value of a character of the level, in gold pieces.
-Function NPCWealth(level)
-    Dim values
-    values = Array(100, 900, 2000, 3000, 4000, 6000, 8000, 11000, 14000, 18000, 23000, _
-                   30000, 39000, 50000, 66000, 88000, 110000, 150000, 200000, 260000, 340000)
-    If level > 20 Then
-        NPCWealth = values(20) + (level - 20) * 100000
+' Every magic item, for the designer's lists.
+Sub LoadAllMagicItems()
+    Dim item
+    Equipment.InitLoad
+    For Each item In EyeItems()
+        Equipment.NewEquipment item(0), item(1), "eqeyes", item(2), item(3)
+    Next
+    EyeItemFirst = 0
+    EyeItemCount = UBound(EyeItems()) + 1
+    Equipment.LoadItems "rings.txt"
+    Equipment.LoadItems "wondrous.txt"
+    Equipment.LoadItems "rings_medium.txt"
+    Equipment.LoadItems "wondrous_medium.txt"
+    Equipment.LoadItems "rings_major.txt"
+    Equipment.LoadItems "wondrous_major.txt"
+    Equipment.LoadItems "grand_items.txt"
+End Sub
+
+' The gear value of an NPC of the level, in gold pieces; past 20 each level
+' adds three tenths.
+Function GearValue(level)
+    Dim values, i
+    values = Array(0, 900, 2000, 2500, 3300, 4300, 5600, 7200, 9400, 12000, 16000, _
+                   21000, 27000, 35000, 45000, 59000, 77000, 100000, 130000, 170000, 220000)
+    If level <= 20 Then
+        GearValue = values(level)
     Else
-        NPCWealth = values(level)
+        GearValue = values(20)
+        For i = 21 To level
+            GearValue = Round(GearValue * 1.3 / 1000) * 1000
+        Next
     End If
 End Function
 
-' Magic bonuses: 0 leaves the choice to the engine's draw by challenge rating.
+Function NPCWealth(level)
+    Budget = GearValue(level) - MundaneReserve
+    If Budget < 0 Then Budget = 0
+    LoadMagicItems Budget
+    PlanShield
+    PlanArmour
+    NPCWealth = Budget
+End Function
+
+' The magic-item table holds what the budget can shop for: the minor items
+' until the major ones open, the medium, major and grand ones from their
+' budgets on. The eye items come first, so that an eye item's place in the
+' table, counted from EyeItemFirst, is its place in EyeItems.
+Sub LoadMagicItems(money)
+    Equipment.InitLoad
+    LoadEyeItems money
+    If money < MajorBudget Then
+        Equipment.LoadItems "rings.txt"
+        Equipment.LoadItems "wondrous.txt"
+    End If
+    If money >= MediumBudget Then
+        Equipment.LoadItems "rings_medium.txt"
+        Equipment.LoadItems "wondrous_medium.txt"
+    End If
+    If money >= MajorBudget Then
+        Equipment.LoadItems "rings_major.txt"
+        Equipment.LoadItems "wondrous_major.txt"
+    End If
+    If money >= GrandBudget Then Equipment.LoadItems "grand_items.txt"
+End Sub
+
+' Items for the eyes, cheapest first: name, procedure, price, what it does.
+' The engine has no purchase step for the eyes; kit_equipment.vbs buys them.
+Function EyeItems()
+    EyeItems = Array( _
+        Array("Goggles of Minute Seeing", "GogglesMinuteSeeing", 1250, "+5 competence bonus on Search checks"), _
+        Array("Eyes of the Eagle", "EyesEagle", 2500, "+5 competence bonus on Spot checks"), _
+        Array("Lenses of Detection", "LensesDetection", 3500, "+5 competence bonus on Search checks"), _
+        Array("Goggles of Night", "PlainItem", 12000, "darkvision 60 ft."), _
+        Array("Eyes of Doom", "PlainItem", 25000, "doom and fear gazes"), _
+        Array("Eyes of Charming", "PlainItem", 56000, "charm person by gaze"))
+End Function
+
+Sub LoadEyeItems(money)
+    Dim item, index
+    EyeItemFirst = -1
+    EyeItemCount = 0
+    index = 0
+    For Each item In EyeItems()
+        If item(2) <= ItemTop(money) And (money < MajorBudget Or item(2) > MinorItemTop) Then
+            Equipment.NewEquipment item(0), item(1), "eqeyes", item(2), item(3)
+            If EyeItemFirst < 0 Then EyeItemFirst = index
+            EyeItemCount = EyeItemCount + 1
+        End If
+        index = index + 1
+    Next
+End Sub
+
+' The dearest magic item the budget's tables hold.
+Function ItemTop(money)
+    If money >= GrandBudget Then
+        ItemTop = 1000000000
+    ElseIf money >= MajorBudget Then
+        ItemTop = MajorItemTop
+    ElseIf money >= MediumBudget Then
+        ItemTop = MediumItemTop
+    Else
+        ItemTop = MinorItemTop
+    End If
+End Function
+
+' Enhancement bonuses: the highest whose price stays within a share of the
+' money left when the step starts; at least +1, since the engine buys magic
+' only when the money allows it.
+Function BonusWithin(money, share, unitPrice)
+    Dim b
+    b = 1
+    Do While b < 5 And unitPrice * (b + 1) * (b + 1) <= money * share
+        b = b + 1
+    Loop
+    BonusWithin = b
+End Function
+
 Function ShieldPlus(cr)
-    ShieldPlus = 0
+    ShieldPlus = BonusWithin(NPC.Wealth, 0.06, 1000)
 End Function
 
 Function ArmorPlus(cr)
-    ArmorPlus = 0
+    ArmorPlus = BonusWithin(NPC.Wealth, 0.15, 1000)
 End Function
 
+' The first weapon is the character's main one; the others get less.
 Function WeaponPlus(cr)
-    WeaponPlus = 0
+    WeaponsPriced = WeaponsPriced + 1
+    If WeaponsPriced = 1 Then
+        WeaponPlus = BonusWithin(NPC.Wealth, 0.2, 2000)
+    Else
+        WeaponPlus = BonusWithin(NPC.Wealth, 0.06, 2000)
+    End If
 End Function
+
+' The quality the engine gives an item bought with the money: what it adds to
+' the item's price (masterwork 150, magic the armour bonus price).
+Function QualityPrice(money, bonus)
+    If money <= 150 Then
+        QualityPrice = 0
+    ElseIf money < 2000 Then
+        QualityPrice = 150
+    Else
+        QualityPrice = 1000 * bonus * bonus
+    End If
+End Function
+
+' Shields a character looks for, best first: name and price in gold pieces.
+Function ShieldChoices()
+    If NPC.IsClass("Druid") > 0 Then
+        ShieldChoices = Array("Shield, heavy wooden", 7, "Shield, light wooden", 3)
+    ElseIf NPC.IsClass("Bard") > 0 Or NPC.IsClass("Ranger") > 0 Then
+        ShieldChoices = Array("Shield, light steel", 9, "Shield, light wooden", 3, "Buckler", 15)
+    Else
+        ShieldChoices = Array("Shield, heavy steel", 20, "Shield, heavy wooden", 7, "Shield, light wooden", 3)
+    End If
+End Function
+
+' Armours by type, best first; druids wear no metal.
+Function ArmourChoices(armourType)
+    If NPC.IsClass("Druid") > 0 Then
+        If armourType >= 2 Then
+            ArmourChoices = Array("Hide", 15, "Leather", 10, "Padded", 5)
+        Else
+            ArmourChoices = Array("Leather", 10, "Padded", 5)
+        End If
+        Exit Function
+    End If
+    Select Case armourType
+        Case 3: ArmourChoices = Array("Full Plate", 1500, "Half-Plate", 600, "Banded Mail", 250, "Splint Mail", 200, _
+                                      "Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100)
+        Case 2: ArmourChoices = Array("Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100, "Scale Mail", 50, _
+                                      "Studded Leather", 25)
+        Case Else: ArmourChoices = Array("Chain Shirt", 100, "Studded Leather", 25, "Leather", 10, "Padded", 5)
+    End Select
+End Function
+
+' The best choice whose price, with the quality the money buys, stays within
+' the share; "" when none does.
+Function BestWithin(choices, money, share, bonusPrice)
+    Dim i
+    BestWithin = ""
+    For i = 0 To UBound(choices) Step 2
+        If choices(i + 1) + QualityPrice(money, bonusPrice) <= money * share Then
+            BestWithin = choices(i)
+            Exit Function
+        End If
+    Next
+End Function
+
+Dim PlannedShieldPrice
+PlannedShieldPrice = 0
+
+Sub PlanShield()
+    Dim choices, name, i
+    PlannedShieldPrice = 0
+    If NPC.ShieldType <> 1 Then Exit Sub
+    choices = ShieldChoices()
+    name = BestWithin(choices, Budget, 0.5, BonusWithin(Budget, 0.06, 1000))
+    If name = "" Then Exit Sub
+    NPC.Shield = name
+    For i = 0 To UBound(choices) Step 2
+        If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
+    Next
+End Sub
+
+' The armour type the engine's Dexterity rule leaves the character.
+Function ArmourTypeForDex(armourType)
+    Dim d
+    d = NPC.GetStatBonus("Dex")
+    ArmourTypeForDex = armourType
+    If d > 5 Then
+        ArmourTypeForDex = 1
+    ElseIf d > 2 And armourType = 3 Then
+        ArmourTypeForDex = 2
+    End If
+End Function
+
+Sub PlanArmour()
+    Dim t, money, name
+    t = NPC.ArmorType
+    If t <= 0 Then Exit Sub
+    If t > 3 Then t = 3
+    t = ArmourTypeForDex(t)
+    money = Budget - PlannedShieldPrice
+    name = BestWithin(ArmourChoices(t), money, 0.6, BonusWithin(money, 0.15, 1000))
+    If name <> "" Then NPC.Armor = name
+End Sub
 
 ' Ammunition for a ranged weapon: listed name, price, bonus, ammunition name.
 Function WeaponAmmo(weaponName, bonus)
     Dim name
     name = LCase(weaponName)
     If InStr(name, "crossbow") > 0 Then
-        WeaponAmmo = AmmoFor(weaponName, "bolts", bonus, 1)
+        WeaponAmmo = AmmoFor(weaponName, "bolts", bonus, 2)
     ElseIf InStr(name, "bow") > 0 Then
         WeaponAmmo = AmmoFor(weaponName, "arrows", bonus, 1)
     ElseIf InStr(name, "sling") > 0 Then
-        WeaponAmmo = AmmoFor(weaponName, "bullets", bonus, 0.1)
+        WeaponAmmo = AmmoFor(weaponName, "bullets", bonus, 0.2)
     Else
         WeaponAmmo = Array(weaponName, 0, 0, "")
     End If
 End Function
 
-' Twenty pieces, magic ones at the price of their bonus.
+' Twenty plain pieces for a plain weapon; ten +1 pieces for a magic one.
 Function AmmoFor(weaponName, ammo, bonus, price)
-    Dim cost
-    cost = price
-    If bonus > 0 Then cost = cost + bonus * bonus * 40
-    AmmoFor = Array(weaponName & " (20 " & ammo & ")", cost, bonus, ammo)
+    If bonus > 0 Then
+        AmmoFor = Array(weaponName & " (10 +1 " & ammo & ")", 10 * (price / 20 + 40), 1, ammo)
+    Else
+        AmmoFor = Array(weaponName & " (20 " & ammo & ")", price, 0, ammo)
+    End If
+End Function
+
+' Potions: name and price. A draw takes a potion that costs no more than a
+' tenth of the money left and, for a rich character, no less than a fiftieth
+' of it (a potion of cure light wounds when none fits).
+Function Potions()
+    Potions = Array( _
+        "Potion of Cure Light Wounds", 50, "Potion of Shield of Faith +2", 50, "Potion of Jump", 50, _
+        "Potion of Protection from Evil", 50, "Potion of Enlarge Person", 250, _
+        "Potion of Cure Moderate Wounds", 300, "Potion of Bull's Strength", 300, "Potion of Bear's Endurance", 300, _
+        "Potion of Cat's Grace", 300, "Potion of Invisibility", 300, "Potion of Lesser Restoration", 300, _
+        "Potion of Barkskin +2", 300, "Potion of Darkvision", 300, _
+        "Potion of Cure Serious Wounds", 750, "Potion of Haste", 750, "Potion of Fly", 750, _
+        "Potion of Heroism", 750, "Potion of Protection from Energy", 750, "Potion of Water Breathing", 750, _
+        "Potion of Neutralize Poison", 750, "Potion of Barkskin +4", 900)
 End Function
 
 Function GenPotion()
-    Select Case Designer.RandomDice("1d4")
-        Case 1: GenPotion = Array("Potion of Cure Light Wounds", 50)
-        Case 2: GenPotion = Array("Potion of Bull's Strength", 300)
-        Case 3: GenPotion = Array("Potion of Cure Moderate Wounds", 300)
-        Case Else: GenPotion = Array("Potion of Invisibility", 300)
-    End Select
+    Dim list, count, pick, tries, top
+    list = Potions()
+    count = (UBound(list) + 1) / 2
+    top = NPC.Wealth / 10
+    For tries = 1 To 20
+        pick = Designer.RandomDice("1d" & count) - 1
+        If list(pick * 2 + 1) <= top And list(pick * 2 + 1) * 5 >= top / 10 Then
+            GenPotion = Array(list(pick * 2), list(pick * 2 + 1))
+            Exit Function
+        End If
+    Next
+    GenPotion = Array(list(0), list(1))
 End Function
 
-' The kinds of item effect; each answers True so the item is bought.
+' The kinds of item effect; each answers whether the effect applied, so an
+' item whose bonus the character already has from another item is not bought.
 Function ArmourClass(kind, amount, itemName, bonusType)
-    Equipment.ACModifier kind, amount, itemName, bonusType
-    ArmourClass = True
+    ArmourClass = Equipment.ACModifier(kind, amount, itemName, bonusType)
 End Function
 
 Function SkillItem(skill, amount, itemName)
-    Equipment.SkillBonus "competence", skill, amount, itemName
-    SkillItem = True
+    SkillItem = Equipment.SkillBonus("competence", skill, amount, itemName)
 End Function
 
 Function AbilityItem(ability, amount, itemName)
-    Equipment.StatModifier "enhancement", ability, amount, itemName
-    AbilityItem = True
+    AbilityItem = Equipment.StatModifier("enhancement", ability, amount, itemName)
 End Function
 
 Function ResistanceItem(amount, itemName)
-    Equipment.ResistBonus "resistance", "all", amount, itemName
-    ResistanceItem = True
+    ResistanceItem = Equipment.ResistBonus("resistance", "all", amount, itemName)
 End Function
 
 ' An item whose effect the stat block only names.
@@ -90,28 +334,116 @@ Function PlainItem()
     PlainItem = True
 End Function
 
+Function ArcaneOnly()
+    ArcaneOnly = Designer.IsCaster("arcane")
+End Function
+
+Function DruidOnly()
+    DruidOnly = (NPC.IsClass("Druid") > 0)
+End Function
+
+Function MonkOnly()
+    MonkOnly = (NPC.IsClass("Monk") > 0)
+End Function
+
+' A cloak and a mantle both sit on the shoulders: the first one bought keeps them.
+Function Shoulders(bought)
+    If bought Then ShouldersWorn = True
+    Shoulders = bought
+End Function
+
 Function RingProtection1(): RingProtection1 = ArmourClass("deflection", 1, "Ring of Protection", "deflection"): End Function
 Function RingProtection2(): RingProtection2 = ArmourClass("deflection", 2, "Ring of Protection", "deflection"): End Function
-Function RingSwimming(): RingSwimming = SkillItem("Swim", 5, "Ring of Swimming"): End Function
+Function RingProtection3(): RingProtection3 = ArmourClass("deflection", 3, "Ring of Protection", "deflection"): End Function
+Function RingProtection4(): RingProtection4 = ArmourClass("deflection", 4, "Ring of Protection", "deflection"): End Function
+Function RingProtection5(): RingProtection5 = ArmourClass("deflection", 5, "Ring of Protection", "deflection"): End Function
 Function RingClimbing(): RingClimbing = SkillItem("Climb", 5, "Ring of Climbing"): End Function
-Function BeltStrength4(): BeltStrength4 = AbilityItem("Str", 4, "Belt of Giant Strength"): End Function
-Function BeltStrength6(): BeltStrength6 = AbilityItem("Str", 6, "Belt of Giant Strength"): End Function
-Function BootsElvenkind(): BootsElvenkind = SkillItem("Move Silently", 5, "Boots of Elvenkind"): End Function
+Function RingJumping(): RingJumping = SkillItem("Jump", 5, "Ring of Jumping"): End Function
+Function RingSwimming(): RingSwimming = SkillItem("Swim", 5, "Ring of Swimming"): End Function
+Function RingClimbing10(): RingClimbing10 = SkillItem("Climb", 10, "Ring of Improved Climbing"): End Function
+Function RingJumping10(): RingJumping10 = SkillItem("Jump", 10, "Ring of Improved Jumping"): End Function
+Function RingSwimming10(): RingSwimming10 = SkillItem("Swim", 10, "Ring of Improved Swimming"): End Function
+Function RingChameleon(): RingChameleon = SkillItem("Hide", 10, "Ring of Chameleon Power"): End Function
+
+Function CloakResistance1(): CloakResistance1 = Shoulders(ResistanceItem(1, "Cloak of Resistance")): End Function
+Function CloakResistance2(): CloakResistance2 = Shoulders(ResistanceItem(2, "Cloak of Resistance")): End Function
+Function CloakResistance3(): CloakResistance3 = Shoulders(ResistanceItem(3, "Cloak of Resistance")): End Function
+Function CloakResistance4(): CloakResistance4 = Shoulders(ResistanceItem(4, "Cloak of Resistance")): End Function
+Function CloakResistance5(): CloakResistance5 = Shoulders(ResistanceItem(5, "Cloak of Resistance")): End Function
+Function CloakElvenkind(): CloakElvenkind = Shoulders(SkillItem("Hide", 5, "Cloak of Elvenkind")): End Function
+Function CloakCharisma2(): CloakCharisma2 = Shoulders(AbilityItem("Cha", 2, "Cloak of Charisma")): End Function
+Function CloakCharisma4(): CloakCharisma4 = Shoulders(AbilityItem("Cha", 4, "Cloak of Charisma")): End Function
+Function CloakCharisma6(): CloakCharisma6 = Shoulders(AbilityItem("Cha", 6, "Cloak of Charisma")): End Function
+
+Function CloakItem(): CloakItem = Shoulders(True): End Function
+Function MantleItem(): MantleItem = Shoulders(Not ShouldersWorn): End Function
+
+Function MantleWayfarer()
+    MantleWayfarer = False
+    If Not ShouldersWorn Then MantleWayfarer = Shoulders(SkillItem("Survival", 5, "Mantle of the Wayfarer"))
+End Function
+
+Function MantleWarding()
+    MantleWarding = False
+    If Not ShouldersWorn Then MantleWarding = Shoulders(ArmourClass("deflection", 2, "Mantle of Warding", "deflection"))
+End Function
+
+Function AmuletNaturalArmor1(): AmuletNaturalArmor1 = ArmourClass("natural", 1, "Amulet of Natural Armor", "enhancement"): End Function
+Function AmuletNaturalArmor2(): AmuletNaturalArmor2 = ArmourClass("natural", 2, "Amulet of Natural Armor", "enhancement"): End Function
+Function AmuletNaturalArmor3(): AmuletNaturalArmor3 = ArmourClass("natural", 3, "Amulet of Natural Armor", "enhancement"): End Function
+Function AmuletNaturalArmor4(): AmuletNaturalArmor4 = ArmourClass("natural", 4, "Amulet of Natural Armor", "enhancement"): End Function
+Function AmuletNaturalArmor5(): AmuletNaturalArmor5 = ArmourClass("natural", 5, "Amulet of Natural Armor", "enhancement"): End Function
+Function AmuletHealth2(): AmuletHealth2 = AbilityItem("Con", 2, "Amulet of Health"): End Function
+Function AmuletHealth4(): AmuletHealth4 = AbilityItem("Con", 4, "Amulet of Health"): End Function
+Function AmuletHealth6(): AmuletHealth6 = AbilityItem("Con", 6, "Amulet of Health"): End Function
+Function PeriaptWisdom2(): PeriaptWisdom2 = AbilityItem("Wis", 2, "Periapt of Wisdom"): End Function
+Function PeriaptWisdom4(): PeriaptWisdom4 = AbilityItem("Wis", 4, "Periapt of Wisdom"): End Function
+Function PeriaptWisdom6(): PeriaptWisdom6 = AbilityItem("Wis", 6, "Periapt of Wisdom"): End Function
+
+Function HeadbandIntellect2(): HeadbandIntellect2 = AbilityItem("Int", 2, "Headband of Intellect"): End Function
+Function HeadbandIntellect4(): HeadbandIntellect4 = AbilityItem("Int", 4, "Headband of Intellect"): End Function
+Function HeadbandIntellect6(): HeadbandIntellect6 = AbilityItem("Int", 6, "Headband of Intellect"): End Function
+Function CircletPersuasion(): CircletPersuasion = SkillItem("Diplomacy", 3, "Circlet of Persuasion"): End Function
+
 Function GlovesDexterity2(): GlovesDexterity2 = AbilityItem("Dex", 2, "Gloves of Dexterity"): End Function
 Function GlovesDexterity4(): GlovesDexterity4 = AbilityItem("Dex", 4, "Gloves of Dexterity"): End Function
-Function AmuletNaturalArmor1(): AmuletNaturalArmor1 = ArmourClass("natural", 1, "Amulet of Natural Armor", "enhancement"): End Function
-Function AmuletHealth2(): AmuletHealth2 = AbilityItem("Con", 2, "Amulet of Health"): End Function
-Function VestResistance1(): VestResistance1 = ResistanceItem(1, "Vest of Resistance"): End Function
-Function CloakResistance1(): CloakResistance1 = ResistanceItem(1, "Cloak of Resistance"): End Function
-Function CloakResistance2(): CloakResistance2 = ResistanceItem(2, "Cloak of Resistance"): End Function
-Function CloakElvenkind(): CloakElvenkind = SkillItem("Hide", 5, "Cloak of Elvenkind"): End Function
-Function HeadbandIntellect2(): HeadbandIntellect2 = AbilityItem("Int", 2, "Headband of Intellect"): End Function
-Function EyesEagle(): EyesEagle = SkillItem("Spot", 5, "Eyes of the Eagle"): End Function
-Function GogglesSeeing(): GogglesSeeing = SkillItem("Search", 5, "Goggles of Minute Seeing"): End Function
-Function BracersArmor1(): BracersArmor1 = ArmourClass("armor", 1, "Bracers of Armor", "armor"): End Function
-Function BracersArmor2(): BracersArmor2 = ArmourClass("armor", 2, "Bracers of Armor", "armor"): End Function
+Function GlovesDexterity6(): GlovesDexterity6 = AbilityItem("Dex", 6, "Gloves of Dexterity"): End Function
+Function GauntletsOgrePower(): GauntletsOgrePower = AbilityItem("Str", 2, "Gauntlets of Ogre Power"): End Function
+
+Function GlovesSwimmingClimbing()
+    GlovesSwimmingClimbing = SkillItem("Climb", 5, "Gloves of Swimming and Climbing")
+    If GlovesSwimmingClimbing Then SkillItem "Swim", 5, "Gloves of Swimming and Climbing"
+End Function
+
+Function BeltSureFooting(): BeltSureFooting = SkillItem("Balance", 5, "Belt of Sure Footing"): End Function
+Function BeltStrongarm(): BeltStrongarm = AbilityItem("Str", 2, "Belt of the Strongarm"): End Function
+Function BeltStrength4(): BeltStrength4 = AbilityItem("Str", 4, "Belt of Giant Strength"): End Function
+Function BeltStrength6(): BeltStrength6 = AbilityItem("Str", 6, "Belt of Giant Strength"): End Function
+
+Function BootsElvenkind(): BootsElvenkind = SkillItem("Move Silently", 5, "Boots of Elvenkind"): End Function
 
 Function BootsStriding()
     Equipment.MovementModifier "Ground", 10
+    SkillItem "Jump", 5, "Boots of Striding and Springing"
     BootsStriding = True
 End Function
+
+Function VestResistance1(): VestResistance1 = ResistanceItem(1, "Vest of Resistance"): End Function
+Function VestResistance2(): VestResistance2 = ResistanceItem(2, "Vest of Resistance"): End Function
+Function VestResistance3(): VestResistance3 = ResistanceItem(3, "Vest of Resistance"): End Function
+Function VestResistance4(): VestResistance4 = ResistanceItem(4, "Vest of Resistance"): End Function
+Function VestEscape(): VestEscape = SkillItem("Escape Artist", 4, "Vest of Escape"): End Function
+
+Function BracersNimbleFingers(): BracersNimbleFingers = SkillItem("Sleight of Hand", 5, "Bracers of Nimble Fingers"): End Function
+Function BracersArmor1(): BracersArmor1 = ArmourClass("armor", 1, "Bracers of Armor", "armor"): End Function
+Function BracersArmor2(): BracersArmor2 = ArmourClass("armor", 2, "Bracers of Armor", "armor"): End Function
+Function BracersArmor3(): BracersArmor3 = ArmourClass("armor", 3, "Bracers of Armor", "armor"): End Function
+Function BracersArmor4(): BracersArmor4 = ArmourClass("armor", 4, "Bracers of Armor", "armor"): End Function
+Function BracersArmor5(): BracersArmor5 = ArmourClass("armor", 5, "Bracers of Armor", "armor"): End Function
+Function BracersArmor6(): BracersArmor6 = ArmourClass("armor", 6, "Bracers of Armor", "armor"): End Function
+Function BracersArmor7(): BracersArmor7 = ArmourClass("armor", 7, "Bracers of Armor", "armor"): End Function
+Function BracersArmor8(): BracersArmor8 = ArmourClass("armor", 8, "Bracers of Armor", "armor"): End Function
+
+Function GogglesMinuteSeeing(): GogglesMinuteSeeing = SkillItem("Search", 5, "Goggles of Minute Seeing"): End Function
+Function EyesEagle(): EyesEagle = SkillItem("Spot", 5, "Eyes of the Eagle"): End Function
+Function LensesDetection(): LensesDetection = SkillItem("Search", 5, "Lenses of Detection"): End Function

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(BundledEquipmentTest, ExeLoadFillsTheTablesAndBoxes)
 {
-    for (const char* name : {"equipment.vbs", "armor.txt", "rings.txt", "wondrous.txt"})
+    for (const char* name : {"equipment.vbs", "armor.txt", "rings.txt", "rings_medium.txt", "rings_major.txt",
+                             "wondrous.txt", "wondrous_medium.txt", "wondrous_major.txt", "grand_items.txt"})
         copyBundled(name);
     LoadEquipmentScripts(weaponListWindow());
     EXPECT_GT(ArmorTable.size(), 12u);

@@ -1,0 +1,227 @@
+// The gear that "Generate NPC" buys on the bundled setting: every core class
+// at levels 1, 5, 10 and 20 spends no more than the NPC gear value of its
+// level, wears one item per body slot, carries magic items in several slots
+// once it can afford them, and wears only the armour and shields its class
+// allows.
+#include "equipment/armor_table.h"
+#include "equipment/equipment_tables.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/text_box.h"
+#include "tests/support/program_window.h"
+
+#include <QRegularExpression>
+#include <map>
+
+namespace {
+
+// The NPC gear value of a level, in gold pieces.
+double gearValue(int level)
+{
+    static const int values[] = {0,     900,   2000,  2500,  3300,   4300,   5600,   7200,   9400,   12000, 16000,
+                                 21000, 27000, 35000, 45000, 59000, 77000, 100000, 130000, 170000, 220000};
+    return values[level];
+}
+
+struct ClassGear {
+    const char* name;
+    int heaviestArmour; // armour type: 0 none, 1 light, 2 medium, 3 heavy
+    bool shield;
+    QStringList onlyArmours; // when not empty, the armours and shields it may wear
+};
+
+const QStringList NoMetal = {"Padded", "Leather", "Hide", "Shield, light wooden", "Shield, heavy wooden"};
+
+const ClassGear Classes[] = {
+    {"Barbarian", 2, true, {}}, {"Bard", 1, true, {}},      {"Cleric", 3, true, {}}, {"Druid", 2, true, NoMetal},
+    {"Fighter", 3, true, {}},   {"Monk", 0, false, {}},     {"Paladin", 3, true, {}}, {"Ranger", 1, true, {}},
+    {"Rogue", 1, false, {}},    {"Sorcerer", 0, false, {}}, {"Wizard", 0, false, {}},
+};
+
+// The body slot of a magic item's slot key; a cloak and a mantle share the shoulders.
+QString bodySlot(const QString& slotKey)
+{
+    static const std::map<QString, QString> bodySlots = {
+        {"eqring", "ring"},     {"eqcloak", "shoulders"}, {"eqmantle", "shoulders"}, {"eqrobe", "body"},
+        {"eqvest", "torso"},    {"eqamulet", "neck"},     {"eqhat", "head"},         {"eqeyes", "eyes"},
+        {"eqgloves", "hands"},  {"eqbelt", "waist"},      {"eqboots", "feet"},       {"eqbracers", "arms"},
+        {"eqbracerac", "arms"},
+    };
+    const auto found = bodySlots.find(slotKey.toLower());
+    return found == bodySlots.end() ? QString() : found->second;
+}
+
+QString withoutItalics(QString name)
+{
+    return name.remove(QStringLiteral("<i>")).remove(QStringLiteral("</i>")).trimmed();
+}
+
+// What the debug window says about one equipment run.
+struct SpendingLog {
+    double budget = -1;
+    double afterSteps = 0; // the wealth left after the last purchase step
+    double purchases = 0;  // the sum of the purchase lines
+    QStringList lines;
+};
+
+SpendingLog readLog(const QString& text)
+{
+    static const QRegularExpression purchase(QStringLiteral("^NPC Wealth:(.+) - (-?[0-9.]+)$"));
+    static const QRegularExpression budget(QStringLiteral("^NPC Wealth:(-?[0-9.]+)$"));
+    static const QRegularExpression check(QStringLiteral("^NPC Wealth \\(Check\\):(-?[0-9.]+)$"));
+    SpendingLog log;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        if (const auto m = budget.match(line); m.hasMatch()) {
+            log = SpendingLog{};
+            log.budget = m.captured(1).toDouble();
+        } else if (const auto p = purchase.match(line); p.hasMatch()) {
+            log.purchases += p.captured(2).toDouble();
+            log.lines << line;
+        } else if (const auto c = check.match(line); c.hasMatch()) {
+            log.afterSteps = c.captured(1).toDouble();
+        }
+    }
+    return log;
+}
+
+// The price in gold pieces of the mundane gear bought, from the gear list.
+double mundaneCost()
+{
+    double total = 0;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Category != u"Mundane")
+            continue;
+        int count = 1;
+        static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)$"));
+        if (const auto m = counted.match(item.Name); m.hasMatch())
+            count = m.captured(1).toInt();
+        for (const EquipmentListEntry& entry : EquipmentList) {
+            if (entry.ItemKey == item.ItemKey && item.Name.startsWith(entry.Name)) {
+                const QStringList coins = entry.Price.split(u':');
+                total += coins.value(0).toDouble() * count;
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+// The least gold the purse stands for: its "other assets" and the 50 or 100
+// gold pieces of coins the engine keeps back from them.
+std::optional<double> purseRest()
+{
+    static const QRegularExpression assets(QStringLiteral(", (-?[0-9.]+) gp in other assets"));
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Category != u"Wealth")
+            continue;
+        if (const auto m = assets.match(item.Name); m.hasMatch()) {
+            return m.captured(1).toDouble() + 50;
+        }
+    }
+    return std::nullopt;
+}
+
+const ArmorItem* armourRow(QString name)
+{
+    static const QRegularExpression marks(QStringLiteral("^(mwk |\\+\\d+ )"));
+    name = withoutItalics(name).remove(marks);
+    for (const ArmorItem& row : ArmorTable) {
+        if (row.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+struct BundledGear : ProgramWindow {
+    void SetUp() override
+    {
+        ProgramWindow::SetUp();
+        Config.MaxSpellLevel = 9; // as the bundled setting says
+    }
+    void TearDown() override
+    {
+        Config.MaxSpellLevel = 0;
+        ProgramWindow::TearDown();
+    }
+    void choose(const char* name, int index, const QString& text) const
+    {
+        forms::ComboBox& list = combo(name, index);
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) == text) {
+                list.setListIndex(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " lacks " << text.toStdString();
+    }
+    SpendingLog generate(const QString& cls, int level)
+    {
+        choose("cboRaceSelection", -1, QStringLiteral("Human"));
+        choose("cboClassSelection", 0, cls);
+        choose("cboClassLevel", 0, QString::number(level));
+        frmSystemDebug::instance().Text1.setText(QString());
+        control<forms::CommandButton>("cmdGenerateNPC").press();
+        return readLog(frmSystemDebug::instance().Text1.Text());
+    }
+};
+
+QString possessionsText()
+{
+    QStringList names;
+    for (const Possession& item : CurrentNPC.Possessions)
+        names << item.Category + QStringLiteral(": ") + item.Name;
+    return names.join(u"\n");
+}
+
+TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
+{
+    for (const ClassGear& cls : Classes) {
+        for (const int level : {1, 5, 10, 20}) {
+            const std::string who = cls.name + std::string(" ") + std::to_string(level);
+            SCOPED_TRACE(who);
+            const SpendingLog log = generate(QString::fromLatin1(cls.name), level);
+            SCOPED_TRACE(possessionsText().toStdString());
+
+            // The budget is the gear value less what the mundane gear is bought from.
+            EXPECT_DOUBLE_EQ(log.budget, gearValue(level) - 100);
+            EXPECT_GE(log.afterSteps, 0);
+            EXPECT_NEAR(log.purchases, log.budget - log.afterSteps, 0.01) << log.lines.join(u'\n').toStdString();
+            EXPECT_LE(mundaneCost(), log.afterSteps + 100);
+            if (const auto rest = purseRest())
+                EXPECT_LE(log.budget + 100 - *rest, gearValue(level));
+
+            std::map<QString, int> worn;
+            int armours = 0, shields = 0;
+            for (const Possession& item : CurrentNPC.Possessions) {
+                if (item.Category == u"Armor" || item.Category == u"Shield") {
+                    (item.Category == u"Armor" ? armours : shields) += 1;
+                    const ArmorItem* row = armourRow(item.Name);
+                    ASSERT_NE(row, nullptr) << item.Name.toStdString();
+                    if (item.Category == u"Armor")
+                        EXPECT_LE(row->ArmorType, cls.heaviestArmour) << row->Name.toStdString();
+                    if (!cls.onlyArmours.isEmpty())
+                        EXPECT_TRUE(cls.onlyArmours.contains(row->Name)) << row->Name.toStdString();
+                    EXPECT_NE(row->Name, u"Tower shield");
+                }
+                if (item.Category != u"Misc")
+                    continue;
+                const QString name = withoutItalics(item.Name);
+                const auto magic = std::find_if(EquipmentItems.begin(), EquipmentItems.end(),
+                                                [&](const EquipmentItem& e) { return e.Name == name; });
+                ASSERT_NE(magic, EquipmentItems.end()) << name.toStdString();
+                worn[bodySlot(magic->SlotKey)] += 1;
+            }
+            EXPECT_LE(armours, 1);
+            EXPECT_LE(shields, cls.shield ? 1 : 0);
+            if (cls.heaviestArmour == 0)
+                EXPECT_EQ(armours, 0);
+            for (const auto& [slot, count] : worn) {
+                EXPECT_FALSE(slot.isEmpty());
+                EXPECT_LE(count, slot == u"ring" ? 2 : 1) << slot.toStdString();
+            }
+            if (level >= 10)
+                EXPECT_GE(worn.size(), level >= 20 ? 4u : 2u);
+        }
+    }
+}
+
+} // namespace
