@@ -8,19 +8,12 @@
 #include "designer/templates/designer_template.h"
 #include "encounter/ed_reports.h"
 #include "encounter/encounter_resolution.h"
-#include "encounter/encounter_slots.h"
 #include "platform/forms/check_box.h"
 #include "platform/vb/vb_error.h"
 #include "startup/main_window/qx_main.h"
 
 using vbs::HostArgs;
 using vbs::ParamType;
-
-EncounterSlots& encounterSlots()
-{
-    static EncounterSlots slots_;
-    return slots_;
-}
 
 namespace {
 
@@ -157,12 +150,9 @@ void addQuestionsAndTables(vbs::HostClass& table)
 {
     table.method("ED_HandleQ",
                  {{"Label", ParamType::Variant}, {"Answers", ParamType::Variant}, {"Owner", ParamType::String, vbs::ByRef}},
-                 [](vb::Object&, HostArgs& a) {
-                     if (const auto& handle = encounterSlots().HandleQuestion) {
-                         QString owner = a.string(2);
-                         handle(a[0], a[1], owner);
-                         a[2] = vb::Variant(owner);
-                     }
+                 [](vb::Object&, HostArgs&) {
+                     // Scripts reach no window controls, so what they hand over
+                     // is never a question row in use: nothing is stored.
                      return none();
                  });
     table.method("GetResults", {{"Reference", ParamType::String}}, [](vb::Object&, HostArgs& a) {

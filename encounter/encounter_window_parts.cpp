@@ -1,6 +1,7 @@
 #include "encounter/encounter_window_parts.h"
 
 #include "encounter/editor/ms_editor.h"
+#include "encounter/tab/encounter_tab_wiring.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/property_bag.h"
 #include "startup/main_window/main_window_parts.h"
@@ -29,4 +30,5 @@ void addEditor(QXMain& window)
 void registerEncounterWindowParts()
 {
     mainWindowParts().addControls.push_back(addEditor);
+    mainWindowParts().addControls.push_back([](QXMain& window) { WireEncounterTab(window); });
 }

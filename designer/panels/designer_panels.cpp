@@ -1,6 +1,7 @@
 #include "designer/panels/designer_panels.h"
 
 #include "core/designer_wishes.h"
+#include "designer/panels/duplicate_entries.h"
 #include "designer/skills/class_skills.h"
 #include "platform/vb/vb_error.h"
 #include "equipment/armor_table.h"
@@ -163,21 +164,6 @@ QString ReverseName(const QString& name)
     return weaponName;
 }
 
-void RemoveDuplicateListEntries(forms::Form& window, const QString& listName)
-{
-    auto* list = window.findControl<forms::ListBox>(listName);
-    if (!list)
-        return;
-    for (int i = list->ListCount() - 1; i > 0; --i) {
-        for (int earlier = 0; earlier < i; ++earlier) {
-            if (list->List(earlier) == list->List(i)) {
-                list->RemoveItem(i);
-                break;
-            }
-        }
-    }
-}
-
 void SO_Add_Click(forms::Form& window)
 {
     auto* offered = window.findControl<forms::ListBox>(QStringLiteral("iScriptOptions"));
@@ -185,7 +171,7 @@ void SO_Add_Click(forms::Form& window)
     if (!offered || !chosen)
         return;
     chosen->AddItem(offered->Text());
-    RemoveDuplicateListEntries(window, QStringLiteral("sScriptOptions"));
+    RemoveDuplicateListEntries(*chosen);
 }
 
 void SO_Remove_Click(forms::Form& window)

@@ -24,9 +24,6 @@ QString ReverseName(const QString& name);
 void SO_Add_Click(forms::Form& window);
 void SO_Remove_Click(forms::Form& window);
 
-// Removes every entry of a list box that repeats an earlier one.
-void RemoveDuplicateListEntries(forms::Form& window, const QString& listName);
-
 // The load-sequence steps, the option buttons' clicks and the "QXMain" members.
 void registerDesignerPanels();
 void addDesignerPanelMembers(vbs::HostClass& table);
