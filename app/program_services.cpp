@@ -15,6 +15,7 @@
 #include "designer/panels/designer_panels.h"
 #include "designer/templates/designer_template_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
+#include "encounter/commands/encounter_commands_wiring.h"
 #include "encounter/encounter_window_parts.h"
 #include "generation/editors/frm_mod_ability.h"
 #include "generation/generate_command.h"
@@ -48,6 +49,7 @@ void installProgramServices()
     registerStatBlockWindowParts();
     registerGameReadyCardParts();
     registerEncounterWindowParts();
+    registerEncounterCommands();
     installStatBlockServices();
     installNpcListKeepers();
     registerMainWindowScriptMembers();
