@@ -31,4 +31,5 @@ Sub AshenscholarLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Wizard", 2
     If Designer.HasEffectiveClass("arcane", "") Then Designer.EffectiveLevel "Ashen Scholar", "arcane", 1, False
+    ClassFeats 0
 End Sub

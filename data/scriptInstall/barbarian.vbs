@@ -31,6 +31,7 @@ Sub BarbarianLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Barbarian", 4
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -38,6 +38,7 @@ Sub BardLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Bard", 6
     BardSpellSetup NPC.WorkingClassLevel, BardSlot
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -108,3 +108,30 @@ Sub ClassArmour(armour, shield)
     If NPC.ArmorType < armour Then NPC.ArmorType = armour
     If NPC.ShieldType < shield Then NPC.ShieldType = shield
 End Sub
+
+' The feats of one class level, drawn when the level's skills and spells are
+' in place: the character's own feat at first level and at every third
+' character level, and bonusCount picks from the class's bonus feat list.
+' Open picks left by the race (a human's extra feat) join the first draw.
+Sub ClassFeats(bonusCount)
+    Dim picks
+    picks = 0
+    If NPC.WorkingNPCLevel = 1 Or NPC.WorkingNPCLevel Mod 3 = 0 Then picks = 1
+    Designer.FeatSelectionList "class", picks
+    If bonusCount > 0 Then Designer.FeatSelectionList "bonus", bonusCount
+End Sub
+
+' A class feat that needs no prerequisites (a monk's or a ranger's): the
+' first of the "|" list, tried from a random start, the character lacks.
+Sub ClassGrantedFeat(choices)
+    Dim names, first, i, feat
+    names = Split(choices, "|")
+    first = Designer.RandomDice("1d" & (UBound(names) + 1)) - 1
+    For i = 0 To UBound(names)
+        feat = names((first + i) Mod (UBound(names) + 1))
+        If Not Designer.gCheckFeat(feat) Then
+            Designer.AddNPCFeat feat, "", 2
+            Exit Sub
+        End If
+    Next
+End Sub

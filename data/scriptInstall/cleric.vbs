@@ -32,6 +32,7 @@ Sub ClericLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Cleric", 2
     ClericSpellSetup NPC.WorkingClassLevel, ClericSlot
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -44,6 +44,7 @@ Sub DruidLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Druid", 4
     DruidSpellSetup NPC.WorkingClassLevel, DruidSlot
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

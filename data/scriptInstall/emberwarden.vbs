@@ -30,4 +30,5 @@ Sub EmberwardenLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Fighter", 2
+    ClassFeats 0
 End Sub

@@ -15,13 +15,13 @@ Sub FighterLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
-    ' A bonus feat at first level and at every even level.
-    If level = 1 Or level Mod 2 = 0 Then NPC.FeatCount = NPC.FeatCount + 1
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Fighter", 2
+    ' A bonus feat from the fighter list at first level and every even level.
+    If level = 1 Or level Mod 2 = 0 Then ClassFeats 1 Else ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -16,7 +16,8 @@ Sub RaceScript()
     ' Favoured class, read by the multiclass rules of the setting.
     Designer.AddTDS "Race", "FavoredClass", "any"
     ' One extra skill point a level (four at first level) and one extra
-    ' feat at first level.
+    ' feat at first level: an open pick that the first class level's feat
+    ' draw fills from the class's list.
     NPC.SkillPointsPerLevel = 1
     NPC.FeatCount = NPC.FeatCount + 1
 End Sub

@@ -15,8 +15,6 @@ Sub MonkLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort reflex will"
-    ' Bonus feats at levels 1, 2 and 6.
-    If level = 1 Or level = 2 Or level = 6 Then NPC.FeatCount = NPC.FeatCount + 1
     If level = 1 Then ClassAttack "Flurry of Blows"
     If level = 1 Or level Mod 4 = 0 Then MonkUnarmedStrike level
     If level = 2 Then ClassQuality "evasion", 0
@@ -51,6 +49,15 @@ Sub MonkLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Monk", 4
+    ' Improved Unarmed Strike and the bonus feats of levels 1, 2 and 6, taken
+    ' without their prerequisites.
+    If level = 1 Then Designer.AddNPCFeat "Improved Unarmed Strike", "", 2
+    If level = 1 Then ClassGrantedFeat "Improved Grapple|Stunning Fist"
+    If level = 2 Then ClassGrantedFeat "Combat Reflexes|Deflect Arrows"
+    If level = 6 Then ClassGrantedFeat "Improved Disarm|Improved Trip"
+    ClassFeats 0
+    ' A monk stuns once a day per monk level.
+    If Designer.gCheckFeat("Stunning Fist") Then ClassUses "Stunning Fist", level, "day"
 End Sub
 
 Function StatPriority()

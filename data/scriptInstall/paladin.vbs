@@ -39,6 +39,7 @@ Sub PaladinLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Paladin", 2
     PaladinSpellSetup NPC.WorkingClassLevel, PaladinSlot
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

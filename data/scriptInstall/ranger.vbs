@@ -23,11 +23,11 @@ Sub RangerLevelUp()
     ClassLevelNumbers "Good", "fort reflex"
     If level = 1 Or level Mod 5 = 0 Then RangerFavoredEnemy
     If level = 1 Then
-        ClassQuality "track", 0
+        Designer.AddNPCFeat "Track", "", 2
         ClassQuality "wild empathy", 0
     End If
     If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
-    If level = 3 Then ClassQuality "endurance", 0
+    If level = 3 Then Designer.AddNPCFeat "Endurance", "", 2
     If level = 4 Then ClassQuality "animal companion", 0
     If level = 6 Then NPC.AlterSQ "combat style (" & RangerStyle & ")", "improved combat style (" & RangerStyle & ")", ""
     If level = 7 Then ClassQuality "woodland stride", 0
@@ -42,6 +42,21 @@ Sub RangerLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Ranger", 6
     RangerSpellSetup NPC.WorkingClassLevel, RangerSlot
+    ' The combat style's feats, taken without their prerequisites.
+    If level = 2 Or level = 6 Or level = 11 Then RangerStyleFeat level
+    ClassFeats 0
+End Sub
+
+Sub RangerStyleFeat(level)
+    Dim feats
+    If RangerStyle = "archery" Then
+        feats = Array("Rapid Shot", "Manyshot", "Improved Precise Shot")
+    Else
+        feats = Array("Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting")
+    End If
+    If level = 2 Then Designer.AddNPCFeat feats(0), "", 2
+    If level = 6 Then Designer.AddNPCFeat feats(1), "", 2
+    If level = 11 Then Designer.AddNPCFeat feats(2), "", 2
 End Sub
 
 Function StatPriority()

@@ -31,4 +31,5 @@ Sub RoadwardenLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Rogue", 6
+    ClassFeats 0
 End Sub

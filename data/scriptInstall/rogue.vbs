@@ -25,6 +25,7 @@ Sub RogueLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Rogue", 8
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -27,6 +27,7 @@ Sub SorcererLevelUp()
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Sorcerer", 2
     SorcererSpellSetup NPC.WorkingClassLevel, SorcererSlot
+    ClassFeats 0
 End Sub
 
 Function StatPriority()

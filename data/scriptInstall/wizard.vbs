@@ -21,14 +21,16 @@ Sub WizardLevelUp()
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
     If level = 1 Then ClassQuality "summon familiar", 0
-    ' A bonus feat at every fifth level.
-    If level Mod 5 = 0 Then NPC.FeatCount = NPC.FeatCount + 1
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Wizard", 2
     WizardSpellSetup NPC.WorkingClassLevel, WizardSlot
+    ' Scribe Scroll at first level; a metamagic or item creation feat at
+    ' every fifth level.
+    If level = 1 Then Designer.AddNPCFeat "Scribe Scroll", "", 2
+    If level Mod 5 = 0 Then ClassFeats 1 Else ClassFeats 0
 End Sub
 
 Function StatPriority()

@@ -3,6 +3,8 @@
 #include "core/npc_record.h"
 #include "core/paths.h"
 #include "designer/designer_object.h"
+#include "designer/feat_designer.h"
+#include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
 #include "designer/trait_loader.h"
 #include "scripting/npc/spell_engine_neighbours.h"
@@ -13,6 +15,8 @@
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_scripts.h"
+#include "startup/rule_tables/feat_selection.h"
+#include "startup/rule_tables/feat_table.h"
 #include "tests/scripting/fake_trait_lists.h"
 #include "tests/scripting/host_calls.h"
 
@@ -98,6 +102,26 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
     SpellEngineNeighbours& spells = spellEngineNeighbours();
     spells.SpellTable = [&]() -> const std::vector<SpellTableEntry>& { return spellList; };
     spells.CanCastLevel = [](vb::Integer level, vb::Integer score) { return score - 10 >= level; };
+    // The feat engine gives every feat once; drawn feats come without a level.
+    LoadFeatFile(QStringLiteral("feats.txt"));
+    LoadFSA();
+    QStringList drawn, granted;
+    RuleEngineSlots& feats = ruleEngineSlots();
+    feats.HasFeat = [&](const QString& feat) { return drawn.contains(feat) || granted.contains(feat); };
+    feats.ProcessFeat = [&](const QString& feat, vb::Integer, const QString&, vb::Integer level) {
+        if (feats.HasFeat(feat))
+            return true;
+        (level == 0 ? drawn : granted) << feat;
+        return false;
+    };
+    // Feats by level 20: one at first level and every third level, and the
+    // class's bonus picks; the feats a class grants by name.
+    const std::map<QString, int> bonusPicks = {{"Fighter", 11}, {"Wizard", 4}};
+    const std::map<QString, QStringList> grantedFeats = {
+        {"Wizard", {"Scribe Scroll"}},
+        {"Monk", {"Improved Unarmed Strike"}},
+        {"Ranger", {"Track"}},
+    };
     // The highest spell level of each caster at level 20; the others have no spell list.
     const std::map<QString, vb::Integer> casters = {{"Bard", 6},    {"Cleric", 9}, {"Druid", 9},   {"Paladin", 4},
                                                     {"Ranger", 4},  {"Sorcerer", 9}, {"Wizard", 9}};
@@ -115,6 +139,10 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
         vb::Variant level(vb::Integer(1));
         ScriptEngine().run(base + QStringLiteral("Setup"), std::vector<vb::Variant*>{&slot, &level});
         skillCalls.clear();
+        RestoreFSA();
+        ClearFeatLists();
+        drawn.clear();
+        granted.clear();
         for (vb::Integer classLevel = 1; classLevel <= 20; ++classLevel) {
             CurrentNPC.WorkingClassLevel = CurrentNPC.WorkingNPCLevel = classLevel;
             ScriptEngine().run(base + QStringLiteral("LevelUp"));
@@ -133,7 +161,17 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
             EXPECT_GT(own.ClassSpellList.size(), 20u);
         if (name == u"Cleric") // two domains, without a deity from the open ones
             EXPECT_EQ(own.Domains.count(u':'), 3) << own.Domains.toStdString();
+        const auto bonus = bonusPicks.find(name);
+        EXPECT_EQ(drawn.size(), 7 + (bonus == bonusPicks.end() ? 0 : bonus->second)) << drawn.join(u", ").toStdString();
+        const auto named = grantedFeats.find(name);
+        for (const QString& feat : named == grantedFeats.end() ? QStringList() : named->second)
+            EXPECT_TRUE(granted.contains(feat)) << feat.toStdString();
     }
+    feats = RuleEngineSlots{};
+    ClearFeatLists();
+    FeatTable.clear();
+    LoadedFSA.clear();
+    FSA.clear();
     skillNeighbours().ClassSkills = nullptr;
     spells = SpellEngineNeighbours{};
 }

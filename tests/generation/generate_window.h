@@ -3,7 +3,9 @@
 // Fighter with the elite array, debug output on and the skill engine installed.
 #include "core/config_record.h"
 #include "core/npc_record.h"
+#include "designer/designer_neighbours.h"
 #include "designer/designer_window_parts.h"
+#include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
 #include "designer/skills/skill_points_detail.h"
 #include "designer/statblock_neighbours.h"
@@ -17,6 +19,9 @@
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_lists.h"
+#include "equipment/equipment_neighbours.h"
+#include "skills_feats/skills_feats_services.h"
+#include "skills_feats/skills/skill_engine_slots.h"
 #include "skills_feats/skills/skill_engine_services.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/main_window_parts.h"
@@ -47,6 +52,8 @@ struct GenerateWindow : ::testing::Test {
         registerDesignerWindowParts();
         registerGenerateCommand();
         installSkillEngine();
+        // Class scripts take their feats through the feat engine.
+        installSkillsFeatsServices();
         registerOptionPanel();
         // Race and class scripts name the race and add special abilities.
         npcNeighbours().SetRacialSkillPoints = SetRacialSkillPoints;
@@ -66,6 +73,15 @@ struct GenerateWindow : ::testing::Test {
         npcNeighbours().SkillUpdate = npcNeighbours().SkillPurchase = nullptr;
         npcNeighbours().SetRacialSkillPoints = nullptr;
         npcListKeepers() = NpcListKeepers{};
+        ruleEngineSlots() = RuleEngineSlots{};
+        npcNeighbours().HasFeat = nullptr;
+        npcNeighbours().HasFeatDetail = nullptr;
+        npcNeighbours().LacksSkillRanks = nullptr;
+        equipmentNeighbours().HasFeat = nullptr;
+        designerNeighbours().SetGenFeatProgress = nullptr;
+        designerNeighbours().SetGenFeatDetailLine = nullptr;
+        skillNeighbours().BackgroundPackageSkills = nullptr;
+        skillEngineSlots().BackgroundSkillAI = nullptr;
         setTraitListTargets(nullptr);
         Traits.clear();
         CurrentNPC = NPCRecord{};

@@ -2,6 +2,7 @@
 // and for every core race: no script error, and the class tables show in the
 // hit dice, base attack, base saves and hit points.
 #include "equipment/aspects.h"
+#include "startup/rule_tables/feat_table.h"
 #include "tests/support/program_window.h"
 
 #include <QRegularExpression>
@@ -39,6 +40,14 @@ int attackAt(const ClassTable& table, int level)
     default:
         return level / 2;
     }
+}
+
+int featCount(const char* name)
+{
+    int n = 0;
+    for (const NPCFeat& taken : CurrentNPC.Feats)
+        n += taken.FeatName == QString::fromLatin1(name) ? 1 : 0;
+    return n;
 }
 
 int saveAt(bool good, int level) { return good ? 2 + level / 2 : level / 3; }
@@ -120,7 +129,7 @@ TEST_P(ClassLevels, FollowTheClassTables)
 
     // The block's hit dice name the dice and the hit points with the Constitution bonus.
     const int con = CurrentNPC.Stats.Con / 2 - 5;
-    const int hp = std::max(level, slot.HitPoints + con * level);
+    const int hp = std::max(level, slot.HitPoints + con * level) + 3 * featCount("Toughness");
     EXPECT_TRUE(block().contains(QStringLiteral("%1d%2").arg(level).arg(table.die))) << what << block().toStdString();
     EXPECT_TRUE(block().contains(QStringLiteral("(HP %1)").arg(hp))) << what << block().toStdString();
 }
@@ -182,6 +191,8 @@ TEST_F(CoreCharacters, AFighterWizardAddsBothClasses)
     EXPECT_EQ(CurrentNPC.ClassSlots[1].HitDice, QStringLiteral("5d4"));
     EXPECT_EQ(CurrentNPC.BAB, 5 + 2);
     EXPECT_EQ(CurrentNPC.Saves.Will.Value, 1 + 4 + saveExtras("Will", "Iron Will"));
+    // Levels 1, 3, 6, 9; human; fighter bonus at 1, 2, 4; Scribe Scroll; wizard bonus at 5.
+    EXPECT_EQ(CurrentNPC.Feats.size(), 10u);
 }
 
 TEST_F(CoreCharacters, ClassFeaturesShowAtTheirLevels)
@@ -205,4 +216,107 @@ TEST_F(CoreCharacters, ClassFeaturesShowAtTheirLevels)
         EXPECT_TRUE(block().toLower().contains(QString::fromLatin1(c.shown))) << c.cls << " " << c.level << "\n"
                                                                              << block().toStdString();
     }
+}
+
+namespace {
+
+// The prerequisites of a held feat that the character fails: other feats,
+// ability scores and base attack.
+QStringList unmetPrerequisites(const NPCFeat& taken)
+{
+    QStringList unmet;
+    for (const FeatTableEntry& feat : FeatTable) {
+        if (feat.Name != taken.FeatName)
+            continue;
+        for (const QString& clause : feat.PrereqList.split(u':', Qt::SkipEmptyParts)) {
+            const QStringList parts = clause.split(u'=');
+            const QString key = parts[0].trimmed().toLower();
+            bool met = true;
+            if (key == u"rf")
+                met = featCount(parts[1].toLatin1().constData()) > 0;
+            else if (key == u"bab")
+                met = CurrentNPC.BAB >= parts[1].toInt();
+            else if (key == u"stat") {
+                const AbilityScores& s = CurrentNPC.Stats;
+                const QString ability = parts[1].toLower();
+                const int score = ability == u"str" ? s.Str : ability == u"dex" ? s.Dex : ability == u"con" ? s.Con
+                    : ability == u"int" ? s.Int : ability == u"wis" ? s.Wis : s.Cha;
+                met = score >= parts[2].toInt();
+            }
+            if (!met)
+                unmet << taken.FeatName + u' ' + clause;
+        }
+    }
+    return unmet;
+}
+
+QString featNames()
+{
+    QStringList names;
+    for (const NPCFeat& taken : CurrentNPC.Feats)
+        names << taken.FeatName;
+    return names.join(u", ");
+}
+
+} // namespace
+
+TEST_F(CoreCharacters, FeatsFollowLevelRaceAndClass)
+{
+    const struct {
+        const char* race;
+        const char* cls;
+        int level;
+        int feats; // -1: a class feat the character drew already may not be granted again
+        const char* granted;
+    } cases[] = {
+        {"Human", "Fighter", 1, 3, ""}, // first level, human, fighter bonus
+        {"Dwarf", "Fighter", 1, 2, ""},
+        {"Human", "Fighter", 6, 8, ""}, // levels 1, 3, 6; human; bonus at 1, 2, 4, 6
+        {"Half-Orc", "Fighter", 12, 12, ""},
+        {"Human", "Cleric", 3, 3, ""},
+        {"Gnome", "Rogue", 9, 4, ""},
+        {"Elf", "Wizard", 1, 2, "Scribe Scroll"},
+        {"Elf", "Wizard", 5, 4, "Scribe Scroll"}, // levels 1, 3; Scribe Scroll; bonus at 5
+        {"Halfling", "Monk", 2, 4, "Improved Unarmed Strike"}, // level 1; unarmed strike; bonus at 1, 2
+        {"Dwarf", "Ranger", 3, -1, "Track|Endurance"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.race) + " " + c.cls + " " + std::to_string(c.level);
+        generate(QString::fromLatin1(c.race), QString::fromLatin1(c.cls), c.level);
+        expectCleanRun(what);
+        if (c.feats >= 0)
+            EXPECT_EQ(int(CurrentNPC.Feats.size()), c.feats) << what << ": " << featNames().toStdString();
+        for (const QString& feat : QString::fromLatin1(c.granted).split(u'|', Qt::SkipEmptyParts))
+            EXPECT_GT(featCount(feat.toLatin1().constData()), 0) << what << " lacks " << feat.toStdString();
+        EXPECT_TRUE(block().contains(QStringLiteral("Feats"))) << what << "\n" << block().toStdString();
+        for (const NPCFeat& taken : CurrentNPC.Feats)
+            EXPECT_TRUE(block().contains(taken.FeatName)) << what << " " << taken.FeatName.toStdString();
+    }
+}
+
+TEST_F(CoreCharacters, DrawnFeatsMeetTheirPrerequisites)
+{
+    // Classes whose feats are all drawn: none is granted without its prerequisites.
+    for (const char* cls : {"Fighter", "Barbarian", "Paladin", "Rogue", "Fighter", "Fighter"}) {
+        generate(QStringLiteral("Human"), QString::fromLatin1(cls), 12);
+        expectCleanRun(cls);
+        for (const NPCFeat& taken : CurrentNPC.Feats)
+            EXPECT_TRUE(unmetPrerequisites(taken).isEmpty())
+                << cls << ": " << unmetPrerequisites(taken).join(u", ").toStdString() << " in " << featNames().toStdString();
+    }
+}
+
+TEST_F(CoreCharacters, FeatEffectsShowInTheBlock)
+{
+    combo("cboFeatDesigner", 0).setText(QStringLiteral("Improved Initiative"));
+    combo("cboFeatDesigner", 1).setText(QStringLiteral("Toughness"));
+    generate(QStringLiteral("Human"), QStringLiteral("Fighter"), 4);
+    expectCleanRun("human fighter 4");
+    ASSERT_EQ(featCount("Improved Initiative"), 1) << featNames().toStdString();
+    const int dex = CurrentNPC.Stats.Dex / 2 - 5;
+    EXPECT_TRUE(block().contains(QStringLiteral("Initiative: %1%2").arg(dex + 4 >= 0 ? "+" : "").arg(dex + 4)))
+        << block().toStdString();
+    const int con = CurrentNPC.Stats.Con / 2 - 5;
+    const int hp = CurrentNPC.ClassSlots[0].HitPoints + con * 4 + 3 * featCount("Toughness");
+    EXPECT_TRUE(block().contains(QStringLiteral("(HP %1)").arg(hp))) << block().toStdString();
 }

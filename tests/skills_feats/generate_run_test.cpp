@@ -1,20 +1,15 @@
-#include "designer/designer_neighbours.h"
-#include "designer/rule_engine_slots.h"
-#include "scripting/npc_neighbours.h"
 #include "skills_feats/background/background_packages.h"
 #include "skills_feats/deities/deity_choice.h"
-#include "skills_feats/skills_feats_services.h"
 #include "tests/generation/generate_window.h"
 
 namespace {
 
-// The Generate command on the bundled rules with the feat engine, the deity
-// and the package steps filled as the program fills them.
+// The Generate command on the bundled rules with the deity and the package
+// steps filled as the program fills them.
 struct GenerateRun : GenerateWindow {
     void SetUp() override
     {
         GenerateWindow::SetUp();
-        installSkillsFeatsServices();
         GenerationSlots& run = generationSlots();
         run.PickDeityAndAlignment = PickDeityAndAlignment;
         run.PickDeityAlignment = PickDeityAlignment;
@@ -22,16 +17,6 @@ struct GenerateRun : GenerateWindow {
         run.PickDeityWeapon = PickDeityWeapon;
         run.PickAlignmentFromTable = PickAlignmentFromTable;
         run.ChooseBackgroundPackage = ChooseBackgroundPackage;
-    }
-    void TearDown() override
-    {
-        ruleEngineSlots() = RuleEngineSlots{};
-        npcNeighbours().HasFeat = nullptr;
-        npcNeighbours().HasFeatDetail = nullptr;
-        npcNeighbours().LacksSkillRanks = nullptr;
-        designerNeighbours().SetGenFeatProgress = nullptr;
-        designerNeighbours().SetGenFeatDetailLine = nullptr;
-        GenerateWindow::TearDown();
     }
     bool finished() const { return phaseLines().contains(QStringLiteral("NPC Generation: Phase 18: Cleanup")); }
     static QStringList feats()
