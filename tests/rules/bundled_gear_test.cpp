@@ -1,12 +1,13 @@
 // The gear that "Generate NPC" buys on the bundled setting: every core class
-// at levels 1, 5, 10 and 20 spends no more than the NPC gear value of its
-// level, wears one item per body slot, carries magic items in several slots
-// once it can afford them, and wears only the armour and shields its class
-// allows.
+// at levels 1, 5, 10 and 20 pays for what it carries and spends no more than
+// the NPC gear value of its level, wears one item per body slot, carries
+// magic items in several slots once it can afford them, and wears only the
+// armour and shields its class allows.
 #include "equipment/armor_table.h"
 #include "equipment/equipment_tables.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
+#include "startup/rule_tables/weapon_table.h"
 #include "tests/support/program_window.h"
 
 #include <QRegularExpression>
@@ -61,7 +62,28 @@ struct SpendingLog {
     double afterSteps = 0; // the wealth left after the last purchase step
     double purchases = 0;  // the sum of the purchase lines
     QStringList lines;
+
+    // What the purchase line of the item charged; none when it has no line.
+    std::optional<double> costOf(const QString& item) const
+    {
+        const QString start = QStringLiteral("NPC Wealth:") + item + QStringLiteral(" - ");
+        for (const QString& line : lines) {
+            if (line.startsWith(start))
+                return line.mid(start.size()).toDouble();
+        }
+        return std::nullopt;
+    }
 };
+
+// The table price of a weapon, in copper pieces as the weapon file holds it.
+double weaponTablePrice(const QString& name)
+{
+    for (const WeaponRecord& row : WeaponData) {
+        if (row.DisplayName == name)
+            return row.Price.toDouble();
+    }
+    return -1;
+}
 
 SpendingLog readLog(const QString& text)
 {
@@ -201,6 +223,13 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
                     if (!cls.onlyArmours.isEmpty())
                         EXPECT_TRUE(cls.onlyArmours.contains(row->Name)) << row->Name.toStdString();
                     EXPECT_NE(row->Name, u"Tower shield");
+                }
+                if (QStringList{"Armor", "Shield", "Weapons", "Potions"}.contains(item.Category)) {
+                    const std::optional<double> cost = log.costOf(withoutItalics(item.Name));
+                    EXPECT_TRUE(cost.has_value()) << "no purchase of " << item.Name.toStdString();
+                    // A weapon listed for nothing must be one that costs nothing.
+                    if (cost && *cost == 0 && item.Category == u"Weapons")
+                        EXPECT_EQ(weaponTablePrice(item.Name), 0) << "unpaid " << item.Name.toStdString();
                 }
                 if (item.Category != u"Misc")
                     continue;
