@@ -128,18 +128,20 @@ TEST_F(EncounterPage, TheEncounterChoiceOffersItsSizesAndQuestions)
     EXPECT_EQ(combo("cboEDQ", 1).Text(), "Big");
     EXPECT_EQ(itemsOf(combo("cboEDECL")), (QStringList{"Any", "2", "3", "4"}));
 
-    choose("cboEDName", "Bats"); // no "ECS": 0 to 8; no questions
-    EXPECT_EQ(itemsOf(combo("cboEDECS")), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
-    EXPECT_EQ(questions(0, 3), (QStringList{"-", "-", "-", "-"}));
-    EXPECT_EQ(combo("cboEDQ", 0).ListCount(), 0);
-
     QStringList more = Encounters;
     more << QStringLiteral("Ogre,re,Hills,,,5,6,o.vbs,Ogre,");
     writeRules(more);
     choose("cboEDName", "Any"); // rereads the files
     EXPECT_EQ(itemsOf(combo("cboEDName")), (QStringList{"Any", "Bats", "Ogre", "Wolves"}));
     EXPECT_EQ(combo("cboEDECS").ListCount(), 9);
+    EXPECT_EQ(questions(0, 3), (QStringList{"-", "-", "-", "-"}));
     EXPECT_FALSE(encounterTab().EDUpdating);
+
+    choose("cboEDName", "Wolves");
+    choose("cboEDName", "Bats"); // no "ECS": 0 to 8; no questions
+    EXPECT_EQ(itemsOf(combo("cboEDECS")), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(questions(0, 3), (QStringList{"-", "-", "-", "-"}));
+    EXPECT_EQ(combo("cboEDQ", 0).ListCount(), 0);
 }
 
 TEST_F(EncounterPage, AnAnswerStoredForTheEncounterReturnsUntilTheStoreIsReset)
