@@ -8,6 +8,7 @@
 #include "encounter/ed_object.h"
 #include "encounter/ed_reports.h"
 #include "encounter/encounter_resolution.h"
+#include "encounter/tab/encounter_questions.h"
 #include "platform/forms/forms.h"
 #include "platform/vbscript/engine.h"
 
@@ -55,6 +56,16 @@ void fillEncounter(forms::Form& window, clsSEED& ed, const EncounterEntry& entry
     ed.EncounterCR = ResolveEncounterCR(ed.ECL, ed.EncounterSize);
 }
 
+// The answers of question rows 0 to 3, stored under the encounter's name.
+void storeAnswers(forms::Form& window, const clsSEED& ed)
+{
+    for (int row = 0; row < 4; ++row) {
+        QString owner;
+        ED_HandleQ(ed, control<forms::Label>(window, "lEDQ", row), control<forms::ComboBox>(window, "cboEDQ", row),
+                   owner);
+    }
+}
+
 void writeHeading(const clsSEED& ed)
 {
     const QString paragraphs[] = {
@@ -83,6 +94,7 @@ void cRunEncounter_Click(forms::Form& window)
                                                            QStringLiteral("RE"));
         const std::optional<EncounterEntry> entry = MatchingEntry(ed->EncounterName);
         fillEncounter(window, *ed, entry.value_or(EncounterEntry{}));
+        storeAnswers(window, *ed);
         vbs::Engine engine;
         if (entry)
             PrepareEncounterEngine(engine, ed, entry->ScriptFile);

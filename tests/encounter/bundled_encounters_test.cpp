@@ -79,14 +79,28 @@ TEST_F(BundledEncounters, TwoDesignRowsGiveTheirBlocksUnderTheEncounterLevel)
     expectClean();
 }
 
-TEST_F(BundledEncounters, TheCaravanEntriesRunInListOrder)
+TEST_F(BundledEncounters, TheCaravanGuardsNeedTheirMasterAndRunAfterHim)
 {
+    auto& available = control<forms::ListBox>("aSDList");
     auto& chosen = control<forms::ListBox>("nSDList");
-    chosen.AddItem(QStringLiteral("Caravan Master"));
-    chosen.AddItem(QStringLiteral("Caravan Guards"));
+    const auto add = [&](const char* name) {
+        for (int i = 0; i < available.ListCount(); ++i)
+            if (available.List(i) == QLatin1String(name))
+                available.setListIndex(i);
+        control<forms::CommandButton>("cED1").press();
+    };
+    add("Caravan Guards");
+    EXPECT_EQ(control<forms::Label>("EDWarning").Caption(), "Requires: Caravan");
+    EXPECT_EQ(chosen.ListCount(), 0);
+    add("Caravan Master");
+    add("Caravan Guards");
+    ASSERT_EQ(chosen.ListCount(), 2);
+    ASSERT_EQ(control<forms::Label>("lEDQ", 4).Caption(), "Guards"); // the entry just added shows its question
+    combo("cboEDQ", 4).setText(QStringLiteral("3"));
+
     control<forms::CommandButton>("SD_Command").press();
     const QString text = shown();
-    EXPECT_EQ(blocks(), 3) << text.toStdString(); // the master and two guards by default
+    EXPECT_EQ(blocks(), 4) << text.toStdString(); // the master and three guards
     EXPECT_LT(text.indexOf(QLatin1String("Human Bard")), text.indexOf(QLatin1String("Dwarf Fighter")));
     expectClean();
 }

@@ -23,7 +23,7 @@ namespace {
 
 const QStringList EncounterFile = {
     QStringLiteral("Wolves,re,\":Forest:\",\":Hunting:\",\":Night:\",3,6,enc.vbs,Wolves,"),
-    QStringLiteral("Lair,re,\":Cave:\",\":Lurking:\",\":Day:\",5,5,enc.vbs,Lair,"),
+    QStringLiteral("Lair,re,\":Cave:\",\":Lurking:\",\":Day:\",5,5,enc.vbs,Lair,\"[Q1]:Pack?:Small:Large:[/Q1]\""),
     QStringLiteral("Escaper,re,,,,1,1,..\\outside.vbs,Wolves,"),
     QStringLiteral("Element,de,,,,0,0,enc.vbs,Element,"),
     QStringLiteral("Silent,de,,,,0,0,enc.vbs,Silent,"),
@@ -201,6 +201,17 @@ TEST_F(EncounterCommands, TheReportOpensWithTheSixHeadingParagraphsAndHoldsOneRu
                                             "Encounter Condition: Day ", "Encounter ECL: 5  Size: 2 "}));
     EXPECT_EQ(shown().count(QLatin1String("Encounter Designer")), 1);
     EXPECT_TRUE(install.exists(QStringLiteral("statblocks/Lair.RTF")));
+}
+
+TEST_F(EncounterCommands, TheAnswersAreReadableByTheScriptAndGoneAfterTheRun)
+{
+    combo("cboEDName").setText(QStringLiteral("Lair"));
+    ASSERT_TRUE(control<forms::Label>("lEDQ", 0).Visible());
+    combo("cboEDQ", 0).setText(QStringLiteral("Large"));
+    press("cRunEncounter");
+    EXPECT_TRUE(shown().contains(QLatin1String("Answer Large"))) << shown().toStdString();
+    EXPECT_EQ(EDGetTDS(QStringLiteral("Lair"), QStringLiteral("Pack?")), "");
+    EXPECT_EQ(EDTDS.size(), 1u);
 }
 
 TEST_F(EncounterCommands, WithNoMatchingEncounterOnlyTheHeadingIsWritten)
