@@ -128,6 +128,11 @@ public:
     const QString& asString() const noexcept { return u_.str->text; }
     // The text for changing in place (unshared first). Requires isString().
     QString& stringForWrite();
+    // Text that no other Variant or QString shares: it may be overwritten in place.
+    bool ownsTextAlone() const noexcept
+    {
+        return type_ == VarType::String && u_.str->refs == 1 && u_.str->text.isDetached();
+    }
     Object* asObject() const noexcept { return u_.obj; }
     SafeArray* asArray() const noexcept { return u_.arr; }
 

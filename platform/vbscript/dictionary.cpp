@@ -7,14 +7,40 @@
 
 #include <QHash>
 #include <algorithm>
-#include <string>
-#include <unordered_map>
+#include <cstring>
+#include <cstdint>
 
 namespace vbs {
 
 namespace {
 using vb::Variant;
 using P = ParamType;
+
+// FNV-1a over the UTF-16 units, four at a time, then mixed so that every
+// unit reaches the low bits a table index takes.
+size_t textHash(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    size_t n = static_cast<size_t>(text.size());
+    std::uint64_t h = 14695981039346656037ULL;
+    for (; n >= 4; p += 4, n -= 4) {
+        std::uint64_t four;
+        std::memcpy(&four, p, sizeof four);
+        h = (h ^ four) * 1099511628211ULL;
+    }
+    for (; n > 0; ++p, --n)
+        h = (h ^ *p) * 1099511628211ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size()
+        && (a.empty() || std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0);
+}
 
 // A key as Scripting.Dictionary compares keys: numbers by value, text
 // (lower-cased in text mode), objects by identity. Lookups use a view, so
@@ -24,57 +50,25 @@ struct KeyView {
     QStringView text;
     double number = 0;
     const void* object = nullptr;
+
     bool operator==(const KeyView& o) const
     {
-        // Keys are short: their characters compared in line.
-        return kind == o.kind && number == o.number && object == o.object && text.size() == o.text.size()
-            && std::char_traits<char16_t>::compare(text.utf16(), o.text.utf16(), static_cast<size_t>(text.size())) == 0;
+        return kind == o.kind && number == o.number && object == o.object && sameText(text, o.text);
     }
-};
-
-struct Key {
-    explicit Key(const KeyView& v) : kind(v.kind), text(v.text.toString()), number(v.number), object(v.object) {}
-    KeyView view() const { return {kind, text, number, object}; }
-    char kind;
-    QString text;
-    double number;
-    const void* object;
-};
-
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(const KeyView& k) const
+    size_t hash() const
     {
-        switch (k.kind) {
-        case 's': {
-            size_t h = 14695981039346656037ULL; // FNV-1a: short keys hash in a few steps
-            const char16_t* c = k.text.utf16();
-            for (const char16_t* end = c + k.text.size(); c != end; ++c)
-                h = (h ^ *c) * 1099511628211ULL;
-            return h;
+        switch (kind) {
+        case 's': return textHash(text);
+        case 'n': return qHash(number);
+        case 'o': return qHash(object);
+        default: return static_cast<size_t>(kind);
         }
-        case 'n': return qHash(k.number);
-        case 'o': return qHash(k.object);
-        default: return static_cast<size_t>(k.kind);
-        }
-    }
-    size_t operator()(const Key& k) const { return (*this)(k.view()); }
-};
-
-struct KeyEqual {
-    using is_transparent = void;
-    static KeyView view(const KeyView& k) { return k; }
-    static KeyView view(const Key& k) { return k.view(); }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const
-    {
-        return view(a) == view(b);
     }
 };
 
 class Dictionary : public HostObject, public Collectable {
 public:
-    explicit Dictionary(CollectableList& list) : HostObject(dictionaryClass()), Collectable(list) {}
+    explicit Dictionary(CollectableList& list) : HostObject(dictionaryClass()), Collectable(list) { reindex(); }
 
     vb::Object& object() override { return *this; }
     void forEachValue(const std::function<void(const Variant&)>& visit) const override
@@ -92,31 +86,30 @@ public:
             values.push_back(std::move(e.item));
         }
         entries.clear();
-        index.clear();
+        reindex();
         return values;
     }
 
     struct Entry {
         Variant key;
         Variant item;
+        size_t hash = 0;
+        QString folded; // text mode: the key's text lower-cased
     };
-    std::vector<Entry> entries;
-    std::unordered_map<Key, size_t, KeyHash, KeyEqual> index; // key -> position in entries
+    std::vector<Entry> entries; // in the order they were added
+    // Open addressing: each slot holds a position in entries or -1; a power
+    // of two in size and at most half full, so a probe ends soon.
+    std::vector<int> buckets;
     bool textCompare = false;
 
-    // The key as compared; lowered holds the text of a text-mode key.
-    KeyView keyOf(const Variant& key, QString& lowered) const
+    // The key as compared, its text in place; arrays are no keys.
+    static KeyView keyOf(const Variant& key)
     {
         KeyView k;
         switch (key.type()) {
         case vb::VarType::String:
             k.kind = 's';
-            if (textCompare) {
-                lowered = key.asString().toLower();
-                k.text = lowered;
-            } else {
-                k.text = key.asString();
-            }
+            k.text = key.asString();
             break;
         case vb::VarType::Object:
             k.kind = 'o';
@@ -136,37 +129,78 @@ public:
         }
         return k;
     }
-
-    std::unordered_map<Key, size_t, KeyHash, KeyEqual>::iterator lookup(const Variant& key)
+    // A key to look for; folded holds its lower-cased text in text mode.
+    KeyView lookupKey(const Variant& key, QString& folded) const
     {
-        QString lowered;
-        return index.find(keyOf(key, lowered));
+        KeyView k = keyOf(key);
+        if (textCompare && k.kind == 's') {
+            folded = key.asString().toLower();
+            k.text = folded;
+        }
+        return k;
+    }
+    KeyView storedKey(const Entry& e) const
+    {
+        KeyView k = keyOf(e.key);
+        if (textCompare && k.kind == 's')
+            k.text = e.folded;
+        return k;
+    }
+
+    bool matches(const Entry& e, const KeyView& k) const
+    {
+        if (k.kind == 's') // the commonest key, compared without building the entry's view
+            return e.key.isString() && sameText(textCompare ? e.folded : e.key.asString(), k.text);
+        return storedKey(e) == k;
+    }
+
+    // The bucket holding the key, or the empty one where it would go.
+    size_t bucketOf(const KeyView& k, size_t hash) const
+    {
+        const size_t mask = buckets.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const int at = buckets[i];
+            if (at < 0 || (entries[at].hash == hash && matches(entries[at], k)))
+                return i;
+        }
+    }
+
+    // The position of the key in entries, or -1.
+    int positionOf(const Variant& key) const
+    {
+        QString folded;
+        const KeyView k = lookupKey(key, folded);
+        return buckets[bucketOf(k, k.hash())];
     }
 
     Entry* find(const Variant& key)
     {
-        auto it = lookup(key);
-        return it == index.end() ? nullptr : &entries[it->second];
-    }
-
-    void insert(const Variant& key, size_t position)
-    {
-        QString lowered;
-        index.emplace(Key(keyOf(key, lowered)), position);
+        const int at = positionOf(key);
+        return at < 0 ? nullptr : &entries[at];
     }
 
     Entry& add(const Variant& key, Variant item)
     {
-        insert(key, entries.size());
-        entries.push_back({key, std::move(item)});
+        Entry e{key, std::move(item), 0, QString()};
+        const KeyView k = lookupKey(key, e.folded);
+        e.hash = k.hash();
+        entries.push_back(std::move(e));
+        if (entries.size() * 2 > buckets.size())
+            reindex();
+        else
+            buckets[bucketOf(k, entries.back().hash)] = static_cast<int>(entries.size() - 1);
         return entries.back();
     }
 
+    // Rebuilds the buckets from entries (after a removal or a changed key).
     void reindex()
     {
-        index.clear();
+        size_t size = 8;
+        while (size < entries.size() * 4)
+            size *= 2;
+        buckets.assign(size, -1);
         for (size_t i = 0; i < entries.size(); ++i)
-            insert(entries[i].key, i);
+            buckets[bucketOf(storedKey(entries[i]), entries[i].hash)] = static_cast<int>(i);
     }
 
     std::vector<Variant> keys() const
@@ -207,27 +241,27 @@ public:
     // given go straight to the table; the rest through the member table.
     Variant invoke(int id, Access access, vb::ArgList args) override
     {
-        static const int itemId = dictionaryClass().memberId(QStringLiteral("Item"));
-        static const int existsId = dictionaryClass().memberId(QStringLiteral("Exists"));
-        static const int addId = dictionaryClass().memberId(QStringLiteral("Add"));
         const bool given = std::none_of(args.begin(), args.end(), [](const Variant* a) { return BuiltinCall::isMissing(*a); });
         if (given && args.size() == 1 && access == Access::Get) {
-            if (id == itemId)
+            if (id == ItemMember)
                 return item(*args[0]);
-            if (id == existsId)
+            if (id == ExistsMember)
                 return Variant(find(*args[0]) != nullptr);
         } else if (given && args.size() == 2) {
-            if (id == itemId && access == Access::Let) {
+            if (id == ItemMember && access == Access::Let) {
                 setItem(*args[0], *args[1]);
                 return {};
             }
-            if (id == addId && access == Access::Get) {
+            if (id == AddMember && access == Access::Get) {
                 addNew(*args[0], *args[1]);
                 return {};
             }
         }
         return HostObject::invoke(id, access, args);
     }
+
+    // Ids of the members invoke handles itself: the order the table below declares them in.
+    enum { AddMember, ExistsMember, ItemMember };
 
     static const HostClass& dictionaryClass()
     {
@@ -250,6 +284,7 @@ public:
                              throw vb::VbError(457);
                          vb::DeferReleases defer;
                          e->key = a[1];
+                         e->hash = d.lookupKey(e->key, e->folded).hash();
                          d.reindex();
                      }))
                 .method("Items", {}, on<Dictionary>([](Dictionary& d, HostArgs&) {
@@ -261,17 +296,17 @@ public:
                         }))
                 .method("Keys", {}, on<Dictionary>([](Dictionary& d, HostArgs&) { return Variant::fromArray(d.keys()); }))
                 .method("Remove", {{"Key"}}, on<Dictionary>([](Dictionary& d, HostArgs& a) {
-                            auto it = d.lookup(a[0]);
-                            if (it == d.index.end())
+                            const int at = d.positionOf(a[0]);
+                            if (at < 0)
                                 throw vb::VbError(32811);
                             vb::DeferReleases defer;
-                            d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+                            d.entries.erase(d.entries.begin() + at);
                             d.reindex();
                         }))
                 .method("RemoveAll", {}, on<Dictionary>([](Dictionary& d, HostArgs&) {
                             vb::DeferReleases defer;
                             d.entries.clear();
-                            d.index.clear();
+                            d.reindex();
                         }))
                 .get("Count", on<Dictionary>([](Dictionary& d, HostArgs&) {
                          return Variant(static_cast<vb::Long>(d.entries.size()));

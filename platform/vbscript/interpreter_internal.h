@@ -95,6 +95,9 @@ struct Interpreter {
     static Flow exec(const Stmt& s, Frame& f);
     // s = s & x on a text variable appends to it instead of copying it.
     static bool appendInPlace(const Stmt& s, Frame& f);
+    // x = a & b on a local variable or field holding text: the result is
+    // written over that text when nothing else shares it.
+    static bool concatInPlace(const Stmt& s, Frame& f);
     static bool condition(const Expr& e, Frame& f)
     {
         bool result;

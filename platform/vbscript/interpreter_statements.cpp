@@ -67,7 +67,8 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
 {
     switch (s.kind) {
     case Stmt::Kind::Assign: {
-        if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat && appendInPlace(s, f))
+        if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat
+            && (appendInPlace(s, f) || concatInPlace(s, f)))
             return Flow::Normal;
         const Variant* element = s.value->kind == Expr::Kind::Call ? plainElement(*s.value, f) : nullptr;
         Variant v = element ? *element : eval(*s.value, f);
@@ -186,6 +187,26 @@ bool Interpreter::appendInPlace(const Stmt& s, Frame& f)
     } else {
         assign(t, Variant(left.asString() + tail), f, false);
     }
+    return true;
+}
+
+bool Interpreter::concatInPlace(const Stmt& s, Frame& f)
+{
+    const Expr& t = *s.target;
+    if (t.kind != Expr::Kind::Name || (t.bind != Bind::Local && t.bind != Bind::MeField))
+        return false;
+    Variant& target = t.bind == Bind::Local ? *f.vars[t.slot] : f.me->field(t.slot);
+    if (!target.isString())
+        return false;
+    // The operands as an expression reads them.
+    const Expr& v = *s.value;
+    Variant lt, rt;
+    const Variant& l = isPlainValue(*v.right) ? view(*v.left, f, lt) : (lt = eval(*v.left, f));
+    const Variant& r = view(*v.right, f, rt);
+    if (target.isObject()) // the operands' code stored an object there: its default property takes the text
+        assign(t, binaryOp(Op::Concat, l, r), f, false);
+    else
+        concatInto(target, l, r);
     return true;
 }
 

@@ -203,6 +203,15 @@ QStringView textOf(const Variant& v, vb::WholeDigits& digits, QString& owned)
 }
 
 // The result is allocated once, at its final length.
+QString joined(QStringView left, QStringView right)
+{
+    QString s(left.size() + right.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    std::copy(left.begin(), left.end(), out);
+    std::copy(right.begin(), right.end(), out + left.size());
+    return s;
+}
+
 Variant concat(const Variant& a, const Variant& b)
 {
     if (a.isNull() && b.isNull())
@@ -212,12 +221,36 @@ Variant concat(const Variant& a, const Variant& b)
     const QStringView left = textOf(a, leftDigits, leftOwned);
     const QStringView right = textOf(b, rightDigits, rightOwned);
     checkStringLength(left.size() + right.size());
-    QString s(left.size() + right.size(), Qt::Uninitialized);
-    QChar* out = s.data();
-    std::copy(left.begin(), left.end(), out);
-    std::copy(right.begin(), right.end(), out + left.size());
-    return Variant(std::move(s));
+    return Variant(joined(left, right));
 }
+
+} // namespace
+
+void concatInto(Variant& target, const Variant& a, const Variant& b)
+{
+    if (a.isNull() && b.isNull()) {
+        target = Variant::null();
+        return;
+    }
+    vb::WholeDigits leftDigits, rightDigits;
+    QString leftOwned, rightOwned;
+    const QStringView left = textOf(a, leftDigits, leftOwned);
+    const QStringView right = textOf(b, rightDigits, rightOwned);
+    const qsizetype size = left.size() + right.size();
+    checkStringLength(size);
+    // Reused only when neither operand is the target's own text, and not when
+    // that would keep a much larger buffer alive.
+    if (&a != &target && &b != &target && target.ownsTextAlone() && target.asString().capacity() <= 2 * size + 64) {
+        QString& s = target.stringForWrite();
+        s.resize(size);
+        std::copy(left.begin(), left.end(), s.data());
+        std::copy(right.begin(), right.end(), s.data() + left.size());
+        return;
+    }
+    target = Variant(joined(left, right));
+}
+
+namespace {
 
 // Operands of logical operators as whole numbers; Booleans stay Booleans.
 struct Logical {

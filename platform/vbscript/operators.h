@@ -11,6 +11,8 @@ namespace vbs {
 vb::Variant binaryOp(Op op, const vb::Variant& a, const vb::Variant& b, bool leftIsLiteral = false,
                      bool rightIsLiteral = false);
 vb::Variant unaryOp(Op op, const vb::Variant& a);
+// target = a & b, written over the target's text when nothing else shares it.
+void concatInto(vb::Variant& target, const vb::Variant& a, const vb::Variant& b);
 
 // A condition's truth (If, While ...); Null counts as False.
 bool isTrue(const vb::Variant& v);

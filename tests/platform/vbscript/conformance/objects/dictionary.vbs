@@ -99,3 +99,32 @@ LocalDictionary
 '= True 3
 '= 457
 '= two 2
+' Many keys: the table grows; removing and renaming keys keeps the rest found.
+Dim big, i, missing, order
+Set big = CreateObject("Scripting.Dictionary")
+For i = 1 To 1000
+    big.Add "key" & i, i
+Next
+big.Add 5, "five" : big.Add 5.5, "half"
+For i = 3 To 1000 Step 3
+    big.Remove "key" & i
+Next
+big.Key("key2") = "two"
+missing = 0
+For i = 1 To 1000
+    If big.Exists("key" & i) <> (i Mod 3 <> 0 And i <> 2) Then missing = missing + 1
+Next
+For i = 1 To 4 : order = order & big.Keys()(i - 1) & " " : Next
+WScript.Echo big.Count, missing, big("two"), big(5), big(5.5), order
+'= 669 0 2 five half key1 two key4 key5
+big.RemoveAll
+big.CompareMode = vbTextCompare
+For i = 1 To 300
+    big("Name" & i) = i
+Next
+missing = 0
+For i = 1 To 300
+    If big(UCase("name" & i)) <> i Then missing = missing + 1
+Next
+WScript.Echo big.Count, missing
+'= 300 0
