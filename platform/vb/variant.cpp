@@ -171,7 +171,7 @@ Variant& Variant::assignSlow(const Variant& o)
 
 void Variant::copyFrom(const Variant& o)
 {
-    // this is Empty here
+    // this holds no text, object or array here
     switch (o.type_) {
     case VarType::String:
         u_.str = o.u_.str;

@@ -75,12 +75,16 @@ public:
     }
     Variant& operator=(const Variant& o)
     {
-        if (!ownsPayload() && !o.ownsPayload()) {
+        if (ownsPayload())
+            return assignSlow(o);
+        // Nothing to let go of first.
+        if (o.ownsPayload()) {
+            copyFrom(o);
+        } else {
             type_ = o.type_;
             u_.i64 = o.u_.i64;
-            return *this;
         }
-        return assignSlow(o);
+        return *this;
     }
     Variant& operator=(Variant&& o) noexcept
     {

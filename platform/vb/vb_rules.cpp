@@ -217,10 +217,17 @@ QStringView wholeText(long long value, WholeDigits& digits)
     char16_t* p = end;
     const auto bits = static_cast<unsigned long long>(value);
     unsigned long long n = value < 0 ? 0ULL - bits : bits; // the magnitude, also of the lowest value
-    do {
+    while (n >= 100) { // two digits a step
+        const unsigned pair = static_cast<unsigned>(n % 100);
+        n /= 100;
+        *--p = static_cast<char16_t>(u'0' + pair % 10);
+        *--p = static_cast<char16_t>(u'0' + pair / 10);
+    }
+    if (n >= 10) {
         *--p = static_cast<char16_t>(u'0' + n % 10);
         n /= 10;
-    } while (n != 0);
+    }
+    *--p = static_cast<char16_t>(u'0' + n);
     if (value < 0)
         *--p = u'-';
     return QStringView(p, end);

@@ -50,6 +50,17 @@ TEST(VbRules, NumericText)
     EXPECT_DOUBLE_EQ(Val("abc"), 0);
 }
 
+TEST(VbRules, WholeNumberToText)
+{
+    struct Case { long long in; const char* out; };
+    for (const Case& c : std::initializer_list<Case>{
+             {0, "0"}, {7, "7"}, {10, "10"}, {99, "99"}, {100, "100"}, {305, "305"}, {1000, "1000"},
+             {-1, "-1"}, {-10, "-10"}, {-12345, "-12345"}, {9223372036854775807LL, "9223372036854775807"},
+             {-9223372036854775807LL - 1, "-9223372036854775808"}}) {
+        EXPECT_EQ(CStr(c.in), c.out) << c.in;
+    }
+}
+
 TEST(VbRules, NumberToText)
 {
     struct Case { double in; const char* out; };
