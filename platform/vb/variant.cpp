@@ -4,6 +4,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vb {
 
@@ -161,6 +162,7 @@ Variant& Variant::assignSlow(const Variant& o)
     if (this != &o) {
         if (type_ == VarType::String && o.type_ == VarType::String && u_.str->refs == 1) {
             u_.str->text = o.u_.str->text;
+            u_.str->hash = o.u_.str->hash;
             return *this;
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
@@ -438,7 +440,29 @@ QString& Variant::stringForWrite()
         --u_.str->refs;
         u_.str = new StringBox{u_.str->text, 1};
     }
+    u_.str->hash = 0; // the caller changes the text
     return u_.str->text;
+}
+
+std::uint32_t hashText(QStringView text) noexcept
+{
+    // FNV-1a over the UTF-16 units, four at a time, then mixed so that every
+    // unit reaches the low bits a table index takes.
+    const char16_t* p = text.utf16();
+    size_t n = static_cast<size_t>(text.size());
+    std::uint64_t h = 14695981039346656037ULL;
+    for (; n >= 4; p += 4, n -= 4) {
+        std::uint64_t four;
+        std::memcpy(&four, p, sizeof four);
+        h = (h ^ four) * 1099511628211ULL;
+    }
+    for (; n > 0; ++p, --n)
+        h = (h ^ *p) * 1099511628211ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    const auto h32 = static_cast<std::uint32_t>(h);
+    return h32 != 0 ? h32 : 1;
 }
 
 void Variant::unshareArray()

@@ -32,6 +32,9 @@ enum class VarType : std::uint16_t {
     Array = 0x2000, // VarType of a script array is Array + Variant (8204)
 };
 
+// A hash of text for tables keyed by it (never 0).
+std::uint32_t hashText(QStringView text) noexcept;
+
 class Variant {
 public:
     Variant() noexcept : type_(VarType::Empty) { u_.i64 = 0; }
@@ -132,6 +135,13 @@ public:
     const QString& asString() const noexcept { return u_.str->text; }
     // The text for changing in place (unshared first). Requires isString().
     QString& stringForWrite();
+    // hashText() of the text, kept with it until it changes. Requires isString().
+    std::uint32_t textHash() const noexcept
+    {
+        if (u_.str->hash == 0)
+            u_.str->hash = hashText(u_.str->text);
+        return u_.str->hash;
+    }
     // Text that no other Variant or QString shares: it may be overwritten in place.
     bool ownsTextAlone() const noexcept
     {
@@ -179,6 +189,7 @@ private:
     struct StringBox {
         QString text;
         int refs;
+        mutable std::uint32_t hash = 0; // textHash(), 0 until asked for or after a change
     };
 
     union Payload {

@@ -16,26 +16,6 @@ namespace {
 using vb::Variant;
 using P = ParamType;
 
-// FNV-1a over the UTF-16 units, four at a time, then mixed so that every
-// unit reaches the low bits a table index takes.
-size_t textHash(QStringView text)
-{
-    const char16_t* p = text.utf16();
-    size_t n = static_cast<size_t>(text.size());
-    std::uint64_t h = 14695981039346656037ULL;
-    for (; n >= 4; p += 4, n -= 4) {
-        std::uint64_t four;
-        std::memcpy(&four, p, sizeof four);
-        h = (h ^ four) * 1099511628211ULL;
-    }
-    for (; n > 0; ++p, --n)
-        h = (h ^ *p) * 1099511628211ULL;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
-
 bool sameText(QStringView a, QStringView b)
 {
     return a.size() == b.size()
@@ -50,19 +30,11 @@ struct KeyView {
     QStringView text;
     double number = 0;
     const void* object = nullptr;
+    std::uint32_t hash = 0;
 
     bool operator==(const KeyView& o) const
     {
         return kind == o.kind && number == o.number && object == o.object && sameText(text, o.text);
-    }
-    size_t hash() const
-    {
-        switch (kind) {
-        case 's': return textHash(text);
-        case 'n': return qHash(number);
-        case 'o': return qHash(object);
-        default: return static_cast<size_t>(kind);
-        }
     }
 };
 
@@ -93,7 +65,7 @@ public:
     struct Entry {
         Variant key;
         Variant item;
-        size_t hash = 0;
+        std::uint32_t hash = 0;
         QString folded; // text mode: the key's text lower-cased
     };
     std::vector<Entry> entries; // in the order they were added
@@ -129,13 +101,23 @@ public:
         }
         return k;
     }
-    // A key to look for; folded holds its lower-cased text in text mode.
+    // A key to look for, with its hash; folded holds its lower-cased text in text mode.
     KeyView lookupKey(const Variant& key, QString& folded) const
     {
         KeyView k = keyOf(key);
-        if (textCompare && k.kind == 's') {
-            folded = key.asString().toLower();
-            k.text = folded;
+        switch (k.kind) {
+        case 's':
+            if (textCompare) {
+                folded = key.asString().toLower();
+                k.text = folded;
+                k.hash = vb::hashText(folded);
+            } else {
+                k.hash = key.textHash(); // kept with the text: the same key is often looked up again
+            }
+            break;
+        case 'n': k.hash = static_cast<std::uint32_t>(qHash(k.number)); break;
+        case 'o': k.hash = static_cast<std::uint32_t>(qHash(k.object)); break;
+        default: k.hash = static_cast<std::uint32_t>(k.kind); break;
         }
         return k;
     }
@@ -144,6 +126,7 @@ public:
         KeyView k = keyOf(e.key);
         if (textCompare && k.kind == 's')
             k.text = e.folded;
+        k.hash = e.hash;
         return k;
     }
 
@@ -155,12 +138,12 @@ public:
     }
 
     // The bucket holding the key, or the empty one where it would go.
-    size_t bucketOf(const KeyView& k, size_t hash) const
+    size_t bucketOf(const KeyView& k) const
     {
         const size_t mask = buckets.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = k.hash & mask;; i = (i + 1) & mask) {
             const int at = buckets[i];
-            if (at < 0 || (entries[at].hash == hash && matches(entries[at], k)))
+            if (at < 0 || (entries[at].hash == k.hash && matches(entries[at], k)))
                 return i;
         }
     }
@@ -170,7 +153,7 @@ public:
     {
         QString folded;
         const KeyView k = lookupKey(key, folded);
-        return buckets[bucketOf(k, k.hash())];
+        return buckets[bucketOf(k)];
     }
 
     Entry* find(const Variant& key)
@@ -183,12 +166,12 @@ public:
     {
         Entry e{key, std::move(item), 0, QString()};
         const KeyView k = lookupKey(key, e.folded);
-        e.hash = k.hash();
+        e.hash = k.hash;
         entries.push_back(std::move(e));
         if (entries.size() * 2 > buckets.size())
             reindex();
         else
-            buckets[bucketOf(k, entries.back().hash)] = static_cast<int>(entries.size() - 1);
+            buckets[bucketOf(k)] = static_cast<int>(entries.size() - 1);
         return entries.back();
     }
 
@@ -200,7 +183,7 @@ public:
             size *= 2;
         buckets.assign(size, -1);
         for (size_t i = 0; i < entries.size(); ++i)
-            buckets[bucketOf(storedKey(entries[i]), entries[i].hash)] = static_cast<int>(i);
+            buckets[bucketOf(storedKey(entries[i]))] = static_cast<int>(i);
     }
 
     std::vector<Variant> keys() const
@@ -284,7 +267,7 @@ public:
                              throw vb::VbError(457);
                          vb::DeferReleases defer;
                          e->key = a[1];
-                         e->hash = d.lookupKey(e->key, e->folded).hash();
+                         e->hash = d.lookupKey(e->key, e->folded).hash;
                          d.reindex();
                      }))
                 .method("Items", {}, on<Dictionary>([](Dictionary& d, HostArgs&) {
