@@ -5,6 +5,11 @@
 ' progressions; good saves are named in goodSaves ("fort", "reflex", "will").
 Sub ClassBase(slot, kind, name, level, hitDie, goodSaves)
     Designer.ClassSetup slot, kind, name, level, hitDie
+    ' One Weapon Focus and no exotic weapon a character; a fighter raises both.
+    If slot = 0 Then
+        Designer.MaxWF = 1
+        Designer.MaxEWP = 0
+    End If
     ClassBaseSaves goodSaves
 End Sub
 

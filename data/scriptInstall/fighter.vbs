@@ -6,6 +6,8 @@ Sub FighterSetup(slot, level)
     ClassBase slot, "Class", "Fighter", level, "d10", "fort"
     ' Every armour up to heavy, and any shield but a tower shield.
     ClassArmour 3, 1
+    If Designer.MaxWF < 2 Then Designer.MaxWF = 2
+    If Designer.MaxEWP < 1 Then Designer.MaxEWP = 1
     ' Martial weapons a fighter reaches for first; others stay possible but rare.
     Designer.AddWeapons "Longsword, Battleaxe, Warhammer, Greatsword, Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Heavy Crossbow", "uncommon"

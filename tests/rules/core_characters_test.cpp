@@ -310,6 +310,7 @@ TEST_F(CoreCharacters, FeatEffectsShowInTheBlock)
 {
     combo("cboFeatDesigner", 0).setText(QStringLiteral("Improved Initiative"));
     combo("cboFeatDesigner", 1).setText(QStringLiteral("Toughness"));
+    combo("cboFeatDesigner", 2).setText(QStringLiteral("Weapon Focus"));
     generate(QStringLiteral("Human"), QStringLiteral("Fighter"), 4);
     expectCleanRun("human fighter 4");
     ASSERT_EQ(featCount("Improved Initiative"), 1) << featNames().toStdString();
@@ -319,4 +320,25 @@ TEST_F(CoreCharacters, FeatEffectsShowInTheBlock)
     const int con = CurrentNPC.Stats.Con / 2 - 5;
     const int hp = CurrentNPC.ClassSlots[0].HitPoints + con * 4 + 3 * featCount("Toughness");
     EXPECT_TRUE(block().contains(QStringLiteral("(HP %1)").arg(hp))) << block().toStdString();
+    // Weapon Focus names its weapon (a fighter may take two), which the
+    // fighter carries with +1 to hit.
+    QStringList focus;
+    for (const NPCFeat& taken : CurrentNPC.Feats) {
+        if (taken.FeatName == u"Weapon Focus")
+            focus << taken.FeatDetail;
+    }
+    ASSERT_FALSE(focus.isEmpty()) << featNames().toStdString();
+    const QString featLine = block().section(QStringLiteral("Feats:"), 1, 1).section(u'\n', 0, 0);
+    const QString attackLine = block().section(QStringLiteral("Attack:"), 1, 1).section(u'\n', 0, 0);
+    for (const QString& weapon : focus) {
+        EXPECT_FALSE(weapon.isEmpty());
+        EXPECT_TRUE(featLine.contains(weapon)) << weapon.toStdString() << " in " << featLine.toStdString();
+        EXPECT_TRUE(attackLine.contains(weapon, Qt::CaseInsensitive)) << weapon.toStdString() << " in " << attackLine.toStdString();
+        int bonus = -1;
+        for (const NPCWeapon& item : CurrentNPC.WeaponItems) {
+            if (item.BaseName == weapon)
+                bonus = item.AttackBonus;
+        }
+        EXPECT_EQ(bonus, 1) << weapon.toStdString();
+    }
 }
