@@ -66,9 +66,27 @@ Sub ClassTraits(level)
         If name <> "" Then
             Designer.CoreSkill ClassSkillList(name)
             Designer.CoreSkillCat ClassSkillFamilies(name)
+            If DomainSkillList(slot) <> "" Then Designer.CoreSkill DomainSkillList(slot)
+            If DomainSkillFamilies(slot) <> "" Then Designer.CoreSkillCat DomainSkillFamilies(slot)
         End If
     Next
 End Sub
+
+' Skills that a class's domains make class skills.
+Function DomainSkillList(slot)
+    Dim list
+    list = ""
+    If NPC.HasDomain(slot, "Animal") Or NPC.HasDomain(slot, "Plant") Then list = list & ":Knowledge (Nature)"
+    If NPC.HasDomain(slot, "Travel") Then list = list & ":Survival"
+    If NPC.HasDomain(slot, "Trickery") Then list = list & ":Bluff:Disguise:Hide"
+    If list <> "" Then list = Mid(list, 2)
+    DomainSkillList = list
+End Function
+
+Function DomainSkillFamilies(slot)
+    DomainSkillFamilies = ""
+    If NPC.HasDomain(slot, "Knowledge") Then DomainSkillFamilies = "Knowledge"
+End Function
 
 Function ClassSkillList(name)
     Select Case LCase(name)

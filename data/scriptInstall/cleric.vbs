@@ -39,20 +39,59 @@ Function StatPriority()
     StatPriority = Array("Wis", "Con", "Str", "Cha", "Dex", "Int")
 End Function
 
-' Two domains of the cleric's deity; without a deity that grants domains, two
-' of the domains open to any alignment.
+' Two domains: those chosen on the option panel first, then domains of the
+' cleric's deity that the cleric's alignment allows (Good, Evil, Law and Chaos
+' only to a cleric of that alignment); without a deity that grants two such
+' domains, domains open to any alignment.
 Sub ClericDomains(slot)
-    Dim pool, first, second
-    If Designer.GetDomains(NPC.GetDiety) <> "" Then
-        Designer.LoadDomains slot, "", 2
-        Exit Sub
-    End If
-    pool = Array("Healing", "Knowledge", "Luck", "Magic", "Protection", "Strength", "Sun", "Travel", "War")
-    first = Designer.RandomDice("1d9") - 1
-    second = (first + Designer.RandomDice("1d8")) Mod 9
-    Designer.LoadDomains slot, pool(first), 1
-    Designer.LoadDomains slot, pool(second), 1
+    Dim wanted, domain, pool, picks, draws
+    picks = 0
+    For Each wanted In Split(Designer.GetTDS("NPC", "Domains", ""), ":")
+        domain = Trim(wanted)
+        If domain <> "" And LCase(domain) <> "deity" And picks < 2 Then
+            If Not NPC.HasDomain(slot, domain) Then
+                Designer.LoadDomains slot, domain, 1
+                picks = picks + 1
+            End If
+        End If
+    Next
+    pool = ClericDomainChoices(Designer.GetDomains(NPC.GetDiety))
+    If InStr(pool, ":") = 0 Then pool = "Healing:Knowledge:Luck:Magic:Protection:Strength:Sun:Travel:War"
+    pool = Split(pool, ":")
+    draws = 0
+    Do While picks < 2 And draws < 100
+        domain = pool(Designer.RandomDice("1d" & (UBound(pool) + 1)) - 1)
+        If Not NPC.HasDomain(slot, domain) Then
+            Designer.LoadDomains slot, domain, 1
+            picks = picks + 1
+        End If
+        draws = draws + 1
+    Loop
 End Sub
+
+' The domains of a ":" list that the cleric may take, joined by ":".
+Function ClericDomainChoices(list)
+    Dim domain, kept
+    kept = ""
+    For Each domain In Split(list, ":")
+        If Trim(domain) <> "" Then
+            If ClericMayTake(Trim(domain)) Then kept = kept & ":" & Trim(domain)
+        End If
+    Next
+    ClericDomainChoices = Mid(kept, 2)
+End Function
+
+Function ClericMayTake(domain)
+    Dim alignment
+    alignment = LCase(NPC.Alignment)
+    Select Case LCase(domain)
+        Case "good": ClericMayTake = InStr(alignment, "good") > 0
+        Case "evil": ClericMayTake = InStr(alignment, "evil") > 0
+        Case "law": ClericMayTake = InStr(alignment, "lawful") > 0
+        Case "chaos": ClericMayTake = InStr(alignment, "chaotic") > 0
+        Case Else: ClericMayTake = True
+    End Select
+End Function
 
 ' Spell counts of a caster level: the spells prepared each day are chosen
 ' from the class list, plus one domain spell of every level from the first.

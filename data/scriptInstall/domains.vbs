@@ -1,79 +1,100 @@
 ' Domains: each domain's script adds the domain's spells of levels 1 to 9 to
-' the class spell list of the slot that was granted the domain.
+' the class spell list of the slot that was granted the domain, and gives the
+' domain's granted power. Domains that make skills class skills are named in
+' Traits.vbs (DomainSkillList).
 Sub AirDomainScript(slot)
     NPC.DomainSpells slot, "Obscuring Mist,Wind Wall,Gaseous Form,Air Walk,Control Winds,Chain Lightning,Control Weather,Whirlwind,Elemental Swarm"
+    DomainTurning slot, "Turn Earth/Rebuke Air"
 End Sub
 
 Sub AnimalDomainScript(slot)
     NPC.DomainSpells slot, "Calm Animals,Hold Animal,Dominate Animal,Summon Nature's Ally IV,Commune with Nature,Antilife Shell,Animal Shapes,Summon Nature's Ally VIII,Shapechange"
+    NPC.SetSLA "speak with animals", 0, DomainLevel(slot), "", 0, 1, "day", "", "Animal Domain"
 End Sub
 
 Sub ChaosDomainScript(slot)
     NPC.DomainSpells slot, "Protection from Law,Shatter,Magic Circle against Law,Chaos Hammer,Dispel Law,Animate Objects,Word of Chaos,Cloak of Chaos,Summon Monster IX"
+    DomainQuality "cast chaos spells at +1 caster level"
 End Sub
 
 Sub DeathDomainScript(slot)
     NPC.DomainSpells slot, "Cause Fear,Death Knell,Animate Dead,Death Ward,Slay Living,Create Undead,Destruction,Create Greater Undead,Wail of the Banshee"
+    DomainAttack "Death Touch", 1, "Touch attack: a living creature with no more hit points than " & DomainLevel(slot) & "d6 rolled dies."
 End Sub
 
 Sub DestructionDomainScript(slot)
     NPC.DomainSpells slot, "Inflict Light Wounds,Shatter,Contagion,Inflict Critical Wounds,Mass Inflict Light Wounds,Harm,Disintegrate,Earthquake,Implosion"
+    DomainAttack "Smite", 1, "One melee attack at +4 to hit and +" & DomainLevel(slot) & " damage."
 End Sub
 
 Sub EarthDomainScript(slot)
     NPC.DomainSpells slot, "Magic Stone,Soften Earth and Stone,Stone Shape,Spike Stones,Wall of Stone,Stoneskin,Earthquake,Iron Body,Elemental Swarm"
+    DomainTurning slot, "Turn Air/Rebuke Earth"
 End Sub
 
 Sub EvilDomainScript(slot)
     NPC.DomainSpells slot, "Protection from Good,Desecrate,Magic Circle against Good,Unholy Blight,Dispel Good,Create Undead,Blasphemy,Unholy Aura,Summon Monster IX"
+    DomainQuality "cast evil spells at +1 caster level"
 End Sub
 
 Sub FireDomainScript(slot)
     NPC.DomainSpells slot, "Burning Hands,Produce Flame,Resist Energy,Wall of Fire,Fire Shield,Fire Seeds,Fire Storm,Incendiary Cloud,Elemental Swarm"
+    DomainTurning slot, "Turn Water/Rebuke Fire"
 End Sub
 
 Sub GoodDomainScript(slot)
     NPC.DomainSpells slot, "Protection from Evil,Aid,Magic Circle against Evil,Holy Smite,Dispel Evil,Blade Barrier,Holy Word,Holy Aura,Summon Monster IX"
+    DomainQuality "cast good spells at +1 caster level"
 End Sub
 
 Sub HealingDomainScript(slot)
     NPC.DomainSpells slot, "Cure Light Wounds,Cure Moderate Wounds,Cure Serious Wounds,Cure Critical Wounds,Mass Cure Light Wounds,Heal,Regenerate,Mass Cure Critical Wounds,Mass Heal"
+    DomainQuality "cast healing spells at +1 caster level"
 End Sub
 
 Sub KnowledgeDomainScript(slot)
     NPC.DomainSpells slot, "Detect Secret Doors,Detect Thoughts,Clairaudience/Clairvoyance,Divination,True Seeing,Find the Path,Legend Lore,Discern Location,Foresight"
+    DomainQuality "cast divination spells at +1 caster level"
 End Sub
 
 Sub LawDomainScript(slot)
     NPC.DomainSpells slot, "Protection from Chaos,Calm Emotions,Magic Circle against Chaos,Order's Wrath,Dispel Chaos,Hold Monster,Dictum,Shield of Law,Summon Monster IX"
+    DomainQuality "cast law spells at +1 caster level"
 End Sub
 
 Sub LuckDomainScript(slot)
     NPC.DomainSpells slot, "Entropic Shield,Aid,Protection from Energy,Freedom of Movement,Break Enchantment,Mislead,Spell Turning,Moment of Prescience,Miracle"
+    DomainQuality "good fortune (reroll 1/day)"
 End Sub
 
 Sub MagicDomainScript(slot)
     NPC.DomainSpells slot, "Magic Aura,Identify,Dispel Magic,Imbue with Spell Ability,Spell Resistance,Antimagic Field,Spell Turning,Protection from Spells,Mage's Disjunction"
+    DomainQuality "use arcane scrolls and wands as a wizard of level " & DomainMax(DomainLevel(slot) \ 2, 1)
 End Sub
 
 Sub PlantDomainScript(slot)
     NPC.DomainSpells slot, "Entangle,Barkskin,Plant Growth,Command Plants,Wall of Thorns,Repel Wood,Animate Plants,Control Plants,Shambler"
+    DomainTurning slot, "Rebuke Plants"
 End Sub
 
 Sub ProtectionDomainScript(slot)
     NPC.DomainSpells slot, "Sanctuary,Shield Other,Protection from Energy,Spell Immunity,Spell Resistance,Antimagic Field,Repulsion,Mind Blank,Prismatic Sphere"
+    DomainAttack "Protective Ward", 1, "Touch: the next save of the creature touched gains a +" & DomainLevel(slot) & " resistance bonus."
 End Sub
 
 Sub StrengthDomainScript(slot)
     NPC.DomainSpells slot, "Enlarge Person,Bull's Strength,Magic Vestment,Spell Immunity,Righteous Might,Stoneskin,Grasping Hand,Clenched Fist,Crushing Hand"
+    DomainAttack "Feat of Strength", 1, "For 1 round a +" & DomainLevel(slot) & " enhancement bonus to Strength."
 End Sub
 
 Sub SunDomainScript(slot)
     NPC.DomainSpells slot, "Endure Elements,Heat Metal,Searing Light,Fire Shield,Flame Strike,Fire Seeds,Sunbeam,Sunburst,Prismatic Sphere"
+    DomainAttack "Greater Turning", 1, "A turning that destroys the undead it would turn."
 End Sub
 
 Sub TravelDomainScript(slot)
     NPC.DomainSpells slot, "Longstrider,Locate Object,Fly,Dimension Door,Teleport,Find the Path,Greater Teleport,Phase Door,Astral Projection"
+    DomainQuality "freedom of movement (" & DomainLevel(slot) & " rounds/day)"
 End Sub
 
 Sub TrickeryDomainScript(slot)
@@ -82,8 +103,50 @@ End Sub
 
 Sub WarDomainScript(slot)
     NPC.DomainSpells slot, "Magic Weapon,Spiritual Weapon,Magic Vestment,Divine Power,Flame Strike,Blade Barrier,Power Word Blind,Power Word Stun,Power Word Kill"
+    DomainWeaponFocus
 End Sub
 
 Sub WaterDomainScript(slot)
     NPC.DomainSpells slot, "Obscuring Mist,Fog Cloud,Water Breathing,Control Water,Ice Storm,Cone of Cold,Acid Fog,Horrid Wilting,Elemental Swarm"
+    DomainTurning slot, "Turn Fire/Rebuke Water"
+End Sub
+
+' --- Granted powers ---
+
+' The level of the class that holds the domain.
+Function DomainLevel(slot)
+    DomainLevel = NPC.IsClass(NPC.GetClassName(slot))
+    If DomainLevel < 1 Then DomainLevel = 1
+End Function
+
+Function DomainMax(a, b)
+    DomainMax = a
+    If b > a Then DomainMax = b
+End Function
+
+Sub DomainQuality(name)
+    NPC.SetQuality name, "domain", "0", "", "add"
+End Sub
+
+Sub DomainAttack(name, uses, description)
+    If Not NPC.CheckSA(name) Then NPC.SetAbility name, "domain", CStr(uses), "day", description
+End Sub
+
+' Turning or rebuking creatures of an element (or plants) as undead are
+' turned: 3 plus the Charisma modifier times a day.
+Sub DomainTurning(slot, name)
+    Dim uses
+    uses = 3 + NPC.GetStatBonus("Cha")
+    If uses < 1 Then uses = 1
+    If Not NPC.CheckSA(name) Then NPC.SetAbility name, "domain", CStr(uses), "day", ""
+End Sub
+
+' The deity's favoured weapon: proficiency and Weapon Focus. Without a deity
+' the cleric's own heavy mace stands in.
+Sub DomainWeaponFocus()
+    Dim weapon
+    weapon = Trim(NPC.DeityWeapon)
+    If weapon = "" Then weapon = "Heavy Mace"
+    Designer.AddWeapons weapon, "common"
+    If Not Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
 End Sub

@@ -5,6 +5,7 @@ Dim DruidSlot
 
 Sub DruidSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
+    NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Class", "Druid", level, "d8", "fort will"
     DruidSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
@@ -21,6 +22,7 @@ Sub DruidLevelUp()
     ClassLevelNumbers "Average", "fort will"
     If level = 1 Then
         ClassQuality "animal companion", 0
+        AnimalCompanion DruidSlot, "Druid", "CompanionBlock"
         ClassQuality "nature sense", 0
         ClassQuality "wild empathy", 0
     End If

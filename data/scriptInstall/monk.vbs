@@ -7,6 +7,7 @@ Sub MonkSetup(slot, level)
     ' Monks fight unarmoured.
     NPC.ArmorType = -1
     NPC.ShieldType = -1
+    Designer.RegisterFunction "monk.vbs", "MonkUnarmoured", "", "End", ""
     Designer.AddWeapons "Quarterstaff, Kama, Siangham", "common"
     Designer.AddWeapons "Nunchaku, Sai, Shuriken, Sling, Javelin", "uncommon"
 End Sub
@@ -75,3 +76,31 @@ Sub MonkUnarmedStrike(level)
         NPC.SetAbility "Unarmed Strike", "class", "0", "", "Unarmed strike deals " & dice & " damage."
     End If
 End Sub
+
+' Run at the end of generation, when armour, shield and ability scores are
+' final. Unarmoured, a monk adds her Wisdom bonus to her armour class, and one
+' more point at every fifth monk level; in armour or with a shield she loses
+' her fast movement. Bracers of armour are no armour.
+Sub MonkUnarmoured()
+    Dim level, wisdom
+    level = NPC.IsClass("Monk")
+    If MonkArmoured() Then
+        If level >= 3 Then NPC.AlterMovement "ground", -10 * (MonkMin(level, 18) \ 3)
+        Exit Sub
+    End If
+    wisdom = NPC.GetStatBonus("Wis")
+    If wisdom > 0 Then NPC.ACModifier "Wis", wisdom, "", "Monk", ""
+    If level >= 5 Then NPC.ACModifier "monk", level \ 5, "", "Monk", ""
+End Sub
+
+Function MonkMin(a, b)
+    MonkMin = a
+    If b < a Then MonkMin = b
+End Function
+
+Function MonkArmoured()
+    MonkArmoured = NPC.IsEquip_Shield
+    If NPC.IsEquip_Armor Then
+        If InStr(LCase(NPC.GetArmorModbyType("armor", "name")), "bracers") = 0 Then MonkArmoured = True
+    End If
+End Function

@@ -5,6 +5,7 @@ Dim PaladinSlot
 
 Sub PaladinSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
+    NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Class", "Paladin", level, "d10", "fort"
     PaladinSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
@@ -31,7 +32,10 @@ Sub PaladinLevelUp()
         ClassQuality "divine health", 0
     End If
     If level >= 4 Then ClassTurnUndead "Turn Undead"
-    If level = 5 Then ClassQuality "special mount", 0
+    If level = 5 Then
+        ClassQuality "special mount", 0
+        PaladinMount PaladinSlot, "Paladin"
+    End If
     If ClassEvery(level, 6, 3) Then ClassUses "Remove Disease", (level - 3) \ 3, "week"
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.

@@ -5,6 +5,7 @@ Dim RangerSlot
 
 Sub RangerSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
+    NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Class", "Ranger", level, "d8", "fort reflex"
     RangerSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
@@ -28,7 +29,10 @@ Sub RangerLevelUp()
     End If
     If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
     If level = 3 Then Designer.AddNPCFeat "Endurance", "", 2
-    If level = 4 Then ClassQuality "animal companion", 0
+    If level = 4 Then
+        ClassQuality "animal companion", 0
+        AnimalCompanion RangerSlot, "Ranger", "RangerCompanionBlock"
+    End If
     If level = 6 Then NPC.AlterSQ "combat style (" & RangerStyle & ")", "improved combat style (" & RangerStyle & ")", ""
     If level = 7 Then ClassQuality "woodland stride", 0
     If level = 8 Then ClassQuality "swift tracker", 0

@@ -5,6 +5,7 @@ Dim SorcererSlot
 
 Sub SorcererSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
+    NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Class", "Sorcerer", level, "d4", "will"
     NPC.SpellInfoLine "Spells known, cast spontaneously"
     SorcererSlot = slot
@@ -20,7 +21,10 @@ Sub SorcererLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
-    If level = 1 Then ClassQuality "summon familiar", 0
+    If level = 1 Then
+        ClassQuality "summon familiar", 0
+        ArcaneFamiliar SorcererSlot, "Sorcerer"
+    End If
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

@@ -26,6 +26,17 @@ Function SpaceReach()
     End If
 End Function
 
+' The notes: companions' blocks first, then any personal information, without
+' the trailing breaks that join them.
+Function Notes()
+    Dim text
+    text = Trim(NPC.NPCInfo)
+    Do While Right(text, 4) = "<br>"
+        text = Trim(Left(text, Len(text) - 4))
+    Loop
+    Notes = text
+End Function
+
 Sub StandardBlock()
     Dim text
     text = "<b><Name></b>" & vbCrLf
@@ -61,6 +72,7 @@ Sub StandardBlock()
     text = text & Entry("Treasure", NPC.treasure)
     text = text & Entry("Advancement", NPC.advancement)
     text = text & Entry("Level Adjustment", NPC.level_adjustment)
+    text = text & Entry("Notes", Notes())
     QXMain.DisplayNPCStatBlock text
 End Sub
 

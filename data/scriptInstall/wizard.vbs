@@ -5,6 +5,7 @@ Dim WizardSlot
 
 Sub WizardSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
+    NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Class", "Wizard", level, "d4", "will"
     NPC.SpellInfoLine "Spells prepared from a spellbook"
     WizardSlot = slot
@@ -20,7 +21,10 @@ Sub WizardLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
-    If level = 1 Then ClassQuality "summon familiar", 0
+    If level = 1 Then
+        ClassQuality "summon familiar", 0
+        ArcaneFamiliar WizardSlot, "Wizard"
+    End If
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

@@ -93,8 +93,11 @@ struct CoreCharacters : ProgramWindow {
     static int saveExtras(const char* aspect, const char* feat)
     {
         int extra = 0;
+        // Typed bonuses name the save as target, or as the kind of a source's bonus
+        // (a familiar's gift).
         for (const AspectEntry& entry : Aspects) {
-            if (entry.Target.compare(QString::fromLatin1(aspect), Qt::CaseInsensitive) == 0)
+            if (entry.Target.compare(QString::fromLatin1(aspect), Qt::CaseInsensitive) == 0
+                || entry.BonusType.compare(QString::fromLatin1(aspect), Qt::CaseInsensitive) == 0)
                 extra += entry.Value;
         }
         for (const NPCFeat& taken : CurrentNPC.Feats) {
@@ -129,7 +132,7 @@ TEST_P(ClassLevels, FollowTheClassTables)
 
     // The block's hit dice name the dice and the hit points with the Constitution bonus.
     const int con = CurrentNPC.Stats.Con / 2 - 5;
-    const int hp = std::max(level, slot.HitPoints + con * level) + 3 * featCount("Toughness");
+    const int hp = std::max(level, slot.HitPoints + con * level) + CurrentNPC.HitPoints; // Toughness, a toad familiar
     EXPECT_TRUE(block().contains(QStringLiteral("%1d%2").arg(level).arg(table.die))) << what << block().toStdString();
     EXPECT_TRUE(block().contains(QStringLiteral("(HP %1)").arg(hp))) << what << block().toStdString();
 }

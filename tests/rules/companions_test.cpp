@@ -1,0 +1,121 @@
+// Familiars, animal companions and paladins' mounts of the bundled classes:
+// granted at their levels, shown in the block's notes, and the master's gifts.
+#include "core/shared_state.h"
+#include "equipment/aspects.h"
+#include "tests/rules/rules_window.h"
+
+namespace {
+
+using Companions = BundledRulesWindow;
+
+const ClassFamiliar& companion() { return CurrentNPC.ClassSlots[0].Familiar; }
+
+} // namespace
+
+TEST_F(Companions, ClassesBringTheirCompanionsAtTheirLevels)
+{
+    const struct {
+        const char* cls;
+        int level;
+        const char* kind; // in the companion's block; empty for none
+        const char* detail;
+    } cases[] = {
+        {"Wizard", 1, "familiar", "empathic link"},
+        {"Wizard", 7, "familiar", "speak with animals of its kind"},
+        {"Sorcerer", 1, "familiar", "share spells"},
+        {"Druid", 5, "animal companion", "tricks 2"},
+        {"Druid", 9, "animal companion", "multiattack"},
+        {"Ranger", 3, "", ""},
+        {"Ranger", 8, "animal companion", "evasion"},
+        {"Paladin", 4, "", ""},
+        {"Paladin", 5, "mount", "share saving throws"},
+        {"Paladin", 11, "mount", "command creatures of its kind"},
+        {"Fighter", 5, "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.cls) + " " + std::to_string(c.level);
+        generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), c.level);
+        expectCleanRun(what);
+        const QString text = companion().FamiliarBlock;
+        if (!*c.kind) {
+            EXPECT_TRUE(text.isEmpty()) << what << ": " << text.toStdString();
+            EXPECT_TRUE(line(QStringLiteral("Notes:")).isEmpty()) << what << "\n" << block().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.kind))) << what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.detail))) << what << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"<%")) << what << ": " << text.toStdString();
+        EXPECT_EQ(companion().FamiliarHD, c.level) << what;
+        EXPECT_EQ(companion().FamiliarAlignment, CurrentNPC.Alignment) << what;
+        EXPECT_TRUE(line(QStringLiteral("Notes:")).contains(QString::fromLatin1(c.kind))) << what << "\n"
+                                                                                      << block().toStdString();
+    }
+}
+
+TEST_F(Companions, AFamiliarTakesItsMastersBetterSaves)
+{
+    generate(QStringLiteral("Human"), QStringLiteral("Wizard"), 20);
+    expectCleanRun("wizard 20");
+    const auto save = [](const char* name, const SaveRecord& entry) {
+        return QString::fromLatin1(name) + QStringLiteral(" +") + QString::number(entry.Value + entry.Epic);
+    };
+    const QString text = companion().FamiliarBlock;
+    EXPECT_TRUE(text.contains(save("Will", CurrentNPC.Saves.Will))) << text.toStdString();
+    EXPECT_TRUE(text.contains(save("Fort", CurrentNPC.Saves.Fort))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("spell resistance 25"))) << text.toStdString();
+}
+
+TEST_F(Companions, AFamiliarGivesItsMasterTheGiftOfItsKind)
+{
+    const auto skillBonus = [](const char* name) {
+        for (const NPCSkill& skill : CurrentNPC.Skills) {
+            if (skill.SkillName == QString::fromLatin1(name))
+                return int(skill.FamiliarBonus);
+        }
+        return 0;
+    };
+    const auto conditional = [](const char* name, const char* when) {
+        for (const ModifierEntry& entry : FamiliarSkillBonuses) {
+            if (entry.Text1 == QString::fromLatin1(name) && entry.Text2 == QString::fromLatin1(when))
+                return int(entry.Value1);
+        }
+        return 0;
+    };
+    const auto saveAspect = [](const char* save) {
+        int total = 0;
+        for (const AspectEntry& entry : Aspects) {
+            if (entry.Target == QStringLiteral("Familiar") && entry.BonusType == QString::fromLatin1(save))
+                total += entry.Value;
+        }
+        return total;
+    };
+    // Several masters, so that several kinds are drawn.
+    for (int run = 0; run < 8; ++run) {
+        generate(QStringLiteral("Human"), QStringLiteral("Sorcerer"), 1);
+        expectCleanRun("sorcerer 1");
+        const QString kind = companion().FamiliarType;
+        const std::string what = kind.toStdString();
+        EXPECT_TRUE(companion().FamiliarBlock.startsWith(QStringLiteral("<b>") + kind + QStringLiteral(" familiar")))
+            << what << ": " << companion().FamiliarBlock.toStdString();
+        if (kind == u"Bat")
+            EXPECT_EQ(skillBonus("Listen"), 3) << what;
+        else if (kind == u"Cat")
+            EXPECT_EQ(skillBonus("Move Silently"), 3) << what;
+        else if (kind == u"Hawk")
+            EXPECT_EQ(conditional("Spot", "in bright light"), 3) << what;
+        else if (kind == u"Lizard")
+            EXPECT_EQ(skillBonus("Climb"), 3) << what;
+        else if (kind == u"Owl")
+            EXPECT_EQ(conditional("Spot", "in shadows"), 3) << what;
+        else if (kind == u"Rat")
+            EXPECT_EQ(saveAspect("fort"), 2) << what;
+        else if (kind == u"Raven")
+            EXPECT_EQ(skillBonus("Appraise"), 3) << what;
+        else if (kind == u"Toad")
+            EXPECT_GE(CurrentNPC.HitPoints, 3) << what; // Toughness may add more
+        else if (kind == u"Weasel")
+            EXPECT_EQ(saveAspect("ref"), 2) << what;
+        else
+            ADD_FAILURE() << "unknown familiar " << what;
+    }
+}

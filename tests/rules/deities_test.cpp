@@ -1,0 +1,138 @@
+// The bundled pantheon and the clerics who serve it: every deity's weapons,
+// alignments and domains, a cleric's deity, weapon, alignment and domains, and
+// the granted power of every bundled domain.
+#include "scripting/trait_catalogue.h"
+#include "designer/skills/core_skills.h"
+#include "startup/rule_tables/deities.h"
+#include "startup/rule_tables/weapon_table.h"
+#include "tests/rules/rules_window.h"
+
+namespace {
+
+using Deities = BundledRulesWindow;
+
+QStringList colonList(const QString& text) { return text.split(u':', Qt::SkipEmptyParts); }
+
+// Good, Evil, Law and Chaos go only to a cleric of that alignment.
+bool clericMayTake(const QString& domain, const QString& alignment)
+{
+    const QString a = alignment.toLower();
+    const QString d = domain.toLower();
+    if (d == u"good")
+        return a.contains(u"good");
+    if (d == u"evil")
+        return a.contains(u"evil");
+    if (d == u"law")
+        return a.contains(u"lawful");
+    if (d == u"chaos")
+        return a.contains(u"chaotic");
+    return true;
+}
+
+QStringList bundledDomains()
+{
+    QStringList names;
+    for (const TraitRecord& trait : Traits) {
+        if (trait.Kind.compare(u"Domain", Qt::CaseInsensitive) == 0)
+            names << trait.Name;
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(Deities, EveryDeityHasWeaponsAndDomainsForEveryAlignmentItAccepts)
+{
+    generate(QStringLiteral("Human"), QStringLiteral("Fighter"), 1); // loads the weapon table
+    QStringList weapons;
+    for (const WeaponRecord& weapon : WeaponData)
+        weapons << weapon.LookupName.toLower();
+    const QStringList domains = bundledDomains();
+    ASSERT_GT(DeityTable.size(), 10u);
+    for (const StringSextet& deity : DeityTable) {
+        const std::string what = deity.Text1.toStdString();
+        ASSERT_FALSE(colonList(deity.Text4).isEmpty()) << what;
+        for (const QString& weapon : colonList(deity.Text4))
+            EXPECT_TRUE(weapons.contains(weapon.toLower())) << what << ": " << weapon.toStdString();
+        for (const QString& domain : colonList(deity.Text5))
+            EXPECT_TRUE(domains.contains(domain)) << what << ": " << domain.toStdString();
+        ASSERT_FALSE(colonList(deity.Text6).isEmpty()) << what;
+        for (const QString& alignment : colonList(deity.Text6)) {
+            int open = 0;
+            for (const QString& domain : colonList(deity.Text5))
+                open += clericMayTake(domain, alignment) ? 1 : 0;
+            EXPECT_GE(open, 2) << what << " for a " << alignment.toStdString() << " cleric";
+        }
+    }
+}
+
+TEST_F(Deities, ClericsServeTheirDeityWithItsWeaponAlignmentAndDomains)
+{
+    for (const StringSextet& deity : DeityTable) {
+        const std::string what = deity.Text1.toStdString();
+        choose("cboAlignment", -1, QStringLiteral("Random"));
+        choose("cboDeity", -1, deity.Text1);
+        generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 3);
+        expectCleanRun(what);
+        EXPECT_EQ(CurrentNPC.Deity, deity.Text1);
+        EXPECT_TRUE(colonList(deity.Text6).contains(CurrentNPC.Alignment)) << what << ": "
+                                                                          << CurrentNPC.Alignment.toStdString();
+        EXPECT_TRUE(colonList(deity.Text4).contains(CurrentNPC.DeityWeapon))
+            << what << ": " << CurrentNPC.DeityWeapon.toStdString();
+        const QStringList held = colonList(CurrentNPC.ClassSlots[0].Domains);
+        EXPECT_EQ(held.size(), 2) << what << ": " << CurrentNPC.ClassSlots[0].Domains.toStdString();
+        for (const QString& domain : held) {
+            EXPECT_TRUE(colonList(deity.Text5).contains(domain)) << what << ": " << domain.toStdString();
+            EXPECT_TRUE(clericMayTake(domain, CurrentNPC.Alignment))
+                << what << ": " << domain.toStdString() << " for " << CurrentNPC.Alignment.toStdString();
+        }
+    }
+}
+
+TEST_F(Deities, EveryBundledDomainGivesItsPower)
+{
+    const struct {
+        const char* domain;
+        const char* shown; // in the block, lower case; empty when the power is class skills
+        const char* classSkill;
+    } cases[] = {
+        {"Air", "turn earth/rebuke air", ""},
+        {"Animal", "speak with animals", "Knowledge (Nature)"},
+        {"Chaos", "cast chaos spells at +1 caster level", ""},
+        {"Death", "death touch", ""},
+        {"Destruction", "smite", ""},
+        {"Earth", "turn air/rebuke earth", ""},
+        {"Evil", "cast evil spells at +1 caster level", ""},
+        {"Fire", "turn water/rebuke fire", ""},
+        {"Good", "cast good spells at +1 caster level", ""},
+        {"Healing", "cast healing spells at +1 caster level", ""},
+        {"Knowledge", "cast divination spells at +1 caster level", "Knowledge (Local)"},
+        {"Law", "cast law spells at +1 caster level", ""},
+        {"Luck", "good fortune", ""},
+        {"Magic", "as a wizard of level 2", ""},
+        {"Plant", "rebuke plants", "Knowledge (Nature)"},
+        {"Protection", "protective ward", ""},
+        {"Strength", "feat of strength", ""},
+        {"Sun", "greater turning", ""},
+        {"Travel", "freedom of movement (5 rounds/day)", "Survival"},
+        {"Trickery", "", "Bluff"},
+        {"War", "weapon focus", ""},
+        {"Water", "turn fire/rebuke water", ""},
+    };
+    QStringList covered;
+    for (const auto& c : cases) {
+        const std::string what = c.domain;
+        covered << QString::fromLatin1(c.domain);
+        choose("cboDomainSelection", 0, QString::fromLatin1(c.domain));
+        generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 5);
+        expectCleanRun(what);
+        EXPECT_TRUE(CurrentNPC.ClassSlots[0].Domains.contains(QStringLiteral(":%1:").arg(c.domain)))
+            << what << ": " << CurrentNPC.ClassSlots[0].Domains.toStdString();
+        EXPECT_TRUE(block().toLower().contains(QString::fromLatin1(c.shown))) << what << "\n"
+                                                                             << block().toStdString();
+        if (*c.classSkill)
+            EXPECT_TRUE(IsCore(QString::fromLatin1(c.classSkill))) << what << ": " << c.classSkill;
+    }
+    for (const QString& domain : bundledDomains())
+        EXPECT_TRUE(covered.contains(domain)) << "no case for " << domain.toStdString();
+}
