@@ -85,7 +85,7 @@ Function FamiliarBlock(slot)
     natural = CInt(f(4)) + (level + 1) \ 2
 
     text = "<b>" & f(0) & " familiar</b> (<%RandomGender%>): " & f(1) & " magical beast (augmented animal); "
-    text = text & "HD " & level & "; hp " & NPC.GetFamiliarHP("") & "; Spd " & f(3) & "; "
+    text = text & "HD " & level & "; hp " & FamiliarHitPoints() & "; Spd " & f(3) & "; "
     text = text & "AC " & (10 + sizeMod + dexMod + natural) & " (" & Signed(sizeMod) & " size, "
     text = text & Signed(dexMod) & " Dex, " & Signed(natural) & " natural); "
     If f(7) <> "" Then text = text & "Atk " & f(7) & " " & Signed(NPC.GetBAB + sizeMod + dexMod) & " melee (" & f(8) & "); "
@@ -94,6 +94,15 @@ Function FamiliarBlock(slot)
     text = text & ", Wis " & scores(3) & ", Cha " & scores(4) & "; "
     text = text & "SQ " & FamiliarAbilities(level) & "."
     FamiliarBlock = text
+End Function
+
+' Half the master's hit points, read from the master's finished block; a
+' block without hit points leaves the rule itself.
+Function FamiliarHitPoints()
+    On Error Resume Next
+    FamiliarHitPoints = NPC.GetFamiliarHP("")
+    If Err.Number <> 0 Then FamiliarHitPoints = "half the master's"
+    On Error GoTo 0
 End Function
 
 Function FamiliarAbilities(level)

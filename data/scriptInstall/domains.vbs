@@ -148,5 +148,5 @@ Sub DomainWeaponFocus()
     weapon = Trim(NPC.DeityWeapon)
     If weapon = "" Then weapon = "Heavy Mace"
     Designer.AddWeapons weapon, "common"
-    If Not Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
+    Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
 End Sub

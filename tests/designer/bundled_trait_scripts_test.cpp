@@ -6,7 +6,9 @@
 #include "designer/feat_designer.h"
 #include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
+#include "designer/rule_engine_slots.h"
 #include "designer/trait_loader.h"
+#include "equipment/equipment_neighbours.h"
 #include "scripting/npc/spell_engine_neighbours.h"
 #include "scripting/npc_list_keepers.h"
 #include "scripting/npc_neighbours.h"
@@ -34,12 +36,20 @@ protected:
         LoadTraits(QStringLiteral("traits.txt"));
         CurrentNPC = NPCRecord{};
         npcNeighbours().SetRacialSkillPoints = [](const QString&, vb::Integer) {};
+        // A familiar's gift may add a skill to its master.
+        equipmentNeighbours().AddSkill = [](const QString& skill, double, vb::Integer, vb::Integer) {
+            CurrentNPC.Skills.push_back(NPCSkill{});
+            CurrentNPC.Skills.back().SkillName = skill;
+        };
+        ruleEngineSlots().AddFeatEntry = [](const QString&, const QString&, const QString&) {}; // the War domain's feat
         installNpcListKeepers();
         prepareEngine();
     }
     void TearDown() override
     {
         npcNeighbours().SetRacialSkillPoints = nullptr;
+        equipmentNeighbours().AddSkill = nullptr;
+        ruleEngineSlots().AddFeatEntry = nullptr;
         npcListKeepers() = NpcListKeepers{};
         Traits.clear();
         CurrentNPC = NPCRecord{};
@@ -226,7 +236,7 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
         " Public armor_class, speed, saves, base_attack, grapple, attack, NPCSA, NPCSQ, NPCSLA, abilities\r\n"
         " Public skills, Feats, NPCPossessions, Alignment, challenge_rating, Melee, Ranged, Space, Reach\r\n"
         " Public NPCSpells, SpellBook, Aura, Weakness, NPCTalents, Environment, organization, treasure\r\n"
-        " Public advancement, level_adjustment\r\n"
+        " Public advancement, level_adjustment, NPCInfo\r\n"
         "End Class\r\n"
         "Dim NPC\r\nSet NPC = New Record\r\n"
         "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"

@@ -1,6 +1,10 @@
 // "Generate NPC" on the bundled rules with the spell engine in place: the
 // class scripts load their spell tables and the engine fills them.
+#include "designer/rule_engine_slots.h"
+#include "designer/skills/skill_list.h"
+#include "equipment/equipment_neighbours.h"
 #include "generation/generation_slots.h"
+#include "skills_feats/feats/feat_list.h"
 #include "spells/spell_choice.h"
 #include "spells/spell_engine_driver.h"
 #include "spells/spell_services.h"
@@ -17,6 +21,14 @@ struct SpellGeneration : GenerateWindow {
         Config.MaxSpellLevel = 9; // as the bundled setting says
         generationSlots().RT_SpellGenEngine = [](vb::Integer slot, vb::Integer level) { RT_SpellGenEngine(slot, level); };
         generationSlots().PerRunResets = {ResetSpellChoiceState};
+        ruleEngineSlots().AddFeatEntry = AddFeatEntry; // the War domain's feat
+        equipmentNeighbours().AddSkill = AddSkill;      // a familiar's gift
+    }
+    void TearDown() override
+    {
+        ruleEngineSlots().AddFeatEntry = nullptr;
+        equipmentNeighbours().AddSkill = nullptr;
+        GenerateWindow::TearDown();
     }
 
     QStringList spellsOf(const char* className, int level)
