@@ -154,7 +154,7 @@ Function CompanionText(level)
     If level >= 15 Then extras = extras & ", improved evasion"
     If f(11) <> "" Then extras = f(11) & ", " & extras
     text = "<b>" & f(0) & " animal companion</b> (<%RandomGender%>): " & f(1) & " animal; "
-    text = text & AnimalLines(f, steps * 2, steps * 2, steps, 2, "Fort:Ref") & "; "
+    text = text & AnimalLines(f, steps * 2, steps * 2, steps, 2, "Fort:Ref", False) & "; "
     text = text & "tricks " & (1 + steps) & "; SQ " & extras & "."
     CompanionText = text
 End Function
@@ -178,7 +178,7 @@ Function MountBlock(slot)
     If level >= 11 Then extras = extras & ", command creatures of its kind"
     If level >= 15 Then extras = extras & ", spell resistance " & (level + 5)
     text = "<b>" & f(0) & " mount</b> (<%RandomGender%>): " & f(1) & " magical beast; "
-    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 5 + tier, "Fort:Ref") & "; SQ " & extras & "."
+    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 5 + tier, "Fort:Ref", True) & "; SQ " & extras & "."
     MountBlock = text
 End Function
 
@@ -186,9 +186,9 @@ End Function
 
 ' Hit dice and hit points, speed, armour class, attack, saves and abilities of
 ' an animal row raised by bonus hit dice, natural armour and Str/Dex points.
-' Saves in goodSaves (a ":" list) follow the good progression; the save texts
-' let the master's better base saves through.
-Function AnimalLines(f, bonusHD, bonusArmour, bonusScore, intelligence, goodSaves)
+' Saves in goodSaves (a ":" list) follow the good progression; an animal that
+' shares its master's saves takes the master's better base saves.
+Function AnimalLines(f, bonusHD, bonusArmour, bonusScore, intelligence, goodSaves, shareSaves)
     Dim scores, hd, str, dex, con, wis, sizeMod, strMod, dexMod, conMod, attackMod, bab, count, damage, text
     scores = Split(f(6), ",")
     hd = CInt(f(3)) + bonusHD
@@ -211,17 +211,17 @@ Function AnimalLines(f, bonusHD, bonusArmour, bonusScore, intelligence, goodSave
     text = text & "Atk "
     If count > 1 Then text = text & count & " "
     text = text & f(7) & " " & Signed(bab + sizeMod + attackMod) & " melee (" & f(8) & DamageBonus(damage) & "); "
-    text = text & "Saves " & SaveTag("Fort", hd, InStr(goodSaves, "Fort") > 0, conMod)
-    text = text & ", " & SaveTag("Ref", hd, InStr(goodSaves, "Ref") > 0, dexMod)
-    text = text & ", " & SaveTag("Will", hd, InStr(goodSaves, "Will") > 0, Modifier(wis)) & "; "
+    text = text & "Saves " & SaveText("Fort", hd, InStr(goodSaves, "Fort") > 0, conMod, shareSaves)
+    text = text & ", " & SaveText("Ref", hd, InStr(goodSaves, "Ref") > 0, dexMod, shareSaves)
+    text = text & ", " & SaveText("Will", hd, InStr(goodSaves, "Will") > 0, Modifier(wis), shareSaves) & "; "
     text = text & "Str " & str & ", Dex " & dex & ", Con " & con & ", Int " & intelligence
     text = text & ", Wis " & wis & ", Cha " & scores(4)
     AnimalLines = text
 End Function
 
-' A save as the placeholder that takes the master's base save when it is
-' better; an ability modifier below zero keeps the plain number.
-Function SaveTag(name, hd, good, abilityMod)
+' A save; shared, as the placeholder that takes the master's base save when it
+' is better (a total below zero stays a plain number).
+Function SaveText(name, hd, good, abilityMod, shared)
     Dim base
     If good Then
         base = 2 + hd \ 2
@@ -229,10 +229,10 @@ Function SaveTag(name, hd, good, abilityMod)
         base = hd \ 3
     End If
     base = base + abilityMod
-    If base < 0 Then
-        SaveTag = name & " " & base
+    If shared And base >= 0 Then
+        SaveText = "<%" & name & ":" & base & ":%>"
     Else
-        SaveTag = "<%" & name & ":" & base & ":%>"
+        SaveText = name & " " & Signed(base)
     End If
 End Function
 

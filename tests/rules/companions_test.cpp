@@ -65,6 +65,22 @@ TEST_F(Companions, AFamiliarTakesItsMastersBetterSaves)
     EXPECT_TRUE(text.contains(QStringLiteral("spell resistance 25"))) << text.toStdString();
 }
 
+TEST_F(Companions, AMountSharesItsMastersSavesAndAnAnimalCompanionDoesNot)
+{
+    const struct {
+        const char* cls;
+        bool shares;
+    } cases[] = {{"Paladin", true}, {"Druid", false}};
+    for (const auto& c : cases) {
+        generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), 20);
+        expectCleanRun(c.cls);
+        const SaveRecord& will = CurrentNPC.Saves.Will;
+        const QString masters = QStringLiteral("Will +") + QString::number(will.Value + will.Epic);
+        EXPECT_EQ(companion().FamiliarBlock.contains(masters), c.shares)
+            << c.cls << ": " << masters.toStdString() << " in " << companion().FamiliarBlock.toStdString();
+    }
+}
+
 TEST_F(Companions, AFamiliarGivesItsMasterTheGiftOfItsKind)
 {
     const auto skillBonus = [](const char* name) {
