@@ -119,8 +119,13 @@ Function ClassSkillList(name)
                 "Move Silently:Open Lock:Search:Sense Motive:Sleight of Hand:Spot:Swim:Tumble:Use Magic Device:Use Rope"
         Case "sorcerer"
             ClassSkillList = "Bluff:Concentration:Knowledge (Arcana):Spellcraft"
-        Case "wizard"
+        Case "wizard", "ashen scholar"
             ClassSkillList = "Concentration:Decipher Script:Spellcraft"
+        Case "emberhold warden"
+            ClassSkillList = "Climb:Intimidate:Jump:Listen:Ride:Sense Motive:Spot:Survival:Swim"
+        Case "roadwarden scout"
+            ClassSkillList = "Climb:Hide:Jump:Knowledge (Geography):Listen:Move Silently:Ride:Search:Spot:" & _
+                "Survival:Use Rope"
         Case Else
             ClassSkillList = ""
     End Select
@@ -133,9 +138,9 @@ Function ClassSkillFamilies(name)
             ClassSkillFamilies = "Craft:Knowledge:Perform:Profession"
         Case "monk", "rogue"
             ClassSkillFamilies = "Craft:Perform:Profession"
-        Case "wizard"
+        Case "wizard", "ashen scholar"
             ClassSkillFamilies = "Craft:Knowledge:Profession"
-        Case "barbarian", "fighter"
+        Case "barbarian", "fighter", "emberhold warden"
             ClassSkillFamilies = "Craft"
         Case Else
             ClassSkillFamilies = "Craft:Profession"

@@ -136,7 +136,7 @@ TEST_F(BundledSpells, SelectionsAreNamedByTheSchoolOfTheirSpells)
         for (const QString& spell : selection.SelectionSpells.split(u':', Qt::SkipEmptyParts))
             EXPECT_EQ(schoolOf.value(spell).toLower(), selection.SelectionName) << spell.toStdString();
     }
-    EXPECT_EQ(classes, QSet<QString>({"Bard", "Cleric", "Druid", "Sorcerer", "Wizard"}));
+    EXPECT_EQ(classes, QSet<QString>({"Bard", "Cleric", "Druid", "Paladin", "Ranger", "Sorcerer", "Wizard"}));
 }
 
 } // namespace

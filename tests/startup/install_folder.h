@@ -42,6 +42,14 @@ public:
         for (const QString& name : QDir(bundled).entryList(QDir::Files))
             QFile::copy(bundled + u'/' + name, path(QStringLiteral("scriptInstall/") + name));
     }
+    // The bundled name rules, in "Rules" as the install lays them out.
+    void addBundledNameRules() const
+    {
+        const QString bundled = QStringLiteral(QV_SOURCE_DIR "/data/Rules");
+        makeFolder(QStringLiteral("Rules"));
+        for (const QString& name : QDir(bundled).entryList(QDir::Files))
+            QFile::copy(bundled + u'/' + name, path(QStringLiteral("Rules/") + name));
+    }
 
 private:
     QTemporaryDir dir_;
