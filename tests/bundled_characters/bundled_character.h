@@ -32,9 +32,10 @@ struct BundledCharacter : ProgramWindow {
     QString generate(const QString& race, const std::vector<LevelPick>& classes)
     {
         combo("cboRaceSelection").setText(race);
-        for (int slot = 4; slot < 8; ++slot)
-            combo("cboClassSelection", slot).setListIndex(0); // "None"
         for (int slot = 1; slot < 8; ++slot) {
+            forms::ComboBox& name = combo("cboClassSelection", slot);
+            if (name.ListCount() > 0 && name.List(0) == QLatin1String("None"))
+                name.setListIndex(0);
             forms::ComboBox& level = combo("cboClassLevel", slot);
             if (level.ListCount() > 0 && level.List(0) == QLatin1String("0"))
                 level.setListIndex(0);
