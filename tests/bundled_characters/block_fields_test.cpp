@@ -31,7 +31,8 @@ const QStringList EveryCharacter = {
     QStringLiteral("Languages"),   QStringLiteral("AC"),          QStringLiteral("Saves"),
     QStringLiteral("Base Atk"),    QStringLiteral("Attack"),      QStringLiteral("Full Attack"),
     QStringLiteral("Space/Reach"), QStringLiteral("Abilities"),   QStringLiteral("Skills"),
-    QStringLiteral("Possessions"), QStringLiteral("Alignment"),   QStringLiteral("Challenge Rating"),
+    QStringLiteral("Feats"),       QStringLiteral("Possessions"), QStringLiteral("Alignment"),
+    QStringLiteral("Challenge Rating"),
 };
 
 struct Block {
