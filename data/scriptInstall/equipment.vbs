@@ -15,6 +15,8 @@ Const MajorItemTop = 40000
 Const MediumBudget = 25000
 Const MajorBudget = 120000
 Const GrandBudget = 300000
+' What a +1 weapon with its ammunition costs at most.
+Const MagicWeaponMargin = 900
 
 Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
 Budget = 0
@@ -63,11 +65,19 @@ Function GearValue(level)
 End Function
 
 Function NPCWealth(level)
+    Dim tries, rest
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
-    PlanShield
-    PlanArmour
+    ' From 2,000 gp on the engine buys weapons magic; a weapon it cannot then
+    ' pay for would be listed for nothing, so a budget that would leave just
+    ' that much for the weapons is trimmed to leave masterwork money instead.
+    For tries = 1 To 3
+        PlanShield
+        rest = Budget - PlannedShieldPrice - PlanArmour()
+        If rest < 2000 Or rest >= 2000 + MagicWeaponMargin Then Exit For
+        Budget = Budget - (rest - 1999)
+    Next
     NPCWealth = Budget
 End Function
 
@@ -224,7 +234,8 @@ PlannedShieldPrice = 0
 Sub PlanShield()
     Dim choices, name, i
     PlannedShieldPrice = 0
-    If NPC.ShieldType <> 1 Then Exit Sub
+    NPC.Shield = ""
+    If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
     choices = ShieldChoices()
     name = BestWithin(choices, Budget, 0.5, BonusWithin(Budget, 0.06, 1000))
     If name = "" Then Exit Sub
@@ -246,16 +257,25 @@ Function ArmourTypeForDex(armourType)
     End If
 End Function
 
-Sub PlanArmour()
-    Dim t, money, name
+' Sets the armour to look for and answers what it will cost.
+Function PlanArmour()
+    Dim t, money, name, choices, bonus, i
+    PlanArmour = 0
+    NPC.Armor = ""
     t = NPC.ArmorType
-    If t <= 0 Then Exit Sub
+    If t <= 0 Then Exit Function
     If t > 3 Then t = 3
     t = ArmourTypeForDex(t)
     money = Budget - PlannedShieldPrice
-    name = BestWithin(ArmourChoices(t), money, 0.6, BonusWithin(money, 0.15, 1000))
-    If name <> "" Then NPC.Armor = name
-End Sub
+    bonus = BonusWithin(money, 0.15, 1000)
+    choices = ArmourChoices(t)
+    name = BestWithin(choices, money, 0.6, bonus)
+    If name = "" Then Exit Function
+    NPC.Armor = name
+    For i = 0 To UBound(choices) Step 2
+        If choices(i) = name Then PlanArmour = choices(i + 1) + QualityPrice(money, bonus)
+    Next
+End Function
 
 ' Ammunition for a ranged weapon: listed name, price, bonus, ammunition name.
 Function WeaponAmmo(weaponName, bonus)

@@ -203,8 +203,11 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
             const SpendingLog log = generate(QString::fromLatin1(cls.name), level);
             SCOPED_TRACE(possessionsText().toStdString());
 
-            // The budget is the gear value less what the mundane gear is bought from.
-            EXPECT_DOUBLE_EQ(log.budget, gearValue(level) - 100);
+            // The budget is the gear value less what the mundane gear is bought from,
+            // trimmed by less than a magic weapon's price where it would leave
+            // just enough for the engine to want a magic weapon it cannot pay for.
+            EXPECT_LE(log.budget, gearValue(level) - 100);
+            EXPECT_GT(log.budget, gearValue(level) - 100 - 900);
             EXPECT_GE(log.afterSteps, 0);
             EXPECT_NEAR(log.purchases, log.budget - log.afterSteps, 0.01) << log.lines.join(u'\n').toStdString();
             EXPECT_LE(mundaneCost(), log.afterSteps + 100);
