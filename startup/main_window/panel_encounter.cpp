@@ -38,7 +38,7 @@ void addRandomEncounter(forms::Form& w, QWidget* page)
         list.setSorted(i < 4); // type, environment, condition and activity
     }
     for (int i = 0; i < 4; ++i)
-        addQuestion(w, page, i, 5520, 1200, 2160);
+        addQuestion(w, page, i, 5520, 1680, 1680);
     panel::button(w, QStringLiteral("cRunEncounter"), -1, page, QStringLiteral("Generate Encounter"), 120, 1080, 2760,
                   375);
 }
@@ -57,8 +57,8 @@ void addDesignEncounter(forms::Form& w, QWidget* page)
         panel::place<forms::ComboBox>(w, lists, page, 1, 3480, top, 600, panel::RowHeight);
         for (int q = 2; q <= 3; ++q) {
             const int left = 4200 + (q - 2) * 2220;
-            panel::label(w, labels, q, page, QStringLiteral("Q #%1").arg(q - 1), left, top, 600).setVisible(false);
-            panel::place<forms::ComboBox>(w, lists, page, q, left + 600, top, 1560, panel::RowHeight)
+            panel::label(w, labels, q, page, QStringLiteral("Q #%1").arg(q - 1), left, top, 900).setVisible(false);
+            panel::place<forms::ComboBox>(w, lists, page, q, left + 900, top, 1260, panel::RowHeight)
                 .setVisible(false);
         }
     }
