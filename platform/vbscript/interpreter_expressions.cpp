@@ -310,14 +310,6 @@ Variant Interpreter::invokePlain(vb::Object& object, int id, Access access, cons
     return invokeOn(object, id, access, vb::ArgList(pointers.data(), count), f);
 }
 
-Variant Interpreter::invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f)
-{
-    ClassInstance* instance = ClassInstance::of(object, f.rt);
-    if (instance && instance->isPublicMember(id))
-        return instance->invokeMember(f.rt, id, access, args);
-    return object.invoke(id, access, args);
-}
-
 Variant Interpreter::objectOf(const Expr& m, Frame& f)
 {
     Variant obj = m.left ? eval(*m.left, f) : *f.vars[m.slot];

@@ -308,7 +308,13 @@ struct Interpreter {
                                Variant* assigned, Frame& f);
     // object.invoke; a script class instance of this runtime is reached without
     // looking its runtime up.
-    static Variant invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f);
+    static Variant invokeOn(vb::Object& object, int id, Access access, vb::ArgList args, Frame& f)
+    {
+        ClassInstance* instance = ClassInstance::of(object, f.rt);
+        if (instance && instance->isPublicMember(id))
+            return instance->invokeMember(f.rt, id, access, args);
+        return object.invoke(id, access, args);
+    }
     // The object of a member expression (the With object when written ".name").
     static Variant objectOf(const Expr& m, Frame& f);
     static int memberIdOf(const Expr& m, vb::Object* o);
