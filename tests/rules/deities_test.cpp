@@ -136,3 +136,23 @@ TEST_F(Deities, EveryBundledDomainGivesItsPower)
     for (const QString& domain : bundledDomains())
         EXPECT_TRUE(covered.contains(domain)) << "no case for " << domain.toStdString();
 }
+
+TEST_F(Deities, ClassesWithAnAlignmentRuleKeepToIt)
+{
+    const struct {
+        const char* cls;
+        const char* allowed; // ":" list
+    } cases[] = {
+        {"Druid", ":Neutral Good:Lawful Neutral:Neutral:Chaotic Neutral:Neutral Evil:"},
+        {"Monk", ":Lawful Good:Lawful Neutral:Lawful Evil:"},
+        {"Paladin", ":Lawful Good:"},
+    };
+    for (const auto& c : cases) {
+        for (int run = 0; run < 3; ++run) {
+            generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), 1);
+            expectCleanRun(c.cls);
+            EXPECT_TRUE(QString::fromLatin1(c.allowed).contains(u':' + CurrentNPC.Alignment + u':'))
+                << c.cls << ": " << CurrentNPC.Alignment.toStdString();
+        }
+    }
+}
