@@ -345,3 +345,23 @@ TEST_F(CoreCharacters, FeatEffectsShowInTheBlock)
         EXPECT_EQ(bonus, 1) << weapon.toStdString();
     }
 }
+
+TEST_F(CoreCharacters, TurningAndStunningFeatsRaiseTheirUses)
+{
+    // Extra Turning: four more attempts than 3 + the Charisma modifier.
+    combo("cboFeatDesigner", 0).setText(QStringLiteral("Extra Turning"));
+    generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 1);
+    expectCleanRun("cleric 1");
+    ASSERT_EQ(featCount("Extra Turning"), 1) << featNames().toStdString();
+    const int uses = 3 + std::max(CurrentNPC.Stats.Cha / 2 - 5, -2) + 4;
+    EXPECT_TRUE(block().contains(QStringLiteral("undead %1/day").arg(uses), Qt::CaseInsensitive)) << block().toStdString();
+
+    // A monk stuns once a day per monk level once it has the feat.
+    combo("cboFeatDesigner", 0).setText(QStringLiteral("Random"));
+    for (int run = 0; run < 4; ++run) {
+        generate(QStringLiteral("Human"), QStringLiteral("Monk"), 4);
+        expectCleanRun("monk 4");
+        if (featCount("Stunning Fist") > 0)
+            EXPECT_TRUE(block().contains(QStringLiteral("stunning fist 4/day"), Qt::CaseInsensitive)) << block().toStdString();
+    }
+}
