@@ -16,11 +16,24 @@ Sub ClericSetup(slot, level)
     Designer.AddWeapons "Light Mace, Quarterstaff, Club, Spear", "uncommon"
 End Sub
 
+' The aura of the cleric's alignment: law or chaos, good or evil; none when neutral.
+Sub ClericAura()
+    Dim alignment, parts
+    alignment = LCase(NPC.Alignment)
+    parts = ""
+    If InStr(alignment, "lawful") > 0 Then parts = "law"
+    If InStr(alignment, "chaotic") > 0 Then parts = "chaos"
+    If InStr(alignment, "good") > 0 Then parts = Trim(parts & " and good")
+    If InStr(alignment, "evil") > 0 Then parts = Trim(parts & " and evil")
+    If Left(parts, 4) = "and " Then parts = Mid(parts, 5)
+    If parts <> "" Then NPC.AddAura "aura of " & parts
+End Sub
+
 Sub ClericLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort will"
-    If level = 1 Then ClassQuality "aura", 0
+    If level = 1 Then ClericAura
     If InStr(LCase(NPC.Alignment), "evil") > 0 Then
         ClassTurnUndead "Rebuke Undead"
     Else

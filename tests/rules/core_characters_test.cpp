@@ -365,3 +365,27 @@ TEST_F(CoreCharacters, TurningAndStunningFeatsRaiseTheirUses)
             EXPECT_TRUE(block().contains(QStringLiteral("stunning fist 4/day"), Qt::CaseInsensitive)) << block().toStdString();
     }
 }
+
+TEST_F(CoreCharacters, ClericsShowTheAuraOfTheirAlignment)
+{
+    const struct {
+        const char* alignment;
+        const char* aura; // empty: no aura line
+    } cases[] = {
+        {"Lawful Good", "Aura: aura of law and good"},
+        {"Chaotic Evil", "Aura: aura of chaos and evil"},
+        {"Neutral Good", "Aura: aura of good"},
+        {"Lawful Neutral", "Aura: aura of law"},
+        {"Neutral", ""},
+    };
+    for (const auto& c : cases) {
+        choose("cboAlignment", -1, QString::fromLatin1(c.alignment));
+        generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 3);
+        expectCleanRun(c.alignment);
+        if (*c.aura)
+            EXPECT_TRUE(block().contains(QString::fromLatin1(c.aura))) << c.alignment << "\n" << block().toStdString();
+        else
+            EXPECT_FALSE(block().contains(QStringLiteral("Aura:"))) << block().toStdString();
+        EXPECT_FALSE(block().contains(QStringLiteral("Special Qualities: aura"))) << block().toStdString();
+    }
+}

@@ -146,6 +146,8 @@ TEST_F(Deities, ClassesWithAnAlignmentRuleKeepToIt)
         {"Druid", ":Neutral Good:Lawful Neutral:Neutral:Chaotic Neutral:Neutral Evil:"},
         {"Monk", ":Lawful Good:Lawful Neutral:Lawful Evil:"},
         {"Paladin", ":Lawful Good:"},
+        {"Barbarian", ":Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil:"},
+        {"Bard", ":Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil:"},
     };
     for (const auto& c : cases) {
         for (int run = 0; run < 3; ++run) {
