@@ -19,7 +19,7 @@ constexpr int kMaxDepth = 64;
 // at most this many texts.
 constexpr int kMaxDraws = 1000;
 
-enum { InvalidCall = 5 };
+enum { InvalidProcedureCall = 5 };
 
 void setBounds(RandomTableEntry& e, const QString& range)
 {
@@ -71,7 +71,7 @@ qsizetype macroEnd(const QString& text, qsizetype i, QChar close)
 {
     const qsizetype j = text.indexOf(close, i);
     if (j < 0 && i > 0)
-        throw vb::VbError(InvalidCall, QStringLiteral("Invalid procedure call or argument: unclosed '%1' in '%2'")
+        throw vb::VbError(InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument: unclosed '%1' in '%2'")
                                            .arg(text[i], text));
     return j;
 }

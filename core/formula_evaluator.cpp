@@ -49,7 +49,7 @@ bool isSign(const QString& s, qsizetype i)
 bool isOperandChar(const QString& s, qsizetype i) { return isNameChar(s[i]) || isSign(s, i); }
 
 // The first occurrence of op that is an operator and not a sign; -1 when none.
-qsizetype findOperator(const QString& s, QChar op)
+qsizetype findBinaryOperator(const QString& s, QChar op)
 {
     for (qsizetype i = s.indexOf(op); i >= 0; i = s.indexOf(op, i + 1)) {
         if (!isSign(s, i))
@@ -61,7 +61,7 @@ qsizetype findOperator(const QString& s, QChar op)
 bool hasOperator(const QString& s)
 {
     for (QChar op : kOperators) {
-        if (findOperator(s, op) >= 0)
+        if (findBinaryOperator(s, op) >= 0)
             return true;
     }
     return false;
@@ -205,7 +205,7 @@ QString reduceGroup(QString work, const QString& variableList)
         qsizetype p = -1;
         QChar op;
         for (QChar candidate : kOperators) {
-            p = findOperator(work, candidate);
+            p = findBinaryOperator(work, candidate);
             if (p >= 0) {
                 op = candidate;
                 break;

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool sameName(const QString& a, const QString& b)
-{
-    return vb::lowerTrim(a) == vb::lowerTrim(b);
-}
-
 QStringList entriesOf(const QString& names)
 {
     QStringList entries;
@@ -31,7 +26,7 @@ void add(std::vector<StringPair>& list, bool enforced, const QString& names, con
     for (const QString& entry : entriesOf(names)) {
         bool matched = false;
         for (StringPair& item : list) {
-            if (sameName(item.Text1, entry)) {
+            if (vb::sameText(item.Text1, entry)) {
                 item.Text2 = rarity;
                 matched = true;
             }
@@ -49,7 +44,7 @@ void add(std::vector<StringPair>& list, bool enforced, const QString& names, con
 void markNone(std::vector<StringPair>& list, const QString& name)
 {
     for (StringPair& item : list) {
-        if (sameName(item.Text1, name))
+        if (vb::sameText(item.Text1, name))
             item.Text2 = QStringLiteral("None");
     }
 }
@@ -65,7 +60,7 @@ void remove(std::vector<StringPair>& list, bool enforced, const QString& names)
 void markRemoved(const QString& name)
 {
     for (ExceptionEntry& entry : Exceptions) {
-        if (sameName(entry.Name, name))
+        if (vb::sameText(entry.Name, name))
             entry.Name = QStringLiteral("Removed");
     }
 }
@@ -109,7 +104,7 @@ void RemoveArmorByType(const QString& type)
 bool IsUniqueItem(const QString& list, const QString& item)
 {
     for (const QString& entry : entriesOf(list)) {
-        if (sameName(entry, item))
+        if (vb::sameText(entry, item))
             return false;
     }
     return true;
@@ -138,7 +133,7 @@ void AddException(const QString& names)
 bool CheckException(const QString& name)
 {
     for (const ExceptionEntry& entry : Exceptions) {
-        if (sameName(entry.Name, name))
+        if (vb::sameText(entry.Name, name))
             return true;
     }
     return false;

@@ -13,7 +13,7 @@ namespace {
 
 using Self = clsSEDesigner;
 
-void number(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
+void numberField(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
 {
     table.let(name, {{"Value", ParamType::Integer}}, vbs::on<Self>([field](Self& d, HostArgs& a) {
                   d.*field = a.integer(0);
@@ -21,7 +21,7 @@ void number(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
     table.get(name, vbs::on<Self>([field](Self& d, HostArgs&) { return d.*field; }));
 }
 
-void flag(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
+void flagField(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
 {
     table.let(name, {{"Value", ParamType::Boolean}}, vbs::on<Self>([field](Self& d, HostArgs& a) {
                   d.*field = vb::flag(a.boolean(0));
@@ -29,7 +29,7 @@ void flag(vbs::HostClass& table, const char* name, vb::Integer Self::*field)
     table.get(name, vbs::on<Self>([field](Self& d, HostArgs&) { return d.*field != vb::False; }));
 }
 
-void text(vbs::HostClass& table, const char* name, QString Self::*field)
+void textField(vbs::HostClass& table, const char* name, QString Self::*field)
 {
     table.let(name, {{"Value", ParamType::String}}, vbs::on<Self>([field](Self& d, HostArgs& a) {
                   d.*field = a.string(0);
@@ -77,48 +77,48 @@ void addMainWindowPickLists(vbs::HostClass& table)
 
 void addDesignerProperties(vbs::HostClass& table)
 {
-    flag(table, "AddSpellDetail", &Self::AddSpellDetail);
-    flag(table, "UnRestrictedFeat", &Self::UnRestrictedFeat);
+    flagField(table, "AddSpellDetail", &Self::AddSpellDetail);
+    flagField(table, "UnRestrictedFeat", &Self::UnRestrictedFeat);
     addFeatEngineValues(table);
     sharedText(table, "Stat_Fort", [] () -> QString& { return CurrentNPC.Saves.Fort.Stat; });
     sharedText(table, "Stat_Will", [] () -> QString& { return CurrentNPC.Saves.Will.Stat; });
     sharedText(table, "Stat_Reflex", [] () -> QString& { return CurrentNPC.Saves.Reflex.Stat; });
-    text(table, "RTFBlock", &Self::RTFBlock);
-    flag(table, "RacialFeat", &Self::RacialFeat);
-    flag(table, "NameDash", &Self::NameDash);
-    text(table, "ExcludeSoleWeapon", &Self::ExcludeSoleWeapon);
-    number(table, "MaxPerformAdjustment", &Self::MaxPerformAdjustment);
-    number(table, "MaxProfessionAdjustment", &Self::MaxProfessionAdjustment);
-    number(table, "MaxKnowledgeAdjustment", &Self::MaxKnowledgeAdjustment);
-    number(table, "MaxCraftAdjustment", &Self::MaxCraftAdjustment);
-    text(table, "ExcludeWeaponFocus", &Self::ExcludeWeaponFocus);
-    number(table, "TotalEWP", &Self::TotalEWP);
-    number(table, "MaxEWP", &Self::MaxEWP);
+    textField(table, "RTFBlock", &Self::RTFBlock);
+    flagField(table, "RacialFeat", &Self::RacialFeat);
+    flagField(table, "NameDash", &Self::NameDash);
+    textField(table, "ExcludeSoleWeapon", &Self::ExcludeSoleWeapon);
+    numberField(table, "MaxPerformAdjustment", &Self::MaxPerformAdjustment);
+    numberField(table, "MaxProfessionAdjustment", &Self::MaxProfessionAdjustment);
+    numberField(table, "MaxKnowledgeAdjustment", &Self::MaxKnowledgeAdjustment);
+    numberField(table, "MaxCraftAdjustment", &Self::MaxCraftAdjustment);
+    textField(table, "ExcludeWeaponFocus", &Self::ExcludeWeaponFocus);
+    numberField(table, "TotalEWP", &Self::TotalEWP);
+    numberField(table, "MaxEWP", &Self::MaxEWP);
     sharedText(table, "InitiativeBonus", [] () -> QString& { return CurrentNPC.Options.InitiativeBonus; });
-    number(table, "TotalWF", &Self::TotalWF);
-    number(table, "MaxWF", &Self::MaxWF);
-    number(table, "TotalProfessionSkills", &Self::TotalProfessionSkills);
-    number(table, "TotalPerformSkills", &Self::TotalPerformSkills);
-    number(table, "TotalKnowledgeSkills", &Self::TotalKnowledgeSkills);
-    number(table, "TotalCraftSkills", &Self::TotalCraftSkills);
-    number(table, "TotalProfessionRanks", &Self::TotalProfessionRanks);
-    number(table, "TotalPerformRanks", &Self::TotalPerformRanks);
-    number(table, "TotalKnowledgeRanks", &Self::TotalKnowledgeRanks);
-    number(table, "TotalCraftRanks", &Self::TotalCraftRanks);
-    number(table, "MaxTotalPerformRanks", &Self::MaxTotalPerformRanks);
-    number(table, "MaxTotalProfessionRanks", &Self::MaxTotalProfessionRanks);
-    number(table, "MaxTotalKnowledgeRanks", &Self::MaxTotalKnowledgeRanks);
-    number(table, "MaxTotalCraftRanks", &Self::MaxTotalCraftRanks);
-    number(table, "MaxProfessionSkills", &Self::MaxProfessionSkills);
-    number(table, "MaxPerformSkills", &Self::MaxPerformSkills);
-    number(table, "MaxKnowledgeSkills", &Self::MaxKnowledgeSkills);
-    number(table, "MaxCraftSkills", &Self::MaxCraftSkills);
-    number(table, "MaxKnowledgeRank", &Self::MaxKnowledgeRank);
-    number(table, "MaxPerformRank", &Self::MaxPerformRank);
-    number(table, "MaxProfessionRank", &Self::MaxProfessionRank);
-    number(table, "MaxCraftRank", &Self::MaxCraftRank);
-    text(table, "ScriptFile", &Self::ScriptFile);
-    text(table, "Statblock", &Self::Statblock);
-    text(table, "SaveFileName", &Self::SaveFileName);
+    numberField(table, "TotalWF", &Self::TotalWF);
+    numberField(table, "MaxWF", &Self::MaxWF);
+    numberField(table, "TotalProfessionSkills", &Self::TotalProfessionSkills);
+    numberField(table, "TotalPerformSkills", &Self::TotalPerformSkills);
+    numberField(table, "TotalKnowledgeSkills", &Self::TotalKnowledgeSkills);
+    numberField(table, "TotalCraftSkills", &Self::TotalCraftSkills);
+    numberField(table, "TotalProfessionRanks", &Self::TotalProfessionRanks);
+    numberField(table, "TotalPerformRanks", &Self::TotalPerformRanks);
+    numberField(table, "TotalKnowledgeRanks", &Self::TotalKnowledgeRanks);
+    numberField(table, "TotalCraftRanks", &Self::TotalCraftRanks);
+    numberField(table, "MaxTotalPerformRanks", &Self::MaxTotalPerformRanks);
+    numberField(table, "MaxTotalProfessionRanks", &Self::MaxTotalProfessionRanks);
+    numberField(table, "MaxTotalKnowledgeRanks", &Self::MaxTotalKnowledgeRanks);
+    numberField(table, "MaxTotalCraftRanks", &Self::MaxTotalCraftRanks);
+    numberField(table, "MaxProfessionSkills", &Self::MaxProfessionSkills);
+    numberField(table, "MaxPerformSkills", &Self::MaxPerformSkills);
+    numberField(table, "MaxKnowledgeSkills", &Self::MaxKnowledgeSkills);
+    numberField(table, "MaxCraftSkills", &Self::MaxCraftSkills);
+    numberField(table, "MaxKnowledgeRank", &Self::MaxKnowledgeRank);
+    numberField(table, "MaxPerformRank", &Self::MaxPerformRank);
+    numberField(table, "MaxProfessionRank", &Self::MaxProfessionRank);
+    numberField(table, "MaxCraftRank", &Self::MaxCraftRank);
+    textField(table, "ScriptFile", &Self::ScriptFile);
+    textField(table, "Statblock", &Self::Statblock);
+    textField(table, "SaveFileName", &Self::SaveFileName);
     addMainWindowPickLists(table);
 }

@@ -10,6 +10,7 @@
 #include "designer/script_engines.h"
 #include "equipment/equipment_object.h"
 #include "platform/vb/vb_error.h"
+#include "scripting/npc/class_slot_access.h"
 #include "scripting/npc_object.h"
 #include "scripting/trait_catalogue.h"
 
@@ -49,13 +50,6 @@ void runHandler(const StringQuintet& handler, const QString& first, const QStrin
         engine->run(handler.Text2);
     else
         engine->run(handler.Text2, vb::ArgList(both, 1));
-}
-
-const ClassSlot& classSlotAt(vb::Integer slot)
-{
-    if (slot < 0 || slot >= ClassSlotCount)
-        throw vb::VbError(9);
-    return CurrentNPC.ClassSlots[static_cast<size_t>(slot)];
 }
 
 // Runs procedure(caster level, slot) with both arguments by reference.

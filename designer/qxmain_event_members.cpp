@@ -6,15 +6,7 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
-
-namespace {
-
-Param text(const char* name)
-{
-    return {name, ParamType::String};
-}
-
-} // namespace
+using vbs::text;
 
 void addEventScriptMembers(vbs::HostClass& table)
 {

@@ -32,7 +32,7 @@ const PickList allLists[] = {
 };
 
 // Runs one step; a failure is passed over.
-void passOver(const std::function<void()>& step)
+void passOverScriptError(const std::function<void()>& step)
 {
     try {
         step();
@@ -43,7 +43,7 @@ void passOver(const std::function<void()>& step)
 void addTo(const PickList& list, const QString& item)
 {
     if (TraitListTargets* lists = traitListTargets())
-        passOver([&] { lists->addToList(QString::fromLatin1(list.name), list.index, item); });
+        passOverScriptError([&] { lists->addToList(QString::fromLatin1(list.name), list.index, item); });
 }
 
 void addToRange(const char* name, int first, int last, const QString& item)
@@ -149,7 +149,7 @@ void startLists()
     if (!lists)
         return;
     for (const PickList& list : allLists)
-        passOver([&] { lists->clearList(QString::fromLatin1(list.name), list.index); });
+        passOverScriptError([&] { lists->clearList(QString::fromLatin1(list.name), list.index); });
     const QString none = QStringLiteral("None");
     addTo({"cboRaceCat", NoIndex}, QStringLiteral("Race"));
     addToRange("cboClassSelection", 1, 3, none);
@@ -178,7 +178,7 @@ void selectFirstEntries()
         return;
     for (const PickList& list : allLists) {
         if (QLatin1String(list.name) != QLatin1String("iScriptOptions"))
-            passOver([&] { lists->selectFirst(QString::fromLatin1(list.name), list.index); });
+            passOverScriptError([&] { lists->selectFirst(QString::fromLatin1(list.name), list.index); });
     }
 }
 

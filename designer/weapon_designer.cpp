@@ -19,11 +19,6 @@ bool naturalAttacksOnly()
     return CurrentNPC.RacialHD.NaturalAttacksOnly != 0;
 }
 
-bool sameName(const QString& a, const QString& b)
-{
-    return vb::lowerTrim(a) == vb::lowerTrim(b);
-}
-
 void store(const QString& name, const QString& rarity)
 {
     if (WeaponList.empty())
@@ -70,7 +65,7 @@ void AddWeaponList(const QString& name, const QString& rarity)
 {
     bool matched = false;
     for (StringTriple& entry : WeaponList) {
-        if (sameName(entry.Name, name)) {
+        if (vb::sameText(entry.Name, name)) {
             entry.NamePart2 = rarity;
             matched = true;
         }
@@ -98,7 +93,7 @@ void WeaponProficiency(const QString& names, const QString& rarity)
         return;
     for (StringTriple& entry : WeaponList) {
         for (const QString& wanted : entries) {
-            if (sameName(entry.Name, wanted))
+            if (vb::sameText(entry.Name, wanted))
                 entry.NamePart2 = vb::Trim(rarity);
         }
     }
@@ -124,7 +119,7 @@ void ClearWeaponsList()
 void RemoveWeapon(const QString& name)
 {
     std::erase_if(WeaponList, [&](const StringTriple& entry) {
-        return sameName(entry.Name, name) || vb::Trim(entry.Name).isEmpty();
+        return vb::sameText(entry.Name, name) || vb::Trim(entry.Name).isEmpty();
     });
     if (WeaponList.empty())
         WeaponList.resize(1);
@@ -133,7 +128,7 @@ void RemoveWeapon(const QString& name)
 bool HasWeaponInList(const QString& name)
 {
     for (const StringTriple& entry : WeaponList) {
-        if (sameName(entry.Name, name))
+        if (vb::sameText(entry.Name, name))
             return true;
     }
     return false;
@@ -144,7 +139,7 @@ bool IsWeaponType(const QString& weapon, const QString& list, const QString& mod
     const QString kind = vb::Trim(mode).toUpper();
     bool result = false;
     for (const WeaponRecord& record : WeaponData) {
-        if (!sameName(record.LookupName, weapon))
+        if (!vb::sameText(record.LookupName, weapon))
             continue;
         if (kind == QLatin1String("C")) {
             if (vb::lowerTrim(list).contains(vb::lowerTrim(record.Category)))
@@ -204,7 +199,7 @@ bool CheckExcludeWpn_Sole(const QString& weapon)
         return false;
     // Scripts set a comma list; ExSoloWF adds ":"-framed names.
     for (const QString& entry : excluded.split(QRegularExpression(QStringLiteral("[,:]")))) {
-        if (!vb::Trim(entry).isEmpty() && sameName(entry, weapon))
+        if (!vb::Trim(entry).isEmpty() && vb::sameText(entry, weapon))
             return true;
     }
     return false;

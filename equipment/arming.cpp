@@ -15,12 +15,6 @@
 
 namespace {
 
-bool isException(const QString& name)
-{
-    const auto& check = equipmentNeighbours().CheckException;
-    return check && check(name);
-}
-
 void addFormat(const char* key)
 {
     neighbour(equipmentNeighbours().AddFormat, "NPC.AddFormat")(QLatin1String(key), QStringLiteral(":0:"));
@@ -107,7 +101,7 @@ Survey survey()
 // The display name of a weapon drawn from the designer's list, or nothing.
 std::optional<QString> drawWeapon(const QString& kind)
 {
-    const int row = ChooseWeapon(WeaponList, kind, CurrentNPC.Options.WeaponFamiliarity, isException).toInt();
+    const int row = ChooseWeapon(WeaponList, kind, CurrentNPC.Options.WeaponFamiliarity, isExceptionItem).toInt();
     if (row < 0 || static_cast<std::size_t>(row) >= WeaponData.size())
         return std::nullopt;
     return WeaponData[static_cast<std::size_t>(row)].DisplayName;

@@ -8,7 +8,6 @@ using vbs::HostClass;
 using vbs::ParamType;
 
 namespace {
-using Self = clsSEArmor;
 } // namespace
 
 clsSEArmor::clsSEArmor()
@@ -27,18 +26,18 @@ const HostClass& armorClass()
     static const HostClass cls = [] {
         HostClass table(QStringLiteral("clsSEArmor"));
         table.let("ReloadData", {{"Value", ParamType::Integer}},
-                  vbs::on<Self>([](Self& a, HostArgs& args) { a.ReloadData = args.integer(0); }));
-        table.get("ReloadData", vbs::on<Self>([](Self& a, HostArgs&) { return a.ReloadData; }));
-        table.method("ArmorMod", {}, vbs::on<Self>([](Self&, HostArgs&) { return false; }));
-        table.method("InitLoad", {}, vbs::on<Self>([](Self& a, HostArgs&) { a.InitLoad(); }));
+                  vbs::on<clsSEArmor>([](clsSEArmor& a, HostArgs& args) { a.ReloadData = args.integer(0); }));
+        table.get("ReloadData", vbs::on<clsSEArmor>([](clsSEArmor& a, HostArgs&) { return a.ReloadData; }));
+        table.method("ArmorMod", {}, vbs::on<clsSEArmor>([](clsSEArmor&, HostArgs&) { return false; }));
+        table.method("InitLoad", {}, vbs::on<clsSEArmor>([](clsSEArmor& a, HostArgs&) { a.InitLoad(); }));
         table.method("LoadItems", {{"FileName", ParamType::String}},
-                     vbs::on<Self>([](Self& a, HostArgs& args) { LoadArmorItems(args.string(0), a.ReloadData); }));
+                     vbs::on<clsSEArmor>([](clsSEArmor& a, HostArgs& args) { LoadArmorItems(args.string(0), a.ReloadData); }));
         table.method("ArmorCost", {{"Bonus", ParamType::Integer}},
-                     vbs::on<Self>([](Self&, HostArgs& args) { return ArmorCost(args.integer(0)); }));
-        table.method("GetArmor", {}, vbs::on<Self>([](Self&, HostArgs&) { return GetArmor(); }));
+                     vbs::on<clsSEArmor>([](clsSEArmor&, HostArgs& args) { return ArmorCost(args.integer(0)); }));
+        table.method("GetArmor", {}, vbs::on<clsSEArmor>([](clsSEArmor&, HostArgs&) { return GetArmor(); }));
         table.method("AllowArmor", {{"Tags", ParamType::String}},
-                     vbs::on<Self>([](Self&, HostArgs& args) { return AllowArmor(args.string(0)); }));
-        table.method("GetShield", {}, vbs::on<Self>([](Self&, HostArgs&) { return GetShield(); }));
+                     vbs::on<clsSEArmor>([](clsSEArmor&, HostArgs& args) { return AllowArmor(args.string(0)); }));
+        table.method("GetShield", {}, vbs::on<clsSEArmor>([](clsSEArmor&, HostArgs&) { return GetShield(); }));
         return table;
     }();
     return cls;

@@ -69,16 +69,10 @@ vb::Integer rowNamed(const QString& name)
     return found;
 }
 
-bool isException(const QString& name)
-{
-    const auto& check = equipmentNeighbours().CheckException;
-    return check && check(name);
-}
-
 vb::Integer listDraw(const std::vector<StringPair>& list)
 {
     auto takesPart = [](const StringPair& entry) {
-        return vb::lowerTrim(entry.Text2) != u"none" && !isException(entry.Text1);
+        return vb::lowerTrim(entry.Text2) != u"none" && !isExceptionItem(entry.Text1);
     };
     long long total = 0;
     for (const StringPair& entry : list)
@@ -195,7 +189,7 @@ vb::Integer GetArmor()
             const int lightest = heaviest - Equipment().ArmorType;
             row = uniformRow([&](const ArmorItem& item) {
                 return AllowArmor(item.Tags) && item.ArmorType >= lightest && item.ArmorType <= heaviest
-                       && !isException(item.Name);
+                       && !isExceptionItem(item.Name);
             });
         } else if (ArmorChoice.Text1 != u"None") {
             row = lastRowExactly(ArmorChoice.Text1);
@@ -215,7 +209,7 @@ vb::Integer GetShield()
         if (ShieldChoice.Text1 == u"Random") {
             if (CurrentNPC.ShieldType == 1)
                 row = uniformRow([](const ArmorItem& item) {
-                    return !isException(item.Name) && item.ArmorType == ShieldArmorType && AllowArmor(item.Tags);
+                    return !isExceptionItem(item.Name) && item.ArmorType == ShieldArmorType && AllowArmor(item.Tags);
                 });
         } else if (ShieldChoice.Text1 != u"None") {
             row = lastRowExactly(ShieldChoice.Text1);

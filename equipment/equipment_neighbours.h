@@ -54,6 +54,11 @@ struct EquipmentNeighbours {
 
 EquipmentNeighbours& equipmentNeighbours();
 
+// Answers of the slots above that are false while the slot is empty.
+bool dmGenieFormat();
+bool optionTicked(const char* box);
+bool isExceptionItem(const QString& name);
+
 // The filled slot, or error 438 naming the missing service.
 template <class Slot>
 const Slot& neighbour(const Slot& slot, const char* name)

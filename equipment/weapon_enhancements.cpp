@@ -15,12 +15,6 @@ bool countedFirstTest(const NPCWeapon& weapon)
     return weapon.Natural == 0 && weapon.Uncounted == 0 && (type.contains(u"melee") || type == u"ranged");
 }
 
-bool dmGenieFormat()
-{
-    const auto& ticked = equipmentNeighbours().DMGenieFormat;
-    return ticked && ticked();
-}
-
 void addEnhancement(NPCWeapon& weapon, vb::Integer attack, vb::Integer damage)
 {
     weapon.EnhanceAttack = vb::checkedInteger(weapon.EnhanceAttack + attack);

@@ -12,12 +12,11 @@ using vbs::ParamType;
 
 namespace {
 
-using Self = clsSEWeapon;
 
 template <class T>
-void property(HostClass& table, const char* name, ParamType type, T Self::*field)
+void property(HostClass& table, const char* name, ParamType type, T clsSEWeapon::*field)
 {
-    table.let(name, {{"Value", type}}, vbs::on<Self>([field](Self& w, HostArgs& a) {
+    table.let(name, {{"Value", type}}, vbs::on<clsSEWeapon>([field](clsSEWeapon& w, HostArgs& a) {
                   if constexpr (std::is_same_v<T, QString>)
                       w.*field = a.string(0);
                   else if constexpr (std::is_same_v<T, bool>)
@@ -25,21 +24,21 @@ void property(HostClass& table, const char* name, ParamType type, T Self::*field
                   else
                       w.*field = a.integer(0);
               }));
-    table.get(name, vbs::on<Self>([field](Self& w, HostArgs&) { return vb::Variant(w.*field); }));
+    table.get(name, vbs::on<clsSEWeapon>([field](clsSEWeapon& w, HostArgs&) { return vb::Variant(w.*field); }));
 }
 
-void addProperties(HostClass& table)
+void addWeaponProperties(HostClass& table)
 {
-    property(table, "ArmMissile", ParamType::String, &Self::ArmMissile);
+    property(table, "ArmMissile", ParamType::String, &clsSEWeapon::ArmMissile);
     table.let("ReloadData", {{"Value", ParamType::Boolean}},
-              vbs::on<Self>([](Self&, HostArgs& a) { WeaponReloadData = a.boolean(0); }));
-    table.get("ReloadData", vbs::on<Self>([](Self&, HostArgs&) { return WeaponReloadData; }));
-    property(table, "ReloadWA", ParamType::Boolean, &Self::ReloadWA);
-    property(table, "WeaponIndex", ParamType::Integer, &Self::WeaponIndex);
-    property(table, "WeaponType", ParamType::String, &Self::WeaponType);
-    property(table, "WeaponName", ParamType::String, &Self::WeaponName);
-    property(table, "WeaponCount", ParamType::Integer, &Self::WeaponCount);
-    property(table, "WeaponCategory", ParamType::String, &Self::WeaponCategory);
+              vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) { WeaponReloadData = a.boolean(0); }));
+    table.get("ReloadData", vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs&) { return WeaponReloadData; }));
+    property(table, "ReloadWA", ParamType::Boolean, &clsSEWeapon::ReloadWA);
+    property(table, "WeaponIndex", ParamType::Integer, &clsSEWeapon::WeaponIndex);
+    property(table, "WeaponType", ParamType::String, &clsSEWeapon::WeaponType);
+    property(table, "WeaponName", ParamType::String, &clsSEWeapon::WeaponName);
+    property(table, "WeaponCount", ParamType::Integer, &clsSEWeapon::WeaponCount);
+    property(table, "WeaponCategory", ParamType::String, &clsSEWeapon::WeaponCategory);
 }
 
 void addNamingMembers(HostClass& table)
@@ -51,46 +50,46 @@ void addNamingMembers(HostClass& table)
     table.method("WeaponMod",
                  {{"Index", ParamType::Integer}, {"Ability", ParamType::String}, attack,
                   damage, {"Unused", ParamType::Integer}, {"Mode", ParamType::Integer}},
-                 vbs::on<Self>([](Self& w, HostArgs& a) {
+                 vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs& a) {
                      return WeaponMod(a.integer(0), a.string(1), a.integer(2), a.integer(3), a.integer(5),
                                       w.WeaponIndex);
                  }));
-    table.method("AdjustWeaponMod", {oldName, newName, attack, damage}, vbs::on<Self>([](Self&, HostArgs& a) {
+    table.method("AdjustWeaponMod", {oldName, newName, attack, damage}, vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) {
                      AdjustWeaponMod(a.string(0), a.string(1), a.integer(2), a.integer(3));
                  }));
-    table.method("AdjustWeaponName", {oldName, newName}, vbs::on<Self>([](Self&, HostArgs& a) {
+    table.method("AdjustWeaponName", {oldName, newName}, vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) {
                      AdjustWeaponName(a.string(0), a.string(1));
                  }));
-    table.method("WeaponCheck", {}, vbs::on<Self>([](Self&, HostArgs&) { return false; }));
+    table.method("WeaponCheck", {}, vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs&) { return false; }));
 }
 
 void addCursorMembers(HostClass& table)
 {
-    table.method("InitLoad", {}, vbs::on<Self>([](Self& w, HostArgs&) { w.InitLoad(); }));
-    table.method("MoveStart", {}, vbs::on<Self>([](Self& w, HostArgs&) { w.MoveStart(); return QString(); }));
-    table.method("MoveLast", {}, vbs::on<Self>([](Self& w, HostArgs&) { w.MoveLast(); return QString(); }));
-    table.method("MoveNext", {}, vbs::on<Self>([](Self& w, HostArgs&) { w.MoveNext(); return QString(); }));
+    table.method("InitLoad", {}, vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs&) { w.InitLoad(); }));
+    table.method("MoveStart", {}, vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs&) { w.MoveStart(); return QString(); }));
+    table.method("MoveLast", {}, vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs&) { w.MoveLast(); return QString(); }));
+    table.method("MoveNext", {}, vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs&) { w.MoveNext(); return QString(); }));
     table.method("MovePrevious", {},
-                 vbs::on<Self>([](Self& w, HostArgs&) { w.MovePrevious(); return QString(); }));
+                 vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs&) { w.MovePrevious(); return QString(); }));
     table.method("WeaponID", {{"Position", ParamType::Integer}},
-                 vbs::on<Self>([](Self&, HostArgs& a) { return WeaponID(a.integer(0)); }));
+                 vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) { return WeaponID(a.integer(0)); }));
 }
 
 void addTableMembers(HostClass& table)
 {
     table.method("LoadWeaponData", {{"FileName", ParamType::String}},
-                 vbs::on<Self>([](Self&, HostArgs& a) {
+                 vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) {
                      ScriptRuleFile(a.string(0));
                      LoadWeaponData(a.string(0));
                  }));
     table.method("AddAbility",
                  {{"Name", ParamType::String}, {"Text1", ParamType::String},
                   {"Text2", ParamType::String}, {"Value", ParamType::Integer}},
-                 vbs::on<Self>([](Self& w, HostArgs& a) {
+                 vbs::on<clsSEWeapon>([](clsSEWeapon& w, HostArgs& a) {
                      AddAbility(a.string(0), a.string(1), a.string(2), a.integer(3), w.ReloadWA);
                  }));
     table.method("WeaponCost", {{"Bonus", ParamType::Integer}},
-                 vbs::on<Self>([](Self&, HostArgs& a) { return WeaponCost(a.integer(0)); }));
+                 vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) { return WeaponCost(a.integer(0)); }));
 }
 
 void addQuestionMembers(HostClass& table)
@@ -99,13 +98,13 @@ void addQuestionMembers(HostClass& table)
                  {{"BonusType", ParamType::String}, {"Target", ParamType::String},
                   {"Attack", ParamType::Integer}, {"Damage", ParamType::Integer},
                   {"Source", ParamType::String}},
-                 vbs::on<Self>([](Self&, HostArgs& a) {
+                 vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) {
                      AttackEdge(a.string(0), a.string(1), a.integer(2), a.integer(3), a.string(4));
                  }));
-    table.method("NaturalAttack", {}, vbs::on<Self>([](Self&, HostArgs&) { return NaturalAttack(); }));
+    table.method("NaturalAttack", {}, vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs&) { return NaturalAttack(); }));
     table.method("NaturalAttack_Detailed", {{"Name", ParamType::String}},
-                 vbs::on<Self>([](Self&, HostArgs& a) { return NaturalAttack_Detailed(a.string(0)); }));
-    table.method("Ranged", {}, vbs::on<Self>([](Self&, HostArgs&) { return Ranged(); }));
+                 vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs& a) { return NaturalAttack_Detailed(a.string(0)); }));
+    table.method("Ranged", {}, vbs::on<clsSEWeapon>([](clsSEWeapon&, HostArgs&) { return Ranged(); }));
 }
 
 } // namespace
@@ -151,7 +150,7 @@ const HostClass& weaponsClass()
 {
     static const HostClass cls = [] {
         HostClass table(QStringLiteral("clsSEWeapon"));
-        addProperties(table);
+        addWeaponProperties(table);
         addNamingMembers(table);
         addCursorMembers(table);
         addTableMembers(table);

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int ParagonSlot = 8;
-constexpr int BloodlineSlot = 9;
+constexpr int ParagonClassSlot = 8;
+constexpr int BloodlineClassSlot = 9;
 const QString None = QStringLiteral("None");
 
 void newSpellLevels(ClassSlot& slot)
@@ -71,9 +71,9 @@ void fillClassSlots(GenerationRun& run)
         slot.ClassName.clear();
         if ((i < 4 && !noClasses) || (i >= 4 && i < 8))
             takeClassFromList(window, i, slot);
-        else if (i == ParagonSlot)
+        else if (i == ParagonClassSlot)
             takeParagon(window, slot);
-        else if (i == BloodlineSlot) {
+        else if (i == BloodlineClassSlot) {
             const QString bloodline = vb::Trim(comboText(window, "cboBloodline"));
             if (bloodline != None)
                 slot.ClassName = bloodline;
@@ -120,7 +120,7 @@ void setUpSlot(int index, const QString& traitName, const QString& kind,
         vb::Variant slotNumber(static_cast<vb::Integer>(index));
         vb::Variant level(slot.ClassLevel);
         vb::Variant* args[] = {&slotNumber, &level};
-        const bool withLevel = index == ParagonSlot;
+        const bool withLevel = index == ParagonClassSlot;
         ScriptEngine().run(procedure(script), vb::ArgList(args, withLevel ? 2 : 1));
         if (withLevel)
             slot.ClassLevel = level.toInteger();
@@ -130,13 +130,13 @@ void setUpSlot(int index, const QString& traitName, const QString& kind,
 
 void paragonSetUp(GenerationRun& run)
 {
-    setUpSlot(ParagonSlot, comboText(run.window, "cboParagonDetail"), QStringLiteral("Paragon"),
+    setUpSlot(ParagonClassSlot, comboText(run.window, "cboParagonDetail"), QStringLiteral("Paragon"),
               [](const QString& script) { return ScriptBaseName(script) + QStringLiteral("InitialSetup"); });
 }
 
 void bloodlineSetUp(GenerationRun& run)
 {
-    setUpSlot(BloodlineSlot, vb::Trim(comboText(run.window, "cboBloodline")), QStringLiteral("Bloodline"),
+    setUpSlot(BloodlineClassSlot, vb::Trim(comboText(run.window, "cboBloodline")), QStringLiteral("Bloodline"),
               [&run](const QString&) { return run.bloodlineBase + QStringLiteral("Setup"); });
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString None = QStringLiteral("None");
+const QString NoneChoice = QStringLiteral("None");
 const QString Random = QStringLiteral("Random");
 
 // An entry of the list drawn from index 1 on: the first entry ("Random") never.
@@ -123,7 +123,7 @@ void setAdvancedHitDice(GenerationRun& run)
 {
     const QString advanced = comboText(run.window, "cboAdvanced");
     CurrentNPC.RacialHD.AdvancedHD =
-        advanced == None ? vb::Integer(0) : vb::CInt(vb::Trim(advanced.toLower().remove(QStringLiteral("hd"))));
+        advanced == NoneChoice ? vb::Integer(0) : vb::CInt(vb::Trim(advanced.toLower().remove(QStringLiteral("hd"))));
     ResolveAdvancedTag(run.window);
 }
 
@@ -131,10 +131,10 @@ void findBloodlineBase(GenerationRun& run)
 {
     run.bloodlineBase.clear();
     const QString bloodline = vb::Trim(comboText(run.window, "cboBloodline"));
-    if (bloodline == None)
+    if (bloodline == NoneChoice)
         return;
     const QString script = GetTraitScriptName(bloodline, QStringLiteral("Bloodline"));
-    if (script != None)
+    if (script != NoneChoice)
         run.bloodlineBase = ScriptBaseName(script);
 }
 

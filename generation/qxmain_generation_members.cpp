@@ -17,7 +17,7 @@ using vbs::ParamType;
 
 namespace {
 
-const QXMain& loadedWindow()
+const QXMain& loadedMainWindow()
 {
     if (const QXMain* window = QXMain::instance())
         return *window;
@@ -57,11 +57,11 @@ void addGenerationMembers(vbs::HostClass& table)
         return vb::Variant();
     });
     table.method("HPCalc", {}, [](vb::Object&, HostArgs&) {
-        HPCalcFromPanel(loadedWindow());
+        HPCalcFromPanel(loadedMainWindow());
         return vb::Variant();
     });
     table.method("RollStats", {}, [](vb::Object&, HostArgs&) {
-        RollStats(abilityRollChoice(loadedWindow()));
+        RollStats(abilityRollChoice(loadedMainWindow()));
         return vb::Variant();
     });
     table.method("pStatArray", {{"Names", ParamType::Variant, vbs::ByRef}, {"Values", ParamType::Variant, vbs::ByRef}},
@@ -81,7 +81,7 @@ void addGenerationMembers(vbs::HostClass& table)
         return vb::Variant();
     });
     table.method("RunNPCOptions", {}, [](vb::Object&, HostArgs&) {
-        RunNPCOptions(loadedWindow());
+        RunNPCOptions(loadedMainWindow());
         return vb::Variant();
     });
 }

@@ -1,20 +1,20 @@
 #include "scripting/class_query_controls.h"
 
 namespace {
-ClassQueryControls* installed = nullptr;
+ClassQueryControls* installedControls = nullptr;
 }
 
 void setClassQueryControls(ClassQueryControls* controls)
 {
-    installed = controls;
+    installedControls = controls;
 }
 
 bool NoClassTicked()
 {
-    return installed && installed->noClassTicked();
+    return installedControls && installedControls->noClassTicked();
 }
 
 QString FirstClassText()
 {
-    return installed ? installed->firstClassText() : QString();
+    return installedControls ? installedControls->firstClassText() : QString();
 }

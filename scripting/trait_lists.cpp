@@ -1,15 +1,15 @@
 #include "scripting/trait_lists.h"
 
 namespace {
-TraitListTargets* installed = nullptr;
+TraitListTargets* installedTargets = nullptr;
 }
 
 void setTraitListTargets(TraitListTargets* targets)
 {
-    installed = targets;
+    installedTargets = targets;
 }
 
 TraitListTargets* traitListTargets()
 {
-    return installed;
+    return installedTargets;
 }

@@ -21,7 +21,7 @@ bool ticked(const char* box)
     return check && check->Value() == 1;
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameSpellText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool noteAffects(const CasterLevelNote& note, const SpellTableEntry& spell)
 {
@@ -29,8 +29,8 @@ bool noteAffects(const CasterLevelNote& note, const SpellTableEntry& spell)
     const QString tags = vb::Trim(note.Tags);
     if (school.isEmpty() && tags.isEmpty())
         return false;
-    const bool tagsFit = tags.isEmpty() || same(tags, vb::Trim(spell.Tags));
-    const bool schoolFits = school.isEmpty() || same(school, vb::Trim(spell.Descriptor));
+    const bool tagsFit = tags.isEmpty() || sameSpellText(tags, vb::Trim(spell.Tags));
+    const bool schoolFits = school.isEmpty() || sameSpellText(school, vb::Trim(spell.Descriptor));
     return tagsFit && schoolFits;
 }
 
@@ -68,7 +68,7 @@ QString FormatSpellName(const QString& spell)
         name = vb::Trim(QString(trimmed).remove(trimmed.endsWith(u"[d]") ? QStringLiteral("[d]") : QStringLiteral("[D]")));
     const SpellTableEntry* record = nullptr;
     for (const SpellTableEntry& entry : SpellTable) {
-        if (same(entry.DisplayName, name)) {
+        if (sameSpellText(entry.DisplayName, name)) {
             record = &entry;
             break;
         }
@@ -95,7 +95,7 @@ QString SpellSaveDCText(const QString& spell, int level, int slot, int abilityBo
     const long long modifier = SpellDCModifier(spell);
     const SpellTableEntry* record = nullptr;
     for (const SpellTableEntry& entry : SpellTable) {
-        if (same(entry.DisplayName, spell))
+        if (sameSpellText(entry.DisplayName, spell))
             record = &entry;
     }
     if (!record)
@@ -118,14 +118,14 @@ int SpellDCModifier(const QString& spell)
 {
     long long total = 0;
     for (const SpellTableEntry& record : SpellTable) {
-        if (!same(record.SpellName, spell))
+        if (!sameSpellText(record.SpellName, spell))
             continue;
         for (const SpellFactor& factor : SpellFactors) {
             if (factor.Kind != u"DC")
                 continue;
             const QString type = vb::Trim(factor.Descriptor).toLower();
-            if (same(factor.Subject, spell) || (!type.isEmpty() && record.Tags.toLower().contains(type))
-                || same(factor.Subject, record.Descriptor))
+            if (sameSpellText(factor.Subject, spell) || (!type.isEmpty() && record.Tags.toLower().contains(type))
+                || sameSpellText(factor.Subject, record.Descriptor))
                 total += vb::CInt(factor.Amount);
         }
     }

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libpcre2-dev unrtf poppler-utils)
+packages=(build-essential cmake ninja-build ccache lld pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libpcre2-dev unrtf poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

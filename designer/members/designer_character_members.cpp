@@ -8,10 +8,10 @@
 
 using vbs::HostArgs;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
 
-const vbs::Param text{"Text", ParamType::String};
 const vbs::Param nameAndType[] = {{"Name", ParamType::String}, {"Type", ParamType::String}};
 
 template <class Action>
@@ -40,12 +40,12 @@ void addInternalBlocks(vbs::HostClass& table)
                      GenerateInternalBlock(a.string(0), a.string(1), a.string(2));
                      return vb::Variant();
                  });
-    table.method("SetISB_Stats", {text}, textAction(SetISB_Stats));
-    table.method("SetISB_Saves", {text}, textAction(SetISB_Saves));
-    table.method("SetISB_SkillsbyStat", {text}, textAction(SetISB_SkillsbyStat));
-    table.method("SetISB_SkillsbyName", {text}, textAction(SetISB_SkillsbyName));
-    table.method("SetISB_RemoveSkill", {text}, textAction(SetISB_RemoveSkill));
-    table.method("RemoveBrackets", {text},
+    table.method("SetISB_Stats", {text("Text")}, textAction(SetISB_Stats));
+    table.method("SetISB_Saves", {text("Text")}, textAction(SetISB_Saves));
+    table.method("SetISB_SkillsbyStat", {text("Text")}, textAction(SetISB_SkillsbyStat));
+    table.method("SetISB_SkillsbyName", {text("Text")}, textAction(SetISB_SkillsbyName));
+    table.method("SetISB_RemoveSkill", {text("Text")}, textAction(SetISB_RemoveSkill));
+    table.method("RemoveBrackets", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(RemoveBrackets(a.string(0))); });
 }
 
@@ -53,10 +53,10 @@ void addRestrictions(vbs::HostClass& table)
 {
     flagProperty(table, "NoSAAllowed", &NPCRecord::NoSAAllowed);
     flagProperty(table, "NoSQAllowed", &NPCRecord::NoSQAllowed);
-    table.method("SAOption", {text}, textAction(SAOption));
-    table.method("SQOption", {text}, textAction(SQOption));
-    table.method("SAType", {text}, textAction(SAType));
-    table.method("SQType", {text}, textAction(SQType));
+    table.method("SAOption", {text("Text")}, textAction(SAOption));
+    table.method("SQOption", {text("Text")}, textAction(SQOption));
+    table.method("SAType", {text("Text")}, textAction(SAType));
+    table.method("SQType", {text("Text")}, textAction(SQType));
     table.method("CheckSA_Allowed", {nameAndType[0], nameAndType[1]}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(CheckSA_Allowed(a.string(0), a.string(1)));
     });
@@ -67,7 +67,7 @@ void addRestrictions(vbs::HostClass& table)
 
 void addFavoredChoices(vbs::HostClass& table)
 {
-    table.method("FavoredLanguage", {text}, textAction(FavoredLanguage));
+    table.method("FavoredLanguage", {text("Text")}, textAction(FavoredLanguage));
     table.method("FavoredStat", {{"Ability", ParamType::String}, {"Value", ParamType::Integer}},
                  [](vb::Object&, HostArgs& a) {
                      FavoredStat(a.string(0), a.integer(1));
@@ -80,7 +80,7 @@ void addFavoredChoices(vbs::HostClass& table)
         StatGain(a.integer(0), CurrentStatGainMode());
         return vb::Variant();
     });
-    table.method("StripSkill", {text}, [](vb::Object&, HostArgs& a) { return vb::Variant(StripSkill(a.string(0))); });
+    table.method("StripSkill", {text("Text")}, [](vb::Object&, HostArgs& a) { return vb::Variant(StripSkill(a.string(0))); });
 }
 
 } // namespace

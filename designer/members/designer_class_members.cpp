@@ -5,13 +5,8 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
-
-namespace {
-
-Param integer(const char* name) { return {name, ParamType::Integer}; }
-Param text(const char* name, int flags = vbs::Required) { return {name, ParamType::String, flags}; }
-
-} // namespace
+using vbs::integer;
+using vbs::text;
 
 void addClassSetupMembers(vbs::HostClass& table)
 {

@@ -5,15 +5,7 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
-
-namespace {
-
-Param text(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::String, flags};
-}
-
-} // namespace
+using vbs::text;
 
 void addFunctionRegistryMembers(vbs::HostClass& table)
 {

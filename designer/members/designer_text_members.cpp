@@ -6,13 +6,9 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
-
-Param text(const char* name)
-{
-    return {name, ParamType::String};
-}
 
 // The first argument, read without marking it changed.
 const vb::Variant& first(const HostArgs& a)

@@ -9,10 +9,10 @@
 
 using vbs::HostArgs;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
 
-const vbs::Param text{"Text", ParamType::String};
 const vbs::Param refText{"Text", ParamType::String, vbs::ByRef};
 const vbs::Param rarity{"Rarity", ParamType::String};
 const vbs::Param refRarity{"Rarity", ParamType::String, vbs::ByRef};
@@ -38,7 +38,7 @@ void none(vbs::HostClass& table, const char* name, std::vector<vbs::Param> param
 
 void addFeatMembers(vbs::HostClass& table)
 {
-    table.method("AddFeat", {text, rarity, {"Kind", ParamType::String}}, [](vb::Object&, HostArgs& a) {
+    table.method("AddFeat", {text("Text"), rarity, {"Kind", ParamType::String}}, [](vb::Object&, HostArgs& a) {
         AddFeat(a.string(0), a.string(1), a.string(2));
         return vb::Variant();
     });
@@ -51,7 +51,7 @@ void addFeatMembers(vbs::HostClass& table)
                      FeatSelectionList(a.string(0), a.integer(1));
                      return vb::Variant();
                  });
-    none(table, "AlterFeatFactor", {text, {"Direction", ParamType::String}}, AlterFeatFactor);
+    none(table, "AlterFeatFactor", {text("Text"), {"Direction", ParamType::String}}, AlterFeatFactor);
     const std::vector<vbs::Param> registered = {refText, refRarity, {"Third", ParamType::String, vbs::ByRef}};
     table.method("RegisterFeat", registered, [](vb::Object&, HostArgs& a) {
         RegisterFeat(a.string(0), a.string(1), a.string(2));
@@ -61,25 +61,25 @@ void addFeatMembers(vbs::HostClass& table)
         RegisterFeatDetailed(a.string(0), a.string(1), a.string(2));
         return vb::Variant();
     });
-    none(table, "FavoredFeat", {text, {"Detail", ParamType::String}}, FavoredFeat);
-    table.method("FavoredFeatExt", {text, {"Count", ParamType::Integer, vbs::ByRef}}, [](vb::Object&, HostArgs& a) {
+    none(table, "FavoredFeat", {text("Text"), {"Detail", ParamType::String}}, FavoredFeat);
+    table.method("FavoredFeatExt", {text("Text"), {"Count", ParamType::Integer, vbs::ByRef}}, [](vb::Object&, HostArgs& a) {
         FavoredFeatExt(a.string(0), a.integer(1));
         return vb::Variant();
     });
-    table.method("FeatDesignerCheck", {text},
+    table.method("FeatDesignerCheck", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(FeatDesignerCheck(a.string(0))); });
-    table.method("AddNPCFeat", {text, {"Detail", ParamType::String}, {"Level", ParamType::Integer}},
+    table.method("AddNPCFeat", {text("Text"), {"Detail", ParamType::String}, {"Level", ParamType::Integer}},
                  [](vb::Object&, HostArgs& a) {
                      AddNPCFeat(a.string(0), a.string(1), a.integer(2));
                      return vb::Variant();
                  });
-    none(table, "AddUnRestrictedFeat", {text, {"Detail", ParamType::String}}, AddUnRestrictedFeat);
-    table.method("ApplyFeat", {text, {"Detail", ParamType::String}, {"Source", ParamType::String}},
+    none(table, "AddUnRestrictedFeat", {text("Text"), {"Detail", ParamType::String}}, AddUnRestrictedFeat);
+    table.method("ApplyFeat", {text("Text"), {"Detail", ParamType::String}, {"Source", ParamType::String}},
                  [](vb::Object&, HostArgs& a) {
                      neighbour(ruleEngineSlots().AddFeatEntry, "AddFeatEntry")(a.string(0), a.string(1), a.string(2));
                      return vb::Variant(false);
                  });
-    table.method("AddFeatDetail", {text}, [](vb::Object&, HostArgs& a) {
+    table.method("AddFeatDetail", {text("Text")}, [](vb::Object&, HostArgs& a) {
         neighbour(ruleEngineSlots().SetCurrentFeatDetail, "CurrentFeat")(a.string(0));
         return vb::Variant();
     });
@@ -90,7 +90,7 @@ void addFeatMembers(vbs::HostClass& table)
                  [](vb::Object&, HostArgs& a) {
                      return vb::Variant(neighbour(ruleEngineSlots().HasFeatDetail, "HasFeatDetail")(a.string(0), a.string(1)));
                  });
-    none(table, "AddAbilityFocus", {text}, AddAbilityFocus);
+    none(table, "AddAbilityFocus", {text("Text")}, AddAbilityFocus);
     table.method("DoEpicNumbers", {{"Level", ParamType::Integer}}, [](vb::Object&, HostArgs& a) {
         neighbour(ruleEngineSlots().DoEpicStuff, "QXMain.DoEpicStuff")(a.integer(0));
         return vb::Variant();
@@ -100,9 +100,9 @@ void addFeatMembers(vbs::HostClass& table)
 void addWeaponMembers(vbs::HostClass& table)
 {
     none(table, "AddWeapons", {refText, rarity}, AddWeapons);
-    none(table, "AddWeaponList", {text, refRarity}, AddWeaponList);
+    none(table, "AddWeaponList", {text("Text"), refRarity}, AddWeaponList);
     none(table, "WeaponProficiency", {refText, refRarity}, WeaponProficiency);
-    none(table, "WeaponProficiencybyType", {text}, WeaponProficiencybyType);
+    none(table, "WeaponProficiencybyType", {text("Text")}, WeaponProficiencybyType);
     table.method("ClearClassWeaponProficiency", {}, [](vb::Object&, HostArgs&) {
         ClearClassWeaponProficiency();
         return vb::Variant();
@@ -111,20 +111,20 @@ void addWeaponMembers(vbs::HostClass& table)
         ClearWeaponsList();
         return vb::Variant();
     });
-    none(table, "RemoveWeapon", {text}, RemoveWeapon);
-    table.method("HasWeaponInList", {text},
+    none(table, "RemoveWeapon", {text("Text")}, RemoveWeapon);
+    table.method("HasWeaponInList", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(HasWeaponInList(a.string(0))); });
-    table.method("IsWeaponType", {text, {"List", ParamType::String}, {"Mode", ParamType::String}},
+    table.method("IsWeaponType", {text("Text"), {"List", ParamType::String}, {"Mode", ParamType::String}},
                  [](vb::Object&, HostArgs& a) {
                      return vb::Variant(IsWeaponType(a.string(0), a.string(1), a.string(2)));
                  });
-    table.method("GetRandomWeapon", {text},
+    table.method("GetRandomWeapon", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(GetRandomWeapon(a.string(0))); });
-    none(table, "FavoredWeapon", {text}, FavoredWeapon);
-    table.method("CheckExcludeWpn_Sole", {text},
+    none(table, "FavoredWeapon", {text("Text")}, FavoredWeapon);
+    table.method("CheckExcludeWpn_Sole", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(CheckExcludeWpn_Sole(a.string(0))); });
-    none(table, "ExSoloWF", {text}, ExSoloWF);
-    none(table, "ExWF", {text}, ExWF);
+    none(table, "ExSoloWF", {text("Text")}, ExSoloWF);
+    none(table, "ExWF", {text("Text")}, ExWF);
     table.method("GetDamagebySize", {{"Damage", ParamType::String}, {"Size", ParamType::String}},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(DamageBySize(a.string(0), a.string(1))); });
     table.method("RMWeapons",
@@ -140,17 +140,17 @@ void addWeaponMembers(vbs::HostClass& table)
 
 void addArmorMembers(vbs::HostClass& table)
 {
-    none(table, "AddArmor", {text, rarity}, AddArmor);
-    none(table, "AddShield", {text, rarity}, AddShield);
-    none(table, "RemoveArmor", {text}, RemoveArmor);
-    none(table, "RemoveShield", {text}, RemoveShield);
-    none(table, "RemoveArmorByType", {text}, RemoveArmorByType);
-    table.method("IsUniqueItem", {{"List", ParamType::String}, text},
+    none(table, "AddArmor", {text("Text"), rarity}, AddArmor);
+    none(table, "AddShield", {text("Text"), rarity}, AddShield);
+    none(table, "RemoveArmor", {text("Text")}, RemoveArmor);
+    none(table, "RemoveShield", {text("Text")}, RemoveShield);
+    none(table, "RemoveArmorByType", {text("Text")}, RemoveArmorByType);
+    table.method("IsUniqueItem", {{"List", ParamType::String}, text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(IsUniqueItem(a.string(0), a.string(1))); });
-    none(table, "AddException", {text}, AddException);
-    table.method("CheckException", {text},
+    none(table, "AddException", {text("Text")}, AddException);
+    table.method("CheckException", {text("Text")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(CheckException(a.string(0))); });
-    none(table, "RemoveException", {text}, RemoveException);
+    none(table, "RemoveException", {text("Text")}, RemoveException);
 }
 
 } // namespace

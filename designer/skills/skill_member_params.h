@@ -4,8 +4,8 @@
 
 namespace skillparams {
 
-inline vbs::Param text(const char* name) { return {name, vbs::ParamType::String}; }
-inline vbs::Param integer(const char* name) { return {name, vbs::ParamType::Integer}; }
+using vbs::integer;
+using vbs::text;
 
 // A member with one text argument and no result.
 template <class F>

@@ -16,10 +16,10 @@
 
 namespace {
 
-const QString Any = QStringLiteral("Any");
+const QString AnyChoice = QStringLiteral("Any");
 
 template <class T>
-T& control(forms::Form& window, const char* name, int index = -1)
+T& encounterControl(forms::Form& window, const char* name, int index = -1)
 {
     T* found = window.findControl<T>(QString::fromLatin1(name), index);
     if (!found)
@@ -27,12 +27,12 @@ T& control(forms::Form& window, const char* name, int index = -1)
     return *found;
 }
 
-QString shown(forms::Form& window, const char* name) { return control<forms::ComboBox>(window, name).Text(); }
+QString shown(forms::Form& window, const char* name) { return encounterControl<forms::ComboBox>(window, name).Text(); }
 
 // The level chosen, or one drawn from MinCR to MaxCR, both included.
 vb::Integer encounterLevel(const QString& choice, const EncounterEntry& entry)
 {
-    if (choice != Any)
+    if (choice != AnyChoice)
         return vb::CInt(choice);
     if (entry.MaxCR <= entry.MinCR)
         return vb::checkedInteger(entry.MinCR);
@@ -42,7 +42,7 @@ vb::Integer encounterLevel(const QString& choice, const EncounterEntry& entry)
 
 QString chosenOrDrawn(const QString& choice, const QString& list)
 {
-    return choice == Any ? SelectionList(list, false) : choice;
+    return choice == AnyChoice ? SelectionList(list, false) : choice;
 }
 
 void fillEncounter(forms::Form& window, clsSEED& ed, const EncounterEntry& entry)
@@ -61,7 +61,7 @@ void storeAnswers(forms::Form& window, const clsSEED& ed)
 {
     for (int row = 0; row < 4; ++row) {
         QString owner;
-        ED_HandleQ(ed, control<forms::Label>(window, "lEDQ", row), control<forms::ComboBox>(window, "cboEDQ", row),
+        ED_HandleQ(ed, encounterControl<forms::Label>(window, "lEDQ", row), encounterControl<forms::ComboBox>(window, "cboEDQ", row),
                    owner);
     }
 }
@@ -88,7 +88,7 @@ void cRunEncounter_Click(forms::Form& window)
     RunEncounterCommand(window, "cRunEncounter", StoreReset::AtStartAndEnd, [&] {
         const vb::Ref<clsSEED> ed = vb::make<clsSEED>();
         const QString name = shown(window, "cboEDName");
-        ed->EncounterName = name != Any ? name
+        ed->EncounterName = name != AnyChoice ? name
                                         : ResolveEncounter(shown(window, "cboEDECL"), shown(window, "cboEDEnv"),
                                                            shown(window, "cboEDCon"), shown(window, "cboEDAction"),
                                                            QStringLiteral("RE"));

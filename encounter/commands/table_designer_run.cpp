@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ReportName = QStringLiteral("Designer.RTF");
+const QString TableReportName = QStringLiteral("Designer.RTF");
 
 void runEntry(vbs::Engine& engine, const vb::ObjectRef& ed, const QString& name)
 {
@@ -42,11 +42,11 @@ void SD_Command_Click(forms::Form& window)
         forms::fire(chosen->Click);
         const vb::ObjectRef ed = vb::make<clsSEED>();
         vbs::Engine engine;
-        SaveDesignerFile(ReportName);
+        SaveDesignerFile(TableReportName);
         for (int i = 0; i < chosen->ListCount(); ++i) {
             if (!vb::Trim(chosen->List(i)).isEmpty())
                 runEntry(engine, ed, chosen->List(i));
         }
-        LoadReport(ReportName);
+        LoadReport(TableReportName);
     });
 }

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int EncounterPage = 0;
-const QString DefaultSizes = QStringLiteral(":0:1:2:3:4:5:6:7:8:");
+const QString TabDefaultSizes = QStringLiteral(":0:1:2:3:4:5:6:7:8:");
 
 // A failing step of the page opening ends that step only.
 void step(const std::function<void()>& work)
@@ -35,7 +35,7 @@ bool encounterFileUsable()
 
 QString rowName(int row, const char* kind) { return QStringLiteral("e%1%2").arg(row).arg(QLatin1String(kind)); }
 
-forms::ComboBox& rowBox(forms::Form& window, int row, int index)
+forms::ComboBox& tabRowBox(forms::Form& window, int row, int index)
 {
     return windowControl<forms::ComboBox>(window, rowName(row, "Cbo").toLatin1().constData(), index);
 }
@@ -52,7 +52,7 @@ QString sizesOf(const QString& name)
     for (const EncounterEntry& entry : EncounterTable)
         if (vb::Trim(entry.Name) == name && ListedKind(entry) == u"re")
             sizes = TagValue(entry.Tags, QStringLiteral("ECS"));
-    return vb::Trim(sizes).isEmpty() ? DefaultSizes : sizes;
+    return vb::Trim(sizes).isEmpty() ? TabDefaultSizes : sizes;
 }
 
 void fillSizes(forms::Form& window, const QString& sizes)
@@ -98,7 +98,7 @@ void ActivateEncounterTab(forms::Form& window, int previousTab)
                 SyncED(window, shown.isEmpty() || shown == u"Any" ? QString() : shown);
             });
             for (int row = 1; row <= 4; ++row)
-                step([&] { tab.Element(row) = rowBox(window, row, 0).Text(); });
+                step([&] { tab.Element(row) = tabRowBox(window, row, 0).Text(); });
         }
     }
 }
@@ -119,22 +119,22 @@ void ElementRow_Click(forms::Form& window, int row, int index)
 {
     if (index != 0)
         return;
-    forms::ComboBox& element = rowBox(window, row, 0);
+    forms::ComboBox& element = tabRowBox(window, row, 0);
     const QString text = element.Text();
     QString& last = encounterTab().Element(row);
     if (vb::Trim(text).toLower() == u"none") {
         for (int question = 2; question <= 3; ++question)
-            hideQuestion(rowBox(window, row, question), rowLabel(window, row, question));
-        rowBox(window, row, 1).setListIndex(0);
+            hideQuestion(tabRowBox(window, row, question), rowLabel(window, row, question));
+        tabRowBox(window, row, 1).setListIndex(0);
         return;
     }
     if (text != last || !rowLabel(window, row, 2).Visible()) {
-        rowBox(window, row, 1).setListIndex(1);
-        rowBox(window, row, 2).Clear();
-        AdvancedDE(text, rowBox(window, row, 2), rowLabel(window, row, 2), QStringLiteral("Q1"));
+        tabRowBox(window, row, 1).setListIndex(1);
+        tabRowBox(window, row, 2).Clear();
+        AdvancedDE(text, tabRowBox(window, row, 2), rowLabel(window, row, 2), QStringLiteral("Q1"));
     }
     if (text != last || !rowLabel(window, row, 3).Visible())
-        AdvancedDE(text, rowBox(window, row, 3), rowLabel(window, row, 3), QStringLiteral("Q2"));
+        AdvancedDE(text, tabRowBox(window, row, 3), rowLabel(window, row, 3), QStringLiteral("Q2"));
     last = text;
 }
 

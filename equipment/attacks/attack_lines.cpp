@@ -46,12 +46,6 @@ bool hasFeat(const char* feat)
     return neighbour(equipmentNeighbours().HasFeat, "HasFeat")(QLatin1String(feat));
 }
 
-bool ticked(const char* box)
-{
-    const auto& option = equipmentNeighbours().OptionTicked;
-    return option && option(QLatin1String(box));
-}
-
 const NPCWeapon& weaponAt(vb::Integer index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= CurrentNPC.WeaponItems.size())
@@ -132,7 +126,7 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
 
     // Both hands on the weapon when no shield takes one.
     if (!HasShieldPossession()) {
-        const bool oneHandedGrip = is(category, "one handed melee") && ticked("CheckTHA") && w.Name != u"rapier";
+        const bool oneHandedGrip = is(category, "one handed melee") && optionTicked("CheckTHA") && w.Name != u"rapier";
         if ((is(mode, "normal") && is(category, "two handed melee")) || oneHandedGrip)
             s.all = truncated(sb * 1.5);
     }
@@ -192,9 +186,9 @@ QString attackTemplate()
 {
     if (WeaponDetailPass != 0)
         return DetailTemplate;
-    if (ticked("WPNStringOption"))
+    if (optionTicked("WPNStringOption"))
         return Config.WeaponLineTemplate;
-    if (ticked("CheckDMG"))
+    if (optionTicked("CheckDMG"))
         return Config.WeaponLineTemplateAlt;
     return Config.DefaultWeaponTemplate;
 }

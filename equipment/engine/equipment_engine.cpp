@@ -63,12 +63,6 @@ void loadScripts()
     guarded([] { RunEquipmentProcedure(QStringLiteral("ExeLoad")); });
 }
 
-bool ticked(const char* box)
-{
-    const auto& option = equipmentNeighbours().OptionTicked;
-    return option && option(QLatin1String(box));
-}
-
 // A fixed wealth set for the character, else the scripts' wealth for its level.
 double wealthBudget()
 {
@@ -135,7 +129,7 @@ vb::Integer WealthLevel()
     if (!modifier)
         return 0;
     long long level = *modifier + CurrentNPC.WorkingNPCLevel;
-    if (!ticked("CreatureCR"))
+    if (!optionTicked("CreatureCR"))
         level -= CurrentNPC.RacialHD.RacialCount + CurrentNPC.RacialHD.ModCount;
     return vb::checkedInteger(std::max(level, 0LL));
 }

@@ -11,12 +11,6 @@ namespace {
 
 constexpr double MagicWealth = 2000;
 
-bool dmGenieFormat()
-{
-    const auto& ticked = equipmentNeighbours().DMGenieFormat;
-    return ticked && ticked();
-}
-
 } // namespace
 
 QualityChoice ChooseQuality(const QString& box, double wealth, double masterworkLimit)

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr double MasterworkPrice = 150;
-constexpr vb::Integer NoRow = -1;
-constexpr vb::Integer None = -99;
+constexpr double MasterworkArmorPrice = 150;
+constexpr vb::Integer NoArmorRow = -1;
+constexpr vb::Integer NoValue = -99;
 
 struct ArmorKind {
     const char* kind;       // "Shield" or "Armor": the armour-class kind and the possession category
@@ -48,7 +48,7 @@ void chooseQuality(EquipmentRun& run, const ArmorKind& kind)
         run.Quality = *stored;
     if (run.Quality != -1)
         return;
-    const QualityChoice choice = ChooseQuality(kind.choice.Text2, run.Wealth, MasterworkPrice);
+    const QualityChoice choice = ChooseQuality(kind.choice.Text2, run.Wealth, MasterworkArmorPrice);
     run.Quality = choice.quality;
     run.FixedQuality = choice.fixed;
 }
@@ -98,7 +98,7 @@ bool buy(EquipmentRun& run, const ArmorKind& kind, vb::Integer row)
 // Prices and buys a found row at its quality; without a row nothing is spent.
 bool buyRow(EquipmentRun& run, const ArmorKind& kind, vb::Integer row, double extra)
 {
-    if (row == NoRow) {
+    if (row == NoArmorRow) {
         run.Spend = 0;
         return false;
     }
@@ -168,7 +168,7 @@ void ShieldStep(EquipmentRun& run)
     double extra = 0;
     switch (run.Quality) {
     case Normal: break;
-    case Masterwork: extra = MasterworkPrice; break;
+    case Masterwork: extra = MasterworkArmorPrice; break;
     case DesignerMagic:
     case RandomMagic:
         magicBonus(run, kind, true);
@@ -190,17 +190,17 @@ void ArmorStep(EquipmentRun& run)
     chooseQuality(run, kind);
     if (ArmorChoice.Text1 == u"Random")
         limitArmorTypeByDexterity();
-    vb::Integer row = NoRow;
+    vb::Integer row = NoArmorRow;
     switch (run.Quality) {
     case Normal:
         row = GetArmor();
         run.ArmorBought = buyRow(run, kind, row, 0);
         break;
     case Masterwork:
-        if (run.Wealth < MasterworkPrice)
+        if (run.Wealth < MasterworkArmorPrice)
             return;
         row = GetArmor();
-        run.ArmorBought = buyRow(run, kind, row, MasterworkPrice);
+        run.ArmorBought = buyRow(run, kind, row, MasterworkArmorPrice);
         break;
     case DesignerMagic:
     case RandomMagic:
@@ -227,10 +227,10 @@ bool ShieldPackage()
 void ApplyCheckPenaltyAndDexCap(vb::Integer row, vb::Integer quality)
 {
     const ArmorItem& item = tableRow(row);
-    if (item.CheckPenalty != None) {
+    if (item.CheckPenalty != NoValue) {
         const vb::Integer penalty = quality > Normal && item.CheckPenalty != 0 ? item.CheckPenalty + 1 : item.CheckPenalty;
-        CurrentNPC.ACP = CurrentNPC.ACP == None ? penalty : vb::checkedInteger(CurrentNPC.ACP + penalty);
+        CurrentNPC.ACP = CurrentNPC.ACP == NoValue ? penalty : vb::checkedInteger(CurrentNPC.ACP + penalty);
     }
-    if (item.MaxDexBonus != None && (CurrentNPC.MaxDex == None || CurrentNPC.MaxDex > item.MaxDexBonus))
+    if (item.MaxDexBonus != NoValue && (CurrentNPC.MaxDex == NoValue || CurrentNPC.MaxDex > item.MaxDexBonus))
         CurrentNPC.MaxDex = item.MaxDexBonus;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double MasterworkPrice = 300;
+constexpr double MasterworkWeaponPrice = 300;
 
 // What the weapon table says of a weapon: its price, whether its magic costs
 // twice and whether it is never bought plain. A weapon the table lacks costs
@@ -51,12 +51,6 @@ QString designerBox(const NPCWeapon& weapon)
         choice.Weapon = QStringLiteral("[Check] ") + choice.Text;
     }
     return box;
-}
-
-bool dmGenieFormat()
-{
-    const auto& ticked = equipmentNeighbours().DMGenieFormat;
-    return ticked && ticked();
 }
 
 QString enhance(vb::Integer index, vb::Integer attack, vb::Integer damage, vb::Integer mode)
@@ -112,7 +106,7 @@ bool buyWeapon(EquipmentRun& run, vb::Integer index, const QString& box, const T
     const bool fixed = run.FixedQuality == 1;
     switch (run.Quality) {
     case Masterwork:
-        run.Spend += MasterworkPrice;
+        run.Spend += MasterworkWeaponPrice;
         if (!(run.Spend <= run.Wealth || fixed))
             break;
         run.ItemText = enhance(index, 1, 0, 1);
@@ -166,7 +160,7 @@ void WeaponStep(EquipmentRun& run)
         const TablePrice table = tablePrice(weapon);
         run.Spend = table.price;
         const QString box = designerBox(weapon);
-        const QualityChoice quality = ChooseQuality(box, run.Wealth, MasterworkPrice);
+        const QualityChoice quality = ChooseQuality(box, run.Wealth, MasterworkWeaponPrice);
         run.Quality = quality.quality == Normal && table.neverNormal ? vb::Integer(Masterwork) : quality.quality;
         run.FixedQuality = quality.fixed;
         const bool completed = guarded([&] {

@@ -16,7 +16,7 @@ struct AbilityBoxes {
     vb::Integer AbilityScores::*score;
 };
 
-const std::array<AbilityBoxes, 6> Abilities = {{
+const std::array<AbilityBoxes, 6> AdjustmentBoxes = {{
     {"sStr", &AbilityScores::Str},
     {"sDex", &AbilityScores::Dex},
     {"sCon", &AbilityScores::Con},
@@ -35,17 +35,17 @@ std::optional<vb::Integer> boxValue(const forms::Form& window, const char* boxes
 void AdjustStats(const forms::Form& window)
 {
     AbilityScores& stats = CurrentNPC.Stats;
-    for (const AbilityBoxes& ability : Abilities) {
+    for (const AbilityBoxes& ability : AdjustmentBoxes) {
         const auto value = boxValue(window, ability.boxes, Base);
         if (value && *value > 0)
             stats.*ability.score = *value;
     }
-    for (const AbilityBoxes& ability : Abilities) {
+    for (const AbilityBoxes& ability : AdjustmentBoxes) {
         const auto value = boxValue(window, ability.boxes, Min);
         if (value && *value > stats.*ability.score)
             stats.*ability.score = *value;
     }
-    for (const AbilityBoxes& ability : Abilities) {
+    for (const AbilityBoxes& ability : AdjustmentBoxes) {
         const auto value = boxValue(window, ability.boxes, Bonus);
         if (value && *value > 0)
             stats.*ability.score = vb::checkedInteger(static_cast<long long>(stats.*ability.score) + *value);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::array<const char*, 6> Abilities = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+const std::array<const char*, 6> AbilityCaptions = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
 
 forms::TextBox* statBox(forms::Form& window, const char* ability, int row)
 {
@@ -56,7 +56,7 @@ vb::Integer PointBuy(vb::Integer score)
 void ReCalcPoints(forms::Form& window)
 {
     int total = 0;
-    for (const char* ability : Abilities) {
+    for (const char* ability : AbilityCaptions) {
         if (forms::TextBox* box = statBox(window, ability, 0)) {
             // A number beyond 16 bits costs nothing, like text.
             if (const auto score = FittingBoxNumber(box->Text()))
@@ -71,7 +71,7 @@ void RandomStats_Click(forms::Form& window, int row)
 {
     if (row != 0 && row != 1)
         return;
-    for (const char* ability : Abilities) {
+    for (const char* ability : AbilityCaptions) {
         const int total = fourDiceDropLowest();
         forms::TextBox* box = statBox(window, ability, row);
         if (box && box->Text() == u"0")
@@ -81,7 +81,7 @@ void RandomStats_Click(forms::Form& window, int row)
 
 void ClearStats_Click(forms::Form& window, int row)
 {
-    for (const char* ability : Abilities) {
+    for (const char* ability : AbilityCaptions) {
         if (forms::TextBox* box = statBox(window, ability, row))
             box->setText(QStringLiteral("0"));
     }

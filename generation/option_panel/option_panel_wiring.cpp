@@ -10,21 +10,21 @@
 
 namespace {
 
-forms::ComboBox* list(forms::Form& window, const char* name, int index = -1)
+forms::ComboBox* comboOrNull(forms::Form& window, const char* name, int index = -1)
 {
     return window.findControl<forms::ComboBox>(QString::fromLatin1(name), index);
 }
 
 void onClick(forms::Form& window, const char* name, void (*handler)(forms::Form&))
 {
-    if (forms::ComboBox* combo = list(window, name))
+    if (forms::ComboBox* combo = comboOrNull(window, name))
         combo->Click = [&window, handler] { handler(window); };
 }
 
 void onIndexedClick(forms::Form& window, const char* name, int count, void (*handler)(forms::Form&, int))
 {
     for (int index = 0; index < count; ++index) {
-        if (forms::ComboBox* combo = list(window, name, index))
+        if (forms::ComboBox* combo = comboOrNull(window, name, index))
             combo->Click = [&window, handler, index] { handler(window, index); };
     }
 }
@@ -42,7 +42,7 @@ void WireOptionPanel(forms::Form& window)
     onClick(window, "cboParagonDetail", cboParagonDetail_Click);
     // A picked region row counts as a change of its text.
     onClick(window, "cboRegion", cboRegion_Change);
-    if (forms::ComboBox* region = list(window, "cboRegion"))
+    if (forms::ComboBox* region = comboOrNull(window, "cboRegion"))
         region->Change = [&window] { cboRegion_Change(window); };
     onIndexedClick(window, "cboDomainSelection", 2, cboDomainSelection_Click);
     onIndexedClick(window, "cboClassSelection", 8, cboClassSelection_Click);

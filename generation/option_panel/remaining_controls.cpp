@@ -10,21 +10,21 @@ namespace {
 const QString DMGenieFormat = QStringLiteral("dm genie import format");
 
 template <class T>
-T* control(forms::Form& window, const char* name, int index = -1)
+T* controlOrNull(forms::Form& window, const char* name, int index = -1)
 {
     return window.findControl<T>(QString::fromLatin1(name), index);
 }
 
 void tick(forms::Form& window, const char* name, int value)
 {
-    if (auto* box = control<forms::CheckBox>(window, name))
+    if (auto* box = controlOrNull<forms::CheckBox>(window, name))
         box->setValue(value);
 }
 
 // Moves the selected entry of the NPC option list by step places.
 void moveScriptOption(forms::Form& window, int step)
 {
-    auto* list = control<forms::ListBox>(window, "sScriptOptions");
+    auto* list = controlOrNull<forms::ListBox>(window, "sScriptOptions");
     if (!list)
         return;
     const int i = list->ListIndex();
@@ -40,7 +40,7 @@ void moveScriptOption(forms::Form& window, int step)
 
 void cboStatBlockFormat_Click(forms::Form& window)
 {
-    auto* format = control<forms::ComboBox>(window, "cboStatBlockFormat");
+    auto* format = controlOrNull<forms::ComboBox>(window, "cboStatBlockFormat");
     if (!format)
         return;
     const QString chosen = vb::lowerTrim(format->Text());
@@ -52,12 +52,12 @@ void cboStatBlockFormat_Click(forms::Form& window)
 
 void CheckDMG_Click(forms::Form& window)
 {
-    auto* box = control<forms::CheckBox>(window, "CheckDMG");
+    auto* box = controlOrNull<forms::CheckBox>(window, "CheckDMG");
     if (!box || box->Value() != forms::CheckBox::Checked)
         return;
     tick(window, "checkSpellDC", forms::CheckBox::Checked);
     tick(window, "CompleteSpellBook", forms::CheckBox::Checked);
-    auto* format = control<forms::ComboBox>(window, "cboStatBlockFormat");
+    auto* format = controlOrNull<forms::ComboBox>(window, "cboStatBlockFormat");
     if (!format || vb::lowerTrim(format->Text()) == DMGenieFormat)
         return;
     for (int i = 0; i < format->ListCount(); ++i) {
@@ -72,12 +72,12 @@ void cboStatOrder_Click(forms::Form& window, bool& armed, int index)
         return;
     armed = false;
     QString picked;
-    passOver([&] { picked = control<forms::ComboBox>(window, "cboStatOrder", index)->Text(); });
+    passOver([&] { picked = controlOrNull<forms::ComboBox>(window, "cboStatOrder", index)->Text(); });
     QString work = QStringLiteral(":Str:Dex:Con:Int:Wis:Cha:");
     int other = 0;
     for (int i = 0; i < 6; ++i) {
         passOver([&] {
-            const QString text = control<forms::ComboBox>(window, "cboStatOrder", i)->Text();
+            const QString text = controlOrNull<forms::ComboBox>(window, "cboStatOrder", i)->Text();
             if (i != index && text == picked)
                 other = i;
             work.remove(text + u':');
@@ -86,7 +86,7 @@ void cboStatOrder_Click(forms::Form& window, bool& armed, int index)
     work.remove(u':');
     // With no other list holding the pick, nothing is left and no list changes.
     if (!work.isEmpty())
-        passOver([&] { control<forms::ComboBox>(window, "cboStatOrder", other)->setText(work); });
+        passOver([&] { controlOrNull<forms::ComboBox>(window, "cboStatOrder", other)->setText(work); });
     armed = true;
 }
 
@@ -95,7 +95,7 @@ void ScriptOptionDown_Click(forms::Form& window) { moveScriptOption(window, 1); 
 
 void FGNode_LostFocus(forms::Form& window)
 {
-    auto* node = control<forms::TextBox>(window, "FGNode");
+    auto* node = controlOrNull<forms::TextBox>(window, "FGNode");
     if (!node)
         return;
     QString text = node->Text();
@@ -110,8 +110,8 @@ void FGNode_LostFocus(forms::Form& window)
 
 void cmdClearCount_Click(forms::Form& window)
 {
-    auto* button = control<forms::CommandButton>(window, "cmdClearCount");
-    auto* counter = control<forms::TextBox>(window, "tNameCounter");
+    auto* button = controlOrNull<forms::CommandButton>(window, "cmdClearCount");
+    auto* counter = controlOrNull<forms::TextBox>(window, "tNameCounter");
     if (!button || !counter)
         return;
     if (button->Caption() == u"S") {
@@ -121,13 +121,13 @@ void cmdClearCount_Click(forms::Form& window)
     }
     counter->setText(QStringLiteral("0"));
     button->setCaption(QStringLiteral("S"));
-    if (auto* name = control<forms::TextBox>(window, "txtNPCName"))
+    if (auto* name = controlOrNull<forms::TextBox>(window, "txtNPCName"))
         name->setText(QStringLiteral("Random"));
 }
 
 void ClearStats_MouseMove(forms::Form& window, int row)
 {
-    auto* button = control<forms::CommandButton>(window, "ClearStats", row);
+    auto* button = controlOrNull<forms::CommandButton>(window, "ClearStats", row);
     if (!button || !IsMouseOver(*button))
         return;
     button->setLeft(120);

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString None = QStringLiteral("None");
+const QString NoneText = QStringLiteral("None");
 
-forms::ComboBox& list(forms::Form& window, const char* name, int index = -1)
+forms::ComboBox& pickerList(forms::Form& window, const char* name, int index = -1)
 {
     return windowControl<forms::ComboBox>(window, name, index);
 }
@@ -27,7 +27,7 @@ QString raceBackground(forms::Form& window)
 // entries while the background names the tag, else hidden on row 0.
 void fillRaceTagList(forms::Form& window, const char* listName, const char* labelName, const QString& tag)
 {
-    forms::ComboBox& rows = list(window, listName);
+    forms::ComboBox& rows = pickerList(window, listName);
     forms::Control& label = windowControl<forms::Label>(window, labelName);
     const QString background = raceBackground(window);
     if (vb::Trim(background).isEmpty() || !background.toLower().contains(u'[' + tag.toLower() + u']')) {
@@ -41,7 +41,7 @@ void fillRaceTagList(forms::Form& window, const char* listName, const char* labe
     label.setVisible(true);
     rows.setEnabled(true);
     rows.Clear();
-    rows.AddItem(None);
+    rows.AddItem(NoneText);
     for (const QString& piece : TagValue(background, tag).split(u':')) {
         if (!vb::Trim(piece).isEmpty())
             rows.AddItem(piece);
@@ -67,7 +67,7 @@ void followRaceAndTemplate(forms::Form& window)
 void cboRaceCat_Click(forms::Form& window)
 {
     passOver([&] {
-        forms::ComboBox& races = list(window, "cboRaceSelection");
+        forms::ComboBox& races = pickerList(window, "cboRaceSelection");
         const QString category = comboText(window, "cboRaceCat");
         const bool everyRace = vb::lowerTrim(category) == u"race";
         races.Clear();
@@ -89,10 +89,10 @@ void cboRaceCat_Click(forms::Form& window)
 
 void cboRaceSelection_Click(forms::Form& window)
 {
-    passOver([&] { StepOffDivider(list(window, "cboRaceSelection"), QStringLiteral("Race")); });
+    passOver([&] { StepOffDivider(pickerList(window, "cboRaceSelection"), QStringLiteral("Race")); });
     followRaceAndTemplate(window);
     passOver([&] { fillRaceTagList(window, "cboAdvanced", "Label24", QStringLiteral("MA")); });
-    passOver([&] { PresetFromTag(list(window, "cboAlignment"), raceBackground(window), QStringLiteral("Alignment")); });
+    passOver([&] { PresetFromTag(pickerList(window, "cboAlignment"), raceBackground(window), QStringLiteral("Alignment")); });
     passOver([&] { fillRaceTagList(window, "cboRaceLevel", "lblRaceLevel", QStringLiteral("RL")); });
     passOver([&] {
         const QString background = raceBackground(window);
@@ -107,9 +107,9 @@ void cboRaceSelection_Click(forms::Form& window)
 
 void cboAdvanced_Click(forms::Form& window)
 {
-    forms::ComboBox& steps = list(window, "cboAdvanced");
+    forms::ComboBox& steps = pickerList(window, "cboAdvanced");
     const QString text = steps.Text();
-    if (text == None || vb::IsNumeric(vb::Trim(QString(text).remove(QStringLiteral("HD")))))
+    if (text == NoneText || vb::IsNumeric(vb::Trim(QString(text).remove(QStringLiteral("HD")))))
         return;
     if (!passOver([&] { steps.setListIndex(steps.ListIndex() + 1); }))
         passOver([&] { steps.setListIndex(0); });
@@ -117,7 +117,7 @@ void cboAdvanced_Click(forms::Form& window)
 
 void cboRaceLevel_Click(forms::Form& window)
 {
-    forms::ComboBox& levels = list(window, "cboRaceLevel");
+    forms::ComboBox& levels = pickerList(window, "cboRaceLevel");
     if (levels.Visible() && !vb::IsNumeric(levels.Text()))
         passOver([&] { levels.setListIndex(0); });
 }
@@ -125,7 +125,7 @@ void cboRaceLevel_Click(forms::Form& window)
 void cboTemplate_Click(forms::Form& window)
 {
     passOver([&] {
-        forms::ComboBox& templates = list(window, "cboTemplate");
+        forms::ComboBox& templates = pickerList(window, "cboTemplate");
         if (templates.Text().toLower() != u"none")
             StepOffDivider(templates, QStringLiteral("Template"));
     });
@@ -135,18 +135,18 @@ void cboTemplate_Click(forms::Form& window)
 
 void cboRegion_Change(forms::Form& window)
 {
-    passOver([&] { StepOffDivider(list(window, "cboRegion"), QStringLiteral("Region")); });
+    passOver([&] { StepOffDivider(pickerList(window, "cboRegion"), QStringLiteral("Region")); });
 }
 
 void cboProfession_Click(forms::Form& window)
 {
-    passOver([&] { StepOffDivider(list(window, "cboProfession"), QStringLiteral("Profession")); });
+    passOver([&] { StepOffDivider(pickerList(window, "cboProfession"), QStringLiteral("Profession")); });
 }
 
 void cboDomainSelection_Click(forms::Form& window, int index)
 {
     passOver([&] {
         if (comboText(window, "cboDomainSelection", 0) == comboText(window, "cboDomainSelection", 1))
-            list(window, "cboDomainSelection", index).setListIndex(0);
+            pickerList(window, "cboDomainSelection", index).setListIndex(0);
     });
 }

@@ -10,7 +10,7 @@ namespace vbs {
 namespace {
 
 constexpr int ErrNameRedefined = 1041;
-constexpr int ErrSyntax = 1002;
+constexpr int ErrBadSyntax = 1002;
 
 [[noreturn]] void fail(int number, const Expr& at) { throw CompileError{number, at.line, at.column}; }
 
@@ -278,7 +278,7 @@ private:
                 bindExpr(*e.left);
             } else {
                 if (withSlots_.empty())
-                    fail(ErrSyntax, e);
+                    fail(ErrBadSyntax, e);
                 e.bind = Bind::WithObject;
                 e.slot = withSlots_.back();
             }

@@ -53,6 +53,17 @@ struct Param {
     vb::Variant defaultValue; // for an omitted optional parameter
 };
 
+// Shorthands for member tables: a String or an Integer parameter. An omitted
+// optional one holds `missing` (Empty unless given).
+inline Param text(const char* name, int flags = Required, vb::Variant missing = vb::Variant())
+{
+    return {name, ParamType::String, flags, std::move(missing)};
+}
+inline Param integer(const char* name, int flags = Required, vb::Variant missing = vb::Variant())
+{
+    return {name, ParamType::Integer, flags, std::move(missing)};
+}
+
 // The arguments a member receives, one per declared parameter, each already
 // converted to its declared type (omitted optional ones hold their default).
 // Writing to a ByRef parameter's value changes the caller's variable, array

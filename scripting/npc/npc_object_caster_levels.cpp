@@ -5,28 +5,23 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
-namespace {
-
-const Param Slot{"Slot", ParamType::Integer};
-const Param ClassName{"ClassName", ParamType::String};
-const Param Kind{"Kind", ParamType::String};
-
-} // namespace
 
 void addNpcCasterLevels(vbs::HostClass& table)
 {
-    table.method("ClassLevel", {ClassName},
+    table.method("ClassLevel", {text("ClassName")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::ClassLevel(a.string(0))); });
-    table.method("GetClassLevel", {ClassName},
+    table.method("GetClassLevel", {text("ClassName")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::GetClassLevel(a.string(0))); });
-    table.method("GetCasterLevel", {ClassName},
+    table.method("GetCasterLevel", {text("ClassName")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::GetCasterLevel(a.string(0))); });
-    table.method("WorkingCasterLevel", {Slot},
+    table.method("WorkingCasterLevel", {integer("Slot")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::WorkingCasterLevel(a.integer(0))); });
-    table.method("GetEffectiveLevel", {Slot},
+    table.method("GetEffectiveLevel", {integer("Slot")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::GetEffectiveLevel(a.integer(0))); });
-    table.method("CasterLevelMod", {Slot, {"Factor", ParamType::Double}}, [](vb::Object&, HostArgs& a) {
+    table.method("CasterLevelMod", {integer("Slot"), {"Factor", ParamType::Double}}, [](vb::Object&, HostArgs& a) {
         npc::CasterLevelMod(a.integer(0), a.dbl(1));
         return vb::Variant();
     });
@@ -36,10 +31,10 @@ void addNpcCasterLevels(vbs::HostClass& table)
                      npc::AlterCasterLevel(a.string(0), a.string(1), a.integer(2));
                      return vb::Variant();
                  });
-    table.method("GetEffectiveCaster", {ClassName, Kind}, [](vb::Object&, HostArgs& a) {
+    table.method("GetEffectiveCaster", {text("ClassName"), text("Kind")}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(npc::GetEffectiveCaster(a.string(0), a.string(1)));
     });
-    table.method("GetMaxSpellLevelEC", {Slot, Kind}, [](vb::Object&, HostArgs& a) {
+    table.method("GetMaxSpellLevelEC", {integer("Slot"), text("Kind")}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(npc::GetMaxSpellLevelEC(a.integer(0), a.string(1)));
     });
     table.method("CasterIndex", {{"CasterType", ParamType::String}},

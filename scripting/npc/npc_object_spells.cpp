@@ -5,23 +5,17 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
-namespace {
-
-const Param Slot{"Slot", ParamType::Integer};
-const Param SlotText{"Slot", ParamType::String};
-const Param Spell{"Spell", ParamType::String};
-const Param Name{"Name", ParamType::String};
-
-} // namespace
 
 void addNpcSpells(vbs::HostClass& table)
 {
-    table.method("AddSpell", {Slot, Spell, {"Level", ParamType::Integer}}, [](vb::Object&, HostArgs& a) {
+    table.method("AddSpell", {integer("Slot"), text("Spell"), {"Level", ParamType::Integer}}, [](vb::Object&, HostArgs& a) {
         npc::AddSpell(a.integer(0), a.string(1), a.integer(2));
         return vb::Variant();
     });
-    table.method("CheckNPCSpell", {Spell},
+    table.method("CheckNPCSpell", {text("Spell")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::CheckNPCSpell(a.string(0))); });
     table.method("GetRandomSpell", {{"ClassName", ParamType::String}, {"Descriptor", ParamType::String}},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::GetRandomSpell(a.string(0), a.string(1))); });
@@ -31,7 +25,7 @@ void addNpcSpells(vbs::HostClass& table)
                  [](vb::Object&, HostArgs& a) {
                      return vb::Variant(npc::SpellStats(a.string(0), a.integer(1), a.integer(2), a.string(3)));
                  });
-    table.method("DomainSpells", {Slot, {"List", ParamType::String}}, [](vb::Object&, HostArgs& a) {
+    table.method("DomainSpells", {integer("Slot"), {"List", ParamType::String}}, [](vb::Object&, HostArgs& a) {
         npc::DomainSpells(a.integer(0), a.string(1));
         return vb::Variant();
     });
@@ -39,15 +33,15 @@ void addNpcSpells(vbs::HostClass& table)
         npc::SpellExtension(a.string(0));
         return vb::Variant();
     });
-    table.method("AddSpellTemplate", {Name}, [](vb::Object&, HostArgs& a) {
+    table.method("AddSpellTemplate", {text("Name")}, [](vb::Object&, HostArgs& a) {
         npc::AddSpellTemplate(a.string(0));
         return vb::Variant();
     });
-    table.method("HasSpellTemplate", {Name},
+    table.method("HasSpellTemplate", {text("Name")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::HasSpellTemplate(a.string(0))); });
-    table.method("GetDomains", {SlotText},
+    table.method("GetDomains", {text("Slot")},
                  [](vb::Object&, HostArgs& a) { return vb::Variant(npc::GetDomains(a.string(0))); });
-    table.method("HasDomain", {SlotText, {"Domain", ParamType::String}}, [](vb::Object&, HostArgs& a) {
+    table.method("HasDomain", {text("Slot"), {"Domain", ParamType::String}}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(npc::HasDomain(a.string(0), a.string(1)));
     });
 }

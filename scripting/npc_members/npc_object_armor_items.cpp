@@ -6,15 +6,11 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param text(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::String, flags};
-}
 
 Param key()
 {

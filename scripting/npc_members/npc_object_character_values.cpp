@@ -8,20 +8,12 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param text(const char* name)
-{
-    return {name, ParamType::String};
-}
-
-Param integer(const char* name)
-{
-    return {name, ParamType::Integer};
-}
 
 void addReader(vbs::HostClass& table, const char* name, const QString& field)
 {

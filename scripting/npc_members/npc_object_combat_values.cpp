@@ -6,20 +6,12 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param integer(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::Integer, flags};
-}
-
-Param text(const char* name, int flags = vbs::Required, const QString& missing = {})
-{
-    return {name, ParamType::String, flags, flags & vbs::Optional ? vb::Variant(missing) : vb::Variant()};
-}
 
 const QString Racial = QStringLiteral("Racial");
 const QString Script = QStringLiteral("Script");
@@ -51,7 +43,7 @@ void addAttackBonus(vbs::HostClass& table)
                  }));
     table.method("ReplaceBAB", {integer("Value"), text("Source", vbs::Optional, Racial)},
                  vbs::on<Self>([](Self&, HostArgs& a) { ReplaceBAB(a.integer(0), a.string(1)); }));
-    table.method("AddBAB", {integer("Value"), text("Source", vbs::Optional), text("Detail", vbs::Optional)},
+    table.method("AddBAB", {integer("Value"), text("Source", vbs::Optional, QString()), text("Detail", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { AddBAB(a.integer(0), a.string(1), a.string(2)); }));
     table.method("AddEpicBAB", {integer("Value")},
                  vbs::on<Self>([](Self&, HostArgs& a) { AddEpicBAB(a.integer(0)); }));
@@ -68,7 +60,7 @@ void addSaves(vbs::HostClass& table)
     table.method("ReplaceResist", {text("Source"), text("Save"), integer("Value")},
                  vbs::on<Self>([](Self&, HostArgs& a) { ReplaceResist(a.string(0), a.string(1), a.integer(2)); }));
     table.method("AddResist",
-                 {text("Save"), integer("Value"), text("Source", vbs::Optional), text("Detail", vbs::Optional)},
+                 {text("Save"), integer("Value"), text("Source", vbs::Optional, QString()), text("Detail", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) {
                      AddResist(a.string(0), a.integer(1), a.string(2), a.string(3));
                  }));

@@ -6,20 +6,12 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param text(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::String, flags, flags & vbs::Optional ? vb::Variant(QString()) : vb::Variant()};
-}
-
-Param integer(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::Integer, flags, flags & vbs::Optional ? vb::Variant(vb::Integer(0)) : vb::Variant()};
-}
 
 void addFeatChecks(vbs::HostClass& table)
 {
@@ -43,14 +35,14 @@ void addSkillChecks(vbs::HostClass& table)
     table.method("CompareActualRank", {text("Skill"), integer("Value")},
                  vbs::on<Self>([](Self&, HostArgs& a) { return npc::CompareActualRank(a.string(0), a.integer(1)); }));
     table.method("SkillCountByStat",
-                 {text("Stat"), integer("Minimum", vbs::Optional),
+                 {text("Stat"), integer("Minimum", vbs::Optional, vb::Integer(0)),
                   {"Total", ParamType::Boolean, vbs::Optional, vb::Variant(false)}},
                  vbs::on<Self>([](Self&, HostArgs& a) {
                      return npc::SkillCountByStat(a.string(0), a.integer(1), a.boolean(2));
                  }));
-    table.method("UnSkilledRanks", {integer("Ranks"), text("List", vbs::Optional)},
+    table.method("UnSkilledRanks", {integer("Ranks"), text("List", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { npc::UnSkilledRanks(a.integer(0), a.string(1)); }));
-    table.method("ConditionalSkillModifier", {text("Skill"), integer("Value"), text("Condition", vbs::Optional)},
+    table.method("ConditionalSkillModifier", {text("Skill"), integer("Value"), text("Condition", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs&) {}));
 }
 

@@ -6,15 +6,11 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param text(const char* name, int flags = vbs::Required)
-{
-    return {name, ParamType::String, flags, flags & vbs::Optional ? vb::Variant(QString()) : vb::Variant()};
-}
 
 void addRaceIdentity(vbs::HostClass& table)
 {
@@ -33,8 +29,8 @@ void addWeapons(vbs::HostClass& table)
     table.method("WeaponFamiliarity", {text("Weapon", vbs::ByRef)},
                  vbs::on<Self>([](Self&, HostArgs& a) { WeaponFamiliarity(a.string(0)); }));
     table.method("NewWeaponType",
-                 {text("Name"), text("WeaponKind"), text("Text3"), text("Text4", vbs::Optional),
-                  text("AttackSlot", vbs::Optional), text("Damage", vbs::Optional),
+                 {text("Name"), text("WeaponKind"), text("Text3"), text("Text4", vbs::Optional, QString()),
+                  text("AttackSlot", vbs::Optional, QString()), text("Damage", vbs::Optional, QString()),
                   {"Flag", ParamType::Integer, vbs::Optional, vb::Variant(vb::Integer(0))}},
                  vbs::on<Self>([](Self&, HostArgs& a) {
                      NewWeaponType(a.string(0), a.string(1), a.string(2), a.string(3), a.string(4), a.string(5),
@@ -51,11 +47,11 @@ void addWeapons(vbs::HostClass& table)
 
 void addSkills(vbs::HostClass& table)
 {
-    table.method("RacialSkillSelection", {text("Detail", vbs::Optional)},
+    table.method("RacialSkillSelection", {text("Detail", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { RacialSkillSelection(a.string(0)); }));
     table.method("GetSkillRanks", {text("Skill")},
                  vbs::on<Self>([](Self&, HostArgs& a) { return GetSkillRanks(a.string(0)); }));
-    table.method("GetSkill", {text("Kind"), {"Count", ParamType::Integer}, text("Exclude", vbs::Optional)},
+    table.method("GetSkill", {text("Kind"), {"Count", ParamType::Integer}, text("Exclude", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { return GetSkill(a.string(0), a.integer(1), a.string(2)); }));
 }
 

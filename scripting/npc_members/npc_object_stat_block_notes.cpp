@@ -7,15 +7,11 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::text;
 
 namespace {
 
 using Self = clsSENPC;
-
-Param text(const char* name)
-{
-    return {name, ParamType::String};
-}
 
 void addExtraLine(vbs::HostClass& table, const char* name, void (*add)(const QString&))
 {

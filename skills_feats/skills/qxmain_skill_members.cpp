@@ -12,6 +12,8 @@
 using vbs::HostArgs;
 using vbs::Param;
 using vbs::ParamType;
+using vbs::integer;
+using vbs::text;
 
 namespace {
 
@@ -23,9 +25,6 @@ void step(vbs::HostClass& table, const char* name, void (*run)())
         return vb::Variant();
     });
 }
-
-Param integer(const char* name, int flags = vbs::Required) { return {name, ParamType::Integer, flags}; }
-Param text(const char* name, int flags = vbs::Required) { return {name, ParamType::String, flags}; }
 
 } // namespace
 

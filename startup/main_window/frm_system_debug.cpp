@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<frmSystemDebug>& theInstance()
+std::unique_ptr<frmSystemDebug>& debugWindowInstance()
 {
     static std::unique_ptr<frmSystemDebug> window;
     return window;
@@ -52,13 +52,13 @@ QFont boldFont(const QString& family)
 
 frmSystemDebug& frmSystemDebug::instance()
 {
-    if (!theInstance())
-        theInstance().reset(new frmSystemDebug);
-    return *theInstance();
+    if (!debugWindowInstance())
+        debugWindowInstance().reset(new frmSystemDebug);
+    return *debugWindowInstance();
 }
 
-bool frmSystemDebug::loaded() { return theInstance() != nullptr; }
-void frmSystemDebug::unload() { theInstance().reset(); }
+bool frmSystemDebug::loaded() { return debugWindowInstance() != nullptr; }
+void frmSystemDebug::unload() { debugWindowInstance().reset(); }
 
 frmSystemDebug::frmSystemDebug()
     : forms::Form(this),

@@ -33,24 +33,24 @@ constexpr Box OptionBoxes[] = {
 };
 constexpr int ColumnWidth = 2220;
 constexpr int RowsPerColumn = 7;
-constexpr int Spacing = 270;
+constexpr int OptionRowSpacing = 270;
 
 void addOptionBoxes(forms::Form& w, QWidget* tab)
 {
     int i = 0;
     for (const Box& box : OptionBoxes) {
         panel::checkBox(w, QString::fromLatin1(box.name), tab, QString::fromLatin1(box.caption),
-                        120 + (i / RowsPerColumn) * ColumnWidth, 120 + (i % RowsPerColumn) * Spacing, ColumnWidth - 60);
+                        120 + (i / RowsPerColumn) * ColumnWidth, 120 + (i % RowsPerColumn) * OptionRowSpacing, ColumnWidth - 60);
         ++i;
     }
     // The Fantasy Grounds node number and the name counter below the last column.
     const int left = 120 + 2 * ColumnWidth;
-    panel::caption(tab, QStringLiteral("Node"), left, 120 + 5 * Spacing, 600);
-    panel::place<forms::TextBox>(w, QStringLiteral("FGNode"), tab, -1, left + 600, 120 + 5 * Spacing, 900,
+    panel::caption(tab, QStringLiteral("Node"), left, 120 + 5 * OptionRowSpacing, 600);
+    panel::place<forms::TextBox>(w, QStringLiteral("FGNode"), tab, -1, left + 600, 120 + 5 * OptionRowSpacing, 900,
                                  panel::RowHeight)
         .setText(QStringLiteral("00001"));
-    panel::caption(tab, QStringLiteral("Count"), left, 120 + 6 * Spacing, 600);
-    panel::place<forms::TextBox>(w, QStringLiteral("tNameCounter"), tab, -1, left + 600, 120 + 6 * Spacing, 900,
+    panel::caption(tab, QStringLiteral("Count"), left, 120 + 6 * OptionRowSpacing, 600);
+    panel::place<forms::TextBox>(w, QStringLiteral("tNameCounter"), tab, -1, left + 600, 120 + 6 * OptionRowSpacing, 900,
                                  panel::RowHeight)
         .setText(QStringLiteral("0"));
 }

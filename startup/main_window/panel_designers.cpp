@@ -5,10 +5,10 @@
 #include <QGroupBox>
 
 namespace {
-constexpr int Spacing = 300;
+constexpr int DesignerRowSpacing = 300;
 constexpr int FirstRow = 300; // below the group's title
 
-int rowTop(int row) { return FirstRow + row * Spacing; }
+int designerRowTop(int row) { return FirstRow + row * DesignerRowSpacing; }
 
 // Four weapons, the armour and the shield, each with its enhancement.
 void addWeaponDesigner(forms::Form& w, QWidget* page)
@@ -24,12 +24,12 @@ void addWeaponDesigner(forms::Form& w, QWidget* page)
     for (int k = 0; k < 6; ++k) {
         const QString caption = QString::fromLatin1(Slots[k].caption);
         if (k < 4)
-            panel::label(w, QStringLiteral("lblWeapons"), k, box, caption, 120, rowTop(k), 1080);
+            panel::label(w, QStringLiteral("lblWeapons"), k, box, caption, 120, designerRowTop(k), 1080);
         else
-            panel::caption(box, caption, 120, rowTop(k), 1080);
-        panel::place<forms::ComboBox>(w, QString::fromLatin1(Slots[k].list), box, -1, 1200, rowTop(k), 2100,
+            panel::caption(box, caption, 120, designerRowTop(k), 1080);
+        panel::place<forms::ComboBox>(w, QString::fromLatin1(Slots[k].list), box, -1, 1200, designerRowTop(k), 2100,
                                       panel::RowHeight);
-        panel::place<forms::ComboBox>(w, QStringLiteral("cboWAMagic"), box, k, 3360, rowTop(k), 1080,
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboWAMagic"), box, k, 3360, designerRowTop(k), 1080,
                                       panel::RowHeight);
     }
 }
@@ -39,8 +39,8 @@ void addRows(forms::Form& w, QWidget* box, const QString& list, int listWidth, c
              int companionWidth)
 {
     for (int k = 0; k < 7; ++k) {
-        panel::place<forms::ComboBox>(w, list, box, k, 120, rowTop(k), listWidth, panel::RowHeight);
-        panel::place<forms::ComboBox>(w, companion, box, k, 180 + listWidth, rowTop(k), companionWidth,
+        panel::place<forms::ComboBox>(w, list, box, k, 120, designerRowTop(k), listWidth, panel::RowHeight);
+        panel::place<forms::ComboBox>(w, companion, box, k, 180 + listWidth, designerRowTop(k), companionWidth,
                                       panel::RowHeight);
     }
 }
@@ -84,7 +84,7 @@ void addStatGains(forms::Form& w, QWidget* page)
     panel::place<forms::OptionButton>(w, QStringLiteral("SGOrder"), box, -1, 3240, FirstRow, 900, panel::RowHeight)
         .setCaption(QStringLiteral("Order"));
     for (int k = 0; k < 6; ++k)
-        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatGain"), box, k, 120 + k * 700, rowTop(1) + 60, 660,
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatGain"), box, k, 120 + k * 700, designerRowTop(1) + 60, 660,
                                       panel::RowHeight);
 }
 } // namespace

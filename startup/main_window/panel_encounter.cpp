@@ -3,14 +3,14 @@
 #include "startup/main_window/panel_helpers.h"
 
 namespace {
-constexpr int Spacing = 300;
+constexpr int QuestionSpacing = 300;
 
-int rowTop(int row) { return 120 + row * Spacing; }
+int questionTop(int row) { return 120 + row * QuestionSpacing; }
 
 // Question row i of the encounter questions: label and answers, hidden until a question fills them.
 void addQuestion(forms::Form& w, QWidget* page, int i, int left, int labelWidth, int listWidth)
 {
-    const int top = rowTop(i % 4);
+    const int top = questionTop(i % 4);
     panel::label(w, QStringLiteral("lEDQ"), i, page, QStringLiteral("Q #%1").arg(i % 4 + 1), left, top, labelWidth)
         .setVisible(false);
     panel::place<forms::ComboBox>(w, QStringLiteral("cboEDQ"), page, i, left + labelWidth, top, listWidth,
@@ -31,10 +31,10 @@ void addRandomEncounter(forms::Form& w, QWidget* page)
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 120 : 3000;
         const int listWidth = i < 3 ? 1740 : 1500;
-        panel::label(w, QStringLiteral("lED"), i, page, QString::fromLatin1(Filters[i].caption), left, rowTop(i % 3),
+        panel::label(w, QStringLiteral("lED"), i, page, QString::fromLatin1(Filters[i].caption), left, questionTop(i % 3),
                      1020);
         auto& list = panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 1020,
-                                                   rowTop(i % 3), listWidth, panel::RowHeight);
+                                                   questionTop(i % 3), listWidth, panel::RowHeight);
         list.setSorted(i < 4); // type, environment, condition and activity
     }
     for (int i = 0; i < 4; ++i)
@@ -50,7 +50,7 @@ void addDesignEncounter(forms::Form& w, QWidget* page)
         const QString prefix = QStringLiteral("e%1").arg(row + 1);
         const QString labels = prefix + QStringLiteral("Label");
         const QString lists = prefix + QStringLiteral("Cbo");
-        const int top = rowTop(row);
+        const int top = questionTop(row);
         panel::label(w, labels, 0, page, QStringLiteral("Element #%1").arg(row + 1), 120, top, 1020);
         panel::place<forms::ComboBox>(w, lists, page, 0, 1140, top, 2040, panel::RowHeight);
         panel::label(w, labels, 1, page, QStringLiteral("#"), 3240, top, 240);

@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<QXMain>& theInstance()
+std::unique_ptr<QXMain>& mainWindowInstance()
 {
     static std::unique_ptr<QXMain> window;
     return window;
@@ -27,15 +27,15 @@ std::unique_ptr<QXMain>& theInstance()
 
 QXMain& QXMain::load()
 {
-    theInstance().reset(); // the old window lets go of the debug log before the new one takes it
-    theInstance().reset(new QXMain);
-    theInstance()->Form_Load();
-    return *theInstance();
+    mainWindowInstance().reset(); // the old window lets go of the debug log before the new one takes it
+    mainWindowInstance().reset(new QXMain);
+    mainWindowInstance()->Form_Load();
+    return *mainWindowInstance();
 }
 
-QXMain* QXMain::instance() { return theInstance().get(); }
+QXMain* QXMain::instance() { return mainWindowInstance().get(); }
 
-void QXMain::unload() { theInstance().reset(); }
+void QXMain::unload() { mainWindowInstance().reset(); }
 
 QXMain::QXMain() : forms::Form(this, new QWidget)
 {

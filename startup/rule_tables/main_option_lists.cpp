@@ -10,7 +10,7 @@
 #include <QStringList>
 
 namespace {
-const QStringList Abilities = {QStringLiteral("Str"), QStringLiteral("Dex"), QStringLiteral("Con"),
+const QStringList AbilityNames = {QStringLiteral("Str"), QStringLiteral("Dex"), QStringLiteral("Con"),
                                QStringLiteral("Int"), QStringLiteral("Wis"), QStringLiteral("Cha")};
 
 // A list of the window by name and control-array element (-1: none).
@@ -82,7 +82,7 @@ void LoadMainLists(QXMain& window)
             entries << magicItems(box);
         fill(list(window, "cboMagicEq", box), entries);
     }
-    fillElements(window, "cboStatGain", 5, Abilities);
+    fillElements(window, "cboStatGain", 5, AbilityNames);
     fill(list(window, "cboWealthCRMod"),
          {QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
           QStringLiteral("-5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -93,7 +93,7 @@ void LoadMainLists(QXMain& window)
           QStringLiteral("Average"), QStringLiteral("Maximum")});
     fill(list(window, "cboStatType"), {QStringLiteral("Heroic"), QStringLiteral("Normal"), QStringLiteral("Adventurer")});
     for (int i = 0; i < 6; ++i)
-        fill(list(window, "cboStatOrder", i), Abilities, i);
+        fill(list(window, "cboStatOrder", i), AbilityNames, i);
 }
 
 void QXMain::mnuRebuildInfo_Click()

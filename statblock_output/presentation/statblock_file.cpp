@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+const QString FileLineEnd = QStringLiteral("\r\n");
 
 QString withoutLineBreakAtEnd(QString text)
 {
@@ -68,7 +68,7 @@ QString withTables(const QString& text, const rtf::HeaderTables& tables)
                     rtf::colourTableText(tables.colours));
     if (tables.fontTableStart >= 0)
         out.replace(tables.fontTableStart, tables.fontTableEnd - tables.fontTableStart,
-                    rtf::fontTableText(tables.fonts) + (tables.colourTableStart >= 0 ? QString() : CrLf + rtf::colourTableText(tables.colours)));
+                    rtf::fontTableText(tables.fonts) + (tables.colourTableStart >= 0 ? QString() : FileLineEnd + rtf::colourTableText(tables.colours)));
     return out;
 }
 
@@ -87,12 +87,12 @@ QString MergeStatBlock(const QString& fileText, const QString& block)
     joinTables(fileTables, blockTables, fonts, colours);
     QString body = rtf::renumber(block.mid(blockTables.bodyStart), fonts, colours);
     body.replace(QStringLiteral("\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17"), QStringLiteral("\\par"));
-    return asciiOnly(withTables(old, fileTables)) + CrLf + asciiOnly(body) + CrLf;
+    return asciiOnly(withTables(old, fileTables)) + FileLineEnd + asciiOnly(body) + FileLineEnd;
 }
 
 void SaveStatBlockFile(const QString& path, const QString& block)
 {
-    QString text = block + CrLf;
+    QString text = block + FileLineEnd;
     if (QFileInfo(path).isFile()) {
         const std::optional<QString> old = textfile::read(path);
         if (!old)

@@ -14,7 +14,7 @@ public:
     bool tabletMetric() const override { return tablet; }
 };
 
-struct Case {
+struct OsCase {
     const char* what;
     OSVersionRecord basic;
     std::optional<OSVersionRecordEx> extended;
@@ -29,7 +29,7 @@ struct Case {
 TEST(OSInfoTest, DescriptionsByVersionRecord)
 {
     const OSVersionRecordEx xpTablet{5, 1, 2, 0, 0, 1};
-    const Case cases[] = {
+    const OsCase cases[] = {
         {"later systems are unknown", {6, 1, 7601, 2, QString()}, OSVersionRecordEx{6, 1, 1, 0, 0x10, 1}, false,
          "Unknown OS Version 6.1", "", "", ""},
         {"95 with C", {4, 0, 950, 1, QStringLiteral(" c")}, std::nullopt, false, "Windows 95 OSR2", "", "", ""},
@@ -56,7 +56,7 @@ TEST(OSInfoTest, DescriptionsByVersionRecord)
          "Windows .NET", "", "Datacenter Server is installed ", "DataCenter Server"},
         {"failing extended query", {5, 1, 2600, 2, QString()}, std::nullopt, false, "Windows XP", "", "", ""},
     };
-    for (const Case& c : cases) {
+    for (const OsCase& c : cases) {
         FixedVersion source;
         source.basic = c.basic;
         source.extended = c.extended;

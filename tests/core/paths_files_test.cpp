@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void touch(const QString& path, const QByteArray& bytes = "x")
+void writeFile(const QString& path, const QByteArray& bytes = "x")
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -22,7 +22,7 @@ void touch(const QString& path, const QByteArray& bytes = "x")
 TEST(Paths, ResolvesBackslashesAndCase)
 {
     QTemporaryDir dir;
-    touch(dir.path() + "/scripts/traits.vbs");
+    writeFile(dir.path() + "/scripts/traits.vbs");
     paths::setInstallFolder(dir.path());
     Config.RulesFolder = "\\Scripts\\";
     EXPECT_EQ(paths::ruleFile("Traits.VBS"), dir.path() + "/scripts/traits.vbs");
@@ -35,7 +35,7 @@ TEST(Paths, FamilyBaseFirstThenSortedOnce)
 {
     QTemporaryDir dir;
     for (const char* name : {"feats.txt", "z_feats.txt", "A_Feats.TXT", "other.txt"})
-        touch(dir.path() + "/rules/" + name);
+        writeFile(dir.path() + "/rules/" + name);
     paths::setInstallFolder(dir.path());
     Config.RulesFolder = "\\rules\\";
     const QStringList files = paths::ruleFamily("feats.txt", "*feats.txt");
@@ -82,9 +82,9 @@ TEST(TextFile, DecodingLineEndsAndNoCreation)
     EXPECT_FALSE(textfile::read(missing).has_value());
     EXPECT_FALSE(QFile::exists(missing));
 
-    touch(dir.path() + "/utf8.txt", "caf\xC3\xA9\r\nb\nc\r\n");
+    writeFile(dir.path() + "/utf8.txt", "caf\xC3\xA9\r\nb\nc\r\n");
     EXPECT_EQ(*textfile::readLines(dir.path() + "/utf8.txt"), QStringList({"café", "b", "c"}));
-    touch(dir.path() + "/cp1252.txt", "caf\xE9 \x93q\x94");
+    writeFile(dir.path() + "/cp1252.txt", "caf\xE9 \x93q\x94");
     EXPECT_EQ(*textfile::read(dir.path() + "/cp1252.txt"), QString::fromUtf8("café “q”"));
 
     ASSERT_TRUE(textfile::write(dir.path() + "/out.txt", "a\nb\r\nc"));
@@ -106,7 +106,7 @@ TEST(TextFile, ByteOrderMarksPickTheEncoding)
     QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        touch(dir.path() + "/marked.txt", c.bytes);
+        writeFile(dir.path() + "/marked.txt", c.bytes);
         EXPECT_EQ(*textfile::readLines(dir.path() + "/marked.txt"), QStringList({"café,1", "b"}));
     }
 }

@@ -172,9 +172,9 @@ TEST(ScriptUtility, PauseCountsFromTheRoundedStartSecond)
 }
 
 namespace {
-class FixedVersion : public OSVersionSource {
+class FixedPlatform : public OSVersionSource {
 public:
-    explicit FixedVersion(long platformId) : platformId_(platformId) {}
+    explicit FixedPlatform(long platformId) : platformId_(platformId) {}
     std::optional<OSVersionRecord> version() const override
     {
         return OSVersionRecord{6, 2, 9200, platformId_, {}};
@@ -194,7 +194,7 @@ TEST(ScriptUtility, VersionAndProgramFolder)
         const char* text;
     } cases[] = {{1, "Windows95 6.2 Build 9200"}, {2, "WindowsNT 6.2 Build 9200"}, {3, "Windows98 6.2 Build 9200"}};
     for (const auto& c : cases) {
-        FixedVersion source(c.platformId);
+        FixedPlatform source(c.platformId);
         Utility utility(&source);
         EXPECT_EQ(callMember(utility, QStringLiteral("WindowsVersion")).toString(), QString::fromLatin1(c.text));
     }

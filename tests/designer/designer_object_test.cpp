@@ -10,22 +10,11 @@
 #include "tests/core/scoped_random.h"
 #include "tests/scripting/rules_folder.h"
 #include "tests/support/qt_print.h"
+#include "tests/designer/recorded_boxes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString& title) override
-    {
-        prompts << prompt;
-        titles << title;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-    QStringList titles;
-};
 
 struct DesignerObject : ::testing::Test {
     ScratchRulesFolder rules;

@@ -15,24 +15,11 @@
 #include "startup/main_window/qxmain_script_object.h"
 #include "tests/scripting/rules_folder.h"
 #include "tests/support/qt_print.h"
+#include "tests/designer/recorded_boxes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int buttons, const QString& title) override
-    {
-        prompts << prompt;
-        titles << title;
-        lastButtons = buttons;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-    QStringList titles;
-    int lastButtons = -1;
-};
 
 const QXMainMemberArea EventMembers[] = {addEventScriptMembers};
 

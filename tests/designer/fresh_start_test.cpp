@@ -10,21 +10,12 @@
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
+#include "tests/designer/recorded_boxes.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString&) override
-    {
-        prompts << prompt;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-};
 
 struct FreshStart : ::testing::Test {
     InstallFolder install;

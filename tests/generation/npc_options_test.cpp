@@ -4,7 +4,7 @@
 
 namespace {
 
-QStringList trace()
+QStringList tracedCalls()
 {
     QStringList calls;
     for (const StringTriple& entry : CurrentNPC.TDS) {
@@ -35,7 +35,7 @@ TEST_F(NPCOptions, ListedOptionsRunInTheirOwnEnginesBeforeTheRace)
     for (const char* entry : {"A-B (C) [D]", "  ", "", "Sage"})
         list().AddItem(QString::fromLatin1(entry));
     generate();
-    EXPECT_EQ(trace(), QStringList({"raider", "sage"})) << statBlock().toStdString();
+    EXPECT_EQ(tracedCalls(), QStringList({"raider", "sage"})) << statBlock().toStdString();
     EXPECT_TRUE(phaseLines().contains(QStringLiteral("NPC Generation: Phase 8")));
 }
 

@@ -16,7 +16,7 @@ struct ClassTable {
     bool fort, reflex, will;
 };
 
-const ClassTable Classes[] = {
+const ClassTable ClassTables[] = {
     {"Barbarian", 12, ClassTable::Good, true, false, false},
     {"Bard", 6, ClassTable::Average, false, true, true},
     {"Cleric", 8, ClassTable::Average, true, false, true},
@@ -114,7 +114,7 @@ struct ClassLevels : CoreCharacters, ::testing::WithParamInterface<std::tuple<in
 
 TEST_P(ClassLevels, FollowTheClassTables)
 {
-    const ClassTable& table = Classes[std::get<0>(GetParam())];
+    const ClassTable& table = ClassTables[std::get<0>(GetParam())];
     const int level = std::get<1>(GetParam());
     const std::string what = std::string(table.name) + " " + std::to_string(level);
     generate(QStringLiteral("Human"), QString::fromLatin1(table.name), level);
@@ -138,9 +138,9 @@ TEST_P(ClassLevels, FollowTheClassTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(CoreClasses, ClassLevels,
-                         ::testing::Combine(::testing::Range(0, int(std::size(Classes))), ::testing::Values(1, 5, 10, 20)),
+                         ::testing::Combine(::testing::Range(0, int(std::size(ClassTables))), ::testing::Values(1, 5, 10, 20)),
                          [](const auto& info) {
-                             return std::string(Classes[std::get<0>(info.param)].name) + "_"
+                             return std::string(ClassTables[std::get<0>(info.param)].name) + "_"
                                  + std::to_string(std::get<1>(info.param));
                          });
 

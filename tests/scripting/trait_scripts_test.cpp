@@ -14,7 +14,7 @@
 
 namespace {
 
-TraitRecord trait(const char* name, const char* kind, const char* script)
+TraitRecord scriptTrait(const char* name, const char* kind, const char* script)
 {
     TraitRecord record;
     record.Name = QString::fromUtf8(name);
@@ -38,11 +38,11 @@ protected:
         rules.write("ghost.vbs", "Sub GhostTemplate()\r\n NPC.RacePlanarType = \"Ethereal\"\r\nEnd Sub\r\n");
         rules.write("lich.vbs", "Sub LichTemplatePreRace()\r\n NPC.RaceType = \"Undead\"\r\nEnd Sub\r\n");
         rules.write("broken.vbs", "Sub Broken(\r\n");
-        Traits = {trait("Orc", "Race", "orc.vbs"),          trait("Order", "Class", "first.vbs"),
-                  trait("order", "CLASS", "second.vbs"),     trait("Fighter", "Class", "fighter.vbs"),
-                  trait("Knight", "Prestige Class", "knight.vbs"), trait("Ghost", "Template", "ghost.vbs"),
-                  trait("Lich", "Template", "lich.vbs"),     trait("Broken", "Race", "broken.vbs"),
-                  trait("Escape", "Race", "..\\outside.vbs")};
+        Traits = {scriptTrait("Orc", "Race", "orc.vbs"),          scriptTrait("Order", "Class", "first.vbs"),
+                  scriptTrait("order", "CLASS", "second.vbs"),     scriptTrait("Fighter", "Class", "fighter.vbs"),
+                  scriptTrait("Knight", "Prestige Class", "knight.vbs"), scriptTrait("Ghost", "Template", "ghost.vbs"),
+                  scriptTrait("Lich", "Template", "lich.vbs"),     scriptTrait("Broken", "Race", "broken.vbs"),
+                  scriptTrait("Escape", "Race", "..\\outside.vbs")};
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include "core/text_file.h"
 #include "startup/chooser/designer_options_file.h"
 #include "startup/chooser/npc_config.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,4 +57,3 @@ private:
 };
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -84,7 +84,7 @@ public:
     QStringList prompts;
 };
 
-void settle()
+void settleEvents()
 {
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
@@ -114,7 +114,7 @@ struct FreshInstall : ::testing::Test {
         frmSettingSelection::unload();
         QXMain::unload();
         frmSystemDebug::unload();
-        settle();
+        settleEvents();
         msgbox::setPresenter(nullptr);
         lifecycle::setEndHandler(nullptr);
         mainWindowParts() = MainWindowParts{};
@@ -124,7 +124,7 @@ struct FreshInstall : ::testing::Test {
     {
         frmSettingSelection& window = frmSettingSelection::instance();
         window.show();
-        settle();
+        settleEvents();
         return window;
     }
 };
@@ -137,7 +137,7 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_EQ(window.cboSetting.Text(), QStringLiteral("Emberhold"));
 
     window.Command1.button()->click();
-    settle();
+    settleEvents();
 
     QXMain* main = QXMain::instance();
     ASSERT_NE(main, nullptr);
@@ -165,7 +165,7 @@ TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
 {
     install.makeFolder(QStringLiteral("Quorvane.cfg")); // cannot be written
     chooser().Command1.press();
-    settle();
+    settleEvents();
 
     const QStringList lines = install.lines(QStringLiteral("Debug.log"));
     const int config = lines.indexOf(QStringLiteral("Loading: NPC Configuration 1"));
@@ -180,7 +180,7 @@ TEST_F(FreshInstall, AFileNamedLikeAFolderIsLeftAlone)
 {
     install.write(QStringLiteral("statblocks"), {QStringLiteral("not a folder")});
     chooser().Command1.press();
-    settle();
+    settleEvents();
     EXPECT_EQ(install.lines(QStringLiteral("statblocks")), QStringList{QStringLiteral("not a folder")});
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
     EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), expectedFirstStart());
@@ -191,7 +191,7 @@ TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
     install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
     frmSettingSelection& window = chooser();
     window.Command1.press();
-    settle();
+    settleEvents();
     ASSERT_EQ(boxes.prompts.size(), 1);
     EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("Overflow")));
     EXPECT_TRUE(frmSettingSelection::loaded());
@@ -210,7 +210,7 @@ TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
 TEST_F(FreshInstall, ClosingTheMainWindowReleasesTheHookAndEnds)
 {
     chooser().Command1.press();
-    settle();
+    settleEvents();
     QXMain& main = *QXMain::instance();
     EXPECT_TRUE(main.windowHooked());
     main.close();
@@ -223,7 +223,7 @@ TEST_F(FreshInstall, ModernSettingTurnsTheGameSystem)
     frmSettingSelection& window = chooser();
     window.cboSetting.setText(QStringLiteral("dusk"));
     window.Command1.press();
-    settle();
+    settleEvents();
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Modern"));
     EXPECT_EQ(QXMain::instance()->windowTitle(), QStringLiteral("Quorvane - Dusk [Version 1.0.199] "));
     // The deities load later and stay hidden, though the setting has some.
@@ -246,7 +246,7 @@ TEST_F(FreshInstall, ReadOnlyInstallWorksInTheUserFolder)
     paths::setInstallFolder(work.folder);
 
     chooser().Command1.press();
-    settle();
+    settleEvents();
 
     ASSERT_NE(QXMain::instance(), nullptr);
     EXPECT_TRUE(QXMain::instance()->isVisible());
@@ -264,7 +264,7 @@ TEST_F(FreshInstall, DebugLogThatIsAFolderDoesNotStopTheStart)
 {
     install.makeFolder(QStringLiteral("Debug.log"));
     chooser().Command1.press();
-    settle();
+    settleEvents();
     ASSERT_NE(QXMain::instance(), nullptr);
     EXPECT_TRUE(QXMain::instance()->isVisible());
     EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + expectedFirstStart().join(QStringLiteral("\r\n")));
@@ -276,7 +276,7 @@ TEST_F(FreshInstall, UserRuleFilesSurviveAMissingTraitCatalogue)
     install.write(QStringLiteral("rules/weapons.txt"), {QStringLiteral("user's weapons")});
     install.write(QStringLiteral("rules/Human.vbs"), {QStringLiteral("' user's human")});
     chooser().Command1.press();
-    settle();
+    settleEvents();
     EXPECT_EQ(install.lines(QStringLiteral("rules/weapons.txt")), QStringList{QStringLiteral("user's weapons")});
     EXPECT_EQ(install.lines(QStringLiteral("rules/Human.vbs")), QStringList{QStringLiteral("' user's human")});
     EXPECT_FALSE(install.exists(QStringLiteral("rules/human.vbs")));
@@ -292,7 +292,7 @@ TEST_F(FreshInstall, RulesFolderLeavingTheInstallFolderIsRefusedInTheChooser)
                   {QStringLiteral(":Emberhold:..\\..\\..\\outside_rules::Standard:yes::")});
     frmSettingSelection& window = chooser();
     window.Command1.press();
-    settle();
+    settleEvents();
     ASSERT_EQ(boxes.prompts.size(), 1);
     EXPECT_EQ(boxes.prompts[0], QStringLiteral("The setting \"Emberhold\" could not be applied: \"Emberhold_Setting.cfg\" "
                                                "names the rules folder \"..\\..\\..\\outside_rules\", which leaves the install folder"));
@@ -312,7 +312,7 @@ TEST_F(FreshInstall, SettingFilesThatCannotBeReadAreNamedInTheChooser)
     // A setting file gone between listing and "Design!".
     QFile::remove(install.path(QStringLiteral("Emberhold_Setting.cfg")));
     window.Command1.press();
-    settle();
+    settleEvents();
     ASSERT_EQ(boxes.prompts.size(), 2);
     EXPECT_EQ(boxes.prompts[1],
               QStringLiteral("The setting \"Emberhold\" could not be applied: no readable setting file names it"));
@@ -327,7 +327,7 @@ TEST_F(FreshInstall, NoReadableSettingKeepsTheChooserWithAMessage)
     frmSettingSelection& window = chooser();
     EXPECT_EQ(window.cboSetting.ListCount(), 0);
     window.Command1.press();
-    settle();
+    settleEvents();
     ASSERT_EQ(boxes.prompts.size(), 2);
     EXPECT_TRUE(boxes.prompts[1].startsWith(QStringLiteral("No campaign setting could be read")));
     EXPECT_TRUE(frmSettingSelection::loaded());

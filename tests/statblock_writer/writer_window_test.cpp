@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+const QString LineEnd = QStringLiteral("\r\n");
 
 struct WriterWindow : ::testing::Test {
     InstallFolder install;
@@ -147,12 +147,12 @@ TEST_F(WriterWindow, SpellbookCaster)
     spell(wizard, "Magic Missile", 1, 1, 1, 2);
     spell(wizard, "Shield", 1, 1, 1, 0);
     clsCreature& record = merge();
-    EXPECT_EQ(record.SpellBook, "Wizard: spells prepared plus: 0--<i>light</i>" + CrLf + "1st--<i>shield</i>" + CrLf
+    EXPECT_EQ(record.SpellBook, "Wizard: spells prepared plus: 0--<i>light</i>" + LineEnd + "1st--<i>shield</i>" + LineEnd
                                     + "Spell Book value: 200 gp.");
-    EXPECT_EQ(record.NPCSpells, "<b>Wizard Spells Memorized</b> (CL 3, +1 melee touch, +2 ranged touch) " + CrLf
-                                    + "1st--<i>magic missile</i> (2)" + CrLf + "0--<i>detect magic</i>\r");
+    EXPECT_EQ(record.NPCSpells, "<b>Wizard Spells Memorized</b> (CL 3, +1 melee touch, +2 ranged touch) " + LineEnd
+                                    + "1st--<i>magic missile</i> (2)" + LineEnd + "0--<i>detect magic</i>\r");
     EXPECT_EQ(record.NPCSpells_Old, "<b>Wizard Spells Memorized</b> (4/3): 0--<i>detect magic</i>, 1st--<i>magic missile</i> (2)");
-    EXPECT_EQ(GetTDS("Detail", "SpellBlock", ""), "<b>Spells memorized</b> (CL 3): [4+0/2+1] " + CrLf + "1st--<i>magic missile</i> (2)" + CrLf
+    EXPECT_EQ(GetTDS("Detail", "SpellBlock", ""), "<b>Spells memorized</b> (CL 3): [4+0/2+1] " + LineEnd + "1st--<i>magic missile</i> (2)" + LineEnd
                                         + "0--<i>detect magic</i>\r");
 
     // Key words, info lines; Intelligence 10 prepares level 0 only while the
@@ -163,8 +163,8 @@ TEST_F(WriterWindow, SpellbookCaster)
     CurrentNPC.Stats.Int = 10;
     ResetTDS();
     clsCreature& low = merge();
-    EXPECT_EQ(low.NPCSpells, "<b>Wizard Spellbook</b> (CL 3, +1 melee touch, +2 ranged touch) " + CrLf + "0--<i>detect magic</i>\r"
-                                 + CrLf + "Prohibited: none.");
+    EXPECT_EQ(low.NPCSpells, "<b>Wizard Spellbook</b> (CL 3, +1 melee touch, +2 ranged touch) " + LineEnd + "0--<i>detect magic</i>\r"
+                                 + LineEnd + "Prohibited: none.");
     EXPECT_TRUE(low.SpellBook.endsWith("200 gp.\r\nBound in red.")) << qPrintable(low.SpellBook);
     EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("<br>Prohibited: none.")) << qPrintable(GetTDS("Detail", "SpellBlock", ""));
 }
