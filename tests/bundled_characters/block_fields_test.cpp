@@ -130,7 +130,7 @@ TEST_P(EveryClassBlock, FillsEveryFieldAtLevelsOneToTwenty)
 
 INSTANTIATE_TEST_SUITE_P(CoreClasses, EveryClassBlock,
                          ::testing::Values(ClassFeatures{"Barbarian", 1, 1, false}, ClassFeatures{"Bard", 1, 1, false},
-                                           ClassFeatures{"Cleric", 1, 1, false}, ClassFeatures{"Druid", 5, 1, false},
+                                           ClassFeatures{"Cleric", 1, 0, false}, ClassFeatures{"Druid", 5, 1, false},
                                            ClassFeatures{"Fighter", 0, 0, false}, ClassFeatures{"Monk", 1, 2, false},
                                            ClassFeatures{"Paladin", 1, 1, false}, ClassFeatures{"Ranger", 1, 1, false},
                                            ClassFeatures{"Rogue", 1, 1, false}, ClassFeatures{"Sorcerer", 0, 1, false},
