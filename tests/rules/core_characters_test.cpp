@@ -287,8 +287,10 @@ TEST_F(CoreCharacters, FeatsFollowLevelRaceAndClass)
         const std::string what = std::string(c.race) + " " + c.cls + " " + std::to_string(c.level);
         generate(QString::fromLatin1(c.race), QString::fromLatin1(c.cls), c.level);
         expectCleanRun(what);
+        // The War domain grants Weapon Focus besides the drawn feats.
+        const int war = CurrentNPC.ClassSlots[0].Domains.contains(QStringLiteral("War"), Qt::CaseInsensitive) ? 1 : 0;
         if (c.feats >= 0)
-            EXPECT_EQ(int(CurrentNPC.Feats.size()), c.feats) << what << ": " << featNames().toStdString();
+            EXPECT_EQ(int(CurrentNPC.Feats.size()), c.feats + war) << what << ": " << featNames().toStdString();
         for (const QString& feat : QString::fromLatin1(c.granted).split(u'|', Qt::SkipEmptyParts))
             EXPECT_GT(featCount(feat.toLatin1().constData()), 0) << what << " lacks " << feat.toStdString();
         EXPECT_TRUE(block().contains(QStringLiteral("Feats"))) << what << "\n" << block().toStdString();
