@@ -8,7 +8,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
 #include "startup/rule_tables/weapon_table.h"
-#include "tests/support/program_window.h"
+#include "tests/rules/rules_window.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -153,28 +153,7 @@ const ArmorItem* armourRow(QString name)
     return nullptr;
 }
 
-struct BundledGear : ProgramWindow {
-    void SetUp() override
-    {
-        ProgramWindow::SetUp();
-        Config.MaxSpellLevel = 9; // as the bundled setting says
-    }
-    void TearDown() override
-    {
-        Config.MaxSpellLevel = 0;
-        ProgramWindow::TearDown();
-    }
-    void choose(const char* name, int index, const QString& text) const
-    {
-        forms::ComboBox& list = combo(name, index);
-        for (int i = 0; i < list.ListCount(); ++i) {
-            if (list.List(i) == text) {
-                list.setListIndex(i);
-                return;
-            }
-        }
-        ADD_FAILURE() << name << " lacks " << text.toStdString();
-    }
+struct BundledGear : BundledRulesWindow {
     SpendingLog generate(const QString& cls, int level)
     {
         choose("cboRaceSelection", -1, QStringLiteral("Human"));

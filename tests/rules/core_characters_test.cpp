@@ -3,7 +3,7 @@
 // hit dice, base attack, base saves and hit points.
 #include "equipment/aspects.h"
 #include "startup/rule_tables/feat_table.h"
-#include "tests/support/program_window.h"
+#include "tests/rules/rules_window.h"
 
 #include <QRegularExpression>
 
@@ -52,43 +52,7 @@ int featCount(const char* name)
 
 int saveAt(bool good, int level) { return good ? 2 + level / 2 : level / 3; }
 
-struct CoreCharacters : ProgramWindow {
-    void SetUp() override
-    {
-        ProgramWindow::SetUp();
-        Config.MaxSpellLevel = 9; // as the bundled setting says
-    }
-    void TearDown() override
-    {
-        Config.MaxSpellLevel = 0;
-        ProgramWindow::TearDown();
-    }
-    void choose(const char* name, int index, const QString& text) const
-    {
-        forms::ComboBox& list = combo(name, index);
-        for (int i = 0; i < list.ListCount(); ++i) {
-            if (list.List(i) == text) {
-                list.setListIndex(i);
-                return;
-            }
-        }
-        ADD_FAILURE() << name << " lacks " << text.toStdString();
-    }
-    void generate(const QString& race, const QString& cls, int level)
-    {
-        choose("cboRaceSelection", -1, race);
-        choose("cboClassSelection", 0, cls);
-        choose("cboClassLevel", 0, QString::number(level));
-        boxes.prompts.clear();
-        control<forms::CommandButton>("cmdGenerateNPC").press();
-    }
-    QString block() const { return control<forms::RichTextBox>("rtfNPCStatBlock").Text(); }
-    void expectCleanRun(const std::string& what) const
-    {
-        EXPECT_FALSE(block().contains(QStringLiteral("Error Number"))) << what << "\n" << block().toStdString();
-        EXPECT_TRUE(boxes.prompts.isEmpty()) << what << ": " << boxes.prompts.join(u'|').toStdString();
-        EXPECT_TRUE(block().contains(QStringLiteral("Base Atk"))) << what << "\n" << block().toStdString();
-    }
+struct CoreCharacters : BundledRulesWindow {
     // Bonuses to a base save from feats and typed bonuses (race, items).
     static int saveExtras(const char* aspect, const char* feat)
     {
