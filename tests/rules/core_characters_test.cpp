@@ -314,12 +314,14 @@ TEST_F(CoreCharacters, FeatEffectsShowInTheBlock)
 
 TEST_F(CoreCharacters, TurningAndStunningFeatsRaiseTheirUses)
 {
-    // Extra Turning: four more attempts than 3 + the Charisma modifier.
+    // Extra Turning: four more attempts than 3 + the Charisma modifier, each
+    // time it is taken (a human's two first-level feats may both be it).
     combo("cboFeatDesigner", 0).setText(QStringLiteral("Extra Turning"));
     generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 1);
     expectCleanRun("cleric 1");
-    ASSERT_EQ(featCount("Extra Turning"), 1) << featNames().toStdString();
-    const int uses = 3 + std::max(CurrentNPC.Stats.Cha / 2 - 5, -2) + 4;
+    const int taken = featCount("Extra Turning");
+    ASSERT_GE(taken, 1) << featNames().toStdString();
+    const int uses = 3 + std::max(CurrentNPC.Stats.Cha / 2 - 5, -2) + 4 * taken;
     EXPECT_TRUE(block().contains(QStringLiteral("undead %1/day").arg(uses), Qt::CaseInsensitive)) << block().toStdString();
 
     // A monk stuns once a day per monk level once it has the feat.
