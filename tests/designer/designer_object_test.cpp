@@ -10,7 +10,7 @@
 #include "tests/core/scoped_random.h"
 #include "tests/scripting/rules_folder.h"
 #include "tests/support/qt_print.h"
-#include "tests/designer/recorded_boxes.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "startup/main_window/qxmain_script_object.h"
 #include "tests/scripting/rules_folder.h"
 #include "tests/support/qt_print.h"
-#include "tests/designer/recorded_boxes.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <gtest/gtest.h>
 

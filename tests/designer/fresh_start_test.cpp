@@ -10,7 +10,7 @@
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
-#include "tests/designer/recorded_boxes.h"
+#include "tests/support/recorded_boxes.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,7 @@
 #include "startup/main_window/qxmain_script_object.h"
 #include "tests/scripting/rules_folder.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <QFile>
 #include <QStringList>
@@ -34,18 +35,6 @@ public:
     int maximum() const override { return 1; }
     void setValue(int) override {}
     bool isVisible() const override { return false; }
-};
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString& title) override
-    {
-        prompts << prompt;
-        titles << title;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-    QStringList titles;
 };
 
 class SkillEngine : public ::testing::Test {

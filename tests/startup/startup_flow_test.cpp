@@ -11,6 +11,7 @@
 #include "startup/main_window/load_sequence.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -73,16 +74,6 @@ QStringList tree(const QString& folder)
     entries.sort();
     return entries;
 }
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString&) override
-    {
-        prompts << prompt;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-};
 
 void settleEvents()
 {

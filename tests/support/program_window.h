@@ -13,6 +13,7 @@
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qx_main.h"
 #include "tests/startup/install_folder.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <gtest/gtest.h>
 #include <deque>
@@ -36,16 +37,6 @@ public:
     std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
     std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
     std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
-};
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString&) override
-    {
-        prompts << prompt;
-        return msgbox::OK;
-    }
-    QStringList prompts;
 };
 
 struct ProgramWindow : ::testing::Test {

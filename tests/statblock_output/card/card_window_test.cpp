@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "platform/forms/common_dialog.h"
 #include "statblock_output/card/card_window.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,16 +36,6 @@ public:
     std::optional<PrintAnswer> printAnswer;
     std::vector<FileRequest> fileRequests;
     std::vector<PrintRequest> printRequests;
-};
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString&) override
-    {
-        prompts << prompt;
-        return msgbox::OK;
-    }
-    QStringList prompts;
 };
 
 struct CardWindow : ::testing::Test {

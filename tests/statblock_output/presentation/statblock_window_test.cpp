@@ -26,22 +26,13 @@
 #include "statblock_output/presentation/statblock_step.h"
 #include "statblock_output/presentation/statblock_window_parts.h"
 #include "tests/startup/install_folder.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordedBoxes : public msgbox::Presenter {
-public:
-    int show(const QString& prompt, int, const QString&) override
-    {
-        prompts << prompt;
-        return msgbox::OK;
-    }
-    QStringList prompts;
-};
 
 struct StatBlockTab : ::testing::Test {
     InstallFolder install;
