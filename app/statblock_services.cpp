@@ -9,6 +9,7 @@
 #include "designer/statblock_neighbours.h"
 #include "encounter/ed_object.h"
 #include "equipment/equipment_script_engine.h"
+#include "generation/companions.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 #include "startup/plugins/plugin_state.h"
@@ -32,6 +33,7 @@ void installDesignerOutputServices()
     output.DesignerRTFBlock = [] { return Designer().RTFBlock; };
     output.DesignerSaveFileName = [] { return Designer().SaveFileName; };
     output.RunSSScript = RunSSScript;
+    output.RunFamiliarScript = RunFamiliarScript;
     output.RunEventScripts = [](const QString& event) { RunEventScripts(event, QString(), QString()); };
     output.AddExpVar = npc::Add_ExpVar;
     output.Expressions = [] {

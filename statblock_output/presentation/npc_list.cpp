@@ -45,6 +45,19 @@ QString collectFamiliarBlocks()
     return blocks;
 }
 
+// Where a script placed "<FamiliarBlock>", there; else in front of the
+// information, as a generation run puts them.
+void placeFamiliarBlocks(QString& information, const QString& familiars)
+{
+    static const QString tag = QStringLiteral("<FamiliarBlock>");
+    if (familiars.isEmpty())
+        return;
+    if (information.contains(tag))
+        information.replace(tag, familiars);
+    else
+        information = familiars + QStringLiteral("<br> <br>") + vb::Trim(information);
+}
+
 void regenerate()
 {
     const StatBlockOutputNeighbours& n = statBlockOutputNeighbours();
@@ -59,9 +72,7 @@ void regenerate()
     neighbour(n.StatBlockMerge, "QXMain.StatBlockMerge")(CreatureIndex);
     neighbour(n.RunEventScripts, "QXMain.RunEventScripts")(QStringLiteral("SecondBlock"));
     n.RunEventScripts(QStringLiteral("FamiliarBlock"));
-    const QString familiars = collectFamiliarBlocks();
-    if (!familiars.isEmpty())
-        CreatureRecord(CreatureIndex)->NPCInfo.replace(QStringLiteral("<FamiliarBlock>"), familiars);
+    placeFamiliarBlocks(CreatureRecord(CreatureIndex)->NPCInfo, collectFamiliarBlocks());
     DebugLog(QStringLiteral("NPC Generation: Phase ReGen: Recreate Statblock"));
     LoadStatBlockFormat(windowControl<forms::ComboBox>("cboStatBlockFormat").Text());
     showNotice(QStringLiteral("Regeneration Complete"));
