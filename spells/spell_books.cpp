@@ -59,7 +59,8 @@ int HighestCastableLevel(int slot)
     ClassSlot& own = classSlotAt(slot);
     int result = 0;
     for (int level = 1; level <= Config.MaxSpellLevel; ++level) {
-        if (spellLevelAt(own, level).NewPerDay > -1)
+        const SpellLevelSlot& counts = spellLevelAt(own, level);
+        if (counts.PerDayTotal >= 0 && counts.PerDayTotal + counts.AbilityBonus > 0)
             result = level;
     }
     return result;
@@ -105,6 +106,9 @@ bool SpellbookLevelAllowed(int slot, int level, bool chance)
 void SizeSpellbook(int slot, int classLevel)
 {
     ClassSlot& own = classSlotAt(slot);
+    const long long intBonus = StatBonus(CurrentNPC.Stats.Int);
+    long long bookSize = 0;
+    int topLevel = 0;
     for (int level = 9; level >= 1; --level) {
         if (level >= static_cast<int>(own.SpellSlots.size()))
             continue;
@@ -122,7 +126,8 @@ void SizeSpellbook(int slot, int classLevel)
             count = 0;
         if (level == 1)
             count += 3;
-        const long long bonus = std::max<long long>(StatBonus(CurrentNPC.Stats.Int) - level, 0);
+        // The first level's three spells gain the whole Intelligence bonus.
+        const long long bonus = std::max<long long>(level == 1 ? intBonus : intBonus - level, 0);
         const auto tds = vb::parseNumber(GetTDS(QString::number(level), QStringLiteral("SB_Bonus"), QStringLiteral("0")));
         const long long extra = tds ? static_cast<long long>(*tds) : 0;
         if (extra > 0)
@@ -133,6 +138,16 @@ void SizeSpellbook(int slot, int classLevel)
             counts.NewKnown = vb::checkedInteger(count + bonus - counts.KnownTotal);
             counts.KnownTotal = vb::checkedInteger(count + bonus);
         }
+        bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
+        topLevel = std::max(topLevel, level);
+    }
+    // Never fewer than the first level's 3 + Intelligence bonus and two more a
+    // class level: what is missing goes to the highest level the book holds.
+    const long long least = 3 + std::max<long long>(intBonus, 0) + 2LL * (classLevel - 1);
+    if (topLevel > 0 && bookSize < least) {
+        SpellLevelSlot& counts = own.SpellSlots[topLevel];
+        counts.NewKnown = vb::checkedInteger(counts.NewKnown + least - bookSize);
+        counts.KnownTotal = vb::checkedInteger(counts.KnownTotal + least - bookSize);
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 void writeBookLevel(int slot, int level)
@@ -58,6 +60,15 @@ void appendFeatDetail(const QString& feat, const QString& detail)
     }
 }
 
+// True when no spell of the level's book is left unprepared: the day's
+// remaining spells can then only be repeats.
+bool everyBookSpellPrepared(const ClassSlot& own, int level)
+{
+    return std::none_of(own.Spells.begin(), own.Spells.end(), [level](const ClassSpell& spell) {
+        return spell.SpellLevel == level && !spell.SpellName.isEmpty() && spell.PreparedCount < 1;
+    });
+}
+
 void prepareLevel(int slot, int level)
 {
     ClassSlot& own = classSlotAt(slot);
@@ -83,10 +94,12 @@ void prepareLevel(int slot, int level)
             }
         }
         const QString prepared = favoured.isEmpty() ? drawn : favoured;
+        const bool onlyRepeats = everyBookSpellPrepared(own, level);
         for (ClassSpell& spell : own.Spells) {
             if (prepared.isEmpty() || spell.DisplayName != prepared)
                 continue;
-            if (spell.PreparedCount < 1 || (prepared == drawn && RepeatSpellChance(spell.PreparedCount, dailyTotal))) {
+            const bool again = prepared == drawn && (onlyRepeats || RepeatSpellChance(spell.PreparedCount, dailyTotal));
+            if (spell.PreparedCount < 1 || again) {
                 spell.PreparedCount = vb::checkedInteger(spell.PreparedCount + 1);
                 counts.NewPerDay = vb::checkedInteger(counts.NewPerDay - 1);
             }

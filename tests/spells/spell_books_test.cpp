@@ -9,18 +9,24 @@ namespace {
 
 using SpellBooks = SpellFixture;
 
-TEST_F(SpellBooks, BookGrowsByClassLevelAndIntelligence)
+TEST_F(SpellBooks, BookHoldsThreePlusIntelligenceAndTwoAClassLevel)
 {
     ClassSlot& own = caster();
     own.HighestSpellLevel = 1;
     CurrentNPC.Stats.Int = 16;
     own.SpellSlots[1].PerDayTotal = 1;
     SizeSpellbook(0, 1);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 5);
-    EXPECT_EQ(own.SpellSlots[1].NewKnown, 5);
+    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 6);
+    EXPECT_EQ(own.SpellSlots[1].NewKnown, 6);
     SizeSpellbook(0, 3);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 7);
-    EXPECT_EQ(own.SpellSlots[1].NewKnown, 2);
+    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 10);
+    EXPECT_EQ(own.SpellSlots[1].NewKnown, 4);
+    // What the first level lacks of the least book goes to the highest level.
+    own.HighestSpellLevel = 2;
+    own.SpellSlots[2].PerDayTotal = 1;
+    SizeSpellbook(0, 4);
+    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 9);
+    EXPECT_EQ(own.SpellSlots[1].KnownTotal + own.SpellSlots[2].KnownTotal, 12);
 }
 
 TEST_F(SpellBooks, RepeatChanceNeverForTheLastButOne)
@@ -68,7 +74,8 @@ TEST_F(SpellBooks, TwoMasteryFeatsAtIntelligence16MasterSix)
     for (const char* name : {"Shield", "Magic Missile", "Bless", "Hold Person", "Fireball", "Protection from Evil"})
         listSpell(own, name, 1);
     for (SpellLevelSlot& counts : own.SpellSlots)
-        counts.NewPerDay = -1;
+        counts.PerDayTotal = -1;
+    own.SpellSlots[1].PerDayTotal = 2;
     own.SpellSlots[1].NewPerDay = 2;
     own.SpellSlots[1].NewKnown = 6;
     CurrentNPC.Feats = {{"Spell Mastery", "", "", ""}, {"spell mastery", "", "", ""}};
