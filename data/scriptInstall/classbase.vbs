@@ -48,17 +48,25 @@ Function ClassSaveAt(good, level)
 End Function
 
 ' One class level's attack and save steps. Past character level 20 the class
-' tables stop and the epic bonuses take over.
+' tables stop and the epic bonuses take over. The base saves are kept apart
+' too ("BaseSave" in the store), for companions that share them.
 Sub ClassLevelNumbers(attackKind, goodSaves)
-    Dim level, word
+    Dim level, word, steps
     If NPC.WorkingNPCLevel > 20 Then
         Designer.DoEpicNumbers NPC.WorkingNPCLevel
+        If NPC.WorkingNPCLevel Mod 2 = 0 Then
+            For Each word In Array("fort", "reflex", "will")
+                Designer.Add_TDS "BaseSave", word, "1"
+            Next
+        End If
         Exit Sub
     End If
     level = NPC.WorkingClassLevel
     NPC.AddBAB ClassAttackAt(attackKind, level) - ClassAttackAt(attackKind, level - 1)
     For Each word In Array("fort", "reflex", "will")
-        NPC.AddResist word, ClassSaveAt(InStr(goodSaves, word) > 0, level) - ClassSaveAt(InStr(goodSaves, word) > 0, level - 1)
+        steps = ClassSaveAt(InStr(goodSaves, word) > 0, level) - ClassSaveAt(InStr(goodSaves, word) > 0, level - 1)
+        NPC.AddResist word, steps
+        Designer.Add_TDS "BaseSave", word, CStr(steps)
     Next
 End Sub
 

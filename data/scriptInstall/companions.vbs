@@ -47,7 +47,8 @@ End Sub
 ' --- Familiars ---
 
 ' kind | size | size modifier | speed | natural armour | Str, Dex, Con, Wis, Cha |
-' base Fort, Ref, Will | attack | damage
+' base Fort, Ref, Will | attack | damage (a familiar keeps the better of its
+' own base saves and its master's, and adds its own ability modifiers)
 Function FamiliarKinds()
     FamiliarKinds = Array( _
         "Bat|Diminutive|4|5 ft., fly 40 ft. (good)|0|1,15,10,14,4|2,2,0||", _
@@ -89,7 +90,8 @@ Function FamiliarBlock(slot)
     text = text & "AC " & (10 + sizeMod + dexMod + natural) & " (" & Signed(sizeMod) & " size, "
     text = text & Signed(dexMod) & " Dex, " & Signed(natural) & " natural); "
     If f(7) <> "" Then text = text & "Atk " & f(7) & " " & Signed(NPC.GetBAB + sizeMod + dexMod) & " melee (" & f(8) & "); "
-    text = text & "Saves <%Fort:" & saves(0) & ":%>, <%Ref:" & saves(1) & ":%>, <%Will:" & saves(2) & ":%>; "
+    text = text & "Saves " & SharedSave("Fort", CInt(saves(0)), Modifier(scores(2))) & ", "
+    text = text & SharedSave("Ref", CInt(saves(1)), dexMod) & ", " & SharedSave("Will", CInt(saves(2)), Modifier(scores(3))) & "; "
     text = text & "Str " & scores(0) & ", Dex " & scores(1) & ", Con " & scores(2) & ", Int " & (5 + (level + 1) \ 2)
     text = text & ", Wis " & scores(3) & ", Cha " & scores(4) & "; "
     text = text & "SQ " & FamiliarAbilities(level) & "."
@@ -154,7 +156,7 @@ Function CompanionText(level)
     If level >= 15 Then extras = extras & ", improved evasion"
     If f(11) <> "" Then extras = f(11) & ", " & extras
     text = "<b>" & f(0) & " animal companion</b> (<%RandomGender%>): " & f(1) & " animal; "
-    text = text & AnimalLines(f, steps * 2, steps * 2, steps, 2, "Fort:Ref", False) & "; "
+    text = text & AnimalLines(f, steps * 2, steps * 2, steps, steps, 2, "Fort:Ref", False) & "; "
     text = text & "tricks " & (1 + steps) & "; SQ " & extras & "."
     CompanionText = text
 End Function
@@ -168,7 +170,7 @@ Function MountBlock(slot)
     If level >= 8 Then tier = 2
     If level >= 11 Then tier = 3
     If level >= 15 Then tier = 4
-    If NPC.CheckNPCSize("Small") Then
+    If NPC.CheckNPCSize("Medium") = 1 Then
         f = Split("Warpony|Medium|0|2|40 ft.|2|15,13,14,11,4|hoof|1d3|2|0|", "|")
     Else
         f = Split("Heavy warhorse|Large|-1|4|50 ft.|4|18,13,17,13,6|hoof|1d6|2|0|", "|")
@@ -178,22 +180,22 @@ Function MountBlock(slot)
     If level >= 11 Then extras = extras & ", command creatures of its kind"
     If level >= 15 Then extras = extras & ", spell resistance " & (level + 5)
     text = "<b>" & f(0) & " mount</b> (<%RandomGender%>): " & f(1) & " magical beast; "
-    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 5 + tier, "Fort:Ref", True) & "; SQ " & extras & "."
+    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 0, 5 + tier, "Fort:Ref", True) & "; SQ " & extras & "."
     MountBlock = text
 End Function
 
 ' --- Shared lines of an animal's block ---
 
-' Hit dice and hit points, speed, armour class, attack, saves and abilities of
+'' Hit dice and hit points, speed, armour class, attack, saves and abilities of
 ' an animal row raised by bonus hit dice, natural armour and Str/Dex points.
 ' Saves in goodSaves (a ":" list) follow the good progression; an animal that
 ' shares its master's saves takes the master's better base saves.
-Function AnimalLines(f, bonusHD, bonusArmour, bonusScore, intelligence, goodSaves, shareSaves)
+Function AnimalLines(f, bonusHD, bonusArmour, bonusStr, bonusDex, intelligence, goodSaves, shareSaves)
     Dim scores, hd, str, dex, con, wis, sizeMod, strMod, dexMod, conMod, attackMod, bab, count, damage, text
     scores = Split(f(6), ",")
     hd = CInt(f(3)) + bonusHD
-    str = CInt(scores(0)) + bonusScore
-    dex = CInt(scores(1)) + bonusScore
+    str = CInt(scores(0)) + bonusStr
+    dex = CInt(scores(1)) + bonusDex
     con = CInt(scores(2))
     wis = CInt(scores(3))
     sizeMod = CInt(f(2))
@@ -219,8 +221,8 @@ Function AnimalLines(f, bonusHD, bonusArmour, bonusScore, intelligence, goodSave
     AnimalLines = text
 End Function
 
-' A save; shared, as the placeholder that takes the master's base save when it
-' is better (a total below zero stays a plain number).
+' A save of the animal's own hit dice and ability modifier; one that shares
+' its master's saves takes the master's base save when that is better.
 Function SaveText(name, hd, good, abilityMod, shared)
     Dim base
     If good Then
@@ -228,12 +230,28 @@ Function SaveText(name, hd, good, abilityMod, shared)
     Else
         base = hd \ 3
     End If
-    base = base + abilityMod
-    If shared And base >= 0 Then
-        SaveText = "<%" & name & ":" & base & ":%>"
+    If shared Then
+        SaveText = SharedSave(name, base, abilityMod)
     Else
-        SaveText = name & " " & Signed(base)
+        SaveText = name & " " & Signed(base + abilityMod)
     End If
+End Function
+
+' The better of a companion's own base save and its master's, plus the
+' companion's own ability modifier.
+Function SharedSave(name, base, abilityMod)
+    Dim master
+    master = MasterBaseSave(name)
+    If master > base Then base = master
+    SharedSave = name & " " & Signed(base + abilityMod)
+End Function
+
+' The master's base save of the class levels (kept by the class scripts).
+Function MasterBaseSave(name)
+    Dim word
+    word = LCase(name)
+    If word = "ref" Then word = "reflex"
+    MasterBaseSave = CInt(Designer.GetTDS("BaseSave", word, "0"))
 End Function
 
 Function AverageHP(hd, conMod)

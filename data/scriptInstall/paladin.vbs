@@ -11,6 +11,9 @@ Sub PaladinSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "paladinspells.txt"
+    ' A paladin casts at half her paladin level.
+    NPC.CasterLevelMod slot, 0.5
+    Designer.RegisterFunction "paladin.vbs", "PaladinDivineGrace", "", "End", ""
     ClassArmour 3, 1
     Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
     Designer.AddWeapons "Warhammer, Greatsword, Heavy Crossbow", "uncommon"
@@ -88,6 +91,15 @@ Function PaladinSpellsPerDay(level)
         "-1,3,3,3,3,-1,-1,-1,-1,-1")
     PaladinSpellsPerDay = rows(row - 1)
 End Function
+
+' Run at the end of generation, when the Charisma score is final: from second
+' level the paladin adds her Charisma bonus to every save.
+Sub PaladinDivineGrace()
+    Dim grace
+    If NPC.IsClass("Paladin") < 2 Then Exit Sub
+    grace = NPC.GetStatBonus("Cha")
+    If grace > 0 Then NPC.RacialResist "all", grace, "Divine Grace"
+End Sub
 
 ' Lay on hands heals level times the Charisma modifier a day (at least the level).
 Sub PaladinLayOnHands(level)

@@ -11,6 +11,8 @@ Sub RangerSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "rangerspells.txt"
+    ' A ranger casts at half his ranger level.
+    NPC.CasterLevelMod slot, 0.5
     ClassArmour 1, 1
     Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
