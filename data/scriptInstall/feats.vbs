@@ -16,11 +16,19 @@ Function HasWildShape()
 End Function
 
 ' Stunning Fist: once a day per four character levels (at least once); a
-' monk's own levels raise the uses as the monk goes up.
+' monk stuns once a day per monk level and once more per four levels of her
+' other classes. The uses are settled at the end of generation, when every
+' level is in place.
 Function StunningFistUses()
-    Dim uses
-    uses = NPC.WorkingNPCLevel \ 4
-    If uses < 1 Then uses = 1
-    If Not NPC.CheckSA("Stunning Fist") Then NPC.SetAbility "Stunning Fist", "feat", CStr(uses), "day", ""
+    If Not NPC.CheckSA("Stunning Fist") Then NPC.SetAbility "Stunning Fist", "feat", "1", "day", ""
+    Designer.RegisterFunction "feats.vbs", "StunningFistFinalUses", "", "End", ""
     StunningFistUses = 0
 End Function
+
+Sub StunningFistFinalUses()
+    Dim monk, uses
+    monk = NPC.IsClass("Monk")
+    uses = monk + (NPC.WorkingNPCLevel - monk) \ 4
+    If uses < 1 Then uses = 1
+    NPC.AddAbility "Stunning Fist", uses - NPC.AbilityPer("Stunning Fist"), "day"
+End Sub

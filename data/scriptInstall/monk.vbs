@@ -57,18 +57,21 @@ Sub MonkLevelUp()
     If level = 2 Then ClassGrantedFeat "Combat Reflexes|Deflect Arrows"
     If level = 6 Then ClassGrantedFeat "Improved Disarm|Improved Trip"
     ClassFeats 0
-    ' A monk stuns once a day per monk level.
-    If Designer.gCheckFeat("Stunning Fist") Then ClassUses "Stunning Fist", level, "day"
 End Sub
 
 Function StatPriority()
     StatPriority = Array("Wis", "Dex", "Str", "Con", "Int", "Cha")
 End Function
 
-' Unarmed strike damage of a Medium monk by level.
+' Unarmed strike damage by level, for a Small (or smaller), Medium or Large
+' (or larger) monk.
 Sub MonkUnarmedStrike(level)
     Dim steps, dice
-    steps = Array("1d6", "1d8", "1d10", "2d6", "2d8", "2d10")
+    Select Case NPC.CheckNPCSize("Medium")
+        Case 1: steps = Array("1d4", "1d6", "1d8", "1d10", "2d6", "2d8")
+        Case 2: steps = Array("1d8", "2d6", "2d8", "3d6", "3d8", "4d8")
+        Case Else: steps = Array("1d6", "1d8", "1d10", "2d6", "2d8", "2d10")
+    End Select
     dice = steps(level \ 4)
     If NPC.CheckSA("Unarmed Strike") Then
         NPC.SetAbilityExt "Unarmed Strike", "Unarmed strike deals " & dice & " damage."
