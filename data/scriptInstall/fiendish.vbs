@@ -1,8 +1,8 @@
 ' Fiendish: template script. FiendishTemplate runs after the race script.
 ' A creature touched by the lower planes: it sees in the dark, shrugs off
-' some cold and fire, and can smite good once a day.
+' some cold and fire, resists magic and can smite good once a day. What grows
+' with its hit dice is settled once its class levels are in place.
 Sub FiendishTemplate()
-    Dim hd
     NPC.TemplateName "Fiendish", "Base Creature"
     If LCase(NPC.RaceType) = "animal" Or LCase(NPC.RaceType) = "vermin" Then
         NPC.RaceType = "Magical Beast"
@@ -10,14 +10,25 @@ Sub FiendishTemplate()
     End If
     NPC.RacePlanarType = "Extraplanar"
     NPC.SetVision "darkvision", "60"
+    NPC.SetAbility "Smite Good", "template", "1", "day", ""
+    Designer.RegisterFunction "fiendish.vbs", "FiendishByHitDice", "", "PostClass", ""
+End Sub
+
+' Resistances, damage reduction, spell resistance and challenge rating by
+' the character's hit dice.
+Sub FiendishByHitDice()
+    Dim hd
     hd = NPC.CombinedLevel
     If hd < 1 Then hd = 1
     NPC.SetQuality "cold", "resistance", CStr(FiendishResistance(hd)), "", "add"
     NPC.SetQuality "fire", "resistance", CStr(FiendishResistance(hd)), "", "add"
     If hd >= 4 Then NPC.SetQuality "magic", "damage reduction", CStr(FiendishReduction(hd)), "", "add"
-    NPC.SetQuality "spell resistance", "spell resistance", CStr(hd + 5), "", "add"
-    NPC.SetAbility "Smite Good", "template", "1", "day", ""
-    If hd >= 4 Then NPC.ModCR 1
+    NPC.SetQuality "spell resistance", "spell resistance", CStr(FiendishSpellResistance(hd)), "", "add"
+    If hd >= 8 Then
+        NPC.ModCR 2
+    ElseIf hd >= 4 Then
+        NPC.ModCR 1
+    End If
 End Sub
 
 Function FiendishResistance(hd)
@@ -34,4 +45,9 @@ Function FiendishReduction(hd)
     Else
         FiendishReduction = 5
     End If
+End Function
+
+Function FiendishSpellResistance(hd)
+    FiendishSpellResistance = hd + 5
+    If FiendishSpellResistance > 25 Then FiendishSpellResistance = 25
 End Function

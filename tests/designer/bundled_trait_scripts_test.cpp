@@ -36,6 +36,7 @@ protected:
         LoadTraits(QStringLiteral("traits.txt"));
         CurrentNPC = NPCRecord{};
         npcNeighbours().SetRacialSkillPoints = [](const QString&, vb::Integer) {};
+        npcNeighbours().NameDash = [] { return false; }; // a template's name
         // A familiar's gift may add a skill to its master.
         equipmentNeighbours().AddSkill = [](const QString& skill, double, vb::Integer, vb::Integer) {
             CurrentNPC.Skills.push_back(NPCSkill{});
@@ -48,6 +49,7 @@ protected:
     void TearDown() override
     {
         npcNeighbours().SetRacialSkillPoints = nullptr;
+        npcNeighbours().NameDash = nullptr;
         equipmentNeighbours().AddSkill = nullptr;
         ruleEngineSlots().AddFeatEntry = nullptr;
         npcListKeepers() = NpcListKeepers{};
