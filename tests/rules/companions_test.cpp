@@ -52,33 +52,13 @@ TEST_F(Companions, ClassesBringTheirCompanionsAtTheirLevels)
     }
 }
 
-TEST_F(Companions, AFamiliarTakesItsMastersBetterSaves)
+// Companion saves are read in the casters test, with every caster level.
+TEST_F(Companions, ALevelTwentyMastersFamiliarResistsSpells)
 {
     generate(QStringLiteral("Human"), QStringLiteral("Wizard"), 20);
     expectCleanRun("wizard 20");
-    const auto save = [](const char* name, const SaveRecord& entry) {
-        return QString::fromLatin1(name) + QStringLiteral(" +") + QString::number(entry.Value + entry.Epic);
-    };
     const QString text = companion().FamiliarBlock;
-    EXPECT_TRUE(text.contains(save("Will", CurrentNPC.Saves.Will))) << text.toStdString();
-    EXPECT_TRUE(text.contains(save("Fort", CurrentNPC.Saves.Fort))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("spell resistance 25"))) << text.toStdString();
-}
-
-TEST_F(Companions, AMountSharesItsMastersSavesAndAnAnimalCompanionDoesNot)
-{
-    const struct {
-        const char* cls;
-        bool shares;
-    } cases[] = {{"Paladin", true}, {"Druid", false}};
-    for (const auto& c : cases) {
-        generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), 20);
-        expectCleanRun(c.cls);
-        const SaveRecord& will = CurrentNPC.Saves.Will;
-        const QString masters = QStringLiteral("Will +") + QString::number(will.Value + will.Epic);
-        EXPECT_EQ(companion().FamiliarBlock.contains(masters), c.shares)
-            << c.cls << ": " << masters.toStdString() << " in " << companion().FamiliarBlock.toStdString();
-    }
 }
 
 TEST_F(Companions, AFamiliarGivesItsMasterTheGiftOfItsKind)

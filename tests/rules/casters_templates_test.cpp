@@ -1,0 +1,383 @@
+// Spellcasters, their companions and the templates of the bundled rules,
+// generated through "Generate NPC" with several seeds and read as a game
+// master reads them against the d20 reference rules.
+#include "platform/forms/label.h"
+#include "tests/rules/caster_tables.h"
+#include "tests/rules/rules_window.h"
+#include "tests/rules/seeded_random.h"
+
+#include <QRegularExpression>
+
+void PrintTo(const CasterClass& c, std::ostream* out) { *out << c.name; }
+
+namespace {
+
+const QStringList Races = {"Human", "Elf", "Dwarf", "Halfling", "Gnome", "Half-Elf", "Half-Orc"};
+
+int score(const QString& ability)
+{
+    const AbilityScores& s = CurrentNPC.Stats;
+    const std::pair<const char*, int> scores[] = {{"Str", s.Str}, {"Dex", s.Dex}, {"Con", s.Con},
+                                                  {"Int", s.Int}, {"Wis", s.Wis}, {"Cha", s.Cha}};
+    for (const auto& [name, value] : scores) {
+        if (ability == QLatin1String(name))
+            return value;
+    }
+    return 0;
+}
+
+int modifierOf(const char* ability) { return abilityModifier(score(QString::fromLatin1(ability))); }
+
+// The number after label in text ("Fort +3" gives 3); missing gives -99.
+int numberAfter(const QString& text, const QString& label)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(" ?([+-]?\\d+)"));
+    const QRegularExpressionMatch found = pattern.match(text);
+    return found.hasMatch() ? found.captured(1).toInt() : -99;
+}
+
+// The school a spell-list abbreviation stands for.
+QString schoolName(const QString& abbreviation)
+{
+    const std::pair<const char*, const char*> schools[] = {
+        {"A", "Abjuration"},  {"C", "Conjuration"}, {"D", "Divination"}, {"EN", "Enchantment"},  {"EV", "Evocation"},
+        {"I", "Illusion"},    {"N", "Necromancy"},  {"T", "Transmutation"}, {"U", "Universal"}};
+    for (const auto& [letters, name] : schools) {
+        if (abbreviation.compare(QLatin1String(letters), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(name);
+    }
+    return abbreviation;
+}
+
+int heldFeats(const QString& name, const QString& detail = QString())
+{
+    int count = 0;
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (feat.FeatName.compare(name, Qt::CaseInsensitive) == 0
+            && (detail.isEmpty() || feat.FeatDetail.compare(detail, Qt::CaseInsensitive) == 0))
+            ++count;
+    }
+    return count;
+}
+
+struct CastersAndTemplates : BundledRulesWindow {
+    void TearDown() override
+    {
+        randomness::setSource(nullptr);
+        BundledRulesWindow::TearDown();
+    }
+
+    void generateWith(unsigned seed, const QString& race, const QString& cls, int level, const QString& templ)
+    {
+        randomness::setSource(std::make_unique<SeededRandom>(seed));
+        choose("cboTemplate", -1, templ);
+        generate(race, cls, level);
+    }
+
+    // The spell lines of the block: spell level, the per-day count of its
+    // heading (-1 without one) and the spells.
+    struct SpellLine {
+        int level;
+        int perDay;
+        QString spells;
+    };
+    std::vector<SpellLine> spellLines() const
+    {
+        static const QRegularExpression heading(QStringLiteral("^(\\d+)(?:st|nd|rd|th)?(?: \\((\\d+)/day\\))?--(.*)$"));
+        std::vector<SpellLine> lines;
+        bool inSpells = false;
+        for (const QString& row : block().split(u'\n')) {
+            if (row.startsWith(QLatin1String("Spells:"))) {
+                inSpells = true;
+                continue;
+            }
+            const QRegularExpressionMatch found = heading.match(row.trimmed());
+            if (!inSpells || !found.hasMatch())
+                inSpells = false;
+            if (inSpells)
+                lines.push_back({found.captured(1).toInt(), found.captured(2).isEmpty() ? -1 : found.captured(2).toInt(),
+                                 found.captured(3)});
+        }
+        return lines;
+    }
+
+    // What the key ability's final score and the class tables give each spell
+    // level, against the spells the character holds and shows.
+    void checkSpells(const CasterClass& c, int level, const std::string& who) const
+    {
+        SCOPED_TRACE(who);
+        const ClassSlot& own = CurrentNPC.ClassSlots[0];
+        const int key = score(QString::fromLatin1(c.key));
+        const std::vector<SpellLine> lines = spellLines();
+        int highest = -1;
+        int bookAboveZero = 0;
+        for (int spellLevel = 0; spellLevel <= 9; ++spellLevel) {
+            const int table = tableEntry(c.perDay, level, spellLevel);
+            const bool castable = table >= 0 && key >= 10 + spellLevel;
+            const int perDay = castable ? table + bonusSpells(key, spellLevel) : 0;
+            const int known = c.kind == CastingKind::Spontaneous && castable ? tableEntry(c.known, level, spellLevel) : 0;
+            if (perDay > 0 || known > 0)
+                highest = spellLevel;
+            int chosen = 0, domain = 0, prepared = 0, book = 0;
+            for (const ClassSpell& spell : own.Spells) {
+                if (spell.SpellName.isEmpty() || spell.SpellLevel != spellLevel)
+                    continue;
+                chosen += spell.DomainCount == 0 && spell.TimesTaken > 0;
+                domain += spell.DomainCount > 0;
+                prepared += spell.PreparedCount;
+                book += spell.InSpellBook == 1;
+            }
+            const std::string at = "spell level " + std::to_string(spellLevel);
+            switch (c.kind) {
+            case CastingKind::Spontaneous: {
+                EXPECT_EQ(chosen, known) << at << " spells known";
+                const auto shown = std::find_if(lines.begin(), lines.end(),
+                                                [&](const SpellLine& line) { return line.level == spellLevel; });
+                if (chosen > 0 && shown != lines.end())
+                    EXPECT_EQ(shown->perDay, perDay) << at << " per day";
+                break;
+            }
+            case CastingKind::Divine:
+                EXPECT_EQ(chosen, perDay) << at << " spells prepared";
+                if (c.domains)
+                    EXPECT_EQ(domain, castable && spellLevel > 0 ? 1 : 0) << at << " domain spells";
+                break;
+            case CastingKind::Spellbook:
+                EXPECT_EQ(prepared, perDay) << at << " spells prepared";
+                if (spellLevel > 0 && perDay == 0)
+                    EXPECT_EQ(book, 0) << at << ": spellbook spells the wizard cannot cast";
+                if (spellLevel > 0)
+                    bookAboveZero += book;
+                break;
+            }
+            checkSaveDCs(lines, spellLevel, abilityModifier(key), at);
+        }
+        if (c.kind == CastingKind::Spellbook)
+            checkSpellbook(own, level, bookAboveZero);
+        const QString spells = line(QStringLiteral("Spells:"));
+        if (highest < 0) {
+            EXPECT_TRUE(lines.empty()) << block().toStdString();
+            return;
+        }
+        ASSERT_FALSE(lines.empty()) << block().toStdString();
+        EXPECT_EQ(lines.front().level, highest) << "highest spell level shown";
+        const int casterLevel = c.halfCasterLevel ? level / 2 : level;
+        EXPECT_TRUE(spells.contains(QStringLiteral("(CL %1,").arg(casterLevel))) << spells.toStdString();
+    }
+
+    // Every save DC shown: 10 + spell level + key ability modifier, one more
+    // for each Spell Focus and Greater Spell Focus in the spell's school.
+    void checkSaveDCs(const std::vector<SpellLine>& lines, int spellLevel, int keyModifier, const std::string& at) const
+    {
+        static const QRegularExpression dc(QStringLiteral("\\(DC (\\d+)"));
+        for (const SpellLine& shown : lines) {
+            if (shown.level != spellLevel)
+                continue;
+            for (const QString& entry : shown.spells.split(QStringLiteral(", "))) {
+                const QRegularExpressionMatch found = dc.match(entry);
+                if (!found.hasMatch())
+                    continue;
+                QString school;
+                int matched = 0;
+                for (const ClassSpell& spell : CurrentNPC.ClassSlots[0].Spells) {
+                    if (spell.DisplayName.size() > matched && entry.startsWith(spell.DisplayName.toLower())) {
+                        matched = static_cast<int>(spell.DisplayName.size());
+                        school = schoolName(spell.Descriptor);
+                    }
+                }
+                const int focus = school.isEmpty() ? 0 : heldFeats(QStringLiteral("Spell Focus"), school)
+                                                              + heldFeats(QStringLiteral("Greater Spell Focus"), school);
+                EXPECT_EQ(found.captured(1).toInt(), 10 + spellLevel + keyModifier + focus)
+                    << at << ": " << entry.toStdString() << " (" << school.toStdString() << ")";
+            }
+        }
+    }
+
+    // All cantrips; three first-level spells and one a point of Intelligence
+    // bonus at first level, two more spells each level after.
+    void checkSpellbook(const ClassSlot& own, int level, int bookAboveZero) const
+    {
+        QStringList cantrips;
+        for (const SpellListEntry& entry : own.ClassSpellList) {
+            if (entry.SpellLevel == 0 && !cantrips.contains(entry.SpellName, Qt::CaseInsensitive))
+                cantrips << entry.SpellName;
+        }
+        int bookCantrips = 0;
+        for (const ClassSpell& spell : own.Spells)
+            bookCantrips += spell.SpellLevel == 0 && spell.InSpellBook == 1;
+        EXPECT_EQ(bookCantrips, cantrips.size()) << "cantrips in the spellbook";
+        // Intelligence at first level: at most one raise every fourth level and
+        // a headband of intellect came later.
+        const int headband = std::max(0, numberAfter(line(QStringLiteral("Possessions:")), QStringLiteral("headband of intellect")));
+        const int firstInt = score(QStringLiteral("Int")) - level / 4 - headband;
+        EXPECT_GE(bookAboveZero, 3 + std::max(0, abilityModifier(firstInt)) + 2 * (level - 1)) << "spellbook size";
+        if (level == 1)
+            EXPECT_EQ(bookAboveZero, 3 + std::max(0, modifierOf("Int"))) << "first-level spellbook";
+    }
+
+    // A familiar, animal companion or mount: its saves by its own base saves,
+    // or its master's where it shares them and they are better, and its own
+    // ability modifiers.
+    void checkCompanion(const CasterClass& c, int level, const QString& race, const std::string& who) const
+    {
+        SCOPED_TRACE(who);
+        const QString text = CurrentNPC.ClassSlots[0].Familiar.FamiliarBlock;
+        const QString cls = QString::fromLatin1(c.name);
+        const bool familiar = cls == u"Wizard" || cls == u"Sorcerer";
+        const bool companion = cls == u"Druid" || (cls == u"Ranger" && level >= 4);
+        const bool mount = cls == u"Paladin" && level >= 5;
+        if (!familiar && !companion && !mount) {
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+            return;
+        }
+        ASSERT_FALSE(text.isEmpty());
+        const QString goods = QString::fromLatin1(c.goodSaves);
+        const int master[] = {baseSave(goods.contains(u"fort"), level), baseSave(goods.contains(u"ref"), level),
+                              baseSave(goods.contains(u"will"), level)};
+        const int hd = numberAfter(text, QStringLiteral("HD"));
+        const int own[] = {familiar ? 2 : baseSave(true, hd), familiar ? 2 : baseSave(true, hd),
+                           familiar ? 0 : baseSave(false, hd)};
+        const bool shared = familiar || mount;
+        const char* saves[] = {"Fort", "Ref", "Will"};
+        const char* abilities[] = {"Con", "Dex", "Wis"};
+        for (int i = 0; i < 3; ++i) {
+            const int base = shared ? std::max(own[i], master[i]) : own[i];
+            const int modifier = abilityModifier(numberAfter(text, QString::fromLatin1(abilities[i])));
+            EXPECT_EQ(numberAfter(text, QString::fromLatin1(saves[i])), base + modifier)
+                << saves[i] << " in " << text.toStdString();
+        }
+        if (mount) {
+            const bool small = race == u"Halfling" || race == u"Gnome";
+            EXPECT_TRUE(text.contains(small ? QStringLiteral("Warpony") : QStringLiteral("Heavy warhorse")))
+                << race.toStdString() << ": " << text.toStdString();
+        }
+    }
+
+    // Base save, ability modifier, resistance item, racial luck and the save
+    // feats, and from second level the Charisma bonus (divine grace).
+    void checkPaladinSaves(int level, const QString& race, const std::string& who) const
+    {
+        SCOPED_TRACE(who);
+        const QString saves = line(QStringLiteral("Saves:"));
+        const int grace = level >= 2 ? std::max(0, modifierOf("Cha")) : 0;
+        const int item = std::max(0, numberAfter(line(QStringLiteral("Possessions:")), QStringLiteral("of resistance")));
+        const int luck = race == u"Halfling" ? 1 : 0;
+        const struct {
+            const char* save;
+            bool good;
+            const char* ability;
+            const char* feat;
+        } rows[] = {{"Fort", true, "Con", "Great Fortitude"},
+                    {"Ref", false, "Dex", "Lightning Reflexes"},
+                    {"Will", false, "Wis", "Iron Will"}};
+        for (const auto& row : rows) {
+            const int expected = baseSave(row.good, level) + modifierOf(row.ability) + grace + item + luck
+                                 + 2 * heldFeats(QString::fromLatin1(row.feat));
+            EXPECT_EQ(numberAfter(saves, QString::fromLatin1(row.save)), expected) << saves.toStdString();
+        }
+    }
+};
+
+struct EveryCasterLevel : CastersAndTemplates, ::testing::WithParamInterface<CasterClass> {};
+
+TEST_P(EveryCasterLevel, FollowsTheReferenceRules)
+{
+    const CasterClass& c = GetParam();
+    const int classIndex = static_cast<int>(std::find_if(std::begin(CoreCasters), std::end(CoreCasters),
+                                                         [&c](const CasterClass& core) { return core.name == c.name; })
+                                            - std::begin(CoreCasters));
+    for (int seed = 1; seed <= 2; ++seed) {
+        for (int level = 1; level <= 20; ++level) {
+            const QString race = Races[(level + classIndex + seed) % Races.size()];
+            const std::string who = race.toStdString() + " " + c.name + " " + std::to_string(level) + ", seed "
+                                    + std::to_string(seed);
+            generateWith(seed * 1000 + level * 20 + classIndex, race, QString::fromLatin1(c.name), level,
+                         QStringLiteral("None"));
+            expectCleanRun(who);
+            checkSpells(c, level, who);
+            checkCompanion(c, level, race, who);
+            if (QLatin1String(c.name) == u"Paladin")
+                checkPaladinSaves(level, race, who);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreCasters, EveryCasterLevel, ::testing::ValuesIn(CoreCasters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
+{
+    const struct {
+        const char* templ;
+        const char* race;
+        const char* cls;
+        int level;
+    } cases[] = {
+        {"Fiendish", "Human", "Fighter", 2},      {"Fiendish", "Dwarf", "Rogue", 6},
+        {"Fiendish", "Half-Orc", "Barbarian", 9}, {"Fiendish", "Elf", "Wizard", 13},
+        {"Celestial", "Halfling", "Rogue", 1},    {"Celestial", "Human", "Paladin", 5},
+        {"Celestial", "Gnome", "Cleric", 10},     {"Celestial", "Elf", "Ranger", 20},
+        {"Shadow-touched", "Human", "Rogue", 3},  {"Shadow-touched", "Elf", "Sorcerer", 8},
+        {"Shadow-touched", "Halfling", "Ranger", 12}, {"Titanborn", "Human", "Fighter", 4},
+        {"Titanborn", "Half-Orc", "Barbarian", 10}, {"Titanborn", "Dwarf", "Cleric", 15},
+    };
+    unsigned seed = 500;
+    for (const auto& c : cases) {
+        const std::string who = std::string(c.templ) + " " + c.race + " " + c.cls + " " + std::to_string(c.level);
+        SCOPED_TRACE(who);
+        const QString templ = QString::fromLatin1(c.templ);
+        generateWith(++seed, QString::fromLatin1(c.race), QString::fromLatin1(c.cls), c.level, templ);
+        expectCleanRun(who);
+        const QString name = block().trimmed().section(u'\n', 0, 0);
+        EXPECT_TRUE(name.contains(templ)) << name.toStdString();
+        for (const CasterClass& caster : CoreCasters) {
+            if (QLatin1String(caster.name) == QLatin1String(c.cls)) {
+                checkSpells(caster, c.level, who);
+                checkCompanion(caster, c.level, QString::fromLatin1(c.race), who);
+            }
+        }
+        const int hd = c.level; // the bundled races have no racial hit dice
+        const bool planar = templ == u"Fiendish" || templ == u"Celestial";
+        int adjustment = templ == u"Titanborn" ? 1 : 0;
+        if (planar)
+            adjustment = hd >= 8 ? 2 : hd >= 4 ? 1 : 0;
+        EXPECT_EQ(numberAfter(line(QStringLiteral("Challenge Rating:")), QStringLiteral("Challenge Rating:")),
+                  c.level + adjustment);
+        const QString qualities = line(QStringLiteral("Special Qualities:"));
+        if (!planar) {
+            EXPECT_FALSE(qualities.contains(QLatin1String("spell resistance"))) << qualities.toStdString();
+            continue;
+        }
+        const bool good = templ == u"Celestial";
+        EXPECT_TRUE(line(QStringLiteral("Senses:")).contains(QLatin1String("darkvision 60 ft.")));
+        EXPECT_TRUE(line(QStringLiteral("Special Attacks:")).contains(good ? QLatin1String("smite evil 1/day")
+                                                                          : QLatin1String("smite good 1/day")));
+        EXPECT_EQ(numberAfter(qualities, QStringLiteral("spell resistance")), std::min(hd + 5, 25)) << qualities.toStdString();
+        const int resistance = hd >= 8 ? 10 : 5;
+        const QStringList energies = good ? QStringList{"acid", "cold", "electricity"} : QStringList{"cold", "fire"};
+        for (const QString& energy : energies)
+            EXPECT_EQ(numberAfter(qualities, energy), resistance) << qualities.toStdString();
+        const int reduction = hd >= 12 ? 10 : hd >= 4 ? 5 : 0;
+        const QRegularExpression magic(QStringLiteral("damage reduction ([^,]* )?(\\d+)/magic"));
+        const QRegularExpressionMatch shown = magic.match(qualities);
+        EXPECT_EQ(shown.hasMatch() ? shown.captured(2).toInt() : 0, reduction) << qualities.toStdString();
+    }
+}
+
+TEST_F(CastersAndTemplates, AWizardWithAFamiliarIsRegeneratedFromTheEditorMenu)
+{
+    generateWith(77, QStringLiteral("Human"), QStringLiteral("Wizard"), 5, QStringLiteral("None"));
+    expectCleanRun("wizard 5");
+    const QString name = block().trimmed().section(u'\n', 0, 0);
+    const QString spells = block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Spellbook:"), 0, 0);
+    ASSERT_TRUE(line(QStringLiteral("Notes:")).contains(QLatin1String(" familiar"))) << block().toStdString();
+
+    menu("mnuGenerateStatblock")->trigger();
+    EXPECT_EQ(control<forms::Label>("QualityLabel").Caption(), QStringLiteral("Regeneration Complete"));
+    expectCleanRun("wizard 5 regenerated");
+    EXPECT_EQ(block().trimmed().section(u'\n', 0, 0), name);
+    EXPECT_EQ(block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Spellbook:"), 0, 0), spells);
+    EXPECT_EQ(line(QStringLiteral("Notes:")).count(QLatin1String(" familiar")), 1) << block().toStdString();
+}
+
+} // namespace
