@@ -102,12 +102,36 @@ Sub ClassDamageReduction(amount)
     NPC.SetQuality "-", "damage reduction", CStr(amount), "", "add"
 End Sub
 
-' Uses a day of turn or rebuke undead: 3 plus the Charisma modifier.
+' Uses a day of turning or rebuking: 3 plus the Charisma modifier (at least
+' one); Extra Turning adds its own. The uses follow Charisma as it rises: the
+' base last given is kept in the store ("Turning"), and the End event settles
+' every turning of the character with the final Charisma.
 Sub ClassTurnUndead(name)
-    Dim uses
-    uses = 3 + NPC.GetStatBonus("Cha")
-    If uses < 1 Then uses = 1
-    ClassUses name, uses, "day"
+    Dim base, kept, names
+    base = 3 + NPC.GetStatBonus("Cha")
+    If base < 1 Then base = 1
+    kept = Designer.GetTDS("Turning", name, "")
+    If kept = "" Then
+        If Not NPC.CheckSA(name) Then NPC.SetAbility name, "class", CStr(base), "day", ""
+        Designer.AddTDS "Turning", name, CStr(base)
+        names = Designer.GetTDS("Turning", "Names", "")
+        If names = "" Then
+            Designer.AddTDS "Turning", "Names", ":" & name & ":"
+        Else
+            Designer.AlterTDS "Turning", "Names", names & name & ":"
+        End If
+    ElseIf CInt(kept) <> base Then
+        NPC.AddAbility name, base - CInt(kept), "day"
+        Designer.AlterTDS "Turning", name, CStr(base)
+    End If
+    Designer.RegisterFunction "classbase.vbs", "ClassFinalTurning", "", "End", ""
+End Sub
+
+Sub ClassFinalTurning()
+    Dim name
+    For Each name In Split(Designer.GetTDS("Turning", "Names", ""), ":")
+        If name <> "" Then ClassTurnUndead name
+    Next
 End Sub
 
 ' True at level first and every stepSize levels after it.

@@ -133,20 +133,20 @@ Sub DomainAttack(name, uses, description)
 End Sub
 
 ' Turning or rebuking creatures of an element (or plants) as undead are
-' turned: 3 plus the Charisma modifier times a day.
+' turned: 3 plus the Charisma modifier times a day, settled with the final
+' Charisma as the class turnings are (classbase.vbs).
 Sub DomainTurning(slot, name)
-    Dim uses
+    Dim uses, names
+    If Designer.GetTDS("Turning", name, "") <> "" Then Exit Sub
     uses = 3 + NPC.GetStatBonus("Cha")
     If uses < 1 Then uses = 1
     If Not NPC.CheckSA(name) Then NPC.SetAbility name, "domain", CStr(uses), "day", ""
-End Sub
-
-' The deity's favoured weapon: proficiency and Weapon Focus. Without a deity
-' the cleric's own heavy mace stands in.
-Sub DomainWeaponFocus()
-    Dim weapon
-    weapon = Trim(NPC.DeityWeapon)
-    If weapon = "" Then weapon = "Heavy Mace"
-    Designer.AddWeapons weapon, "common"
-    Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
+    Designer.AddTDS "Turning", name, CStr(uses)
+    names = Designer.GetTDS("Turning", "Names", "")
+    If names = "" Then
+        Designer.AddTDS "Turning", "Names", ":" & name & ":"
+    Else
+        Designer.AlterTDS "Turning", "Names", names & name & ":"
+    End If
+    Designer.RegisterFunction "classbase.vbs", "ClassFinalTurning", "", "End", ""
 End Sub

@@ -13,7 +13,7 @@ Sub PaladinSetup(slot, level)
     Designer.ClassSpellList slot, "paladinspells.txt"
     ' A paladin casts at half her paladin level.
     NPC.CasterLevelMod slot, 0.5
-    Designer.RegisterFunction "paladin.vbs", "PaladinDivineGrace", "", "End", ""
+    Designer.RegisterFunction "paladin.vbs", "PaladinCharismaGifts", "", "End", ""
     ClassArmour 3, 1
     Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
     Designer.AddWeapons "Warhammer, Greatsword, Heavy Crossbow", "uncommon"
@@ -29,7 +29,6 @@ Sub PaladinLevelUp()
     End If
     If level = 1 Or level Mod 5 = 0 Then ClassUses "Smite Evil", 1 + level \ 5, "day"
     If level = 2 Then ClassQuality "divine grace", 0
-    If level >= 2 Then PaladinLayOnHands level
     If level = 3 Then
         ClassQuality "aura of courage", 0
         ClassQuality "divine health", 0
@@ -93,19 +92,14 @@ Function PaladinSpellsPerDay(level)
 End Function
 
 ' Run at the end of generation, when the Charisma score is final: from second
-' level the paladin adds her Charisma bonus to every save.
-Sub PaladinDivineGrace()
-    Dim grace
-    If NPC.IsClass("Paladin") < 2 Then Exit Sub
-    grace = NPC.GetStatBonus("Cha")
-    If grace > 0 Then NPC.RacialResist "all", grace, "Divine Grace"
-End Sub
-
-' Lay on hands heals level times the Charisma modifier a day (at least the level).
-Sub PaladinLayOnHands(level)
-    Dim points
-    points = level * NPC.GetStatBonus("Cha")
-    If points < level Then points = level
-    ClassQuality "lay on hands", 0
-    NPC.SetQualityExt "lay on hands", "(" & points & " hp/day)"
+' level the paladin adds her Charisma bonus to every save (divine grace), and
+' with a bonus of +1 or more lays on hands for her level times that bonus.
+Sub PaladinCharismaGifts()
+    Dim level, bonus
+    level = NPC.IsClass("Paladin")
+    bonus = NPC.GetStatBonus("Cha")
+    If level < 2 Or bonus < 1 Then Exit Sub
+    NPC.RacialResist "all", bonus, "Divine Grace"
+    NPC.SetQuality "lay on hands", "", "0", "", "add"
+    NPC.SetQualityExt "lay on hands", "(" & level * bonus & " hp/day)"
 End Sub

@@ -253,6 +253,36 @@ struct CastersAndTemplates : BundledRulesWindow {
         }
     }
 
+    // What Charisma gives clerics and paladins, by its final score: 3 + the
+    // modifier turnings a day (at least one) and four for each Extra Turning;
+    // a paladin's lay on hands of her level times a bonus of +1 or more.
+    void checkCharismaFeatures(const CasterClass& c, int level, const std::string& who) const
+    {
+        SCOPED_TRACE(who);
+        const QString cls = QString::fromLatin1(c.name);
+        const QString attacks = line(QStringLiteral("Special Attacks:")).toLower();
+        const int charisma = modifierOf("Cha");
+        if (cls == u"Cleric" || (cls == u"Paladin" && level >= 4)) {
+            // Undead, and the elements or plants of a domain.
+            const int uses = std::max(1, 3 + charisma) + 4 * heldFeats(QStringLiteral("Extra Turning"));
+            static const QRegularExpression turning(QStringLiteral("(turn|rebuke) [a-z/ ]+ (\\d+)/day"));
+            int turnings = 0;
+            for (const QRegularExpressionMatch& found : turning.globalMatch(attacks)) {
+                EXPECT_EQ(found.captured(2).toInt(), uses) << attacks.toStdString();
+                ++turnings;
+            }
+            EXPECT_GE(turnings, 1) << attacks.toStdString();
+        }
+        if (cls != u"Paladin")
+            return;
+        const QString qualities = line(QStringLiteral("Special Qualities:"));
+        if (level >= 2 && charisma > 0)
+            EXPECT_TRUE(qualities.contains(QStringLiteral("lay on hands (%1 hp/day)").arg(level * charisma)))
+                << qualities.toStdString();
+        else
+            EXPECT_FALSE(qualities.contains(QLatin1String("lay on hands"))) << qualities.toStdString();
+    }
+
     // Base save, ability modifier, resistance item, racial luck and the save
     // feats, and from second level the Charisma bonus (divine grace).
     void checkPaladinSaves(int level, const QString& race, const std::string& who) const
@@ -296,6 +326,7 @@ TEST_P(EveryCasterLevel, FollowsTheReferenceRules)
             expectCleanRun(who);
             checkSpells(c, level, who);
             checkCompanion(c, level, race, who);
+            checkCharismaFeatures(c, level, who);
             if (QLatin1String(c.name) == u"Paladin")
                 checkPaladinSaves(level, race, who);
         }
