@@ -70,11 +70,14 @@ Function FamiliarRow(kind)
     Next
 End Function
 
-' The familiar of the class in slot, as strong as its master's level in that class.
+' The familiar of the class in slot: its gifts grow with its master's level in
+' that class, its hit dice are its master's character level.
 Function FamiliarBlock(slot)
-    Dim level, kind, row, f, scores, saves, sizeMod, dexMod, natural, text
+    Dim level, hd, kind, row, f, scores, saves, sizeMod, dexMod, natural, text
     level = NPC.IsClass(NPC.GetClassName(slot))
     If level < 1 Then level = 1
+    hd = NPC.CombinedLevel
+    If hd < level Then hd = level
     kind = NPC.GetFamiliar(NPC.GetClassName(slot))
     row = FamiliarRow(kind)
     If row = "" Then row = FamiliarKinds()(0)
@@ -86,7 +89,7 @@ Function FamiliarBlock(slot)
     natural = CInt(f(4)) + (level + 1) \ 2
 
     text = "<b>" & f(0) & " familiar</b> (<%RandomGender%>): " & f(1) & " magical beast (augmented animal); "
-    text = text & "HD " & level & "; hp " & FamiliarHitPoints() & "; Spd " & f(3) & "; "
+    text = text & "HD " & hd & "; hp " & FamiliarHitPoints() & "; Spd " & f(3) & "; "
     text = text & "AC " & (10 + sizeMod + dexMod + natural) & " (" & Signed(sizeMod) & " size, "
     text = text & Signed(dexMod) & " Dex, " & Signed(natural) & " natural); "
     If f(7) <> "" Then text = text & "Atk " & f(7) & " " & Signed(NPC.GetBAB + sizeMod + dexMod) & " melee (" & f(8) & "); "

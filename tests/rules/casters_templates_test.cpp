@@ -235,6 +235,8 @@ struct CastersAndTemplates : BundledRulesWindow {
         const int master[] = {baseSave(goods.contains(u"fort"), level), baseSave(goods.contains(u"ref"), level),
                               baseSave(goods.contains(u"will"), level)};
         const int hd = numberAfter(text, QStringLiteral("HD"));
+        if (familiar)
+            EXPECT_EQ(hd, level) << "a familiar's hit dice are its master's level: " << text.toStdString();
         const int own[] = {familiar ? 2 : baseSave(true, hd), familiar ? 2 : baseSave(true, hd),
                            familiar ? 0 : baseSave(false, hd)};
         const bool shared = familiar || mount;
