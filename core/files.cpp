@@ -35,18 +35,25 @@ QString ReadWholeFile(const QString& path)
     }
     if (info.isDir())
         throw vb::VbError(75);
-    const std::optional<QString> text = textfile::read(path);
-    if (!text)
-        throw openError(path);
+    QString why;
+    const std::optional<QString> text = textfile::read(path, &why);
+    if (!text) {
+        const vb::VbError error = openError(path);
+        throw vb::VbError(error.number(), QStringLiteral("%1: '%2' %3").arg(error.description(), path, why));
+    }
     return *text;
 }
 
 vb::Integer SaveTextFile(const QString& path, const QString& text)
 {
-    if (textfile::write(path, text + QStringLiteral("\r\n")))
+    QString why;
+    if (textfile::write(path, text + QStringLiteral("\r\n"), &why))
         return vb::True;
     const vb::VbError error = openError(path);
-    msgbox::show(error.description(), msgbox::Exclamation,
+    const bool inFolder = error.number() == 75;
+    msgbox::show(inFolder ? QStringLiteral("%1: '%2' (%3); the file is left as it was").arg(error.description(), path, why)
+                          : error.description(),
+                 msgbox::Exclamation,
         QString::number(error.number()) + QStringLiteral(" - ") + ErrorSource);
     return vb::False;
 }

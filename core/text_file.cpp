@@ -4,6 +4,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace textfile {
 
 namespace {
@@ -68,17 +73,36 @@ QString decode(const QByteArray& bytes)
     return decodeCp1252(bytes);
 }
 
-std::optional<QString> read(const QString& path)
+std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const auto refuse = [why](const QString& reason) -> std::optional<QString> {
+        if (why)
+            *why = reason;
         return std::nullopt;
-    return decode(file.readAll());
+    };
+    // Opened without waiting, so a FIFO named like the file cannot stall the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(errno == ENOENT ? QStringLiteral("does not exist") : QStringLiteral("cannot be opened"));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(QStringLiteral("cannot be opened"));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return refuse(QStringLiteral("is not a regular file"));
+    if (info.st_size > maxBytes)
+        return refuse(QStringLiteral("is larger than %1 MB").arg(maxBytes / (1024 * 1024)));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    return decode(bytes);
 }
 
-std::optional<QStringList> readLines(const QString& path)
+std::optional<QStringList> readLines(const QString& path, QString* why)
 {
-    auto text = read(path);
+    auto text = read(path, why);
     if (!text)
         return std::nullopt;
     QString t = *text;
@@ -100,27 +124,31 @@ QString toCrlf(const QString& text)
     return t;
 }
 
-bool write(const QString& path, const QString& text)
+bool replace(const QString& path, const QByteArray& bytes, QString* why)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toCrlf(text).toUtf8());
-    return file.commit();
+    // The buffer is flushed and checked here: commit alone does not report a
+    // write that fails while it closes the temporary file.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return true;
+    if (why)
+        *why = file.errorString();
+    return false;
 }
 
-bool writeCp1252(const QString& path, const QString& text)
+bool write(const QString& path, const QString& text, QString* why)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encodeCp1252(toCrlf(text)));
-    return file.commit();
+    return replace(path, toCrlf(text).toUtf8(), why);
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+bool writeCp1252(const QString& path, const QString& text, QString* why)
 {
-    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
+    return replace(path, encodeCp1252(toCrlf(text)), why);
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* why)
+{
+    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why);
 }
 
 bool append(const QString& path, const QString& text)

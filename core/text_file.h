@@ -2,26 +2,38 @@
 // Whole-file text I/O. A file with a UTF-8 or UTF-16 byte-order mark is read in
 // that encoding; otherwise UTF-8 when the bytes are valid UTF-8, else
 // Windows-1252. Files written are UTF-8 with CRLF line ends. Reading never
-// creates a file.
+// creates a file and opens only regular files (a FIFO or device is refused,
+// never waited on). A written file replaces the old one only once its
+// temporary copy is written whole: a failed write keeps the old file.
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace textfile {
 
-// The whole file as text, or nothing when it cannot be read.
-std::optional<QString> read(const QString& path);
+// Rule, script and setting files larger than this are refused rather than read whole.
+constexpr qint64 MaxReadBytes = 4 * 1024 * 1024;
+
+// The whole file as text, or nothing when it cannot be read; why, when given,
+// then says what is wrong ("is not a regular file", "is larger than 4 MB", ...).
+std::optional<QString> read(const QString& path, QString* why = nullptr, qint64 maxBytes = MaxReadBytes);
 // The file's lines (CRLF, LF or CR end a line); no trailing empty line for a final line end.
-std::optional<QStringList> readLines(const QString& path);
+std::optional<QStringList> readLines(const QString& path, QString* why = nullptr);
 // Decodes bytes by their byte-order mark, else as UTF-8 when valid, else as Windows-1252.
 QString decode(const QByteArray& bytes);
 
-// Writes text (line ends turned into CRLF) as UTF-8; false when it cannot be written.
-bool write(const QString& path, const QString& text);
-bool writeLines(const QString& path, const QStringList& lines);
-// Writes text (line ends turned into CRLF) as Windows-1252, characters it
-// cannot hold as "?"; a replaced file changes only when the write succeeds.
-bool writeCp1252(const QString& path, const QString& text);
+// Replaces the file with bytes through a temporary file that is written,
+// flushed and checked before it takes the old file's place. False when that
+// fails (a full disk, a folder in the way); the old file is then untouched and
+// why, when given, holds the system's reason.
+bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// Writes text (line ends turned into CRLF) as UTF-8 through replace.
+bool write(const QString& path, const QString& text, QString* why = nullptr);
+bool writeLines(const QString& path, const QStringList& lines, QString* why = nullptr);
+// Writes text (line ends turned into CRLF) as Windows-1252 through replace,
+// characters it cannot hold as "?".
+bool writeCp1252(const QString& path, const QString& text, QString* why = nullptr);
 QByteArray encodeCp1252(const QString& text);
 // Appends text (line ends turned into CRLF).
 bool append(const QString& path, const QString& text);

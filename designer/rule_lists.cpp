@@ -18,9 +18,10 @@ const QString Loading = QStringLiteral("Loading: ");
 void readEntries(std::vector<StringPair>& table, const QString& path, const QString& shownName)
 {
     DebugLogAlways(Loading + path);
-    const auto lines = textfile::readLines(path);
+    QString why;
+    const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        LogLoadFailure(shownName, QStringLiteral("the file cannot be read"));
+        LogLoadFailure(shownName, QStringLiteral("the file ") + why);
         return;
     }
     for (const QString& line : *lines) {

@@ -7,7 +7,10 @@
 #include "platform/vb/vb_error.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_lists.h"
+#include "startup/rule_tables/load_failure.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -116,16 +119,29 @@ QStringList traitFields(const QString& line)
     return fields;
 }
 
+// A missing file is noted while debugging; one that cannot be read (a FIFO,
+// a file past the size limit) and lines holding bytes that are not text are
+// load errors naming the file and line.
 void readTraitsFile(const QString& path)
 {
-    const auto lines = textfile::readLines(path);
+    const QString fileName = QFileInfo(path).fileName();
+    QString why;
+    const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        DebugLog(QStringLiteral("Traits file not found: ") + path);
+        if (QFileInfo::exists(path))
+            LogLoadFailure(fileName, QStringLiteral("the file ") + why);
+        else
+            DebugLog(QStringLiteral("Traits file not found: ") + path);
         return;
     }
-    for (const QString& line : *lines) {
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
         if (vb::Trim(line).isEmpty())
             continue;
+        if (HoldsControlCharacters(line)) {
+            LogLoadFailure(fileName, QStringLiteral("line %1 holds characters that are not text and was not read").arg(i + 1));
+            continue;
+        }
         const QStringList fields = traitFields(line);
         listByKind(fields);
         storeRecord(fields);
@@ -160,14 +176,17 @@ void startLists()
 // Flags every record named, trimmed and in any case, by some record's RPA tag.
 void flagRPATargets()
 {
+    QSet<QString> targets;
     for (const TraitRecord& named : Traits) {
         const QString target = vb::lowerTrim(TagValue(named.Background, QStringLiteral("RPA")));
-        if (target.isEmpty())
-            continue;
-        for (TraitRecord& trait : Traits) {
-            if (vb::lowerTrim(trait.Name) == target)
-                trait.RPAFlag = QStringLiteral("y");
-        }
+        if (!target.isEmpty())
+            targets.insert(target);
+    }
+    if (targets.isEmpty())
+        return;
+    for (TraitRecord& trait : Traits) {
+        if (targets.contains(vb::lowerTrim(trait.Name)))
+            trait.RPAFlag = QStringLiteral("y");
     }
 }
 

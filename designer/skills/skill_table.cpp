@@ -14,9 +14,10 @@ namespace {
 void readSkillFile(const QString& path, const QString& shownName)
 {
     DebugLogAlways(QStringLiteral("Loading: ") + path);
-    const auto text = textfile::read(path);
+    QString why;
+    const auto text = textfile::read(path, &why);
     if (!text) {
-        LogLoadFailure(shownName, QStringLiteral("the file cannot be read"));
+        LogLoadFailure(shownName, QStringLiteral("the file ") + why);
         return;
     }
     FieldReader reader(*text);

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QSaveFile>
 #include <QFrame>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -332,10 +333,11 @@ void RichTextBox::LoadFile(const QString& path)
 
 void RichTextBox::SaveFile(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw vb::VbError(75, QStringLiteral("Cannot write %1").arg(path));
-    file.write(TextRTF().toLatin1());
+    // Through a temporary file, flushed and checked before it replaces the old one.
+    const QByteArray bytes = TextRTF().toLatin1();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw vb::VbError(75, QStringLiteral("Cannot write %1 (%2); the file is left as it was").arg(path, file.errorString()));
 }
 
 } // namespace forms

@@ -5,7 +5,6 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 StringPair WindowSize;
@@ -16,10 +15,12 @@ const QString HeightKey = QStringLiteral("SCREENH:");
 
 QString filePath() { return paths::inInstall(QStringLiteral("DesignerOptions.cfg")); }
 
+// Replaces the file whole; a failed write leaves the old one.
 void writeFile(const QString& width, const QString& height)
 {
-    if (!textfile::writeLines(filePath(), {WidthKey + width, HeightKey + height}))
-        throw vb::VbError(75, QStringLiteral("Path/File access error: ") + filePath());
+    QString why;
+    if (!textfile::writeLines(filePath(), {WidthKey + width, HeightKey + height}, &why))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(filePath(), why));
 }
 
 int pixels(const QString& text, int fallback)
@@ -79,11 +80,7 @@ bool DefaultWindowSize()
     return filled;
 }
 
-void SaveWindowSize()
-{
-    QFile::remove(filePath());
-    writeFile(WindowSize.Text1, WindowSize.Text2);
-}
+void SaveWindowSize() { writeFile(WindowSize.Text1, WindowSize.Text2); }
 
 int windowWidthPixels() { return pixels(WindowSize.Text1, DefaultWindowWidth); }
 int windowHeightPixels() { return pixels(WindowSize.Text2, DefaultWindowHeight); }

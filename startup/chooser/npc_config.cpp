@@ -120,6 +120,7 @@ void UpdateConfig()
     const QStringList lines = {rulesFolderLine, Config.WeaponLineTemplate, Config.WeaponLineTemplateAlt,
                                Config.AttackSeparator, NPCConfig.Reserved5, NPCConfig.Reserved6,
                                Config.DesignerOptionsString};
-    if (!textfile::writeLines(NPCConfigPath(), lines))
-        throw vb::VbError(75, QStringLiteral("Path/File access error: ") + NPCConfigPath());
+    QString why;
+    if (!textfile::writeLines(NPCConfigPath(), lines, &why))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(NPCConfigPath(), why));
 }

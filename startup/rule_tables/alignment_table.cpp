@@ -3,9 +3,10 @@
 #include "startup/rule_tables/append_record.h"
 #include "startup/rule_tables/load_failure.h"
 #include "startup/rule_tables/rule_file.h"
-#include "core/files.h"
 #include "core/paths.h"
 #include "platform/vb/vb_error.h"
+
+#include <QFileInfo>
 
 std::vector<PairEntry> AlignmentTable(1);
 
@@ -13,7 +14,7 @@ ChoiceList LoadAlignmentTable()
 {
     const QString fileName = QStringLiteral("alignment.txt");
     AlignmentTable.assign(1, PairEntry {});
-    if (!FileExists(paths::ruleFile(fileName)))
+    if (!QFileInfo::exists(paths::ruleFile(fileName)))
         return ChoiceList { {}, false };
 
     try {

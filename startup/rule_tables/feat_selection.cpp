@@ -1,11 +1,11 @@
 #include "startup/rule_tables/feat_selection.h"
 
 #include "startup/rule_tables/load_failure.h"
-#include "core/files.h"
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "platform/vb/vb_rules.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 std::vector<FSAEntry> LoadedFSA(1);
@@ -16,11 +16,12 @@ void LoadFSA()
     const QString fileName = QStringLiteral("FeatSelection.txt");
     LoadedFSA.assign(1, FSAEntry {});
     const QString path = paths::ruleFile(fileName);
-    if (!FileExists(path))
+    if (!QFileInfo::exists(path))
         return;
-    const auto lines = textfile::readLines(path);
+    QString why;
+    const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        LogLoadFailure(fileName, QStringLiteral("the file cannot be read"));
+        LogLoadFailure(fileName, QStringLiteral("the file ") + why);
         return;
     }
     std::size_t index = 0;

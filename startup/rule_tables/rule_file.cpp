@@ -4,10 +4,16 @@
 #include "core/text_file.h"
 #include "platform/vb/vb_error.h"
 
+#include <QFileInfo>
+
 QString ReadRuleFile(const QString& fileName)
 {
-    const auto text = textfile::read(paths::ruleFile(fileName));
-    if (!text)
+    const QString path = paths::ruleFile(fileName);
+    QString why;
+    const auto text = textfile::read(path, &why);
+    if (text)
+        return *text;
+    if (!QFileInfo::exists(path))
         throw vb::VbError(53, QStringLiteral("File not found: %1").arg(fileName));
-    return *text;
+    throw vb::VbError(75, QStringLiteral("the file %1").arg(why));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// The text of a rule file (install folder + rules folder + name);
-// raises VbError 53 "File not found" when it cannot be read.
+// The text of a rule file (install folder + rules folder + name); raises
+// VbError 53 "File not found" when it is missing, VbError 75 saying why when
+// it cannot be read (a FIFO or other special file, a file past the size limit).
 QString ReadRuleFile(const QString& fileName);

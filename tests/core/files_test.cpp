@@ -3,12 +3,14 @@
 #include "core/message_box.h"
 #include "core/shared_state.h"
 #include "platform/vb/vb_error.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,9 +53,12 @@ TEST(ReadWholeFile, ReadsTextAndNeverCreates)
 TEST(ReadWholeFile, MissingFolderOrUnreadablePathRaises)
 {
     QTemporaryDir dir;
+    const QString fifo = dir.path() + "/statblock.vbs";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const std::pair<QString, int> cases[] = {
         {dir.path() + "/nofolder/x.vbs", 76},
         {dir.path(), 75}, // a folder
+        {fifo, 75},       // never waited on
     };
     for (const auto& [path, number] : cases) {
         try {
@@ -64,6 +69,11 @@ TEST(ReadWholeFile, MissingFolderOrUnreadablePathRaises)
         }
     }
     EXPECT_FALSE(QDir(dir.path() + "/nofolder").exists());
+    try {
+        ReadWholeFile(fifo);
+    } catch (const vb::VbError& e) {
+        EXPECT_TRUE(e.description().contains("statblock.vbs' is not a regular file")) << e.description().toStdString();
+    }
 }
 
 TEST(SaveTextFile, WritesTextWithLineEndOrReportsInABox)
@@ -84,6 +94,19 @@ TEST(SaveTextFile, WritesTextWithLineEndOrReportsInABox)
     EXPECT_EQ(presenter.prompts, QStringList{"Path not found"});
     EXPECT_EQ(presenter.buttons, msgbox::Exclamation);
     EXPECT_EQ(presenter.title, "76 - Quorvane");
+
+    // A disk that fills up keeps the old text and says so.
+    presenter.prompts.clear();
+    {
+        FullDisk full;
+        EXPECT_EQ(SaveTextFile(path, "a text longer than the disk holds"), vb::False);
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "text\r\n");
+    ASSERT_EQ(presenter.prompts.size(), 1);
+    EXPECT_TRUE(presenter.prompts[0].endsWith("the file is left as it was")) << presenter.prompts[0].toStdString();
+    EXPECT_EQ(presenter.title, "75 - Quorvane");
     msgbox::setPresenter(nullptr);
 }
 

@@ -3,11 +3,13 @@
 #include "core/random_source.h"
 #include "core/text_file.h"
 #include "platform/vb/vb_error.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes = "x")
@@ -91,6 +93,52 @@ TEST(TextFile, DecodingLineEndsAndNoCreation)
     QFile f(dir.path() + "/out.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a\r\nb\r\nc"));
+}
+
+TEST(TextFile, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/traits.txt";
+    writeFile(path, "Human,Race,human.vbs\r\n");
+    QString why;
+    {
+        FullDisk full;
+        EXPECT_FALSE(textfile::write(path, "Human,Race,human.vbs\nElf,Race,elf.vbs\n", &why));
+        EXPECT_FALSE(textfile::writeCp1252(path, "Dwarf,Race,dwarf.vbs\n"));
+    }
+    EXPECT_FALSE(why.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Human,Race,human.vbs\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"traits.txt"}); // no temporary left
+}
+
+TEST(TextFile, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.path() + "/feats.txt";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QFile big(dir.path() + "/big.txt");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(textfile::MaxReadBytes + 1));
+    big.close();
+    const struct {
+        QString path;
+        const char* why;
+    } cases[] = {
+        {fifo, "is not a regular file"}, // opened without waiting for a writer
+        {dir.path(), "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {big.fileName(), "is larger than 4 MB"},
+        {dir.path() + "/missing.txt", "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString why;
+        EXPECT_FALSE(textfile::read(c.path, &why).has_value());
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_TRUE(textfile::read(big.fileName(), nullptr, textfile::MaxReadBytes + 1).has_value());
 }
 
 TEST(TextFile, ByteOrderMarksPickTheEncoding)

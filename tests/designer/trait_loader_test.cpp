@@ -5,8 +5,12 @@
 #include "tests/scripting/host_calls.h"
 #include "tests/scripting/rules_folder.h"
 
+#include "core/debug_log.h"
+#include "core/text_file.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,6 +159,24 @@ TEST_F(TraitLoader, MissingOrRefusedFilesLoadNothingAndTheRestGoesOn)
     LoadTraitsFile(QStringLiteral("nothing_here.txt"));
     EXPECT_EQ(names(), QStringList({"Elf", "Wizard"}));
     EXPECT_FALSE(QFile::exists(rules.path() + QStringLiteral("/rules/nothing_here.txt")));
+}
+
+TEST_F(TraitLoader, UnreadableFilesAndLinesAreLoadErrorsNamingThem)
+{
+    write("traits.txt", QByteArray("Human,Race,human.vbs\r\nEl\0f,Race,elf.vbs\r\n\r\nOrc,Race,orc.vbs\r\n", 61));
+    const QString folder = rules.path() + QStringLiteral("/rules/");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "fifo_traits.txt").constData(), 0644), 0);
+    QFile big(folder + "big_traits.txt");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(textfile::MaxReadBytes + 1));
+    big.close();
+
+    LoadTraits(QStringLiteral("traits.txt"));
+
+    EXPECT_EQ(names(), QStringList({"Human", "Orc"}));
+    EXPECT_EQ(textfile::readLines(DebugLogPath()).value_or(QStringList()),
+              QStringList({"Loading: Error in traits.txt: line 2 holds characters that are not text and was not read",
+                           "Loading: Error in big_traits.txt: the file is larger than 4 MB",
+                           "Loading: Error in fifo_traits.txt: the file is not a regular file"}));
 }
 
 TEST_F(TraitLoader, LoadTraitsFileAppendsAndLoadTraitsReplaces)

@@ -6,6 +6,7 @@
 #include "startup/rule_tables/deities.h"
 #include "startup/rule_tables/feat_selection.h"
 #include "startup/rule_tables/feat_table.h"
+#include "startup/rule_tables/rule_file.h"
 #include "startup/rule_tables/spell_chains.h"
 #include "startup/rule_tables/synergy_table.h"
 #include "startup/rule_tables/weapon_damage.h"
@@ -13,6 +14,7 @@
 #include <QRandomGenerator>
 #include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 struct Reader {
@@ -110,6 +112,47 @@ TEST_F(BrokenRuleFiles, RandomBytesAreReportedNamingTheFile)
         const QStringList lines = load(r.file, bytes);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Loading: Error in %1: ").arg(r.file))) << lines.first().toStdString();
+    }
+}
+
+TEST_F(BrokenRuleFiles, SpecialAndOversizedFilesAreReportedNotOpened)
+{
+    const QString rules = dir.path() + QStringLiteral("/rules/");
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* problem;
+    } kinds[] = {
+        {"FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
+         "the file is not a regular file"},
+        {"oversized",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(textfile::MaxReadBytes + 1));
+         },
+         "the file is larger than 4 MB"},
+    };
+    for (const auto& kind : kinds) {
+        for (const Reader& r : Readers) {
+            SCOPED_TRACE(std::string(kind.what) + " " + r.file);
+            kind.make(rules + r.file);
+            if (QLatin1String(r.file) == QLatin1String("weapondamage.txt")) {
+                // Read by a generation run, whose error report names the problem.
+                try {
+                    ReadRuleFile(QString::fromLatin1(r.file));
+                    ADD_FAILURE() << "read";
+                } catch (const vb::VbError& e) {
+                    EXPECT_EQ(e.description(), QString::fromLatin1(kind.problem));
+                }
+                QFile::remove(rules + r.file);
+                continue;
+            }
+            QFile::remove(DebugLogPath());
+            r.load();
+            QFile::remove(rules + r.file);
+            EXPECT_TRUE(debugLog().contains(QStringLiteral("Loading: Error in %1: %2").arg(r.file, kind.problem)))
+                << debugLog().toStdString();
+        }
     }
 }
 
