@@ -57,14 +57,15 @@ void copyIfMissing(const QString& source, const QString& target)
 void appendTraitRecord(const QString& traitsPath, const QString& record)
 {
     QString text;
+    QString why;
     if (QFileInfo::exists(traitsPath)) {
-        const auto current = textfile::read(traitsPath);
+        const auto current = textfile::read(traitsPath, &why);
         if (!current)
-            fail(75, QStringLiteral("Cannot read the trait catalogue"), traitsPath);
+            fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), traitsPath);
         text = *current;
     }
-    if (!textfile::write(traitsPath, text + QStringLiteral("\r\n") + record + QStringLiteral("\r\n")))
-        fail(75, QStringLiteral("Cannot write the trait catalogue"), traitsPath);
+    if (!textfile::write(traitsPath, text + QStringLiteral("\r\n") + record + QStringLiteral("\r\n"), &why))
+        fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), traitsPath);
 }
 
 // A package is done once its name carries ".Installed".
@@ -95,6 +96,60 @@ QString allowedScript(const QString& scriptName, const QString& rulesFolder, QSt
     return reason.isEmpty() ? script : QString();
 }
 
+// A name of the work folder as the user sees it ("scripts/orc.vbs").
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QDir(paths::installFolder()).relativeFilePath(path));
+}
+
+// A free name beside file for the copy an update replaces.
+QString backupName(const QString& file)
+{
+    QString backup = file + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = file + QStringLiteral(".bak") + QString::number(n);
+    return backup;
+}
+
+// What a package writes: its script, new or in place of an existing one
+// (kept as backup), and for a new script a line of the trait catalogue.
+struct PackageWrites {
+    QString script;
+    QString traits;
+    QString backup; // empty for a new script
+};
+
+QString question(const QString& name, const PackageWrites& writes)
+{
+    const QString what = writes.backup.isEmpty()
+        ? QStringLiteral("It adds:\n  %1\n  a line in %2").arg(shown(writes.script), shown(writes.traits))
+        : QStringLiteral("It replaces:\n  %1 (the old file is kept as %2)").arg(shown(writes.script), shown(writes.backup));
+    return QStringLiteral("Would you like to install this script: ") + name + QStringLiteral("\n\n") + what;
+}
+
+void install(const QString& package, const QStringList& lines, const PackageWrites& writes)
+{
+    const QString packageName = QFileInfo(package).fileName();
+    QString why;
+    if (!writes.backup.isEmpty() && !QFile::copy(writes.script, writes.backup))
+        fail(75, QStringLiteral("Cannot keep a copy of the script the update replaces"), writes.script);
+    if (!textfile::writeLines(writes.script, lines.mid(2), &why)) {
+        if (writes.backup.isEmpty())
+            fail(75, QStringLiteral("Cannot write the script (%1)").arg(why), writes.script);
+        QFile::remove(writes.backup);
+        fail(75, QStringLiteral("Cannot write the script (%1); the old file is kept").arg(why), writes.script);
+    }
+    if (writes.backup.isEmpty()) {
+        appendTraitRecord(writes.traits, lines.at(0));
+        DebugLogAlways(QStringLiteral("Loading: Update %1 added %2 and its line in %3")
+                           .arg(packageName, shown(writes.script), shown(writes.traits)));
+    } else {
+        DebugLogAlways(QStringLiteral("Loading: Update %1 replaced %2; the old file is kept as %3")
+                           .arg(packageName, shown(writes.script), shown(writes.backup)));
+    }
+    markInstalled(package);
+}
+
 // Line 1: the package's trait record (name, kind, script file, ...);
 // line 2: ignored; line 3 on: the script's text. A refused package is
 // reported and stays pending.
@@ -105,8 +160,7 @@ void offerPackage(const QString& package, const QString& rulesFolder)
         fail(53, QStringLiteral("Cannot read the update package"), package);
     if (lines->size() < 2)
         fail(62, QStringLiteral("The update package has fewer than two lines"), package);
-    const QString record = lines->at(0);
-    const QStringList fields = record.split(u',');
+    const QStringList fields = lines->at(0).split(u',');
     if (fields.size() < 3)
         fail(9, QStringLiteral("The update package's first line has fewer than three fields"), package);
     const QString scriptName = vb::Trim(fields[2]);
@@ -121,33 +175,32 @@ void offerPackage(const QString& package, const QString& rulesFolder)
         return;
     }
 
-    const int answer = msgbox::show(QStringLiteral("Would you like to install this script: ") + fields[0],
-                                    msgbox::YesNo | msgbox::Question, kInstallerTitle);
-    if (answer != msgbox::Yes)
-        return;
-
-    const bool isNew = !QFileInfo(script).isFile();
-    if (!textfile::writeLines(script, lines->mid(2)))
-        fail(75, QStringLiteral("Cannot write the script"), script);
-    if (isNew)
-        appendTraitRecord(paths::resolve(rulesFolder, kTraitsFile), record);
-    markInstalled(package);
+    const PackageWrites writes{script, paths::resolve(rulesFolder, kTraitsFile),
+                               QFileInfo(script).isFile() ? backupName(script) : QString()};
+    if (msgbox::show(question(fields[0], writes), msgbox::YesNo | msgbox::Question, kInstallerTitle) == msgbox::Yes)
+        install(package, *lines, writes);
 }
 
-// Rewrites "traits.txt" without its blank and space-only lines.
+// Rewrites "traits.txt" without its blank and space-only lines; a file that
+// has none is left alone.
 void compactTraits(const QString& rulesFolder)
 {
     const QString path = paths::resolve(rulesFolder, kTraitsFile);
-    const auto lines = textfile::readLines(path);
-    if (!lines)
+    QString why;
+    const auto lines = textfile::readLines(path, &why);
+    if (!lines && !QFileInfo::exists(path))
         fail(53, QStringLiteral("File not found"), path);
+    if (!lines)
+        fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), path);
     QStringList kept;
     for (const QString& line : *lines) {
         if (!vb::Trim(line).isEmpty())
             kept << line;
     }
-    if (!textfile::writeLines(path, kept))
-        fail(75, QStringLiteral("Cannot write the trait catalogue"), path);
+    if (kept.size() == lines->size())
+        return;
+    if (!textfile::writeLines(path, kept, &why))
+        fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), path);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "core/paths.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/script_install.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +87,13 @@ protected:
 
 const QStringList kBundled = {"Traits.txt", "feats.txt", "races.vbs", "skills.txt", "statblock.vbs"};
 
+// The question for a package that adds a new script to "scripts".
+QString addsPrompt(const QString& name, const QString& script)
+{
+    return "Would you like to install this script: " + name + "\n\nIt adds:\n  scripts/" + script
+         + "\n  a line in scripts/traits.txt";
+}
+
 } // namespace
 
 TEST(DirectoryExistsTest, FoldersAndFilesCount)
@@ -157,20 +166,21 @@ TEST_F(ScriptInstall, NewScriptIsRegisteredWrittenAndMarkedInstalled)
     UpdateScripts();
 
     ASSERT_EQ(presenter.asked.size(), 1);
-    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script:  Dwarf ");
+    EXPECT_EQ(presenter.asked[0].prompt, addsPrompt(" Dwarf ", "dwarf.vbs"));
     EXPECT_EQ(presenter.asked[0].title, "Script Installer");
     EXPECT_EQ(presenter.asked[0].buttons, msgbox::YesNo | msgbox::Question);
     EXPECT_EQ(bytes("scripts/traits.txt"),
               "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n Dwarf , Race , dwarf.vbs ,[Size]Medium[/Size]\r\n");
     EXPECT_EQ(bytes("scripts/dwarf.vbs"), "Sub A\r\nEnd Sub\r\n");
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"dwarf.Update.Installed"}));
+    EXPECT_EQ(bytes("Debug.log"), "Loading: Update dwarf.Update added scripts/dwarf.vbs and its line in scripts/traits.txt\r\n");
 
     // Done packages are never looked at again.
     UpdateScripts();
     EXPECT_EQ(presenter.asked.size(), 1);
 }
 
-TEST_F(ScriptInstall, KnownScriptIsReplacedWithoutANewRecord)
+TEST_F(ScriptInstall, ReplacedScriptIsNamedInTheQuestionAndKeptAsABackup)
 {
     put("scripts/traits.txt", "Elf,Race,Races\\elf.vbs\r\n");
     put("scripts/races/elf.vbs", "old");
@@ -178,10 +188,24 @@ TEST_F(ScriptInstall, KnownScriptIsReplacedWithoutANewRecord)
 
     UpdateScripts();
 
+    ASSERT_EQ(presenter.asked.size(), 1);
+    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script: Elf\n\nIt replaces:\n"
+                                         "  scripts/races/elf.vbs (the old file is kept as scripts/races/elf.vbs.bak)");
     EXPECT_EQ(bytes("scripts/traits.txt"), "Elf,Race,Races\\elf.vbs\r\n");
-    EXPECT_EQ(filesIn("scripts/races"), QStringList({"elf.vbs"}));
+    EXPECT_EQ(filesIn("scripts/races"), QStringList({"elf.vbs", "elf.vbs.bak"}));
     EXPECT_EQ(bytes("scripts/races/elf.vbs"), "new\r\n");
+    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
     EXPECT_TRUE(exists("scriptUpdate/elf.Update.Installed"));
+    EXPECT_EQ(bytes("Debug.log"), "Loading: Update elf.Update replaced scripts/races/elf.vbs; "
+                                  "the old file is kept as scripts/races/elf.vbs.bak\r\n");
+
+    // A later update keeps the earlier backup too.
+    put("scriptUpdate/elf2.Update", "Elf,Race,races\\elf.vbs\r\n\r\nnewer\r\n");
+    UpdateScripts();
+    EXPECT_TRUE(presenter.asked[1].prompt.endsWith("(the old file is kept as scripts/races/elf.vbs.bak2)"));
+    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
+    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak2"), "new\r\n");
+    EXPECT_EQ(bytes("scripts/races/elf.vbs"), "newer\r\n");
 }
 
 TEST_F(ScriptInstall, TwoLinePackageInstallsAnEmptyScript)
@@ -203,7 +227,7 @@ TEST_F(ScriptInstall, AnsweredNoLeavesThePackageToBeAskedAgain)
     UpdateScripts();
     UpdateScripts();
 
-    EXPECT_EQ(presenter.prompts(), QStringList(2, "Would you like to install this script: Orc"));
+    EXPECT_EQ(presenter.prompts(), QStringList(2, addsPrompt("Orc", "orc.vbs")));
     EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
     EXPECT_FALSE(exists("scripts/orc.vbs"));
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"orc.Update"}));
@@ -220,9 +244,8 @@ TEST_F(ScriptInstall, EveryPackageIsAskedInListingOrderWhateverTheAnswers)
 
     UpdateScripts();
 
-    EXPECT_EQ(presenter.prompts(), QStringList({"Would you like to install this script: A",
-                                                "Would you like to install this script: B",
-                                                "Would you like to install this script: C"}));
+    EXPECT_EQ(presenter.prompts(), QStringList({addsPrompt("A", "a.vbs"), addsPrompt("B", "b.vbs"),
+                                                addsPrompt("C", "c.vbs")}));
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"a.Update.Installed", "b.UPDATE", "c.Update.Installed", "readme.txt"}));
     EXPECT_EQ(bytes("scripts/traits.txt"), "A,Race,a.vbs\r\nC,Race,c.vbs\r\n");
 }
@@ -291,7 +314,7 @@ TEST_F(ScriptInstall, PackageThatMayNotWriteItsScriptIsRefusedAndStaysPending)
         EXPECT_EQ(presenter.asked[0].title, "Script Installer");
         EXPECT_TRUE(presenter.asked[0].prompt.contains("a.Update")) << presenter.asked[0].prompt.toStdString();
         EXPECT_TRUE(presenter.asked[0].prompt.contains(c.reason)) << presenter.asked[0].prompt.toStdString();
-        EXPECT_EQ(presenter.asked[1].prompt, "Would you like to install this script: Good");
+        EXPECT_EQ(presenter.asked[1].prompt, addsPrompt("Good", "good.vbs"));
         EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nGood,Race,good.vbs\r\n");
         EXPECT_EQ(bytes("scripts/Traits.vbs"), "include");
         EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"a.Update", "b.Update.Installed"}));
@@ -320,6 +343,61 @@ TEST_F(ScriptInstall, TraitsCatalogueLosesBlankLinesAtEveryStart)
     UpdateScripts();
     EXPECT_EQ(bytes("scripts/Traits.txt"), "Human,Race,human.vbs\r\n  Elf , Race ,elf.vbs  \r\nDwarf,Race,dwarf.vbs\r\n");
     EXPECT_EQ(filesIn("scripts"), QStringList({"Traits.txt"}));
+}
+
+TEST_F(ScriptInstall, TraitsCatalogueWithoutBlankLinesIsLeftAlone)
+{
+    put("scripts/traits.txt", "Human,Race,human.vbs\nElf,Race,elf.vbs");
+    UpdateScripts();
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\nElf,Race,elf.vbs");
+}
+
+TEST_F(ScriptInstall, FullDiskKeepsTheTraitsCatalogueAndSaysSo)
+{
+    const QByteArray catalogue = "Human,Race,human.vbs\r\n\r\nElf,Race,elf.vbs\r\n";
+    put("scripts/traits.txt", catalogue);
+    try {
+        FullDisk full;
+        UpdateScripts();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_TRUE(e.description().startsWith("Cannot write the trait catalogue (")) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains("the old file is kept")) << e.description().toStdString();
+    }
+    EXPECT_EQ(bytes("scripts/traits.txt"), catalogue);
+    EXPECT_EQ(filesIn("scripts"), QStringList{"traits.txt"});
+
+    // Space freed: the next start compacts it.
+    UpdateScripts();
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n");
+}
+
+TEST_F(ScriptInstall, FullDiskKeepsAReplacedScriptAndThePackagePending)
+{
+    put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
+    put("scripts/elf.vbs", "old");
+    put("scriptUpdate/elf.Update", "Elf,Race,elf.vbs\r\n\r\nSub ElfSetup()\r\nEnd Sub\r\n");
+    {
+        FullDisk full(4);
+        EXPECT_THROW(UpdateScripts(), vb::VbError);
+    }
+    EXPECT_EQ(bytes("scripts/elf.vbs"), "old");
+    EXPECT_EQ(filesIn("scripts"), QStringList({"elf.vbs", "traits.txt"}));
+    EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"elf.Update"});
+}
+
+TEST_F(ScriptInstall, SpecialFileNamedTraitsIsReportedNotWaitedOn)
+{
+    QDir().mkpath(install + "/scripts");
+    ASSERT_EQ(mkfifo(QFile::encodeName(install + "/scripts/traits.txt").constData(), 0644), 0);
+    try {
+        UpdateScripts();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_TRUE(e.description().contains("is not a regular file")) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains("traits.txt")) << e.description().toStdString();
+    }
 }
 
 TEST_F(ScriptInstall, CatalogueWithAByteOrderMarkIsRewrittenAsReadableText)
