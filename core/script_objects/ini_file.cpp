@@ -2,6 +2,7 @@
 
 #include "core/text_file.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace ini {
@@ -73,9 +74,16 @@ QString readValue(const QString& path, const QString& section, const QString& ke
     return QString();
 }
 
-bool writeValue(const QString& path, const QString& section, const QString& key, const QString& value)
+bool writeValue(const QString& path, const QString& section, const QString& key, const QString& value, QString* why)
 {
-    QStringList lines = textfile::readLines(path).value_or(QStringList());
+    QString readFailure;
+    const auto current = textfile::readLines(path, &readFailure);
+    if (!current && QFileInfo::exists(path)) {
+        if (why)
+            *why = QStringLiteral("the file ") + readFailure;
+        return false;
+    }
+    QStringList lines = current.value_or(QStringList());
     const QString entry = key.trimmed() + u'=' + value;
     qsizetype header = findSection(lines, section);
     if (header < 0) {
@@ -97,7 +105,7 @@ bool writeValue(const QString& path, const QString& section, const QString& key,
             --insertAt;
         lines.insert(insertAt, entry);
     }
-    return textfile::writeLines(path, lines);
+    return textfile::writeLines(path, lines, why);
 }
 
 } // namespace ini

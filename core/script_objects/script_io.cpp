@@ -2,12 +2,12 @@
 
 #include "core/debug_log.h"
 #include "core/script_objects/ini_file.h"
+#include "core/script_objects/script_write_area.h"
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -56,6 +56,13 @@ std::optional<QString> scriptFile(const QString& name)
     }
 }
 
+bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
+
+void noteFailedWrite(const QString& path, const QString& why)
+{
+    AppendDebugWindow(QStringLiteral("IO: cannot write '%1' (%2); the old file is kept").arg(path, why));
+}
+
 } // namespace
 
 IO::IO() : HostObject(ioClass()) {}
@@ -68,8 +75,13 @@ QString IO::ReadFromINI(const QString& section, const QString& key, const QStrin
 
 void IO::WriteToINI(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    if (const auto path = scriptFile(file))
-        ini::writeValue(*path, section, key.toUpper(), value);
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+        throw vb::VbError(5, QStringLiteral("Invalid procedure call or argument: WriteToINI takes no line break "
+                                            "in a section, key or value"));
+    const QString path = scriptwrites::target(file);
+    QString why;
+    if (!ini::writeValue(path, section, key.toUpper(), value, &why))
+        noteFailedWrite(path, why);
 }
 
 QString IO::OpenText(const QString& path)
@@ -80,12 +92,8 @@ QString IO::OpenText(const QString& path)
 
 void IO::SaveText(const QString& text, const QString& path)
 {
-    const auto file = scriptFile(path);
-    if (!file)
-        return;
-    QSaveFile out(*file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write((text + QStringLiteral("\r\n")).toUtf8());
-        out.commit();
-    }
+    const QString file = scriptwrites::target(path);
+    QString why;
+    if (!textfile::replace(file, (text + QStringLiteral("\r\n")).toUtf8(), &why))
+        noteFailedWrite(file, why);
 }

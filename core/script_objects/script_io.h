@@ -1,9 +1,10 @@
 #pragma once
-// "IO": settings files and whole text files for the stat-block scripts. Every
-// failure is swallowed: reads give empty text, writes do nothing. A file name
-// is taken below the install folder (backslashes allowed, letter case matched
-// on disk); a name that leaves it ("..", or an absolute path elsewhere) counts
-// as a failure and is noted in the debug window.
+// "IO": settings files and whole text files for the stat-block scripts. A file
+// name is taken below the work folder (backslashes allowed, letter case matched
+// on disk). Reads swallow every failure and give empty text; a name that leaves
+// the folder is noted in the debug window. Writes go only where scripts may
+// write (script_write_area.h): any other name is a script error. A write that
+// fails there (a full disk) keeps the old file and is noted in the debug window.
 #include "platform/vbscript/host_class.h"
 
 class IO : public vbs::HostObject {
@@ -14,7 +15,8 @@ public:
     static constexpr int MaxIniValue = 749;
 
     QString ReadFromINI(const QString& section, const QString& key, const QString& file);
-    // Writes the key in upper case.
+    // Writes the key in upper case. A line break in the section, key or value
+    // is a script error (error 5): it would start a new line of the file.
     void WriteToINI(const QString& section, const QString& key, const QString& value, const QString& file);
     QString OpenText(const QString& path);
     // Writes the text and a carriage return and line feed, nothing else changed.

@@ -6,6 +6,7 @@
 #include "tests/support/qt_print.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,20 +39,30 @@ TEST(ScriptHelpers, TheStatBlockEngineGetsTheUtilityObjects)
 {
     QTemporaryDir dir;
     paths::setInstallFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("statblocks"));
     vbs::Engine engine;
     engine.reset();
     AddScriptHelperObjects(engine, vb::make<MainWindowStandIn>());
     engine.addCode(QStringLiteral(
         "Function Line(t, n)\n  Line = Strings.LineFromString(t, n)\nEnd Function\n"
         "Function SaveAndOpen(t)\n"
-        "  IO.SaveText t, Utility.AppPath & \"/note.txt\"\n"
-        "  SaveAndOpen = IO.OpenText(\"\\NOTE.TXT\")\n"
+        "  IO.SaveText t, Utility.AppPath & \"/statblocks/note.txt\"\n"
+        "  SaveAndOpen = IO.OpenText(\"\\STATBLOCKS\\NOTE.TXT\")\n"
+        "End Function\n"
+        "Function Refused()\n"
+        "  On Error Resume Next\n"
+        "  IO.SaveText \"#!/bin/sh\", Utility.AppPath & \"/quorvane\"\n"
+        "  Refused = Err.Number & \" \" & Err.Description\n"
         "End Function\n"));
 
     EXPECT_EQ(runWith(engine, QStringLiteral("Line"), {QStringLiteral("a\r\nb"), vb::Long(2)}).toString(),
         QStringLiteral("b"));
     EXPECT_EQ(runWith(engine, QStringLiteral("SaveAndOpen"), {QStringLiteral("text")}).toString(),
         QStringLiteral("text\r\n"));
+    // A write where scripts may not write is a script error, not silence.
+    const QString refused = runWith(engine, QStringLiteral("Refused"), {}).toString();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("70 Permission denied"))) << refused.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.path() + "/quorvane"));
     EXPECT_EQ(engine.eval(QStringLiteral("API.FindWindow(\"QXMain\", \"\")")).toLong(), 0);
     EXPECT_EQ(engine.eval(QStringLiteral("QXMain.Caption")).toString(), QStringLiteral("Quorvane"));
     EXPECT_EQ(engine.eval(QStringLiteral("Monster")).asObject(), &Monster());

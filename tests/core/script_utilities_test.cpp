@@ -1,3 +1,4 @@
+#include "core/config_record.h"
 #include "core/paths.h"
 #include "core/script_objects/script_api.h"
 #include "core/script_objects/script_io.h"
@@ -8,8 +9,11 @@
 #include "platform/vb/vb_error.h"
 #include "tests/support/qt_print.h"
 
+#include "core/text_file.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,18 +25,32 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Scripts' files live below a fresh install folder.
+void put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Scripts' files live below a fresh work folder whose rules folder is "scripts".
 class ScriptIO : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         paths::setInstallFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Settings"));
+        Config.RulesFolder = QStringLiteral("\\scripts\\");
+        for (const char* folder : {"Settings", "statblocks", "templates", "scripts"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(folder));
     }
-    void TearDown() override { paths::setInstallFolder(QString()); }
+    void TearDown() override
+    {
+        paths::setInstallFolder(QString());
+        Config.RulesFolder.clear();
+    }
 
-    QString iniCall(const char* key, const char* file = "Settings\\tool.ini")
+    QString iniCall(const char* key, const char* file = "Statblocks\\tool.ini")
     {
         return callMember(io, QStringLiteral("ReadFromINI"),
             {QStringLiteral("Main"), QString::fromLatin1(key), QString::fromLatin1(file)})
@@ -48,63 +66,154 @@ protected:
 TEST_F(ScriptIO, IniKeysAreWrittenInUpperCaseAndFoundInAnyCase)
 {
     callMember(io, QStringLiteral("WriteToINI"),
-        {QStringLiteral("Main"), QStringLiteral("Name"), QStringLiteral("Kel"), QStringLiteral("settings\\TOOL.ini")});
-    EXPECT_EQ(fileBytes(dir.path() + "/Settings/TOOL.ini"), QByteArray("[Main]\r\nNAME=Kel\r\n"));
-    EXPECT_EQ(iniCall("name", "Settings\\TOOL.ini"), QStringLiteral("Kel"));
+        {QStringLiteral("Main"), QStringLiteral("Name"), QStringLiteral("Kel"), QStringLiteral("statblocks\\TOOL.ini")});
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/TOOL.ini"), QByteArray("[Main]\r\nNAME=Kel\r\n"));
+    EXPECT_EQ(iniCall("name", "Statblocks\\TOOL.ini"), QStringLiteral("Kel"));
 
     // A second write replaces the key; a new key joins its own section.
-    io.WriteToINI(QStringLiteral("main"), QStringLiteral("name"), QStringLiteral("Ada"), QStringLiteral("Settings/TOOL.ini"));
-    io.WriteToINI(QStringLiteral("Other"), QStringLiteral("Size"), QStringLiteral("\"large\""), QStringLiteral("Settings/TOOL.ini"));
-    io.WriteToINI(QStringLiteral("Main"), QStringLiteral("Level"), QStringLiteral(" 3 "), QStringLiteral("Settings/TOOL.ini"));
-    EXPECT_EQ(fileBytes(dir.path() + "/Settings/TOOL.ini"),
+    io.WriteToINI(QStringLiteral("main"), QStringLiteral("name"), QStringLiteral("Ada"), QStringLiteral("statblocks/TOOL.ini"));
+    io.WriteToINI(QStringLiteral("Other"), QStringLiteral("Size"), QStringLiteral("\"large\""), QStringLiteral("statblocks/TOOL.ini"));
+    io.WriteToINI(QStringLiteral("Main"), QStringLiteral("Level"), QStringLiteral(" 3 "), QStringLiteral("statblocks/TOOL.ini"));
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/TOOL.ini"),
         QByteArray("[Main]\r\nNAME=Ada\r\nLEVEL= 3 \r\n[Other]\r\nSIZE=\"large\"\r\n"));
-    EXPECT_EQ(io.ReadFromINI(QStringLiteral("OTHER"), QStringLiteral("size"), QStringLiteral("Settings/TOOL.ini")),
+    EXPECT_EQ(io.ReadFromINI(QStringLiteral("OTHER"), QStringLiteral("size"), QStringLiteral("statblocks/TOOL.ini")),
         QStringLiteral("large"));
-    EXPECT_EQ(io.ReadFromINI(QStringLiteral("Main"), QStringLiteral("level"), QStringLiteral("Settings/TOOL.ini")),
+    EXPECT_EQ(io.ReadFromINI(QStringLiteral("Main"), QStringLiteral("level"), QStringLiteral("statblocks/TOOL.ini")),
         QStringLiteral("3"));
 }
 
 TEST_F(ScriptIO, IniValuesAreCutAndMissingOnesAreEmpty)
 {
     const QString longValue(800, QChar(u'v'));
-    io.WriteToINI(QStringLiteral("Main"), QStringLiteral("Long"), longValue, QStringLiteral("Settings/tool.ini"));
+    io.WriteToINI(QStringLiteral("Main"), QStringLiteral("Long"), longValue, QStringLiteral("statblocks/tool.ini"));
     EXPECT_EQ(iniCall("long"), longValue.left(749));
     EXPECT_EQ(iniCall("absent"), QString());
-    EXPECT_EQ(io.ReadFromINI(QStringLiteral("Nowhere"), QStringLiteral("long"), QStringLiteral("Settings/tool.ini")),
+    EXPECT_EQ(io.ReadFromINI(QStringLiteral("Nowhere"), QStringLiteral("long"), QStringLiteral("statblocks/tool.ini")),
         QString());
-    EXPECT_EQ(iniCall("long", "Settings\\missing.ini"), QString());
-    EXPECT_FALSE(QFile::exists(dir.path() + "/Settings/missing.ini"));
+    EXPECT_EQ(iniCall("long", "statblocks\\missing.ini"), QString());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/statblocks/missing.ini"));
 }
 
 TEST_F(ScriptIO, SavedTextReadsBackWithALineEnd)
 {
     const QString text = QStringLiteral("Line one\nLine two\r\nÄrger");
-    callMember(io, QStringLiteral("SaveText"), {text, QStringLiteral("\\settings\\Out.txt")});
-    EXPECT_EQ(callMember(io, QStringLiteral("OpenText"), {QStringLiteral("Settings/out.TXT")}).toString(),
+    callMember(io, QStringLiteral("SaveText"), {text, QStringLiteral("\\templates\\Out.txt")});
+    EXPECT_EQ(callMember(io, QStringLiteral("OpenText"), {QStringLiteral("Templates/out.TXT")}).toString(),
         text + QStringLiteral("\r\n"));
     // A full path inside the program folder is fine too.
-    EXPECT_EQ(io.OpenText(dir.path() + "/Settings/Out.txt"), text + QStringLiteral("\r\n"));
-    EXPECT_EQ(io.OpenText(QStringLiteral("Settings/none.txt")), QString());
-    EXPECT_FALSE(QFile::exists(dir.path() + "/Settings/none.txt"));
+    EXPECT_EQ(io.OpenText(dir.path() + "/templates/Out.txt"), text + QStringLiteral("\r\n"));
+    EXPECT_EQ(io.OpenText(QStringLiteral("templates/none.txt")), QString());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/templates/none.txt"));
 }
 
-TEST_F(ScriptIO, NamesOutsideTheProgramFolderAreFailures)
+TEST_F(ScriptIO, ReadsOutsideTheWorkFolderGiveNothing)
 {
     QTemporaryDir outside;
     const QString victim = outside.path() + "/victim.txt";
-    QFile f(victim);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("keep");
-    f.close();
+    put(victim, "keep");
     const QString escape = QStringLiteral("..\\") + QDir(dir.path()).relativeFilePath(victim).replace('/', '\\');
     for (const QString& name : {victim, escape, QStringLiteral("Settings\\..\\..\\x.txt")}) {
         SCOPED_TRACE(name.toStdString());
-        io.SaveText(QStringLiteral("overwritten"), name);
-        io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), name);
+        EXPECT_EQ(io.OpenText(name), QString());
         EXPECT_EQ(io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), name), QString());
     }
-    EXPECT_EQ(fileBytes(victim), QByteArray("keep"));
-    EXPECT_EQ(io.OpenText(victim), QString());
+}
+
+TEST_F(ScriptIO, WritesGoOnlyToTheRulesFolderStatblocksAndTemplates)
+{
+    for (const char* name : {"statblocks\\party.txt", "\\Templates\\a.SDT", "scripts\\notes.txt", "SCRIPTS\\traits.txt"}) {
+        SCOPED_TRACE(name);
+        io.SaveText(QStringLiteral("saved"), QString::fromLatin1(name));
+        io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString::fromLatin1(name) + ".ini");
+        EXPECT_EQ(io.OpenText(QString::fromLatin1(name)), QStringLiteral("saved\r\n"));
+        EXPECT_EQ(io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), QString::fromLatin1(name) + ".ini"), "C");
+    }
+
+    QTemporaryDir outside;
+    const QString victim = outside.path() + "/victim.txt";
+    const struct {
+        QString name;
+        int error;
+    } refused[] = {
+        {"quorvane", 70}, // the program beside the work folder's data
+        {"Quorvane.cfg", 70},
+        {"DesignerOptions.cfg", 70},
+        {"Emberhold_Setting.cfg", 70},
+        {"ConfigFiles\\Emberhold_Setting.cfg", 70},
+        {"Builders\\tool.so", 70},
+        {"Builders\\notes.txt", 70},
+        {"Rules\\Brevolin.dll", 70},
+        {"scripts\\Brevolin.dll", 70}, // no library, even in the rules folder
+        {"scripts\\libtool.so.1", 70},
+        {"scripts\\Other_Setting.cfg", 70},
+        {"Debug.log", 70},
+        {victim, 75},
+        {"..\\victim.txt", 75},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = c.error == 70 ? paths::inInstall(c.name) : victim;
+        put(path, "keep");
+        for (const char* member : {"SaveText", "WriteToINI"}) {
+            try {
+                if (QLatin1String(member) == QLatin1String("SaveText"))
+                    callMember(io, member, {QStringLiteral("#!/bin/sh"), c.name});
+                else
+                    callMember(io, member, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), c.name});
+                ADD_FAILURE() << member << " wrote";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), c.error) << member;
+                EXPECT_TRUE(e.description().contains(c.name)) << e.description().toStdString();
+            }
+        }
+        EXPECT_EQ(fileBytes(path), QByteArray("keep"));
+    }
+}
+
+TEST_F(ScriptIO, RulesFolderThatIsTheWorkFolderGivesNoWritesThere)
+{
+    Config.RulesFolder = QStringLiteral("\\");
+    EXPECT_THROW(io.SaveText(QStringLiteral("x"), QStringLiteral("notes.txt")), vb::VbError);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/notes.txt"));
+    io.SaveText(QStringLiteral("x"), QStringLiteral("statblocks\\notes.txt"));
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/notes.txt"), QByteArray("x\r\n"));
+}
+
+TEST_F(ScriptIO, IniLineBreaksAreRefused)
+{
+    const QString file = QStringLiteral("statblocks\\tool.ini");
+    io.WriteToINI(QStringLiteral("Main"), QStringLiteral("Name"), QStringLiteral("Kel"), file);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Main", "Name", "Kel\r\n[Evil]\r\nRUN=1"},
+        {"Main", "Name", "Kel\nRUN=1"},
+        {"Main", "Name\rRUN", "1"},
+        {"Main]\r\n[Evil", "Name", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        try {
+            io.WriteToINI(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.value), file);
+            ADD_FAILURE() << "written";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 5);
+        }
+    }
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/tool.ini"), QByteArray("[Main]\r\nNAME=Kel\r\n"));
+}
+
+TEST_F(ScriptIO, IniFileThatCannotBeReadIsNotReplaced)
+{
+    const QString path = dir.path() + "/statblocks/big.ini";
+    QFile big(path);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(textfile::MaxReadBytes + 1));
+    big.close();
+    io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("statblocks\\big.ini"));
+    EXPECT_EQ(QFileInfo(path).size(), textfile::MaxReadBytes + 1);
 }
 
 TEST(ScriptStrings, CountsAndPicksLines)

@@ -1,0 +1,91 @@
+#include "core/script_objects/script_write_area.h"
+
+#include "core/paths.h"
+#include "platform/vb/vb_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace scriptwrites {
+
+namespace {
+
+bool inside(const QString& path, const QString& folder)
+{
+    return path.startsWith(QDir::cleanPath(folder) + u'/', Qt::CaseInsensitive);
+}
+
+// The folders scripts write to. A rules folder that leaves the work folder, or
+// is the work folder itself (where the program and its settings lie), is not one.
+QStringList writableFolders()
+{
+    QStringList folders{paths::inInstall(QStringLiteral("statblocks")), paths::inInstall(QStringLiteral("templates"))};
+    try {
+        const QString rules = paths::rulesFolder();
+        if (rules != QDir::cleanPath(paths::installFolder()))
+            folders << rules;
+    } catch (const vb::VbError&) {
+    }
+    return folders;
+}
+
+bool isLibrary(const QString& fileName)
+{
+    const QString name = fileName.toLower();
+    for (const char* suffix : {".dll", ".so", ".dylib", ".exe"}) {
+        if (name.endsWith(QLatin1String(suffix)))
+            return true;
+    }
+    return name.contains(QLatin1String(".so."));
+}
+
+bool isConfiguration(const QString& fileName)
+{
+    const QString name = fileName.toLower();
+    return name.endsWith(QLatin1String("_setting.cfg")) || name == QLatin1String("quorvane.cfg")
+        || name == QLatin1String("designeroptions.cfg");
+}
+
+bool isProgramFile(const QString& path)
+{
+    return QCoreApplication::instance() && QFileInfo(path) == QFileInfo(QCoreApplication::applicationFilePath());
+}
+
+bool isProtected(const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || isProgramFile(path) || isLibrary(fileName)
+        || isConfiguration(fileName);
+}
+
+// The path a script's name stands for inside the work folder.
+QString resolved(const QString& name)
+{
+    const QString root = QDir::cleanPath(paths::installFolder());
+    if (name.startsWith(u'/')) {
+        const QString full = QDir::cleanPath(name);
+        if (!full.startsWith(root + u'/'))
+            throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves the work folder").arg(name));
+        return paths::confined(root, full.mid(root.size() + 1));
+    }
+    return paths::confined(root, name);
+}
+
+} // namespace
+
+QString target(const QString& name)
+{
+    const QString path = resolved(name);
+    bool allowed = false;
+    for (const QString& folder : writableFolders())
+        allowed = allowed || inside(path, folder);
+    if (!allowed || isProtected(path))
+        throw vb::VbError(70, QStringLiteral("Permission denied: scripts may write only in the rules folder, "
+                                             "\"statblocks\" and \"templates\", and never the program, its plug-ins, "
+                                             "libraries or setting files: '%1'")
+                                  .arg(name));
+    return path;
+}
+
+} // namespace scriptwrites

@@ -1,0 +1,15 @@
+#pragma once
+// Where rule scripts may write: the rules folder, "statblocks" and "templates"
+// of the work folder. Never the program file, its plug-ins ("Builders"), a
+// library, or a setting or configuration file, wherever those lie.
+#include <QString>
+
+namespace scriptwrites {
+
+// The full path of a file a script names for writing (backslashes allowed, a
+// leading one meaning the work folder, letter case matched on disk). Raises
+// VbError 70 naming the file when it lies outside those folders or is one of
+// the protected files, VbError 75 when the name leaves the work folder.
+QString target(const QString& name);
+
+} // namespace scriptwrites
