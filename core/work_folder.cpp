@@ -13,13 +13,17 @@
 namespace workfolder {
 
 namespace {
+// Present in a per-user folder while its first copy from the install folder is
+// unfinished (stopped by a full disk or a crash); the next start finishes it.
+const QString UnfinishedMark = QStringLiteral(".first-copy-unfinished");
+
 // Copies every file below from into to, never replacing one; skip is left out.
 void seed(const QString& from, const QString& to, const QString& skip, WorkFolder& result)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        if (QFileInfo(source) == QFileInfo(skip))
+        if (QFileInfo(source) == QFileInfo(skip) || it.fileName() == UnfinishedMark)
             continue;
         const QString name = QDir(from).relativeFilePath(source);
         const QString target = to + u'/' + name;
@@ -45,12 +49,23 @@ WorkFolder choose(const QString& installFolder, const QString& userFolder, bool 
     WorkFolder result{QDir::cleanPath(installFolder), {}, {}};
     if (installWritable || userFolder.isEmpty())
         return result;
-    const bool firstStart = !QFileInfo::exists(userFolder);
     if (!QDir().mkpath(userFolder))
         return result;
+    const QString mark = QDir::cleanPath(userFolder) + u'/' + UnfinishedMark;
+    const bool empty = QDir(userFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool unfinished = QFileInfo::exists(mark);
+    if (empty || unfinished) {
+        // Without the mark an interrupted copy could not be told from a finished one.
+        if (!unfinished && !QFile(mark).open(QIODevice::WriteOnly)) {
+            QDir().rmdir(userFolder);
+            return result;
+        }
+        result.resumed = unfinished;
+        seed(installFolder, QDir::cleanPath(userFolder), programFile, result);
+        if (result.failed.isEmpty())
+            QFile::remove(mark);
+    }
     result.folder = QDir::cleanPath(userFolder);
-    if (firstStart)
-        seed(installFolder, result.folder, programFile, result);
     return result;
 }
 
@@ -60,10 +75,14 @@ void enter()
     const WorkFolder work = choose(install, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                    writable(install), QCoreApplication::applicationFilePath());
     paths::setInstallFolder(work.folder);
+    if (work.resumed)
+        DebugLogAlways(QStringLiteral("Start: finishing the first copy from the install folder, which was interrupted"));
     for (const QString& name : work.copied)
         DebugLogAlways(QStringLiteral("Start: copied %1 from the install folder").arg(name));
     for (const QString& name : work.failed)
         DebugLogAlways(QStringLiteral("Start: could not copy %1 from the install folder").arg(name));
+    if (!work.failed.isEmpty())
+        DebugLogAlways(QStringLiteral("Start: the next start copies what is missing"));
 }
 
 } // namespace workfolder

@@ -14,12 +14,15 @@ struct WorkFolder {
     QString folder;
     QStringList copied; // install-relative names seeded into a new per-user folder
     QStringList failed; // names that could not be seeded
+    bool resumed = false; // an interrupted first copy was taken up again
 };
 
 // A writable install folder is used as it is. Otherwise userFolder; when it does
-// not exist yet it is created and every file below the install folder but the
-// program file is copied into it. When userFolder cannot be created the install
-// folder is used.
+// not exist yet (or is empty) it is created and every file below the install
+// folder but the program file is copied into it, files it has never replaced.
+// A copy that does not finish (a full disk, a crash) is taken up again at the
+// next start, until every file is there. When userFolder cannot be created the
+// install folder is used.
 WorkFolder choose(const QString& installFolder, const QString& userFolder, bool installWritable,
                   const QString& programFile);
 

@@ -1,4 +1,5 @@
 #include "core/work_folder.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
@@ -96,6 +97,44 @@ TEST(WorkFolder, ReadOnlyInstallSeedsTheUserFolderOnceWithoutReplacing)
     work = workfolder::choose(install.path(), user, false, install.path() + "/Quorvane");
     EXPECT_TRUE(work.copied.isEmpty());
     EXPECT_EQ(bytes(user + "/scriptInstall/traits.txt"), "edited");
+}
+
+TEST(WorkFolder, InterruptedFirstCopyIsFinishedAtTheNextStart)
+{
+    QTemporaryDir install;
+    QTemporaryDir home;
+    const QString user = home.path() + "/Quorvane";
+    put(install.path() + "/ConfigFiles/A_Setting.cfg", ":A:\\a\\::Std:yes::");
+    put(install.path() + "/scriptInstall/traits.txt", "Human,Race,human.vbs");
+    put(install.path() + "/scriptInstall/x.vbs", "'");
+
+    workfolder::WorkFolder work;
+    {
+        FullDisk full; // room for the one-byte script only
+        work = workfolder::choose(install.path(), user, false, QString());
+    }
+    EXPECT_EQ(work.folder, user);
+    EXPECT_EQ(work.copied, QStringList{"scriptInstall/x.vbs"});
+    EXPECT_EQ(work.failed.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(user + "/ConfigFiles/A_Setting.cfg"));
+
+    // Space freed: the next start copies what is missing and replaces nothing.
+    put(user + "/scriptInstall/x.vbs", "edited");
+    work = workfolder::choose(install.path(), user, false, QString());
+    EXPECT_TRUE(work.resumed);
+    work.copied.sort();
+    EXPECT_EQ(work.copied, QStringList({"ConfigFiles/A_Setting.cfg", "scriptInstall/traits.txt"}));
+    EXPECT_TRUE(work.failed.isEmpty());
+    EXPECT_EQ(bytes(user + "/ConfigFiles/A_Setting.cfg"), ":A:\\a\\::Std:yes::");
+    EXPECT_EQ(bytes(user + "/scriptInstall/x.vbs"), "edited");
+
+    // Finished: later starts copy nothing, and the folder holds only the copies.
+    QFile::remove(user + "/scriptInstall/traits.txt");
+    work = workfolder::choose(install.path(), user, false, QString());
+    EXPECT_FALSE(work.resumed);
+    EXPECT_TRUE(work.copied.isEmpty());
+    EXPECT_EQ(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"ConfigFiles", "scriptInstall"}));
 }
 
 TEST(WorkFolder, UserFolderThatCannotBeMadeLeavesTheInstallFolder)
