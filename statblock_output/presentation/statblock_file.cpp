@@ -13,10 +13,13 @@
 #include "statblock_output/presentation/npc_list.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+#include <limits>
 
 namespace {
 
 const QString FileLineEnd = QStringLiteral("\r\n");
+constexpr int SaveLockWaitMs = 10000;
 
 QString withoutLineBreakAtEnd(QString text)
 {
@@ -92,19 +95,26 @@ QString MergeStatBlock(const QString& fileText, const QString& block)
 
 void SaveStatBlockFile(const QString& path, const QString& block)
 {
+    // Held from reading the file to replacing it, so a block another instance
+    // saves meanwhile is not lost. A lock file that cannot be made at all (a
+    // read-only folder) leaves the write to report the problem.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(SaveLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+        throw vb::VbError(75, QStringLiteral("Cannot write %1: another program is saving to it").arg(path));
     QString text = block + FileLineEnd;
+    QString why;
     if (QFileInfo(path).isFile()) {
-        const std::optional<QString> old = textfile::read(path);
+        const std::optional<QString> old = textfile::read(path, &why, std::numeric_limits<qint64>::max());
         if (!old)
-            throw vb::VbError(75, QStringLiteral("Cannot read %1").arg(path));
+            throw vb::VbError(75, QStringLiteral("Cannot read %1: it %2").arg(path, why));
         try {
             text = MergeStatBlock(*old, block);
         } catch (const vb::VbError& e) {
             throw vb::VbError(e.number(), QStringLiteral("%1 is not a rich-text file; the stat block was not added").arg(path));
         }
     }
-    if (!textfile::write(path, text))
-        throw vb::VbError(75, QStringLiteral("Cannot write %1").arg(path));
+    if (!textfile::write(path, text, &why))
+        throw vb::VbError(75, QStringLiteral("Cannot write %1 (%2); the file is left as it was").arg(path, why));
 }
 
 namespace {

@@ -26,11 +26,15 @@
 #include "statblock_output/presentation/statblock_step.h"
 #include "statblock_output/presentation/statblock_window_parts.h"
 #include "tests/startup/install_folder.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/recorded_boxes.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -256,4 +260,85 @@ TEST(StatBlockFile, MergeCutsOnlyALineBreakAndKeepsOneHeader)
                              "\\par \\f1\\cf2 Two\\f0\\cf0 \\par }\r\n"));
     // A file that does not end in a line break loses no characters.
     EXPECT_TRUE(MergeStatBlock(first, second).contains(QLatin1String("One\\par \r\n")));
+}
+
+namespace {
+
+QString rtfBlock(const QString& text)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+                          "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
+                          "\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17 %1\\par }")
+        .arg(text);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(StatBlockFile, FullDiskKeepsTheSavedBlocksAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/party.rtf");
+    SaveStatBlockFile(path, rtfBlock(QStringLiteral("First")));
+    const QByteArray saved = fileBytes(path);
+    try {
+        FullDisk full;
+        SaveStatBlockFile(path, rtfBlock(QStringLiteral("Second")));
+        ADD_FAILURE() << "saved";
+    } catch (const vb::VbError& e) {
+        EXPECT_TRUE(e.description().endsWith(QLatin1String("the file is left as it was"))) << e.description().toStdString();
+    }
+    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("party.rtf")});
+}
+
+// Two instances saving to one file at the same moment: the read, merge and
+// write of one waits for the other's, so every block arrives.
+TEST(StatBlockFile, TwoProcessesSavingAtOnceKeepEveryBlock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/party.rtf");
+    constexpr int Saves = 15;
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(go[1]);
+            char c;
+            while (read(go[0], &c, 1) > 0) {
+            }
+            int failures = 0;
+            for (int i = 0; i < Saves; ++i) {
+                try {
+                    SaveStatBlockFile(path, rtfBlock(QStringLiteral("Block-%1-%2").arg(child).arg(i)));
+                } catch (const vb::VbError&) {
+                    ++failures;
+                }
+            }
+            _exit(failures);
+        }
+        children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]); // both start now
+    for (const pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const QString text = QString::fromLatin1(fileBytes(path));
+    EXPECT_EQ(text.count(QLatin1String("{\\rtf")), 1);
+    for (int child = 0; child < 2; ++child) {
+        for (int i = 0; i < Saves; ++i)
+            EXPECT_EQ(text.count(QStringLiteral("Block-%1-%2\\par").arg(child).arg(i)), 1) << child << " " << i;
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
