@@ -150,3 +150,13 @@ Sub DomainTurning(slot, name)
     End If
     Designer.RegisterFunction "classbase.vbs", "ClassFinalTurning", "", "End", ""
 End Sub
+
+' The deity's favoured weapon: proficiency and Weapon Focus. Without a deity
+' the cleric's own heavy mace stands in.
+Sub DomainWeaponFocus()
+    Dim weapon
+    weapon = Trim(NPC.DeityWeapon)
+    If weapon = "" Then weapon = "Heavy Mace"
+    Designer.AddWeapons weapon, "common"
+    Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
+End Sub
