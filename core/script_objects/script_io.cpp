@@ -58,6 +58,18 @@ std::optional<QString> scriptFile(const QString& name)
 
 bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
+// The file a script may write. A refusal is logged (a format procedure's
+// errors show nowhere else) and raised into the script.
+QString writeTarget(const QString& name)
+{
+    try {
+        return scriptwrites::target(name);
+    } catch (const vb::VbError& e) {
+        DebugLogAlways(QStringLiteral("IO: ") + e.description());
+        throw;
+    }
+}
+
 void noteFailedWrite(const QString& path, const QString& why)
 {
     AppendDebugWindow(QStringLiteral("IO: cannot write '%1' (%2); the old file is kept").arg(path, why));
@@ -78,7 +90,7 @@ void IO::WriteToINI(const QString& section, const QString& key, const QString& v
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
         throw vb::VbError(5, QStringLiteral("Invalid procedure call or argument: WriteToINI takes no line break "
                                             "in a section, key or value"));
-    const QString path = scriptwrites::target(file);
+    const QString path = writeTarget(file);
     QString why;
     if (!ini::writeValue(path, section, key.toUpper(), value, &why))
         noteFailedWrite(path, why);
@@ -92,7 +104,7 @@ QString IO::OpenText(const QString& path)
 
 void IO::SaveText(const QString& text, const QString& path)
 {
-    const QString file = scriptwrites::target(path);
+    const QString file = writeTarget(path);
     QString why;
     if (!textfile::replace(file, (text + QStringLiteral("\r\n")).toUtf8(), &why))
         noteFailedWrite(file, why);

@@ -146,7 +146,6 @@ TEST_F(ScriptIO, WritesGoOnlyToTheRulesFolderStatblocksAndTemplates)
         {"scripts\\Brevolin.dll", 70}, // no library, even in the rules folder
         {"scripts\\libtool.so.1", 70},
         {"scripts\\Other_Setting.cfg", 70},
-        {"Debug.log", 70},
         {victim, 75},
         {"..\\victim.txt", 75},
     };
@@ -168,6 +167,7 @@ TEST_F(ScriptIO, WritesGoOnlyToTheRulesFolderStatblocksAndTemplates)
         }
         EXPECT_EQ(fileBytes(path), QByteArray("keep"));
     }
+    EXPECT_TRUE(fileBytes(dir.path() + "/Debug.log").startsWith("IO: Permission denied: scripts may write only in"));
 }
 
 TEST_F(ScriptIO, RulesFolderThatIsTheWorkFolderGivesNoWritesThere)
