@@ -124,15 +124,16 @@ End Function
 ' --- Animal companions ---
 
 ' kind | size | size modifier | hit dice | speed | natural armour |
-' Str, Dex, Con, Wis, Cha | attack | damage | attacks | finesse (1) | qualities
+' Str, Dex, Con, Wis, Cha | attack | damage | attacks | finesse (1) | qualities |
+' secondary attack and its damage ("bite:1d4"; none when empty)
 Function CompanionKinds()
     CompanionKinds = Array( _
-        "Wolf|Medium|0|2|50 ft.|2|13,15,15,12,6|bite|1d6|1|0|trip", _
-        "Riding dog|Medium|0|2|40 ft.|4|15,15,15,12,6|bite|1d6|1|0|trip", _
-        "Crocodile|Medium|0|3|20 ft., swim 30 ft.|4|19,12,17,12,2|bite|1d8|1|0|improved grab, hold breath", _
-        "Eagle|Small|1|1|10 ft., fly 80 ft. (average)|1|10,15,12,14,6|talon|1d4|2|1|", _
-        "Badger|Small|1|1|30 ft., burrow 10 ft.|1|8,17,15,12,6|claw|1d2|2|1|rage", _
-        "Owl|Tiny|2|1|10 ft., fly 40 ft. (average)|2|4,17,10,14,4|talons|1d4|1|1|")
+        "Wolf|Medium|0|2|50 ft.|2|13,15,15,12,6|bite|1d6|1|0|trip|", _
+        "Riding dog|Medium|0|2|40 ft.|4|15,15,15,12,6|bite|1d6|1|0|trip|", _
+        "Crocodile|Medium|0|3|20 ft., swim 30 ft.|4|19,12,17,12,2|bite|1d8|1|0|improved grab, hold breath|", _
+        "Eagle|Small|1|1|10 ft., fly 80 ft. (average)|1|10,15,12,14,6|talon|1d4|2|1||bite:1d4", _
+        "Badger|Small|1|1|30 ft., burrow 10 ft.|1|8,17,15,12,6|claw|1d2|2|1|rage|bite:1d3", _
+        "Owl|Tiny|2|1|10 ft., fly 40 ft. (average)|2|4,17,10,14,4|talons|1d4|1|1||")
 End Function
 
 ' A druid's companion, at the druid's level.
@@ -159,7 +160,7 @@ Function CompanionText(level)
     If level >= 15 Then extras = extras & ", improved evasion"
     If f(11) <> "" Then extras = f(11) & ", " & extras
     text = "<b>" & f(0) & " animal companion</b> (<%RandomGender%>): " & f(1) & " animal; "
-    text = text & AnimalLines(f, steps * 2, steps * 2, steps, steps, 2, "Fort:Ref", False) & "; "
+    text = text & AnimalLines(f, steps * 2, steps * 2, steps, steps, 2, level >= 9, "Fort:Ref", False) & "; "
     text = text & "tricks " & (1 + steps) & "; SQ " & extras & "."
     CompanionText = text
 End Function
@@ -174,27 +175,29 @@ Function MountBlock(slot)
     If level >= 11 Then tier = 3
     If level >= 15 Then tier = 4
     If NPC.CheckNPCSize("Medium") = 1 Then
-        f = Split("Warpony|Medium|0|2|40 ft.|2|15,13,14,11,4|hoof|1d3|2|0|", "|")
+        f = Split("Warpony|Medium|0|2|40 ft.|2|15,13,14,11,4|hoof|1d3|2|0||", "|")
     Else
-        f = Split("Heavy warhorse|Large|-1|4|50 ft.|4|18,13,17,13,6|hoof|1d6|2|0|", "|")
+        f = Split("Heavy warhorse|Large|-1|4|50 ft.|4|18,13,17,13,6|hoof|1d6|2|0||bite:1d4", "|")
     End If
     If level >= 8 Then f(4) = Replace(f(4), "0 ft.", "0 ft. (+10 ft. improved speed)")
     extras = "empathic link, improved evasion, share spells, share saving throws"
     If level >= 11 Then extras = extras & ", command creatures of its kind"
     If level >= 15 Then extras = extras & ", spell resistance " & (level + 5)
     text = "<b>" & f(0) & " mount</b> (<%RandomGender%>): " & f(1) & " magical beast; "
-    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 0, 5 + tier, "Fort:Ref", True) & "; SQ " & extras & "."
+    text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 0, 5 + tier, False, "Fort:Ref", True) & "; SQ " & extras & "."
     MountBlock = text
 End Function
 
 ' --- Shared lines of an animal's block ---
 
-'' Hit dice and hit points, speed, armour class, attack, saves and abilities of
-' an animal row raised by bonus hit dice, natural armour and Str/Dex points.
-' Saves in goodSaves (a ":" list) follow the good progression; an animal that
-' shares its master's saves takes the master's better base saves.
-Function AnimalLines(f, bonusHD, bonusArmour, bonusStr, bonusDex, intelligence, goodSaves, shareSaves)
+'' Hit dice and hit points, speed, armour class, attacks, saves and abilities
+' of an animal row raised by bonus hit dice, natural armour and Str/Dex points.
+' A secondary attack is made at -5 (-2 with Multiattack) and adds half the
+' Strength bonus. Saves in goodSaves (a ":" list) follow the good progression;
+' an animal that shares its master's saves takes the master's better base saves.
+Function AnimalLines(f, bonusHD, bonusArmour, bonusStr, bonusDex, intelligence, multiattack, goodSaves, shareSaves)
     Dim scores, hd, str, dex, con, wis, sizeMod, strMod, dexMod, conMod, attackMod, bab, count, damage, text
+    Dim secondary, penalty
     scores = Split(f(6), ",")
     hd = CInt(f(3)) + bonusHD
     str = CInt(scores(0)) + bonusStr
@@ -209,13 +212,23 @@ Function AnimalLines(f, bonusHD, bonusArmour, bonusStr, bonusDex, intelligence, 
     attackMod = strMod
     If f(10) = "1" And dexMod > strMod Then attackMod = dexMod
     count = CInt(f(9))
+    secondary = Split(f(12), ":")
     damage = strMod
-    If count = 1 And strMod > 0 Then damage = (strMod * 3) \ 2
+    If count = 1 And UBound(secondary) < 1 And strMod > 0 Then damage = (strMod * 3) \ 2
     text = "HD " & hd & "d8+" & (hd * conMod) & " (" & AverageHP(hd, conMod) & " hp); Spd " & f(4) & "; "
     text = text & "AC " & (10 + sizeMod + dexMod + CInt(f(5)) + bonusArmour) & "; "
     text = text & "Atk "
     If count > 1 Then text = text & count & " "
-    text = text & f(7) & " " & Signed(bab + sizeMod + attackMod) & " melee (" & f(8) & DamageBonus(damage) & "); "
+    text = text & f(7) & " " & Signed(bab + sizeMod + attackMod) & " melee (" & f(8) & DamageBonus(damage) & ")"
+    If UBound(secondary) >= 1 Then
+        penalty = 5
+        If multiattack Then penalty = 2
+        damage = strMod
+        If strMod > 0 Then damage = strMod \ 2
+        text = text & " and " & secondary(0) & " " & Signed(bab + sizeMod + attackMod - penalty) & " melee ("
+        text = text & secondary(1) & DamageBonus(damage) & ")"
+    End If
+    text = text & "; "
     text = text & "Saves " & SaveText("Fort", hd, InStr(goodSaves, "Fort") > 0, conMod, shareSaves)
     text = text & ", " & SaveText("Ref", hd, InStr(goodSaves, "Ref") > 0, dexMod, shareSaves)
     text = text & ", " & SaveText("Will", hd, InStr(goodSaves, "Will") > 0, Modifier(wis), shareSaves) & "; "

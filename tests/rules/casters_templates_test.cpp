@@ -248,6 +248,12 @@ struct CastersAndTemplates : BundledRulesWindow {
             EXPECT_EQ(numberAfter(text, QString::fromLatin1(saves[i])), base + modifier)
                 << saves[i] << " in " << text.toStdString();
         }
+        // Natural attacks as the reference creatures have them: the bite of
+        // these comes after their claws, talons or hooves.
+        for (const char* biter : {"Heavy warhorse", "Eagle", "Badger"}) {
+            if (text.contains(QLatin1String(biter)))
+                EXPECT_TRUE(text.contains(QLatin1String(" and bite "))) << text.toStdString();
+        }
         if (mount) {
             const bool small = race == u"Halfling" || race == u"Gnome";
             EXPECT_TRUE(text.contains(small ? QStringLiteral("Warpony") : QStringLiteral("Heavy warhorse")))
