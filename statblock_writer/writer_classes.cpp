@@ -77,8 +77,11 @@ void WriteClassLines(WriterRun& run)
         if (trimmed.endsWith(QStringLiteral("plus")))
             dice = trimmed.left(trimmed.size() - 4);
     });
-    if (test([] { return characterHasFeat(QStringLiteral("Toughness")); }))
-        statement([&] { run.record().hit_dice += QStringLiteral("plus 3"); });
+    // The hit points that come with no die (Toughness, a toad familiar) close the dice text.
+    if (CurrentNPC.HitPoints > 0)
+        statement([&] { run.record().hit_dice += QStringLiteral("plus ") + vb::CStr(CurrentNPC.HitPoints); });
+    else if (CurrentNPC.HitPoints < 0)
+        statement([&] { run.record().hit_dice += QStringLiteral("minus ") + vb::CStr(-CurrentNPC.HitPoints); });
 }
 
 void WriteHitPoints(WriterRun& run)

@@ -4,6 +4,7 @@
 #include "designer/list_text.h"
 #include "designer/text_data_store.h"
 #include "statblock_output/lines/item_lines.h"
+#include "statblock_output/lines/text_forms.h"
 #include "statblock_output/presentation/npc_info.h"
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_text.h"
@@ -145,7 +146,7 @@ void WriteSpecialQualities(WriterRun& run)
         + lists.racial + lists.other;
     statement([&] { run.record().special_qualities = all; });
     if (!all.isEmpty()) {
-        statement([&] { run.record().special_qualities = closed(all).toLower(); });
+        statement([&] { run.record().special_qualities = LowerCaseKeepingTerms(closed(all)); });
         statement([&] { run.record().NPCSQ = FormatCommaList(run.record().special_qualities); });
     }
 }

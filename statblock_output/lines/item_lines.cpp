@@ -24,7 +24,7 @@ QString FeatString(const QString& feat)
     const QString wanted = vb::lowerTrim(feat);
     int count = 0;
     QString marker;
-    QString details;
+    QStringList details;
     for (const NPCFeat& entry : CurrentNPC.Feats) {
         if (vb::lowerTrim(entry.FeatName) != wanted)
             continue;
@@ -33,12 +33,15 @@ QString FeatString(const QString& feat)
         if (detail.isEmpty()) {
             if (!vb::Trim(entry.FeatMarker).isEmpty())
                 marker = u' ' + vb::Trim(entry.FeatMarker);
-        } else {
-            details += (details.isEmpty() ? QString() : QStringLiteral(", ")) + detail;
+            continue;
         }
+        // Entries that share a detail (Spell Mastery taken twice) list it once.
+        for (const QString& item : detail.split(QStringLiteral(", ")))
+            if (!details.contains(item, Qt::CaseInsensitive))
+                details << item;
     }
     if (!details.isEmpty())
-        return vb::Trim(feat) + QStringLiteral(" (") + joinWithAnd(details) + u')';
+        return vb::Trim(feat) + QStringLiteral(" (") + joinWithAnd(details.join(QStringLiteral(", "))) + u')';
     if (count >= 2)
         return vb::Trim(feat) + QStringLiteral(" x") + vb::CStr(count);
     if (count == 1)

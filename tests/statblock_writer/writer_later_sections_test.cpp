@@ -166,6 +166,12 @@ TEST_F(WriterLaterSections, SpecialQualities)
     EXPECT_EQ(bare.NPCSenses, "");
     EXPECT_EQ(bare.special_qualities, "");
     EXPECT_EQ(bare.NPCSQ, "racial text");
+
+    // Lower-casing keeps the rule abbreviations and a size word in parentheses.
+    quality("+4 dodge bonus to AC against Giants", "racial", "");
+    quality("Wild Shape (Huge)", "class", "");
+    quality("Frightful Presence (DC 15 up to HD 3)", "class", "");
+    EXPECT_EQ(merge().NPCSQ, "+4 dodge bonus to AC against giants, wild shape (Huge) and frightful presence (DC 15 up to HD 3)");
 }
 
 TEST_F(WriterLaterSections, SingleAttacksAndGroups)
@@ -297,6 +303,12 @@ TEST_F(WriterLaterSections, Possessions)
     EXPECT_EQ(record.NPCPossessionsInfo, "Deflects blows.<br><br>Light armour.");
     EXPECT_EQ(record.Aura, "faint good");
 
+    // Two of one item are listed once, with their count.
+    item("Potion of Cure Light Wounds", "potions");
+    item("backpack", "Mundane");
+    item("backpack", "Mundane");
+    EXPECT_EQ(merge().NPCPossessions, "chain shirt, longsword, potion of cure light wounds (2), backpack (3).");
+
     // Only unlisted types: no sentence and no info.
     CurrentNPC.Possessions.clear();
     item("Ring of Protection +1", "Ring", "Deflects blows.");
@@ -326,7 +338,7 @@ TEST_F(WriterLaterSections, WholeRunOfAFighterCleric)
     CurrentNPC.Options.InitiativeBonus = QStringLiteral("Dex");
     clsCreature& record = merge();
     EXPECT_EQ(record.hit_dice, "5d10+10 plus 3d8+6  (HP 61)");
-    EXPECT_EQ(record.armor_class, "20 (+2 dex, +3 natural), touch 12, flat-footed 18");
+    EXPECT_EQ(record.armor_class, "20 (+2 dex, +3 natural, +5 armor), touch 12, flat-footed 18");
     EXPECT_EQ(record.Initiative, "+2 (+2 Dex)");
 }
 
@@ -404,6 +416,11 @@ TEST_F(WriterLaterSections, DeityCaster)
     EXPECT_EQ(record.Feats_DMGenie, "Domain Good, Domain Healing");
     EXPECT_TRUE(detail("SpellBlock").startsWith("<b>Spells prepared</b> (CL 1): [3+0/2+1] \r\n")) << qPrintable(detail("SpellBlock"));
     EXPECT_TRUE(detail("SpellBlock").endsWith("\r<br><b>D</b> Domain Spell. Domains: Good, Healing")) << qPrintable(detail("SpellBlock"));
+
+    // A domain spell's mark keeps its capital, as in the line that explains it.
+    spell(cleric, "Sanctuary [D]", 1, 1);
+    const QString marked = merge().NPCSpells;
+    EXPECT_TRUE(marked.contains("1st--<i>bless</i>, <i>sanctuary<sup>D</sup></i>" + CrLf)) << qPrintable(marked);
 
     // Wisdom 9: nothing castable, nothing written, not even the domains.
     CurrentNPC.Stats.Wis = 9;

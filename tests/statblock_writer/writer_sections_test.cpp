@@ -129,21 +129,32 @@ TEST_F(WriterSections, ClassLinesAndHitDice)
     EXPECT_EQ(second.hit_dice, "2d10-2 plus 1d6  (HP 14)");
 }
 
-TEST_F(WriterSections, ToughnessAndNoClasses)
+TEST_F(WriterSections, HitPointsWithoutDiceAndNoClasses)
 {
     clsCreature& record = merge();
     EXPECT_EQ(record.mName, "");
     EXPECT_EQ(detail("ClassLine"), "(none)");
     EXPECT_EQ(record.Hit_Dice_Detail, "");
 
-    feats = {QStringLiteral("Toughness")};
+    // The dice text closes with the hit points that no die gives: Toughness
+    // once or twice, a toad familiar's.
     CurrentNPC.RacialHD.RacialDice = QStringLiteral("2d8");
     CurrentNPC.RacialHD.RacialCount = 2;
-    Creatures.assign(1, nullptr);
-    EXPECT_EQ(merge().Hit_Dice_Detail, "2d8 plus 3");
+    const struct {
+        vb::Integer bonus;
+        const char* detail;
+    } cases[] = {{3, "2d8 plus 3"}, {6, "2d8 plus 6"}, {9, "2d8 plus 9"}, {-2, "2d8 minus 2"}};
+    for (const auto& c : cases) {
+        CurrentNPC.HitPoints = c.bonus;
+        Creatures.assign(1, nullptr);
+        EXPECT_EQ(merge().Hit_Dice_Detail, c.detail) << c.bonus;
+    }
     CurrentNPC.RacialHD = RacialHDRecord();
+    CurrentNPC.HitPoints = 3;
     Creatures.assign(1, nullptr);
-    EXPECT_EQ(merge().Hit_Dice_Detail, "plus 3");
+    const clsCreature& bonusOnly = merge();
+    EXPECT_EQ(bonusOnly.Hit_Dice_Detail, "plus 3");
+    EXPECT_EQ(bonusOnly.hit_dice, "plus 3 (HP 3)");
 }
 
 TEST_F(WriterSections, HitDiceCountAndMinimumHitPoints)
