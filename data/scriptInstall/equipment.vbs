@@ -188,11 +188,11 @@ End Function
 ' Shields a character looks for, best first: name and price in gold pieces.
 Function ShieldChoices()
     If NPC.IsClass("Druid") > 0 Then
-        ShieldChoices = Array("Shield, heavy wooden", 7, "Shield, light wooden", 3)
+        ShieldChoices = Array("Heavy wooden shield", 7, "Light wooden shield", 3)
     ElseIf NPC.IsClass("Bard") > 0 Or NPC.IsClass("Ranger") > 0 Then
-        ShieldChoices = Array("Shield, light steel", 9, "Shield, light wooden", 3, "Buckler", 15)
+        ShieldChoices = Array("Light steel shield", 9, "Light wooden shield", 3, "Buckler", 15)
     Else
-        ShieldChoices = Array("Shield, heavy steel", 20, "Shield, heavy wooden", 7, "Shield, light wooden", 3)
+        ShieldChoices = Array("Heavy steel shield", 20, "Heavy wooden shield", 7, "Light wooden shield", 3)
     End If
 End Function
 

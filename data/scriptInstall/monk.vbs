@@ -27,8 +27,8 @@ Sub MonkLevelUp()
     If level = 4 Then ClassQuality "ki strike (magic)", 0
     If level = 10 Then NPC.AlterSQ "ki strike (magic)", "ki strike (magic, lawful)", ""
     If level = 16 Then NPC.AlterSQ "ki strike (magic, lawful)", "ki strike (magic, lawful, adamantine)", ""
-    If level >= 4 And level Mod 2 = 0 And level < 20 Then ClassQuality "slow fall", level * 5
-    If level = 20 Then NPC.AlterSQ "slow fall", "slow fall (any distance)", ""
+    If level >= 4 And level Mod 2 = 0 And level < 20 Then ClassQuality "slow fall", (level * 5) & " ft."
+    If level = 20 Then ClassQuality "slow fall", "(any distance)"
     If level = 5 Then ClassQuality "purity of body", 0
     If level = 7 Then ClassQuality "wholeness of body", 0
     If level = 9 Then NPC.AlterSQ "evasion", "improved evasion", ""

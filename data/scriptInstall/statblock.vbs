@@ -1,11 +1,50 @@
 ' Stat-block formats. Each format procedure builds the block text from the
 ' finished creature record ("NPC") and hands it to QXMain.DisplayNPCStatBlock.
 
+' A field as a reader wants it: every line end a CR LF (none doubled by a
+' "<br>" right after it), single blanks, none at either end of a line, none
+' just inside parentheses or before a comma, one between two brackets.
+Function Tidy(value)
+    Dim text
+    text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, vbLf)
+    text = Replace(Replace(text, vbLf, vbCrLf), vbCrLf & "<br>", "<br>")
+    text = Replace(text, ")(", ") (")
+    Do While InStr(text, "  ") > 0
+        text = Replace(text, "  ", " ")
+    Loop
+    text = Replace(text, " " & vbCrLf, vbCrLf)
+    text = Replace(text, vbCrLf & " ", vbCrLf)
+    text = Replace(text, " <br>", "<br>")
+    text = Replace(text, "<br> ", "<br>")
+    text = Replace(text, "( ", "(")
+    text = Replace(text, " )", ")")
+    text = Replace(text, " ,", ",")
+    Tidy = Trim(text)
+End Function
+
+' The text without the line breaks that close it.
+Function WithoutClosingBreaks(value)
+    Dim text
+    text = Tidy(value)
+    Do
+        If Right(text, 4) = "<br>" Then
+            text = Trim(Left(text, Len(text) - 4))
+        ElseIf Right(text, 2) = vbCrLf Then
+            text = Trim(Left(text, Len(text) - 2))
+        Else
+            Exit Do
+        End If
+    Loop
+    WithoutClosingBreaks = text
+End Function
+
 Function Entry(label, value)
-    If Trim(value) = "" Then
+    Dim text
+    text = WithoutClosingBreaks(value)
+    If text = "" Then
         Entry = ""
     Else
-        Entry = "<b>" & label & ":</b> " & value & vbCrLf
+        Entry = "<b>" & label & ":</b> " & text & vbCrLf
     End If
 End Function
 
@@ -26,15 +65,12 @@ Function SpaceReach()
     End If
 End Function
 
-' The notes: companions' blocks first, then any personal information, without
-' the trailing breaks that join them.
-Function Notes()
-    Dim text
-    text = Trim(NPC.NPCInfo)
-    Do While Right(text, 4) = "<br>"
-        text = Trim(Left(text, Len(text) - 4))
-    Loop
-    Notes = text
+' The base attack with its sign ("+0" too), and the grapple.
+Function BaseAttack()
+    Dim value
+    value = CLng(NPC.base_attack)
+    If value >= 0 Then value = "+" & value
+    BaseAttack = value & "; Grp " & NPC.grapple
 End Function
 
 Sub StandardBlock()
@@ -49,7 +85,7 @@ Sub StandardBlock()
     text = text & Entry("Languages", NPC.NPCLanguages)
     text = text & Entry("AC", NPC.armor_class)
     text = text & Entry("Saves", NPC.saves)
-    text = text & Entry("Base Atk", NPC.base_attack & "; Grp " & NPC.grapple)
+    text = text & Entry("Base Atk", BaseAttack())
     text = text & Entry("Attack", NPC.attack)
     text = text & Entry("Full Attack", FullAttack())
     text = text & Entry("Space/Reach", SpaceReach())
@@ -72,40 +108,85 @@ Sub StandardBlock()
     text = text & Entry("Treasure", NPC.treasure)
     text = text & Entry("Advancement", NPC.advancement)
     text = text & Entry("Level Adjustment", NPC.level_adjustment)
-    text = text & Entry("Notes", Notes())
+    text = text & Entry("Notes", NPC.NPCInfo)
     QXMain.DisplayNPCStatBlock text
 End Sub
 
-' One short paragraph: the figures a game master needs at the table.
+' One paragraph with every figure of the Standard block, its parts separated
+' by semicolons.
 Sub CompactBlock()
     Dim text
-    text = "<b><Name></b>: " & NPC.NPCRace & " " & NPC.NPCClass & "; "
+    text = "<b><Name></b>: " & Tidy(NPC.NPCRace & " " & NPC.NPCClass)
+    text = text & Brief("", NPC.mdescriptor)
     text = text & Brief("CR", NPC.challenge_rating)
     text = text & Brief("HD", NPC.hit_dice)
     text = text & Brief("Init", NPC.Initiative)
     text = text & Brief("Spd", NPC.speed)
+    text = text & Brief("Senses", NPC.NPCSenses)
+    text = text & Brief("Languages", NPC.NPCLanguages)
     text = text & Brief("AC", NPC.armor_class)
-    text = text & Brief("BAB", NPC.base_attack & "; Grp " & NPC.grapple)
-    text = text & Brief("Atk", FullAttack())
+    text = text & Brief("BAB", BaseAttack())
+    text = text & Brief("Atk", NPC.attack)
+    text = text & Brief("Full Atk", FullAttack())
+    text = text & Brief("Space/Reach", SpaceReach())
     text = text & Brief("SA", NPC.NPCSA)
     text = text & Brief("SQ", NPC.NPCSQ)
+    text = text & Brief("Aura", NPC.Aura)
+    text = text & Brief("Weakness", NPC.Weakness)
+    text = text & Brief("SLA", NPC.NPCSLA)
+    text = text & Brief("Spells", NPC.NPCSpells)
+    text = text & Brief("Spellbook", NPC.SpellBook)
     text = text & Brief("AL", NPC.Alignment)
     text = text & Brief("SV", NPC.saves)
     text = text & Brief("", NPC.abilities)
     text = text & Brief("Skills", NPC.skills)
     text = text & Brief("Feats", NPC.Feats)
-    text = text & Brief("Spells", NPC.NPCSpells)
+    text = text & Brief("Talents", NPC.NPCTalents)
     text = text & Brief("Possessions", NPC.NPCPossessions)
+    text = text & Brief("Environment", NPC.Environment)
+    text = text & Brief("Organization", NPC.organization)
+    text = text & Brief("Treasure", NPC.treasure)
+    text = text & Brief("Advancement", NPC.advancement)
+    text = text & Brief("LA", NPC.level_adjustment)
+    text = text & Brief("Notes", NPC.NPCInfo)
+    If Right(text, 1) <> "." Then text = text & "."
     QXMain.DisplayNPCStatBlock text
 End Sub
 
+' "; " and the labelled value in one line, or nothing for an empty value.
 Function Brief(label, value)
-    If Trim(value) = "" Then
+    Dim text
+    text = OneLine(value)
+    If text = "" Then
         Brief = ""
     ElseIf label = "" Then
-        Brief = value & "; "
+        Brief = "; " & text
     Else
-        Brief = label & " " & value & "; "
+        Brief = "; " & label & " " & text
+    End If
+End Function
+
+' A field's lines joined by "; ", each without the full stop that closes it.
+Function OneLine(value)
+    Dim lines, i, part, text
+    lines = Split(Replace(Tidy(value), "<br>", vbCrLf), vbCrLf)
+    text = ""
+    For i = 0 To UBound(lines)
+        part = WithoutFullStop(Trim(lines(i)))
+        If part <> "" Then
+            If text <> "" Then text = text & "; "
+            text = text & part
+        End If
+    Next
+    OneLine = text
+End Function
+
+' A closing full stop goes; the one of "ft." belongs to the word.
+Function WithoutFullStop(text)
+    If Right(text, 1) = "." And Right(text, 3) <> "ft." Then
+        WithoutFullStop = Trim(Left(text, Len(text) - 1))
+    Else
+        WithoutFullStop = text
     End If
 End Function
 

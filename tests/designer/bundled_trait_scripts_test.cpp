@@ -249,7 +249,7 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     engine.run(GetTraitBackGround(QStringLiteral("Standard"), QStringLiteral("Statblock")));
     EXPECT_TRUE(shown.startsWith(u"<b><Name></b>\r\nHalf-Orc ")); // the display step names the character
     EXPECT_TRUE(shown.contains(u"<b>Hit Dice:</b> 1d10+2\r\n"));
-    EXPECT_TRUE(shown.contains(u"<b>Speed:</b> 30 ft.  (6 squares)\r\n"));
+    EXPECT_TRUE(shown.contains(u"<b>Speed:</b> 30 ft. (6 squares)\r\n")); // the record's two blanks read as one
     EXPECT_TRUE(shown.contains(u"<b>Skills:</b> Climb +5\r\n"));
     EXPECT_TRUE(shown.contains(u"<b>Full Attack:</b> Greataxe +3 (1d12+3/x3) or Javelin +1 (1d6+2)\r\n"));
     EXPECT_FALSE(shown.contains(u"Senses"));

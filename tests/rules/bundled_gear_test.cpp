@@ -30,7 +30,7 @@ struct ClassGear {
     QStringList onlyArmours; // when not empty, the armours and shields it may wear
 };
 
-const QStringList NoMetal = {"Padded", "Leather", "Hide", "Shield, light wooden", "Shield, heavy wooden"};
+const QStringList NoMetal = {"Padded", "Leather", "Hide", "Light wooden shield", "Heavy wooden shield"};
 
 const ClassGear Classes[] = {
     {"Barbarian", 2, true, {}}, {"Bard", 1, true, {}},      {"Cleric", 3, true, {}}, {"Druid", 2, true, NoMetal},
