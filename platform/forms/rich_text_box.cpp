@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QFrame>
+#include <QMimeData>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <memory>
 
 namespace forms {
 
@@ -80,6 +82,49 @@ std::optional<T> uniformBlocks(const QTextEdit& edit, Get get)
     return shared;
 }
 
+// The selection as plain text, a superscript marker written in parentheses
+// ("might (D)") so that it stays readable without its formatting.
+QString readableSelection(const QTextCursor& cursor)
+{
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QString text;
+    for (QTextBlock block = cursor.document()->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.position() > start)
+            text += u'\n';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = qMax(start, fragment.position());
+            const int to = qMin(end, fragment.position() + fragment.length());
+            if (from >= to)
+                continue;
+            const QString piece = fragment.text().mid(from - fragment.position(), to - from);
+            const bool marker = fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
+            text += marker ? QStringLiteral(" (") + piece + u')' : piece;
+        }
+    }
+    return text.replace(QChar::Nbsp, u' ');
+}
+
+// A text edit whose copies carry that readable plain text.
+class ReadableCopyEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        // Qt's own copy fills its plain text late, so the formats move to a copy.
+        const std::unique_ptr<QMimeData> rich(QTextEdit::createMimeDataFromSelection());
+        auto* data = new QMimeData;
+        for (const QString& format : rich->formats())
+            data->setData(format, rich->data(format));
+        data->setText(readableSelection(textCursor()));
+        return data;
+    }
+};
+
 ColorRef colorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 QColor qColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -88,7 +133,7 @@ QColor qColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 RichTextBox::RichTextBox(Form& form, const QString& name, QWidget* container, int index)
     : Control(form, name, index)
 {
-    edit_ = new QTextEdit(containerFor(container));
+    edit_ = new ReadableCopyEdit(containerFor(container));
     edit_->setAcceptRichText(true);
     attach(edit_);
     QObject::connect(edit_, &QTextEdit::textChanged, guard(), [this] {

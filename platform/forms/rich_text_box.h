@@ -1,7 +1,8 @@
 #pragma once
 // Rich-text box: formatted text with a selection; Copy puts the selection on
-// the clipboard as rich and as plain text. The selection's character
-// attributes read as nothing when they differ within it.
+// the clipboard as rich and as plain text (in which a superscript marker reads
+// " (D)"). The selection's character attributes read as nothing when they
+// differ within it.
 #include "platform/forms/control.h"
 
 #include <functional>

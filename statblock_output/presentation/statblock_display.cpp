@@ -18,6 +18,7 @@
 #include "statblock_output/presentation/html_to_rtf.h"
 #include "statblock_output/presentation/main_window_access.h"
 #include "statblock_output/presentation/npc_list.h"
+#include "statblock_output/presentation/plain_block.h"
 #include "statblock_output/presentation/presentation_state.h"
 #include "statblock_output/presentation/skip_on_failure.h"
 
@@ -109,7 +110,7 @@ void showAndList(QString& text)
             block = ShowFormattedBlock(block);
             skipOnFailure(RockTextBox);
         } else {
-            block = vb::Trim(text);
+            block = PlainBlockText(text);
             windowControl<forms::TextBox>("txtNPCStatBlock").setText(block);
         }
         DebugLog(QStringLiteral("NPC Generation: Phase 18: Added NPC to List"));
