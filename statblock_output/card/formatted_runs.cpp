@@ -65,6 +65,13 @@ int nextBlank(const QString& text, int from)
 
 QString trimLeft(const QString& text) { return vb::LTrim(text); }
 
+// A run moved whole to a new line starts it with its first word.
+void startLine(FormattedRun& run)
+{
+    run.NewLine = true;
+    run.Text = trimLeft(run.Text);
+}
+
 } // namespace
 
 TagInfo FindNextTag(const QString& text)
@@ -151,7 +158,7 @@ void WrapRuns(std::vector<FormattedRun>& runs, double width, const TextWidth& te
         const RunSplit split = SplitRunText(run.Text, room, run.Bold, run.Italic, textWidth);
         if (vb::Trim(split.first).isEmpty()) {
             if (!run.NewLine) {
-                run.NewLine = true; // examined again on a line of its own
+                startLine(run); // examined again on a line of its own
                 continue;
             }
             if (i + 1 == runs.size())
@@ -161,7 +168,7 @@ void WrapRuns(std::vector<FormattedRun>& runs, double width, const TextWidth& te
             continue;
         }
         if (split.marker == NoWordFits && !run.NewLine) {
-            run.NewLine = true;
+            startLine(run);
             continue;
         }
         FormattedRun rest = run;

@@ -6,8 +6,10 @@
 #include "designer/text_data_store.h"
 #include "statblock_output/card/game_ready_front.h"
 #include "statblock_output/lines/output_neighbours.h"
+#include "statblock_output/lines/text_forms.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -52,6 +54,23 @@ void fillClassLines(GameReadyFront& front, const clsCreature& record)
     front.nBG->setText(bgLine);
 }
 
+// The alignment as the letters its box holds: "LG", "N"; letters stay as they are.
+QString alignmentInitials(const QString& alignment)
+{
+    QString initials;
+    for (const QString& word : alignment.split(u' ', Qt::SkipEmptyParts))
+        initials += word == word.toUpper() ? word : QString(word.front().toUpper());
+    return initials;
+}
+
+// A block's text with single blanks and its markers written out, as the
+// formatted label shows no superscript.
+QString cardText(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    return MarkersInParentheses(text).replace(blanks, QStringLiteral(" ")).replace(QStringLiteral(")("), QStringLiteral(") ("));
+}
+
 struct Block {
     QString heading; // empty: the field as it stands
     QString field;
@@ -61,7 +80,7 @@ struct Block {
 std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer index)
 {
     const auto headed = [](const char* heading, const QString& field) {
-        return Block{QLatin1String(heading), field, field.toLower()};
+        return Block{QLatin1String(heading), field, LowerCaseKeepingTerms(MarkersInParentheses(field))};
     };
     std::vector<Block> blocks = {
         headed("<b>Sense:</b> ", record.SenseLine),
@@ -78,7 +97,7 @@ std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer index)
     };
     Block& skills = blocks[8];
     if (!vb::Trim(skills.field).isEmpty())
-        skills.text = neighbour(statBlockOutputNeighbours().DisplaySkillBlock, "DisplaySkillBlock")(index, true).toLower();
+        skills.text = LowerCaseKeepingTerms(neighbour(statBlockOutputNeighbours().DisplaySkillBlock, "DisplaySkillBlock")(index, true));
     Block& spells = blocks[9];
     if (!vb::Trim(spells.field).isEmpty())
         spells.text = CardSpellText(spells.field);
@@ -89,11 +108,16 @@ std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer index)
 
 QString CardSpellText(QString spells)
 {
+    spells = MarkersInParentheses(spells);
     spells.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
     spells.replace(QStringLiteral("melee touch"), QStringLiteral("melee"));
     spells.replace(QStringLiteral("ranged touch"), QStringLiteral("ranged"));
-    if (spells.size() > 600)
-        spells = spells.left(601) + QStringLiteral("...[More Spells]");
+    if (spells.size() > 600) {
+        spells = spells.left(601);
+        if (spells.lastIndexOf(u'<') > spells.lastIndexOf(u'>')) // no tag is cut in two
+            spells.truncate(spells.lastIndexOf(u'<'));
+        spells += QStringLiteral("...[More Spells]");
+    }
     return spells;
 }
 
@@ -117,7 +141,7 @@ void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex)
         front.nStat[k]->setText(stats[k]);
     front.nInit->setText(r.InitShort);
     front.nName->setText(nameLine(r));
-    front.nAlign->setText(r.Alignment);
+    front.nAlign->setText(alignmentInitials(r.Alignment));
     fillClassLines(front, r);
     front.nPA->setText(CardPhysicalText(CurrentNPC.NPCPhysical));
     front.nAC->setText(r.ACLine);
@@ -143,7 +167,7 @@ void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex)
     for (const Block& b : infoBlocks(r, creatureIndex)) {
         if (vb::Trim(b.field).isEmpty())
             continue;
-        const double height = place(b.heading + b.text).height();
+        const double height = place(b.heading + cardText(b.text)).height();
         front.setLineY(index, height + top + 1);
         top = vb::CInt(height + top + 2);
         ++index;

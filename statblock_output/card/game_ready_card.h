@@ -9,8 +9,9 @@ class GameReadyFront;
 
 void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex);
 
-// The spell block's text: line breaks as "<br>", touch attacks named plainly,
-// cut after 601 characters with "...[More Spells]".
+// The spell block's text: markers in parentheses, line breaks as "<br>", touch
+// attacks named plainly, cut after 601 characters (before a tag the cut would
+// split) with "...[More Spells]".
 QString CardSpellText(QString spells);
 
 // The physical description without its "Background" parts, joined by ",".

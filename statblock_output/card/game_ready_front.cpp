@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double TwipsPerPixel = 15;
@@ -26,7 +28,7 @@ struct Rule {
 };
 constexpr Rule FixedRules[] = {
     {10, 0, 10, 7080},       {4200, 10, 0, 10},       {4200, 0, 4200, 7080},   {0, 7080, 4200, 7080},
-    {3210, 0, 3210, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
+    {3150, 0, 3150, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
     {600, 1635, 600, 780},   {1320, 780, 1320, 1635}, {2160, 780, 2160, 1635}, {3210, 780, 3210, 1635},
     {0, 1635, 4200, 1635},
 };
@@ -43,8 +45,9 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     setPalette(palette);
     setFont(cardFont(false));
 
-    nName = addLabel(45, 45, 3135, 165, false, false);
-    nAlign = addLabel(3240, 45, 210, 135, true, true);
+    // The alignment box is wide enough for two capitals of a broad face.
+    nName = addLabel(45, 45, 3075, 165, false, false);
+    nAlign = addLabel(3180, 45, 270, 135, true, true);
     addLabel(3525, 45, 495, 135, false, false, QStringLiteral("Init:"));
     nInit = addLabel(3840, 45, 255, 135, false, false);
     nClass = addLabel(45, 255, 4095, 165, false, false);
@@ -53,7 +56,9 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     const char* abilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
     for (int k = 0; k < 6; ++k) {
         addLabel(45, 840 + 120 * k, 375, 135, true, false, QLatin1String(abilities[k]));
-        nStat[static_cast<std::size_t>(k)] = addLabel(360, 840 + 120 * k, 255, 135, true, true);
+        // Scores end short of the column's rule, whatever the face's digit widths.
+        nStat[static_cast<std::size_t>(k)] = addLabel(315, 840 + 120 * k, 255, 135, true, false);
+        nStat[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     const int rows[] = {840, 1080, 1320};
     addLabel(630, rows[0], 255, 135, true, false, QStringLiteral("AC:"));
@@ -65,9 +70,12 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     addLabel(1350, rows[0], 375, 135, true, false, QStringLiteral("Fort"));
     addLabel(1350, rows[1], 375, 135, true, false, QStringLiteral("Ref"));
     addLabel(1350, rows[2], 375, 135, true, false, QStringLiteral("Will"));
-    nFort = addLabel(1800, rows[0], 270, 135, true, true);
-    nRef = addLabel(1800, rows[1], 270, 135, true, true);
-    nWill = addLabel(1800, rows[2], 270, 135, true, true);
+    // Saves as wide as the column leaves, ending short of its rule.
+    nFort = addLabel(1755, rows[0], 360, 135, true, false);
+    nRef = addLabel(1755, rows[1], 360, 135, true, false);
+    nWill = addLabel(1755, rows[2], 360, 135, true, false);
+    for (QLabel* save : {nFort, nRef, nWill})
+        save->setAlignment(Qt::AlignRight | Qt::AlignTop);
     addLabel(2205, 840, 375, 165, true, false, QStringLiteral("BAB"));
     addLabel(2205, 1020, 375, 165, true, false, QStringLiteral("GPL"));
     addLabel(2205, 1215, 495, 165, true, false, QStringLiteral("Reach"));
@@ -94,7 +102,8 @@ QLabel* GameReadyFront::addLabel(int left, int top, int width, int height, bool 
 {
     auto* label = new QLabel(caption, this);
     label->setFont(cardFont(bold));
-    label->setGeometry(px(left), px(top), px(width), px(height));
+    // As high as a line of the face in use, so that no descender is cut off.
+    label->setGeometry(px(left), px(top), px(width), std::max(px(height), label->fontMetrics().height()));
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
@@ -124,13 +133,20 @@ void GameReadyFront::setLineY(int index, double y)
     update();
 }
 
+std::vector<QLineF> GameReadyFront::rules() const
+{
+    std::vector<QLineF> lines;
+    for (const Rule& r : FixedRules)
+        lines.emplace_back(r.x1 / TwipsPerPixel, r.y1 / TwipsPerPixel, r.x2 / TwipsPerPixel, r.y2 / TwipsPerPixel);
+    for (std::size_t i = 1; i < lineY_.size(); ++i)
+        lines.emplace_back(0, lineY_[i], 4200 / TwipsPerPixel, lineY_[i]);
+    return lines;
+}
+
 void GameReadyFront::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    for (const Rule& r : FixedRules)
-        painter.drawLine(QPointF(r.x1 / TwipsPerPixel, r.y1 / TwipsPerPixel),
-                         QPointF(r.x2 / TwipsPerPixel, r.y2 / TwipsPerPixel));
-    for (std::size_t i = 1; i < lineY_.size(); ++i)
-        painter.drawLine(QPointF(0, lineY_[i]), QPointF(4200 / TwipsPerPixel, lineY_[i]));
+    for (const QLineF& line : rules())
+        painter.drawLine(line);
 }

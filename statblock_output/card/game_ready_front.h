@@ -5,6 +5,7 @@
 #include "statblock_output/card/formatted_label.h"
 
 #include <QLabel>
+#include <QLineF>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     double lineY(int index) const { return lineY_.at(static_cast<std::size_t>(index)); }
     // Number of text blocks loaded, element 0 not counted.
     int infoCount() const { return static_cast<int>(nInfo_.size()) - 1; }
+    // The ruled lines in pixels, the separators of the text blocks included.
+    std::vector<QLineF> rules() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

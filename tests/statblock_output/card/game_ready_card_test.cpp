@@ -124,6 +124,36 @@ TEST(CardTexts, SpellTextIsCutAfter601Characters)
     EXPECT_EQ(CardSpellText(text600 + QStringLiteral("yz")), text600 + QStringLiteral("y...[More Spells]"));
     EXPECT_EQ(CardSpellText(QStringLiteral("1st--ray (ranged touch)\r\n0--shock (melee touch)")),
               QStringLiteral("1st--ray (ranged)<br>0--shock (melee)"));
+    // Markers read in parentheses; the cut splits no tag.
+    EXPECT_EQ(CardSpellText(QStringLiteral("<i>bless<sup>D</sup></i>")), QStringLiteral("<i>bless (D)</i>"));
+    EXPECT_EQ(CardSpellText(QString(599, u'x') + QStringLiteral("<i>y</i>")), QString(599, u'x') + QStringLiteral("...[More Spells]"));
+}
+
+TEST_F(Card, FieldsFitTheirPlaces)
+{
+    const struct {
+        const char* alignment;
+        const char* box;
+    } alignments[] = {{"Lawful Good", "LG"}, {"Neutral", "N"}, {"chaotic evil", "CE"}, {"CN", "CN"}, {"", ""}};
+    for (const auto& a : alignments) {
+        record->Alignment = QString::fromLatin1(a.alignment);
+        GameReadyFront card;
+        FillGameReadyCard(card, 0);
+        EXPECT_EQ(card.nAlign->text(), QString::fromLatin1(a.box));
+    }
+    // Blocks read in single blanks, markers in parentheses, rule terms kept.
+    record->Melee = QStringLiteral("Longsword +7  (1d8+3)");
+    record->Feats = QStringLiteral("Power Attack<sup>B</sup>");
+    record->NPCSQ = QStringLiteral("+4 dodge bonus to AC against Giants, wild shape (Huge)");
+    record->skills = QStringLiteral("Spot");
+    statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer, bool) {
+        return QStringLiteral("Spot +5 (+2 wis)(+8 in shadows)");
+    };
+    fill();
+    EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>SQ:</b> +4 dodge bonus to AC against giants, wild shape (Huge)"));
+    EXPECT_EQ(front.info(2).Caption(), QStringLiteral("<b>Melee:</b> longsword +7 (1d8+3)"));
+    EXPECT_EQ(front.info(3).Caption(), QStringLiteral("<b>Feats:</b> power attack (B)"));
+    EXPECT_EQ(front.info(4).Caption(), QStringLiteral("<b>Skills:</b> spot +5 (+2 wis) (+8 in shadows)"));
 }
 
 TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
