@@ -6,25 +6,6 @@
 
 namespace {
 
-// The labels of the "Standard" format, in its order.
-const QStringList StandardLabels = {
-    QStringLiteral("Hit Dice"),         QStringLiteral("Initiative"),
-    QStringLiteral("Speed"),            QStringLiteral("Senses"),
-    QStringLiteral("Languages"),        QStringLiteral("AC"),
-    QStringLiteral("Saves"),            QStringLiteral("Base Atk"),
-    QStringLiteral("Attack"),           QStringLiteral("Full Attack"),
-    QStringLiteral("Space/Reach"),      QStringLiteral("Special Attacks"),
-    QStringLiteral("Special Qualities"), QStringLiteral("Aura"),
-    QStringLiteral("Weakness"),         QStringLiteral("Spell-Like Abilities"),
-    QStringLiteral("Spells"),           QStringLiteral("Spellbook"),
-    QStringLiteral("Abilities"),        QStringLiteral("Skills"),
-    QStringLiteral("Feats"),            QStringLiteral("Talents"),
-    QStringLiteral("Possessions"),      QStringLiteral("Alignment"),
-    QStringLiteral("Challenge Rating"), QStringLiteral("Environment"),
-    QStringLiteral("Organization"),     QStringLiteral("Treasure"),
-    QStringLiteral("Advancement"),      QStringLiteral("Level Adjustment"),
-};
-
 // Fields every character has, whatever its race, class and level.
 const QStringList EveryCharacter = {
     QStringLiteral("Hit Dice"),    QStringLiteral("Initiative"),  QStringLiteral("Speed"),
@@ -91,7 +72,7 @@ struct BlockFields : BundledCharacter {
             EXPECT_FALSE(value.endsWith(u',') || value.endsWith(u';') || value.endsWith(u':'))
                 << label << ": " << value.toStdString();
         }
-        const QRegularExpression attack(QStringLiteral("^-?\\d+; Grp [+-]\\d+$"));
+        const QRegularExpression attack(QStringLiteral("^[+-]\\d+; Grp [+-]\\d+$"));
         EXPECT_TRUE(attack.match(block.fields.value(QStringLiteral("Base Atk"))).hasMatch());
         const bool casts = std::any_of(CurrentNPC.ClassSlots.begin(), CurrentNPC.ClassSlots.end(), [](const ClassSlot& slot) {
             return std::any_of(slot.Spells.begin(), slot.Spells.end(),

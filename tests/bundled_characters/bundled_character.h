@@ -8,6 +8,25 @@
 #include <string>
 #include <vector>
 
+// The labels of the "Standard" format, in its order.
+inline const QStringList StandardLabels = {
+    QStringLiteral("Hit Dice"),         QStringLiteral("Initiative"),
+    QStringLiteral("Speed"),            QStringLiteral("Senses"),
+    QStringLiteral("Languages"),        QStringLiteral("AC"),
+    QStringLiteral("Saves"),            QStringLiteral("Base Atk"),
+    QStringLiteral("Attack"),           QStringLiteral("Full Attack"),
+    QStringLiteral("Space/Reach"),      QStringLiteral("Special Attacks"),
+    QStringLiteral("Special Qualities"), QStringLiteral("Aura"),
+    QStringLiteral("Weakness"),         QStringLiteral("Spell-Like Abilities"),
+    QStringLiteral("Spells"),           QStringLiteral("Spellbook"),
+    QStringLiteral("Abilities"),        QStringLiteral("Skills"),
+    QStringLiteral("Feats"),            QStringLiteral("Talents"),
+    QStringLiteral("Possessions"),      QStringLiteral("Alignment"),
+    QStringLiteral("Challenge Rating"), QStringLiteral("Environment"),
+    QStringLiteral("Organization"),     QStringLiteral("Treasure"),
+    QStringLiteral("Advancement"),      QStringLiteral("Level Adjustment"),
+};
+
 struct LevelPick {
     QString className;
     int level;

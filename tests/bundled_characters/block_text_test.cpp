@@ -1,0 +1,147 @@
+// The blocks of bundled characters as a game master reads them, in both
+// bundled formats, copied from the formatted view and shown in the plain
+// view: clean blanks and punctuation, no tags, and figures that add up.
+#include "tests/bundled_characters/bundled_character.h"
+
+#include "platform/forms/list_box.h"
+#include "platform/forms/text_box.h"
+#include "statblock_output/presentation/npc_list.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression LineEnd(QStringLiteral("\r\n|\n|\r"));
+
+struct Shown {
+    QString format; // "Standard" or "Compact"
+    bool plain;     // the plain view; else the formatted view, copied as text
+    QString text;
+};
+
+std::string who(const Shown& shown, const QString& character)
+{
+    return QStringLiteral("%1, %2 %3\n%4")
+        .arg(character, shown.format, shown.plain ? QStringLiteral("plain") : QStringLiteral("copied"), shown.text)
+        .toStdString();
+}
+
+struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> {
+    Shown show(const QString& format, bool plain, const QString& className, int level)
+    {
+        combo("cboStatBlockFormat").setText(format);
+        menu(plain ? "mnuNormalText" : "mnuFormattedText")->trigger();
+        generate(QStringLiteral("Human"), {{className, level}});
+        if (plain)
+            return {format, plain, control<forms::TextBox>("txtNPCStatBlock").Text()};
+        main->CommandCopy_Click();
+        return {format, plain, QGuiApplication::clipboard()->text()};
+    }
+
+    // Blanks, punctuation and tags, line by line.
+    static void expectClean(const Shown& shown)
+    {
+        static const QRegularExpression tag(QStringLiteral("<[A-Za-z/!][^<>]*>|&nbsp;"));
+        static const QRegularExpression stopBeforeSemicolon(QStringLiteral("(?<!ft)\\.;"));
+        EXPECT_FALSE(shown.text.contains(tag)) << "a tag";
+        for (const QString& line : shown.text.split(LineEnd)) {
+            EXPECT_FALSE(line.contains(QLatin1String("  "))) << "two blanks: " << line.toStdString();
+            EXPECT_FALSE(line.endsWith(u' ')) << "a blank at the end: " << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("( "))) << line.toStdString();
+            EXPECT_FALSE(line.contains(stopBeforeSemicolon)) << line.toStdString();
+            EXPECT_FALSE(line.trimmed().endsWith(u';')) << line.toStdString();
+        }
+    }
+
+    // The armour-class parts sum to the total; base attack and grapple are signed.
+    static void expectFigures(const Shown& shown)
+    {
+        static const QRegularExpression armourClass(
+            QStringLiteral("AC:? (\\d+)(?: \\(([^)]*)\\))?, touch \\d+, flat-footed \\d+"));
+        const QRegularExpressionMatch ac = armourClass.match(shown.text);
+        ASSERT_TRUE(ac.hasMatch()) << "no armour class";
+        int sum = CurrentNPC.BaseAC;
+        for (const QString& part : ac.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            bool number = false;
+            sum += part.section(u' ', 0, 0).toInt(&number);
+            EXPECT_TRUE(number) << "an armour-class part without its bonus: " << part.toStdString();
+        }
+        EXPECT_EQ(sum, ac.captured(1).toInt()) << ac.captured(0).toStdString();
+
+        static const QRegularExpression attack(QStringLiteral("(?:Base Atk:|BAB) [+-]\\d+; Grp [+-]\\d+"));
+        EXPECT_TRUE(shown.text.contains(attack)) << "no signed base attack";
+    }
+
+    // Toughness shows, after the dice, the hit points that come with no die.
+    static void expectHitPointsWithoutDice(const Shown& shown)
+    {
+        static const QRegularExpression toughness(QStringLiteral("Toughness(?: x(\\d+))?(?=[,;.]|$)"),
+                                                  QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch taken = toughness.match(shown.text);
+        if (!taken.hasMatch())
+            return;
+        const int times = taken.captured(1).isEmpty() ? 1 : taken.captured(1).toInt();
+        EXPECT_GE(CurrentNPC.HitPoints, 3 * times);
+        EXPECT_TRUE(shown.text.contains(QStringLiteral(" plus %1 (HP ").arg(CurrentNPC.HitPoints)))
+            << "Toughness x" << times;
+    }
+};
+
+TEST_P(BlockText, ReadsCleanlyAndAddsUp)
+{
+    const QString className = QString::fromLatin1(GetParam());
+    for (const int level : {1, 10, 20}) {
+        for (const char* format : {"Standard", "Compact"}) {
+            for (const bool plain : {false, true}) {
+                const Shown shown = show(QLatin1String(format), plain, className, level);
+                SCOPED_TRACE(who(shown, QStringLiteral("%1 %2").arg(className).arg(level)));
+                ASSERT_FALSE(shown.text.trimmed().isEmpty());
+                expectClean(shown);
+                expectFigures(shown);
+                expectHitPointsWithoutDice(shown);
+                if (shown.format == u"Compact")
+                    EXPECT_EQ(shown.text.split(LineEnd).size(), 1) << "one paragraph";
+                if (className == u"Cleric")
+                    EXPECT_TRUE(shown.text.contains(QLatin1String(" (D)"))) << "the domain spells' mark";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreClasses, BlockText,
+                         ::testing::Values("Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin",
+                                           "Ranger", "Rogue", "Sorcerer", "Wizard"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The same character in both formats: the Compact paragraph carries every
+// line of every Standard field (spells aside, which regeneration draws anew).
+TEST_F(BlockText, CompactCarriesEveryStandardFigure)
+{
+    const QStringList labels = StandardLabels + QStringList{QStringLiteral("Notes")};
+    for (const auto& [className, level] : {std::pair{"Wizard", 12}, {"Druid", 9}, {"Monk", 20}, {"Ranger", 8}}) {
+        combo("cboStatBlockFormat").setText(QStringLiteral("Standard"));
+        const QString standard = generate(QStringLiteral("Dwarf"), {{QString::fromLatin1(className), level}});
+        combo("cboStatBlockFormat").setText(QStringLiteral("Compact"));
+        ReDoStatBlock(control<forms::ListBox>("StatBlockList").Text());
+        const QString compact = shownBlock();
+        SCOPED_TRACE(standard.toStdString() + "\n" + compact.toStdString());
+        QString field;
+        for (QString line : standard.split(LineEnd).mid(1)) {
+            const qsizetype colon = line.indexOf(QLatin1String(": "));
+            if (colon > 0 && labels.contains(line.left(colon))) {
+                field = line.left(colon);
+                line = line.mid(colon + 2);
+            }
+            if (field == u"Spells" || field == u"Spellbook")
+                continue;
+            if (line.endsWith(u'.') && !line.endsWith(QLatin1String("ft.")))
+                line.chop(1);
+            EXPECT_TRUE(compact.contains(line)) << field.toStdString() << ": " << line.toStdString();
+        }
+    }
+}
+
+} // namespace

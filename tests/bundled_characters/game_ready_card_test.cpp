@@ -1,0 +1,85 @@
+// The Game Ready Card of bundled characters, drawn as the screen shows it:
+// every field is shown whole, inside its own place, and no text lies over
+// another or over a ruled line. The pictures are kept beside the test
+// ("card_<name>.png") for a reader to look at.
+#include "tests/bundled_characters/bundled_character.h"
+
+#include "core/shared_state.h"
+#include "statblock_output/card/game_ready_card.h"
+#include "statblock_output/card/game_ready_front.h"
+
+#include <QImage>
+#include <QLabel>
+
+namespace {
+
+// Where a label's one line of text puts ink on the card.
+QRect inkArea(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const int advance = metrics.horizontalAdvance(label.text());
+    int left = label.x();
+    if (label.alignment() & Qt::AlignHCenter)
+        left += (label.width() - advance) / 2;
+    else if (label.alignment() & Qt::AlignRight)
+        left += label.width() - advance;
+    return metrics.tightBoundingRect(label.text()).translated(left, label.y() + metrics.ascent());
+}
+
+struct CardCase {
+    const char* name;
+    std::vector<LevelPick> classes;
+};
+
+struct GameReadyCard : BundledCharacter {
+    void expectReadable(GameReadyFront& front, const std::string& who)
+    {
+        SCOPED_TRACE(who);
+        std::vector<std::pair<QRect, QString>> texts;
+        for (const QLabel* label : front.findChildren<QLabel*>()) {
+            if (label->text().trimmed().isEmpty())
+                continue;
+            const QRect ink = inkArea(*label);
+            EXPECT_TRUE(label->geometry().contains(ink)) << label->text().toStdString() << " is cut off";
+            EXPECT_FALSE(label->text().contains(u'<')) << label->text().toStdString();
+            texts.emplace_back(ink, label->text());
+        }
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].first.intersects(texts[b].first))
+                    << texts[a].second.toStdString() << " lies over " << texts[b].second.toStdString();
+            for (const QLineF& rule : front.rules())
+                EXPECT_FALSE(QRectF(texts[a].first).intersects(QRectF(rule.p1(), rule.p2()).normalized().adjusted(-1, -1, 1, 1)))
+                    << texts[a].second.toStdString() << " crosses a ruled line";
+        }
+        int top = 0;
+        for (int i = 1; i <= front.infoCount(); ++i) {
+            const ucFormattedLabel& block = front.info(i);
+            EXPECT_GE(block.y(), top) << block.Caption().toStdString();
+            EXPECT_FALSE(block.Caption().contains(QLatin1String("<sup>"), Qt::CaseInsensitive))
+                << block.Caption().toStdString();
+            top = block.y() + block.height();
+        }
+    }
+};
+
+TEST_F(GameReadyCard, ShowsEveryFieldWithoutOverlap)
+{
+    const CardCase cases[] = {
+        {"cleric15", {{QStringLiteral("Cleric"), 15}}},
+        {"fighter5_cleric3", {{QStringLiteral("Fighter"), 5}, {QStringLiteral("Cleric"), 3}}},
+    };
+    for (const CardCase& c : cases) {
+        generate(QStringLiteral("Human"), c.classes);
+        GameReadyFront front;
+        FillGameReadyCard(front, CreatureIndex);
+        const QImage picture = front.grab().toImage();
+        picture.save(QStringLiteral("card_%1.png").arg(QLatin1String(c.name)));
+        EXPECT_EQ(picture.size(), QSize(GameReadyFront::CardWidth, GameReadyFront::CardHeight));
+        expectReadable(front, c.name);
+        EXPECT_FALSE(front.nAlign->text().isEmpty());
+        EXPECT_TRUE(front.nClass->text().startsWith(QLatin1String("Class: "))) << front.nClass->text().toStdString();
+    }
+}
+
+} // namespace
