@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(CoreClasses, BlockText,
                          [](const auto& info) { return std::string(info.param); });
 
 // The same character in both formats: the Compact paragraph carries every
-// line of every Standard field (spells aside, which regeneration draws anew).
+// line of every Standard field. Regeneration draws spells, familiars and
+// companions anew, so of those it carries their kinds.
 TEST_F(BlockText, CompactCarriesEveryStandardFigure)
 {
     const QStringList labels = StandardLabels + QStringList{QStringLiteral("Notes")};
@@ -135,12 +136,18 @@ TEST_F(BlockText, CompactCarriesEveryStandardFigure)
                 field = line.left(colon);
                 line = line.mid(colon + 2);
             }
-            if (field == u"Spells" || field == u"Spellbook")
+            if (field == u"Spells" || field == u"Spellbook" || field == u"Notes")
                 continue;
             if (line.endsWith(u'.') && !line.endsWith(QLatin1String("ft.")))
                 line.chop(1);
             EXPECT_TRUE(compact.contains(line)) << field.toStdString() << ": " << line.toStdString();
         }
+        const std::pair<const char*, const char*> kinds[] = {{"Spells: ", "; Spells "},
+                                                             {"Spellbook: ", "; Spellbook "},
+                                                             {" familiar (", " familiar ("},
+                                                             {" animal companion (", " animal companion ("}};
+        for (const auto& [inStandard, inCompact] : kinds)
+            EXPECT_EQ(standard.contains(QLatin1String(inStandard)), compact.contains(QLatin1String(inCompact))) << inStandard;
     }
 }
 
