@@ -1,10 +1,14 @@
 // Time of one "Generate NPC" on the bundled rules: the median over runs of a
 // level-1 fighter and of a level-20 wizard, and the time of 100 random
-// characters generated one after another.
+// characters generated one after another; then the median of the encounter
+// tab's "Generate Encounter" with four creatures and of its Table Designer
+// run of three. The main window is shown, as the program shows it; on a real
+// display (QT_QPA_PLATFORM=xcb) the figures include its painting.
 //   bench_generate [runs]
 #include "app/program_services.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
+#include "encounter/sync_ed.h"
 #include "generation/generate_command.h"
 #include "platform/forms/forms.h"
 #include "startup/chooser/lifecycle.h"
@@ -16,6 +20,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -53,15 +58,44 @@ double generateOnce(QXMain& main)
     return timer.nsecsElapsed() / 1e6;
 }
 
+double medianOf(int runs, const std::function<double()>& once)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(once());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianOf(QXMain& main, const QString& className, const QString& level, int runs)
 {
     combo(main, "cboClassSelection", 0).setText(className);
     combo(main, "cboClassLevel", 0).setText(level);
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(generateOnce(main));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medianOf(runs, [&] { return generateOnce(main); });
+}
+
+double pressOnce(QXMain& main, const char* button)
+{
+    QElapsedTimer timer;
+    timer.start();
+    main.findControl<forms::CommandButton>(QString::fromLatin1(button))->press();
+    QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The bundled table entries "Caravan Master" and "Caravan Guards" (two
+// guards) chosen on the Table Designer page: three characters a run.
+void chooseTableEntries(QXMain& main)
+{
+    auto& available = *main.findControl<forms::ListBox>(QStringLiteral("aSDList"));
+    for (const char* name : {"Caravan Master", "Caravan Guards"}) {
+        for (int i = 0; i < available.ListCount(); ++i) {
+            if (available.List(i) == QLatin1String(name))
+                available.setListIndex(i);
+        }
+        main.findControl<forms::CommandButton>(QStringLiteral("cED1"))->press();
+    }
+    combo(main, "cboEDQ", 4).setText(QStringLiteral("2"));
 }
 
 } // namespace
@@ -82,7 +116,8 @@ int main(int argc, char* argv[])
     msgbox::setPresenter(&boxes);
     lifecycle::setEndHandler([] {});
     QXMain& main = QXMain::load();
-    main.Form_Activate();
+    main.show();
+    QApplication::processEvents();
 
     const double fighter = medianOf(main, QStringLiteral("Fighter"), QStringLiteral("1"), runs);
     const double wizard = medianOf(main, QStringLiteral("Wizard"), QStringLiteral("20"), runs);
@@ -104,6 +139,15 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     }
     std::printf("100 random characters in a row: %.0f ms\n", timer.nsecsElapsed() / 1e6);
+
+    SyncED(main, QString());
+    combo(main, "cboEDName").setText(QStringLiteral("Roadside Bandits"));
+    combo(main, "cboEDECS").setText(QStringLiteral("4"));
+    const double encounter = medianOf(runs, [&] { return pressOnce(main, "cRunEncounter"); });
+    std::printf("Generate Encounter, four creatures: median %.1f ms over %d runs\n", encounter, runs);
+    chooseTableEntries(main);
+    const double table = medianOf(runs, [&] { return pressOnce(main, "SD_Command"); });
+    std::printf("Table Designer, three characters: median %.1f ms over %d runs\n", table, runs);
 
     QXMain::unload();
     frmSystemDebug::unload();

@@ -52,10 +52,19 @@ Form::~Form()
 QString Form::Caption() const { return window_->windowTitle(); }
 void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
 
+void Form::registerControl(Control* control)
+{
+    order_.push_back(control);
+    byName_[control->Name().toCaseFolded()].push_back(control);
+}
+
 Control* Form::control(const QString& name, int index) const
 {
-    for (Control* c : order_) {
-        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+    const auto named = byName_.constFind(name.toCaseFolded());
+    if (named == byName_.constEnd())
+        return nullptr;
+    for (Control* c : *named) {
+        if (c->Index() == index)
             return c;
     }
     return nullptr;

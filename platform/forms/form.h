@@ -3,6 +3,7 @@
 // Form_Activate when it becomes the program's active form.
 #include "platform/forms/control.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -50,11 +51,12 @@ public:
 
 private:
     friend class Control;
-    void registerControl(Control* control) { order_.push_back(control); }
+    void registerControl(Control* control);
 
     QWidget* window_;
     QWidget* client_;
     std::vector<Control*> order_;
+    QHash<QString, std::vector<Control*>> byName_; // case-folded name -> the controls of that name
     std::vector<std::unique_ptr<Control>> owned_;
     std::unique_ptr<QObject> activationWatch_;
 };

@@ -6,6 +6,10 @@
 
 namespace forms {
 
+namespace {
+constexpr std::chrono::milliseconds ShowInterval(50);
+}
+
 ProgressBar::ProgressBar(Form& form, const QString& name, QWidget* container, int index)
     : Control(form, name, index)
 {
@@ -16,18 +20,42 @@ ProgressBar::ProgressBar(Form& form, const QString& name, QWidget* container, in
     attach(bar_);
 }
 
-int ProgressBar::Value() const { return bar_->value(); }
-
 void ProgressBar::setValue(int value)
 {
     if (value < Min() || value > Max())
         throw vb::VbError(380);
-    bar_->setValue(value);
+    value_ = value;
+    if (std::chrono::steady_clock::now() - shownAt_ >= ShowInterval) {
+        showValue();
+    } else if (!showQueued_) {
+        showQueued_ = true;
+        QMetaObject::invokeMethod(guard(), [this] { showValue(); }, Qt::QueuedConnection);
+    }
+}
+
+void ProgressBar::showValue()
+{
+    showQueued_ = false;
+    shownAt_ = std::chrono::steady_clock::now();
+    bar_->setValue(value_);
 }
 
 int ProgressBar::Min() const { return bar_->minimum(); }
-void ProgressBar::setMin(int value) { bar_->setMinimum(value); }
 int ProgressBar::Max() const { return bar_->maximum(); }
-void ProgressBar::setMax(int value) { bar_->setMaximum(value); }
+
+// The bar's own rule for a value outside the new range applies.
+void ProgressBar::setMin(int value)
+{
+    showValue();
+    bar_->setMinimum(value);
+    value_ = bar_->value();
+}
+
+void ProgressBar::setMax(int value)
+{
+    showValue();
+    bar_->setMaximum(value);
+    value_ = bar_->value();
+}
 
 } // namespace forms

@@ -1,6 +1,11 @@
 #pragma once
-// Progress bar with Min, Max and Value.
+// Progress bar with Min, Max and Value. Value changes at once; the bar on
+// screen follows at most about twenty times a second (and once more when the
+// program next waits for events), so a long command that steps it thousands
+// of times does not spend its time painting.
 #include "platform/forms/control.h"
+
+#include <chrono>
 
 class QProgressBar;
 
@@ -11,7 +16,7 @@ public:
     ProgressBar(Form& form, const QString& name, QWidget* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::ProgressBar; }
 
-    int Value() const;
+    int Value() const { return value_; }
     void setValue(int value); // within Min..Max, else error 380
     int Min() const;
     void setMin(int value);
@@ -21,7 +26,12 @@ public:
     QProgressBar* bar() const { return bar_; }
 
 private:
+    void showValue();
+
     QProgressBar* bar_;
+    int value_ = 0;
+    bool showQueued_ = false;
+    std::chrono::steady_clock::time_point shownAt_;
 };
 
 } // namespace forms

@@ -97,8 +97,9 @@ void QXMain::UnhookWindow() { sizeHook_.unhook(); }
 
 bool QXMain::debugFileTicked() const
 {
-    const auto* box = findControl<forms::CheckBox>(QStringLiteral("DebugFile"));
-    return box && box->Value() == forms::CheckBox::Checked;
+    if (!debugFile_)
+        debugFile_ = findControl<forms::CheckBox>(QStringLiteral("DebugFile"));
+    return debugFile_ && debugFile_->Value() == forms::CheckBox::Checked;
 }
 
 void QXMain::appendToDebugWindow(const QString& text) { frmSystemDebug::instance().Text1.AppendText(text); }
@@ -106,7 +107,12 @@ void QXMain::appendToDebugWindow(const QString& text) { frmSystemDebug::instance
 ProgressBarControl& QXMain::creationBar() { return creationBar_; }
 ProgressBarControl& QXMain::encounterBar() { return encounterBar_; }
 
-forms::ProgressBar* QXMain::NamedProgressBar::bar() const { return window_.findControl<forms::ProgressBar>(name_); }
+forms::ProgressBar* QXMain::NamedProgressBar::bar() const
+{
+    if (!found_)
+        found_ = window_.findControl<forms::ProgressBar>(name_);
+    return found_;
+}
 int QXMain::NamedProgressBar::value() const { return bar() ? bar()->Value() : 0; }
 int QXMain::NamedProgressBar::maximum() const { return bar() ? bar()->Max() : 0; }
 bool QXMain::NamedProgressBar::isVisible() const { return bar() && bar()->Visible(); }

@@ -3,6 +3,7 @@
 // through their registered parts (startup/main_window_parts.h), with its load
 // sequence, activation steps, fixed size and the way the program ends.
 #include "core/debug_log.h"
+#include "platform/forms/check_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/vb/vb_rules.h"
@@ -71,7 +72,8 @@ protected:
 private:
     QXMain();
 
-    // A progress bar of the window by name; one not placed yet shows nothing.
+    // A progress bar of the window by name, found once placed; one not placed
+    // yet shows nothing.
     class NamedProgressBar : public ProgressBarControl {
     public:
         NamedProgressBar(const QXMain& window, const char* name) : window_(window), name_(QString::fromLatin1(name)) {}
@@ -84,9 +86,11 @@ private:
         forms::ProgressBar* bar() const;
         const QXMain& window_;
         QString name_;
+        mutable forms::ProgressBar* found_ = nullptr;
     };
 
     WindowSizeHook sizeHook_;
+    mutable const forms::CheckBox* debugFile_ = nullptr; // found once placed
     NamedProgressBar creationBar_{*this, "NPCCreationBar"};
     NamedProgressBar encounterBar_{*this, "EDProg"};
 };

@@ -3,6 +3,8 @@
 #include "platform/forms/forms.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -98,4 +100,19 @@ TEST_F(Controls, BarsKeepTheirValuesInRange)
     progress.setValue(5);
     EXPECT_EQ(progress.Value(), 5);
     EXPECT_THROW(progress.setValue(6), vb::VbError);
+}
+
+TEST_F(Controls, AProgressBarSteppedQuicklyShowsItsLastValueOnceEventsRun)
+{
+    auto& progress = form.add<forms::ProgressBar>(QStringLiteral("NPCCreationBar"));
+    progress.setMax(1000);
+    for (int v = 1; v <= 1000; ++v) {
+        progress.setValue(v);
+        EXPECT_EQ(progress.Value(), v);
+    }
+    progress.setValue(7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress.bar()->value(), 7);
+    progress.setMax(5); // a value past the new maximum goes as the bar's own rule says
+    EXPECT_EQ(progress.Value(), progress.bar()->value());
 }
