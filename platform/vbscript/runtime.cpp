@@ -2,7 +2,7 @@
 
 #include "platform/vbscript/compiler.h"
 #include "platform/vbscript/interpreter.h"
-#include "platform/vbscript/parser.h"
+#include "platform/vbscript/parse_cache.h"
 
 namespace vbs {
 
@@ -86,8 +86,7 @@ GlobalVar* Runtime::global(const QString& name)
 
 std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expression, Frame* outer)
 {
-    auto unit = std::make_shared<CodeUnit>();
-    parse(source, expression ? ParseMode::Expression : ParseMode::Program, *unit);
+    auto unit = parseCached(source, expression ? ParseMode::Expression : ParseMode::Program);
     bindUnit(*unit, *this, outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
     installUnit(*unit, *this);
     if (!unit->procedures.empty() || !unit->classes.empty())

@@ -1,0 +1,15 @@
+#pragma once
+// Parsed code texts kept for the program's life, keyed by their text: a script
+// added again (to this engine or another) is not lexed and parsed again. Each
+// caller gets its own unbound copy of the tree, so no run state is shared; an
+// edited script is a new text and is parsed anew.
+#include "platform/vbscript/parser.h"
+
+#include <memory>
+
+namespace vbs {
+
+// A fresh, unbound unit of source; throws CompileError as parse() does.
+std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode);
+
+} // namespace vbs
