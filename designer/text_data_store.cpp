@@ -1,6 +1,7 @@
 #include "designer/text_data_store.h"
 
 #include "core/npc_record.h"
+#include "platform/vb/same_lower.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@ const QString Nothing = QStringLiteral("Nothing");
 
 bool matches(const StringTriple& record, const QString& group, const QString& key)
 {
-    return record.Name.toLower() == group.toLower() && record.NamePart2.toLower() == key.toLower();
+    return vb::sameLower(record.Name, group) && vb::sameLower(record.NamePart2, key);
 }
 
 } // namespace

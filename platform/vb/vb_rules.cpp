@@ -294,6 +294,26 @@ int compareText(const QString& a, const QString& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-QString lowerTrim(const QString& text) { return Trim(text).toLower(); }
+QString lowerTrim(const QString& text)
+{
+    QString trimmed = Trim(text);
+    // ASCII text is lower-cased here, and shared as it is when it has no capital.
+    qsizetype firstCapital = -1;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed.at(i).unicode();
+        if (c >= 0x80)
+            return trimmed.toLower();
+        if (firstCapital < 0 && c >= u'A' && c <= u'Z')
+            firstCapital = i;
+    }
+    if (firstCapital < 0)
+        return trimmed;
+    QChar* out = trimmed.data();
+    for (qsizetype i = firstCapital; i < trimmed.size(); ++i) {
+        if (out[i] >= u'A' && out[i] <= u'Z')
+            out[i] = QChar(out[i].unicode() + (u'a' - u'A'));
+    }
+    return trimmed;
+}
 
 } // namespace vb

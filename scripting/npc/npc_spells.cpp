@@ -62,10 +62,9 @@ void AddSpell(vb::Integer slot, const QString& spell, vb::Integer level)
         return;
     ClassSpell& added = newSpellRecord(own);
     added.SpellName = spell;
-    const QString wanted = vb::lowerTrim(spell);
-    for (const SpellTableEntry& entry : LoadedSpellTable()) {
-        if (vb::lowerTrim(entry.SpellName) != wanted)
-            continue;
+    const std::vector<SpellTableEntry>& table = LoadedSpellTable();
+    for (int i : SpellTableMatches(spell)) {
+        const SpellTableEntry& entry = table[i];
         added.DisplayName = entry.DisplayName;
         added.Descriptor = entry.Descriptor;
         added.SpellLevel = level;

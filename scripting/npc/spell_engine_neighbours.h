@@ -4,6 +4,7 @@
 // with error 438 (see neighbour() in equipment/equipment_neighbours.h).
 #include "platform/vb/vb_rules.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -42,6 +43,8 @@ SpellEngineNeighbours& spellEngineNeighbours();
 const std::vector<SpellTableEntry>& LoadedSpellTable();
 // Index of the first spell-list entry of that name (trimmed, any case); -1 when none.
 vb::Integer SpellTableIndex(const QString& spell);
+// Indexes of every spell-list entry of that name (trimmed, any case), in list order.
+QList<int> SpellTableMatches(const QString& spell);
 
 // The spell engine's count of failed draws in a row; a spell added by a
 // script sets it back to 0.

@@ -1,3 +1,4 @@
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 
@@ -83,7 +84,15 @@ TEST(VbRules, TrimAndCompare)
     EXPECT_TRUE(sameText(" Human ", "human"));
     EXPECT_FALSE(sameText("Human", "Humans"));
     EXPECT_EQ(compareText("abc", "ABD"), -1);
-    EXPECT_EQ(lowerTrim(" FiRe "), "fire");
+    for (const auto& [text, lowered] : std::initializer_list<std::pair<QString, QString>>{
+             {" FiRe ", "fire"}, {"fire", "fire"}, {"", ""}, {"   ", ""}, {"Magic Missile Z", "magic missile z"},
+             {QStringLiteral(" \u00C4rger Dust"), QStringLiteral("\u00E4rger dust")}, {"\tTab", "\ttab"}})
+        EXPECT_EQ(lowerTrim(text), lowered) << qPrintable(text);
+    for (const auto& [a, b] : std::initializer_list<std::pair<QString, QString>>{
+             {"Skill", "skill"}, {"SKILL", "Skills"}, {"", ""}, {"a", ""}, {" a", "a"}, {"Str", "Dex"},
+             {QStringLiteral("\u00C4rger"), QStringLiteral("\u00E4RGER")}, {QStringLiteral("ab\u00C4"), "ab"},
+             {QStringLiteral("Stra\u00DFe"), QStringLiteral("STRASSE")}})
+        EXPECT_EQ(sameLower(a, b), a.toLower() == b.toLower()) << qPrintable(a) << " " << qPrintable(b);
     EXPECT_EQ(flag(true), -1);
     EXPECT_EQ(flag(false), 0);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The names of records and lists compared as a.toLower() == b.toLower(),
+// without making the lower-case texts when both are ASCII.
+#include <QString>
+
+namespace vb {
+
+bool sameLower(const QString& a, const QString& b);
+
+} // namespace vb
