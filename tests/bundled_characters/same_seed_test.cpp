@@ -1,0 +1,79 @@
+// One seed, one cast of characters: generated twice in one program, the second
+// time with the compiled rule scripts and the rule look-ups already warm, the
+// blocks and the debug log of every character come out the same.
+#include "tests/bundled_characters/bundled_character.h"
+
+#include "core/random_source.h"
+#include "platform/forms/check_box.h"
+
+#include <random>
+
+namespace {
+
+class SeededSource : public RandomSource {
+public:
+    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+struct Made {
+    QString block;
+    QStringList log;
+    bool operator==(const Made&) const = default;
+};
+
+struct SameSeed : BundledCharacter {
+    void TearDown() override
+    {
+        randomness::setSource(nullptr);
+        BundledCharacter::TearDown();
+    }
+
+    void reopen()
+    {
+        QXMain::unload();
+        frmSystemDebug::unload();
+        CurrentNPC = NPCRecord{};
+        main = &QXMain::load();
+        main->Form_Activate();
+        control<forms::CheckBox>("DebugFile").setValue(forms::CheckBox::Checked);
+    }
+
+    std::vector<Made> cast()
+    {
+        randomness::setSource(std::make_unique<SeededSource>(53));
+        const std::pair<const char*, std::vector<LevelPick>> picks[] = {
+            {"Human", {{"Fighter", 1}}},
+            {"Elf", {{"Wizard", 20}}},
+            {"Dwarf", {{"Cleric", 7}}},
+            {"Halfling", {{"Rogue", 4}, {"Sorcerer", 3}}},
+            {"Gnome", {{"Bard", 12}}},
+        };
+        std::vector<Made> made;
+        for (const auto& [race, classes] : picks) {
+            Made one{generate(QString::fromLatin1(race), classes), install.lines(QStringLiteral("Debug.log"))};
+            EXPECT_FALSE(one.block.trimmed().isEmpty()) << race;
+            EXPECT_FALSE(one.log.isEmpty()) << race;
+            made.push_back(std::move(one));
+        }
+        return made;
+    }
+};
+
+TEST_F(SameSeed, GivesTheSameBlocksAndLogWhenScriptsAndLookUpsAreWarm)
+{
+    control<forms::CheckBox>("DebugFile").setValue(forms::CheckBox::Checked);
+    const std::vector<Made> cold = cast();
+    reopen(); // the window as the first cast found it; the program's caches stay warm
+    const std::vector<Made> warm = cast();
+    ASSERT_EQ(cold.size(), warm.size());
+    for (size_t i = 0; i < cold.size(); ++i) {
+        EXPECT_EQ(cold[i].block, warm[i].block) << i;
+        EXPECT_EQ(cold[i].log, warm[i].log) << i;
+    }
+}
+
+} // namespace
