@@ -322,3 +322,34 @@ TEST(Engine, ManyEnginesAreIndependent)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(engines[i]->eval(QStringLiteral("v")).toLong(), i);
 }
+
+// One code text added to several engines: each gets its own variables, class
+// instances and bindings, whatever the others ran or were given.
+TEST(Engine, TheSameCodeInManyEnginesSharesNoState)
+{
+    const QString code = QStringLiteral(
+        "Dim count : count = 0\n"
+        "Class Counter\n Public N\n Public Sub Up() : N = N + 1 : count = count + 1 : End Sub\nEnd Class\n"
+        "Dim c : Set c = New Counter\n"
+        "Function Step() : c.Up : Step = c.N & \" \" & count & \" \" & TypeName(Probe) : End Function\n");
+    Engine first;
+    first.addCode(code);
+    first.run(QStringLiteral("Step"));
+    EXPECT_EQ(first.run(QStringLiteral("Step")).toString(), QStringLiteral("2 2 Empty"));
+
+    Engine second; // here "Probe" names an object added before the code
+    second.addObject(QStringLiteral("Probe"), vb::make<Probe>());
+    second.addCode(code);
+    EXPECT_EQ(second.run(QStringLiteral("Step")).toString(), QStringLiteral("1 1 Probe"));
+    first.reset();
+    first.addCode(code);
+    EXPECT_EQ(first.run(QStringLiteral("Step")).toString(), QStringLiteral("1 1 Empty"));
+
+    // An edited text is compiled anew; a text that does not compile fails every time.
+    first.reset();
+    first.addCode(QString(code).replace(QStringLiteral("count + 1"), QStringLiteral("count + 10")));
+    EXPECT_EQ(first.run(QStringLiteral("Step")).toString(), QStringLiteral("1 10 Empty"));
+    const int broken = errorNumberOf([&] { first.addCode(QStringLiteral("Sub Broken(")); });
+    EXPECT_NE(broken, 0);
+    EXPECT_EQ(errorNumberOf([&] { second.addCode(QStringLiteral("Sub Broken(")); }), broken);
+}
