@@ -3,21 +3,10 @@
 // blocks and the debug log of every character come out the same.
 #include "tests/bundled_characters/bundled_character.h"
 
-#include "core/random_source.h"
 #include "platform/forms/check_box.h"
-
-#include <random>
+#include "tests/rules/seeded_random.h"
 
 namespace {
-
-class SeededSource : public RandomSource {
-public:
-    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 struct Made {
     QString block;
@@ -44,7 +33,7 @@ struct SameSeed : BundledCharacter {
 
     std::vector<Made> cast()
     {
-        randomness::setSource(std::make_unique<SeededSource>(53));
+        randomness::setSource(std::make_unique<SeededRandom>(53));
         const std::pair<const char*, std::vector<LevelPick>> picks[] = {
             {"Human", {{"Fighter", 1}}},
             {"Elf", {{"Wizard", 20}}},
