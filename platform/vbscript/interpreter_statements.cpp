@@ -167,18 +167,29 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
 
 bool Interpreter::appendInPlace(const Stmt& s, Frame& f)
 {
-    const Expr& v = *s.value;
+    // s = s & a & b ...: the operands after s, last first.
+    constexpr int MaxPieces = 8;
+    std::array<const Expr*, MaxPieces> pieces;
+    int count = 0;
+    const Expr* v = s.value.get();
+    while (v->kind == Expr::Kind::Binary && v->op == Op::Concat && count < MaxPieces) {
+        pieces[count++] = v->right.get();
+        v = v->left.get();
+    }
     const Expr& t = *s.target;
-    if (v.kind != Expr::Kind::Binary || v.op != Op::Concat || t.kind != Expr::Kind::Name
-        || v.left->kind != Expr::Kind::Name || v.left->bind != t.bind || v.left->slot != t.slot
-        || v.left->global != t.global || (t.bind != Bind::Local && t.bind != Bind::Global))
+    if (count == 0 || t.kind != Expr::Kind::Name || v->kind != Expr::Kind::Name || v->bind != t.bind
+        || v->slot != t.slot || v->global != t.global || (t.bind != Bind::Local && t.bind != Bind::Global))
         return false;
     Variant* target = ref(t, f, true);
     if (!target || !target->isString())
         return false;
     Variant left = *target; // the left operand, evaluated first
-    const Variant right = eval(*v.right, f);
-    const QString tail = right.isNull() ? QString() : right.toString();
+    QString tail;
+    for (int i = count - 1; i >= 0; --i) {
+        const Variant right = eval(*pieces[i], f);
+        if (!right.isNull())
+            tail += right.toString();
+    }
     checkStringLength(left.asString().size() + tail.size());
     target = ref(t, f, true);
     if (target && target->isString() && &target->asString() == &left.asString()) {

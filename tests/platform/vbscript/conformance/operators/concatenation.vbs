@@ -93,3 +93,18 @@ Set nm = New Named
 t1 = nm.Tag("x") : t2 = nm.Tag("y")
 WScript.Echo t1, t2, nm.Grow("w")
 '= x. y. wy.
+' s = s & a & b ...: the operands left to right after the text s held, Null
+' adding nothing, and an operand that changes s does not change what went first.
+Dim grown, calls
+Function Touch(v)
+    calls = calls & v
+    grown = "changed"
+    Touch = v
+End Function
+grown = "s" : calls = ""
+grown = grown & "-" & Null & 1 & Touch("a") & Touch("b")
+WScript.Echo grown, calls
+grown = "t" : grown = grown & 1 & 2 & 3 & 4 & 5 & 6 & 7 & 8 & 9 & 10
+WScript.Echo grown
+'= s-1ab ab
+'= t12345678910
