@@ -33,8 +33,10 @@ vb::Integer* score(const QString& ability)
 
 } // namespace
 
-vb::Integer IsClass(const QString& className)
+vb::Integer IsClass(const QString& className, bool noClassTicked)
 {
+    if (noClassTicked)
+        return vb::True;
     const QString wanted = className.toLower();
     vb::Integer level = 0;
     for (const ClassSlot& slot : CurrentNPC.ClassSlots) {

@@ -9,8 +9,8 @@
 namespace npc {
 
 // The class level of the last slot (0-10, the race slot too) naming the class;
-// 0 when none does. The no-class box plays no part: prestige classes stay.
-vb::Integer IsClass(const QString& className);
+// 0 when none does; -1 while the no-class box is ticked.
+vb::Integer IsClass(const QString& className, bool noClassTicked);
 // True when an entry of the colon list names the class of a slot in use;
 // always False while the no-class box is ticked.
 bool HasClass(const QString& list, bool noClassTicked);

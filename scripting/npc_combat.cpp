@@ -67,7 +67,7 @@ void takeOffAspect(const QString& source, const QString& target, SaveRecord* sav
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice)
 {
     RacialHDRecord& hd = CurrentNPC.RacialHD;
-    const vb::Integer level = vb::checkedInteger(CurrentNPC.WorkingNPCLevel + count - hd.RacialCount);
+    const vb::Integer level = vb::checkedInteger(CurrentNPC.WorkingNPCLevel + count);
     hd.RacialCount = count;
     hd.RacialDice = dice;
     hd.RacialBonus = bonus;

@@ -8,8 +8,8 @@
 
 #include <QString>
 
-// Sets the racial hit dice; the character's level counts them once, however
-// often they are set. racialHitDice is the NPC object's own value.
+// Sets the racial hit dice and adds their count to the working level, on every
+// call. racialHitDice is the NPC object's own value.
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice);
 // Adds modifier hit dice (advancement, templates) to the racial ones.
 void ModRacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice);

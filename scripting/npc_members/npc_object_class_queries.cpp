@@ -28,7 +28,7 @@ void addNpcClassQueries(vbs::HostClass& table)
     const vbs::Param refAbility{"Ability", ParamType::String, vbs::ByRef};
 
     table.method("IsClass", {{"ClassName", ParamType::String, vbs::ByRef}},
-                 [](vb::Object&, HostArgs& a) { return vb::Variant(npc::IsClass(a.string(0))); });
+                 [](vb::Object&, HostArgs& a) { return vb::Variant(npc::IsClass(a.string(0), NoClassTicked())); });
     table.method("HasClass", {{"List", ParamType::String, vbs::ByRef}}, [](vb::Object&, HostArgs& a) {
         return vb::Variant(npc::HasClass(a.string(0), NoClassTicked()));
     });

@@ -18,7 +18,7 @@ int errorOf(const std::function<void()>& call)
     return 0;
 }
 
-TEST_F(NpcCombatTest, RacialHitDiceCountOnce)
+TEST_F(NpcCombatTest, RacialHitDiceReplaceTheCountAndAddToTheWorkingLevel)
 {
     vb::Variant hitDice;
     RacialHD(2, "2d8", 0, hitDice);
@@ -28,12 +28,13 @@ TEST_F(NpcCombatTest, RacialHitDiceCountOnce)
     RacialHD(3, "3d8", 1, hitDice);
     EXPECT_EQ(CurrentNPC.RacialHD.RacialCount, 3);
     EXPECT_EQ(CurrentNPC.RacialHD.RacialBonus, 1);
-    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 3) << "replacing the dice replaces their levels";
+    EXPECT_EQ(hitDice.toInteger(), 3);
+    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 5) << "a second call adds its dice to the working level";
 
     ModRacialHD(2, "2d8", 0, hitDice);
     EXPECT_EQ(CurrentNPC.RacialHD.ModCount, 2) << "the racial dice are not counted again";
     EXPECT_EQ(hitDice.toInteger(), 5);
-    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 5);
+    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 7);
     EXPECT_EQ(TotalRacialHD(), 5);
 }
 

@@ -85,7 +85,7 @@ TEST_F(NpcScripts, RacialHitDice)
     run("NPC.RacialHD 2, \"2d8\", 0\nNPC.RacialHD 3, \"3d8\", 0\nNPC.ModRacialHD 1, \"1d8\", 0");
     EXPECT_EQ(eval("NPC.TotalRacialHD()").toInteger(), 4);
     EXPECT_EQ(eval("NPC.RacialHitDice").toInteger(), 4);
-    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 4);
+    EXPECT_EQ(CurrentNPC.WorkingNPCLevel, 6) << "each RacialHD call adds its dice to the working level";
     EXPECT_EQ(CurrentNPC.RacialHD.RacialCount + CurrentNPC.RacialHD.ModCount, 4);
 }
 

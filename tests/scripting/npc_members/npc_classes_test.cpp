@@ -20,10 +20,11 @@ TEST_F(NpcClasses, IsClassTakesTheLastMatchingSlotIncludingTheRace)
     giveClass(0, QStringLiteral("Fighter"), 3);
     giveClass(2, QStringLiteral("fighter"), 5);
     giveClass(RaceSlot, QStringLiteral("Orc"), 2);
-    EXPECT_EQ(npc::IsClass(QStringLiteral("FIGHTER")), 5);
-    EXPECT_EQ(npc::IsClass(QStringLiteral("orc")), 2);
-    EXPECT_EQ(npc::IsClass(QStringLiteral("Wizard")), 0);
-    EXPECT_EQ(npc::IsClass(QStringLiteral(" Fighter")), 0);
+    EXPECT_EQ(npc::IsClass(QStringLiteral("FIGHTER"), false), 5);
+    EXPECT_EQ(npc::IsClass(QStringLiteral("orc"), false), 2);
+    EXPECT_EQ(npc::IsClass(QStringLiteral("Wizard"), false), 0);
+    EXPECT_EQ(npc::IsClass(QStringLiteral(" Fighter"), false), 0);
+    EXPECT_EQ(npc::IsClass(QStringLiteral("Fighter"), true), -1) << "the no-class box ticked";
 }
 
 TEST_F(NpcClasses, HasClassMatchesOnlySlotsInUse)

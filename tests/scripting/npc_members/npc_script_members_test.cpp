@@ -52,10 +52,10 @@ TEST_F(NpcScriptMembers, ClassQueries)
     EXPECT_EQ(eval("NPC.GetClassName(0)").toString(), "Fighter");
     EXPECT_EQ(eval("NPC.IsArcane").toInteger(), 0);
 
-    // With the no-class box ticked IsClass still answers from the slots.
+    // With the no-class box ticked IsClass answers -1 for any name.
     controls.noClass = true;
-    EXPECT_EQ(eval("NPC.IsClass(\"Wizard\")").toInteger(), 0);
-    EXPECT_EQ(eval("NPC.IsClass(\"Fighter\")").toInteger(), 3);
+    EXPECT_EQ(eval("NPC.IsClass(\"Wizard\")").toInteger(), -1);
+    EXPECT_EQ(eval("NPC.IsClass(\"Fighter\")").toInteger(), -1);
     EXPECT_FALSE(eval("NPC.HasClass(\"Fighter\")").toBool());
     run("NPC.InitLoad");
 }

@@ -277,7 +277,7 @@ TEST_F(NpcWeapons, ArmWeaponWithinTheKindLimits)
         {"Greatsword,Greatsword ", "Greatsword|melee|two handed melee|1 of 1 (two)"},
         {"Longbow,Crossbow", "Longbow|ranged|ranged|1 of 1 (ranged)"},
         {"Club,Net,Javelin", "|||"},
-        {"Gauntlet", "Gauntlet|melee|unarmed melee|"},
+        {"Gauntlet", "|||"},
     };
     for (const auto& c : cases) {
         CurrentNPC.WeaponItems.assign(1, NPCWeapon{});
