@@ -135,8 +135,7 @@ bool WeaponCount(const QString& kind)
         return countOneHanded();
     if (word == u"two handed melee")
         return refusedAtLimit(TwoHandWeaponCount, TwoHandWeaponLimit);
-    // "unarmed melee" is the weapon table's word for these: counted, not refused.
-    if (word == u"unarmed" || word == u"unarmed melee")
+    if (word == u"unarmed")
         return refusedAtLimit(OneHandWeaponCount, OneHandWeaponLimit);
     if (word == u"ranged")
         return refusedAtLimit(RangedWeaponCount, RangedWeaponLimit);

@@ -25,5 +25,7 @@ void AddWeapon(const QString& name, const QString& damage, vb::Integer damageBon
 void WeaponType(const QString& name, const QString& type, const QString& category,
                 const QString& typeNote = {}, const QString& handText = {});
 // Counts a weapon of the kind; true when it is refused (the limit is reached,
-// a second one-handed weapon beside a one-handed one, or an unknown kind).
+// a second one-handed weapon beside a one-handed one, or a kind other than
+// "light melee", "one handed melee", "two handed melee", "unarmed" and
+// "ranged": the table's "unarmed melee" is refused).
 bool WeaponCount(const QString& kind);

@@ -141,7 +141,7 @@ TEST_F(EquipmentScriptTest, WeaponCountSequences)
         {"one handed melee,light melee", "accepted accepted", "Light - One Handed"},
         {"one handed melee,one handed melee,light melee", "accepted refused accepted", "Light - One Handed"},
         {"light melee,one handed melee", "accepted accepted", "Light - One Handed"},
-        {"unarmed melee,Ranged,ranged,two handed melee", "accepted accepted refused accepted", ""},
+        {"unarmed melee,Ranged,ranged,two handed melee", "refused accepted refused accepted", ""},
     };
     for (const auto& c : cases) {
         reset();
