@@ -43,6 +43,7 @@ void resetDesignerWishes()
     FamiliarSkillBonuses.assign(1, ModifierEntry{});
     ISBStats.clear();
     ISBSaves.clear();
+    ISBSkillsByName.clear();
     DSSList.assign(1, QString());
 }
 

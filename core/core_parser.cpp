@@ -1,8 +1,10 @@
 #include "core/core_parser.h"
 
 #include "core/paths.h"
+#include "core/shared_state.h"
 #include "core/text_file.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vb/variant.h"
 #include "platform/vb/vb_rules.h"
 
 #include <algorithm>
@@ -87,9 +89,31 @@ struct DepthGuard {
 void CoreParser::LoadFile(const QString& fileName)
 {
     const QStringList found = finder_.Search(paths::inInstall(QStringLiteral("Rules")), fileName);
+    if (found.size() >= 2)
+        readTable(found[1], fileName, entries_);
+}
+
+void CoreParser::LoadResources(const QString& name)
+{
+    const QStringList found = finder_.Search(paths::inInstall(QStringLiteral("Rules/~Misc")), QStringLiteral("*"));
     if (found.size() < 2)
-        return;
-    const auto lines = textfile::readLines(found[1]);
+        throw vb::VbError(9, QStringLiteral("Subscript out of range: no file in the folder Rules\\~Misc"));
+    readTable(found[1], name, resources_);
+}
+
+void CoreParser::SyncObjects(const vb::ObjectRef& form, const vb::ObjectRef&)
+{
+    if (!form)
+        throw vb::VbError(91, QStringLiteral("Object variable or With block variable not set"));
+    const int id = form->memberId(QStringLiteral("GetDesignerPath"));
+    if (id == vb::Object::NotFound)
+        throw vb::VbError(438, QStringLiteral("Object doesn't support this property or method: 'GetDesignerPath'"));
+    DesignerPath = form->invoke(id, vb::Object::Access::Get, {}).toString();
+}
+
+void CoreParser::readTable(const QString& path, const QString& sourceName, QList<RandomTableEntry>& into)
+{
+    const auto lines = textfile::readLines(path);
     if (!lines)
         return;
 
@@ -109,12 +133,12 @@ void CoreParser::LoadFile(const QString& fileName)
             continue;
         }
         // An entry fills the element written last while its table name is blank.
-        if (!vb::Trim(entries_[last].TableName).isEmpty()) {
-            entries_.append(RandomTableEntry{});
-            last = entries_.size() - 1;
+        if (!vb::Trim(into[last].TableName).isEmpty()) {
+            into.append(RandomTableEntry{});
+            last = into.size() - 1;
         }
-        RandomTableEntry& e = entries_[last];
-        e.SourceFile = fileName;
+        RandomTableEntry& e = into[last];
+        e.SourceFile = sourceName;
         e.TableName = name;
         e.TableKind = kind;
         setBounds(e, line.left(comma));

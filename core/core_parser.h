@@ -6,6 +6,7 @@
 // One parser serves one request: loaded entries and no-repeat marks live with it.
 #include "core/find_file.h"
 #include "core/traced_dice.h"
+#include "platform/vb/object.h"
 
 #include <QList>
 #include <QString>
@@ -35,17 +36,27 @@ public:
     QString GetResult(const QString& reference);
     // Replaces every {Cap~...} and {CapEachWord~...} macro.
     QString FunctionMacro(const QString& text);
+    // Like LoadFile, into the resource entries: the first file of any name
+    // found below the rules' "~Misc" folder, its entries marked with name.
+    // Raises VbError 9 when that folder holds no file.
+    void LoadResources(const QString& name);
+    // DesignerPath from the form's member "GetDesignerPath", called by name.
+    // The form and the encounter object are the program's own shared ones.
+    void SyncObjects(const vb::ObjectRef& form, const vb::ObjectRef& ed);
 
     static QString Capitalize(const QString& text);
     static QString CapitalizeEachWord(const QString& value);
 
     const QList<RandomTableEntry>& entries() const { return entries_; }
+    const QList<RandomTableEntry>& resources() const { return resources_; }
 
 private:
+    static void readTable(const QString& path, const QString& sourceName, QList<RandomTableEntry>& into);
     QString draw(const QString& table);
     bool canGiveText(const QString& table, int highest) const;
 
     QList<RandomTableEntry> entries_{RandomTableEntry{}};
+    QList<RandomTableEntry> resources_{RandomTableEntry{}};
     cDice dice_;
     clsFindFile finder_;
     int depth_ = 0;

@@ -44,6 +44,7 @@ void OptionsRecord::resetForRun()
     SpellType1.clear();
     SpecialIndex0 = -1;
     SpecialIndex1 = -1;
+    EquipmentMode = 0;
     InitiativeBonus = QStringLiteral("Dex");
     BackGroundList.clear();
 }

@@ -77,6 +77,7 @@ struct OptionsRecord {
     QString SpellType1;
     vb::Integer SpecialIndex0 = 0;
     vb::Integer SpecialIndex1 = 0;
+    vb::Integer EquipmentMode = 0;
     QString InitiativeBonus;
     QString BackGroundList;
 

@@ -2,6 +2,7 @@
 
 #include "core/extended_code.h"
 
+QString DesignerPath;
 std::vector<std::shared_ptr<clsCreature>> Creatures;
 vb::Integer CreatureIndex = 0;
 vb::Integer LastCreatureIndex = 0;
@@ -11,6 +12,9 @@ std::vector<ModifierEntry> FamiliarSkillBonuses(1);
 QString ISBStats;
 QString ISBSaves;
 std::vector<QString> DSSList(1);
+vb::Integer SpellDisplayMode = 0;
+QString ISBSkillsByName;
+vb::Integer WeaponDetailPass = vb::False;
 
 ExtendedCode& ExtCode()
 {

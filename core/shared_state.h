@@ -14,6 +14,10 @@
 class clsCreature;
 class ExtendedCode;
 
+// The install folder without a trailing separator; set by the load sequence
+// and by the random-table parser's SyncObjects.
+extern QString DesignerPath;
+
 // Finished stat-block records, one per generated character; an element may
 // hold no record yet.
 extern std::vector<std::shared_ptr<clsCreature>> Creatures;
@@ -39,6 +43,14 @@ extern std::vector<ModifierEntry> FamiliarSkillBonuses;
 extern QString ISBStats;
 extern QString ISBSaves;
 extern std::vector<QString> DSSList;
+
+// Run values of the stat-block output that every generation run starts at 0
+// or empty: the spell display mode, the skills internal stat blocks name, and
+// the flag that is True (-1) while the stat-block writer builds the detailed
+// attack fields.
+extern vb::Integer SpellDisplayMode;
+extern QString ISBSkillsByName;
+extern vb::Integer WeaponDetailPass;
 
 // The hit-point and ability-roll methods, created on first use.
 ExtendedCode& ExtCode();

@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/shared_state.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
 #include "designer/rule_engine_slots.h"
@@ -46,7 +47,9 @@ void startRun(QXMain& window)
     Designer().AddSpellDetail = vb::False;
     windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(1);
     QFile::remove(DebugLogPath());
+    SpellDisplayMode = 0;
     frmSystemDebug::instance().Text1.setText(QString());
+    WeaponDetailPass = vb::False;
 }
 
 // The first class's script file must be in the rules folder; a class without

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <cmath>
 
-vb::Integer WeaponDetailPass = vb::False;
 
 namespace {
 

@@ -3,12 +3,10 @@
 // writer prints it: bonus, iterative attacks, two-weapon penalties, Strength
 // damage and the critical texts poured into the attack template of
 // "Quorvane.cfg" (a fixed detailed template while WeaponDetailPass is set).
+#include "core/shared_state.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
-
-// True (-1) while the stat-block writer builds the detailed attack fields.
-extern vb::Integer WeaponDetailPass;
 
 // mode "Normal" or "Full"; hand "N/A", "Primary Hand", "Off Hand", "two
 // handed", "ranged" or a natural attack's category; formatIndex the entry of

@@ -1,6 +1,5 @@
 #include "startup/chooser/start_state.h"
 
-QString DesignerPath;
 std::array<StringSextet, 9> SpellSchools;
 std::vector<StringPair> NPCList(1);
 

@@ -6,9 +6,6 @@
 #include <array>
 #include <vector>
 
-// The install folder without a trailing separator.
-extern QString DesignerPath;
-
 // The nine spell schools: key, school, specialist, abbreviation, opposed
 // schools and a sixth text that scripts set through the Designer.
 extern std::array<StringSextet, 9> SpellSchools;

@@ -1,9 +1,13 @@
 #include "core/core_parser.h"
 #include "core/paths.h"
 #include "core/random_source.h"
+#include "core/shared_state.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vbscript/host_class.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +155,58 @@ TEST_F(RandomTables, BrokenTableDataRaisesOrStaysAsWritten)
     EXPECT_EQ(errorOf([] { CoreParser().GetResult("faulty.Unclosed"); }), 5);
     EXPECT_EQ(CoreParser().GetResult("faulty.UnclosedFirst"), "[names.Names");
     EXPECT_EQ(CoreParser().GetResult("faulty.BraceFirst"), "{Cap~open");
+}
+
+TEST_F(RandomTables, ResourcesComeFromTheFirstFileBelowTheMiscFolder)
+{
+    QTemporaryDir home;
+    paths::setInstallFolder(home.path());
+    EXPECT_EQ(errorOf([] { CoreParser().LoadResources("icons"); }), 9) << "no ~Misc folder";
+    QDir(home.path()).mkpath("Rules/~Misc/Deep");
+    EXPECT_EQ(errorOf([] { CoreParser().LoadResources("icons"); }), 9) << "an empty ~Misc folder";
+
+    for (const char* name : {"Rules/~Misc/Deep/later.txt", "Rules/~Misc/misc.dat"}) {
+        QFile file(home.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(":Icons\r\n1,Shield\r\n2,Sword\r\n");
+    }
+    CoreParser parser;
+    parser.LoadResources("icons");
+    const auto& r = parser.resources();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].Text, "Sword");
+    EXPECT_EQ(r[1].TableName, "Icons");
+    EXPECT_EQ(r[1].SourceFile, "icons");
+    EXPECT_EQ(parser.entries().size(), 1) << "the table entries stay as they were";
+}
+
+TEST(RandomTableSync, SyncObjectsTakesTheProgramFolderFromTheForm)
+{
+    class Form : public vbs::HostObject {
+    public:
+        Form() : HostObject(formClass()) {}
+        static const vbs::HostClass& formClass()
+        {
+            static const vbs::HostClass cls = vbs::HostClass("QXMain").method(
+                "GetDesignerPath", {}, [](vb::Object&, vbs::HostArgs&) { return vb::Variant(QStringLiteral("/opt/q")); });
+            return cls;
+        }
+    };
+    const QString before = DesignerPath;
+    CoreParser().SyncObjects(vb::ObjectRef(new Form), vb::ObjectRef());
+    EXPECT_EQ(DesignerPath, "/opt/q");
+    EXPECT_EQ(errorOf([] { CoreParser().SyncObjects(vb::ObjectRef(), vb::ObjectRef()); }), 91);
+    class Nameless : public vbs::HostObject {
+    public:
+        Nameless() : HostObject(cls()) {}
+        static const vbs::HostClass& cls()
+        {
+            static const vbs::HostClass table = vbs::HostClass("Form");
+            return table;
+        }
+    };
+    EXPECT_EQ(errorOf([] { CoreParser().SyncObjects(vb::ObjectRef(new Nameless), vb::ObjectRef()); }), 438);
+    DesignerPath = before;
 }
 
 TEST(BundledRandomTables, EveryTableGivesText)
