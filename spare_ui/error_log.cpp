@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSysInfo>
 #include <QWidget>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace spare {
 
@@ -32,6 +36,12 @@ QString nowText()
 
 } // namespace
 
+QString loginName()
+{
+    const passwd* user = getpwuid(geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : qEnvironmentVariable("USER");
+}
+
 void clsError::setLogFileName(const QString& name)
 {
     // A name that leaves the program's folder names the folder itself, which
@@ -47,8 +57,8 @@ QString clsError::logRecord(const QString& moduleName, const QString& procedureN
     const QString lines[] = {
         QStringLiteral("***** Error event record *****"),
         QStringLiteral("Event occured at: ") + nowText(),
-        QStringLiteral("User: ") + qEnvironmentVariable("USERNAME"),
-        QStringLiteral("Computer: ") + qEnvironmentVariable("COMPUTERNAME"),
+        QStringLiteral("User: ") + loginName(),
+        QStringLiteral("Computer: ") + QSysInfo::machineHostName(),
         QStringLiteral("Module Name : ") + moduleName,
         QStringLiteral("Procedure   : ") + procedureName,
         QStringLiteral("Error number: ") + QString::number(errorNumber),

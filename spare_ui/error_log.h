@@ -10,6 +10,9 @@
 
 namespace spare {
 
+// The user's login name, as the error record names the user.
+QString loginName();
+
 class clsError {
 public:
     vb::Long ErrCount() const { return errCount_; }

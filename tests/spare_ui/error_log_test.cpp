@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,8 +46,9 @@ TEST_F(ErrorLogFixture, AppendsOneElevenLineRecordPerCall)
     EXPECT_EQ(lines[0], QStringLiteral("earlier"));
     EXPECT_EQ(lines[1], QStringLiteral("***** Error event record *****"));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Event occured at: ")));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("User: ")));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Computer: ")));
+    EXPECT_EQ(lines[3], QStringLiteral("User: ") + spare::loginName());
+    EXPECT_FALSE(spare::loginName().isEmpty());
+    EXPECT_EQ(lines[4], QStringLiteral("Computer: ") + QSysInfo::machineHostName());
     const QStringList rest = {
         QStringLiteral("Module Name : modMain"), QStringLiteral("Procedure   : LoadAll"),
         QStringLiteral("Error number: -53"), QStringLiteral("Error descr : File not found"),
