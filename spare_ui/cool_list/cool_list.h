@@ -247,6 +247,7 @@ private:
     bool scrollIntoView_ = true;
     bool hasFocus_ = false;
     std::shared_ptr<ListImageList> imageList_;
+    vb::Integer imageScaleMode_ = 0; // the units the image list draws in
     std::shared_ptr<forms::StdFont> font_;
     bool userMode_ = true;
 

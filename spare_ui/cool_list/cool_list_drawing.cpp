@@ -279,7 +279,9 @@ void CoolList::DrawItem(vb::Integer index)
         try {
             const int y = wordWrap_ ? r.top + itemOffset_
                                     : static_cast<int>(r.top + (rowHeight_ - imageList_->ImageHeight()) * 0.5);
-            imageList_->Draw(selected ? item.IconSelected : item.Icon, dc, itemOffset_, y);
+            imageList_->Draw(selected ? item.IconSelected : item.Icon, dc,
+                             pixelsToScale(itemOffset_, imageScaleMode_, false),
+                             pixelsToScale(y, imageScaleMode_, true));
         } catch (...) {
             // A missing picture leaves the row without an icon.
         }

@@ -33,6 +33,8 @@ void CoolList::SetImageList(std::shared_ptr<ListImageList> imageList)
     if (!imageList)
         throw vb::VbError(424);
     imageList_ = std::move(imageList);
+    if (imageList_->ParentScaleMode)
+        imageScaleMode_ = static_cast<vb::Integer>(*imageList_->ParentScaleMode);
     iScr_Paint();
 }
 

@@ -243,6 +243,23 @@ TEST_F(ListFixture, ScrollsTheCurrentItemIntoView)
     EXPECT_EQ(vbErrorOf([&] { list->setTopIndex(21); }), 380);
 }
 
+TEST_F(ListFixture, DraggingTheThumbGivesOneMoreScrollThanAClickOnTheBar)
+{
+    fill(30);
+    int scrolls = 0, topChanges = 0;
+    list->Scroll = [&] { ++scrolls; };
+    list->TopIndexChange = [&] { ++topChanges; };
+    list->scrollBar()->setValue(4); // a click on the bar: the change alone
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(topChanges, 1);
+    list->scrollBar()->setSliderDown(true); // the thumb held and moved
+    list->scrollBar()->setValue(7);
+    list->scrollBar()->setSliderDown(false);
+    EXPECT_EQ(scrolls, 3);
+    EXPECT_EQ(topChanges, 2);
+    EXPECT_EQ(list->TopIndex(), 7);
+}
+
 TEST_F(ListFixture, AnInsertionSuppressesExactlyOneScroll)
 {
     fill(30);
@@ -605,6 +622,33 @@ TEST_F(ListFixture, DrawsIconsAndTheFocusFrame)
     EXPECT_EQ(framed, plain ^ 0x00FFFFFF); // the frame inverts the row's corner
     list->setFocus(true);
     list->grab().save(QDir::temp().filePath(QStringLiteral("coollist.png")));
+}
+
+TEST_F(ListFixture, IconsAreDrawnInTheUnitsOfTheImageListsWindow)
+{
+    auto images = std::make_shared<spare::ListImageList>();
+    QPixmap green(6, 6);
+    green.fill(Qt::green);
+    images->Add(green);
+    images->ParentScaleMode = 1; // a window measured in twips
+    list->setBackNormal(forms::rgb(255, 255, 255));
+    list->setItemOffset(5);
+    list->setItemTextLeft(16);
+    list->SetImageList(images);
+    list->AddItem(QStringLiteral("Twips"), 1, 1);
+    const QImage& image = list->surfaceImage();
+    EXPECT_EQ(image.pixel(6, 6) & 0xFFFFFF, 0x00FF00u);  // at ItemOffset pixels, 75 twips
+    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);  // not at 5 pixels read as 5 twips
+}
+
+TEST(ListImageUnits, PixelsAndWindowUnits)
+{
+    EXPECT_DOUBLE_EQ(spare::pixelsToScale(10, 1, false), 150);     // twips
+    EXPECT_DOUBLE_EQ(spare::pixelsToScale(96, 5, true), 1);        // inches
+    EXPECT_DOUBLE_EQ(spare::pixelsToScale(16, 4, true), 1);        // characters are 16 pixels high
+    EXPECT_DOUBLE_EQ(spare::pixelsToScale(8, 4, false), 1);        // and 8 wide
+    EXPECT_DOUBLE_EQ(spare::scaleToPixels(0.75, 2, false), 1);     // points
+    EXPECT_DOUBLE_EQ(spare::scaleToPixels(7, 0, false), 7);        // user scale: pixels
 }
 
 TEST_F(ListFixture, SystemColoursComeFromThePalette)
