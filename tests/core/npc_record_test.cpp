@@ -58,6 +58,7 @@ TEST(NPCRecord, OptionsAndSavesResetKeepWhatTheRunCarriesOver)
     options.WeaponFamiliarity = "longsword";
     options.AbilityFocus = ":Str:";
     options.SAType = "fire";
+    options.EquipmentMode = 2;
     options.resetForRun();
     EXPECT_EQ(options.WeaponFamiliarity, "longsword");
     EXPECT_EQ(options.AbilityFocus, ":Str:");
@@ -69,6 +70,7 @@ TEST(NPCRecord, OptionsAndSavesResetKeepWhatTheRunCarriesOver)
     EXPECT_EQ(options.SpellTemplates, ":");
     EXPECT_EQ(options.SpecialIndex0, -1);
     EXPECT_EQ(options.SpecialIndex1, -1);
+    EXPECT_EQ(options.EquipmentMode, 0);
     EXPECT_EQ(options.InitiativeBonus, "Dex");
 
     SavesRecord saves;

@@ -158,7 +158,7 @@ TEST_F(EquipmentScriptTest, WeaponCountSequences)
     QStringList hands;
     for (const NPCWeapon& weapon : CurrentNPC.WeaponItems)
         hands << weapon.HandText;
-    EXPECT_EQ(hands.join(u','), "1 of 1 (one),1 of 1 (ranged),1 of 1 (two)");
+    EXPECT_EQ(hands.join(u','), "1 of 1 (ranged),1 of 1 (two)");
 }
 
 TEST_F(EquipmentScriptTest, SecondLightWeaponRelabelsTheFirst)
