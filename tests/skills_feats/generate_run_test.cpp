@@ -1,3 +1,4 @@
+#include "designer/feat_designer.h"
 #include "skills_feats/background/background_packages.h"
 #include "skills_feats/deities/deity_choice.h"
 #include "tests/generation/generate_window.h"
@@ -5,11 +6,14 @@
 namespace {
 
 // The Generate command on the bundled rules with the deity and the package
-// steps filled as the program fills them.
+// steps filled as the program fills them. The feat pick lists start empty, as
+// the program's per-run reset leaves them: an earlier case's fighter picks
+// would otherwise join the draw.
 struct GenerateRun : GenerateWindow {
     void SetUp() override
     {
         GenerateWindow::SetUp();
+        ClearFeatLists();
         GenerationSlots& run = generationSlots();
         run.PickDeityAndAlignment = PickDeityAndAlignment;
         run.PickDeityAlignment = PickDeityAlignment;
