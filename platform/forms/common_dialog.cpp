@@ -1,14 +1,13 @@
 #include "platform/forms/common_dialog.h"
 
+#include "platform/forms/system_colors.h"
+
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QPageSetupDialog>
-#include <QPalette>
-#include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace forms {
 
@@ -19,10 +18,31 @@ DialogBackend*& installed()
     return backend;
 }
 
-QString qtFilter(const FilterPair& pair) { return pair.description + QStringLiteral(" (") + pair.pattern + u')'; }
-
 long toColorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 QColor fromColorRef(long ref) { return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF); }
+
+// A device name holds 31 characters and its terminating NUL.
+constexpr int DeviceNameLength = 31;
+
+// Applies the chosen printer settings; a setting the printer refuses is passed over.
+void applySettings(QPrinter& printer, int copies, const DialogBackend::PrinterSettings& settings)
+{
+    printer.setCopyCount(copies);
+    printer.setPageOrientation(settings.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageSize size(QPageSize::id(settings.paperSize));
+    if (size.isValid())
+        printer.setPageSize(size);
+    if (settings.printQuality > 0)
+        printer.setResolution(settings.printQuality);
+}
+
+float marginIn(const DialogBackend::PageAnswer& page, int side, double factor)
+{
+    // The dialog answers in millimetres; factor is 1000 a inch or 100 a millimetre.
+    const double hundredthsOfMm = page.margins[static_cast<std::size_t>(side)] * 100;
+    const double units = factor == 1000 ? std::round(hundredthsOfMm / 2.54) : std::round(hundredthsOfMm);
+    return static_cast<float>(units / factor);
+}
 } // namespace
 
 std::vector<FilterPair> ParseFilter(const QString& filter)
@@ -42,89 +62,22 @@ DialogBackend& dialogBackend()
 
 void setDialogBackend(DialogBackend* backend) { installed() = backend; }
 
-auto QtDialogBackend::file(const FileRequest& request) -> std::optional<FileAnswer>
+void CDLG::noteResult(bool answered)
 {
-    QFileDialog dialog(request.owner, request.title, request.initDir);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile
-                                    : request.multiSelect ? QFileDialog::ExistingFiles
-                                    : request.mustExist   ? QFileDialog::ExistingFile
-                                                          : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    QStringList filters;
-    for (const FilterPair& pair : request.filters)
-        filters << qtFilter(pair);
-    dialog.setNameFilters(filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    dialog.setDefaultSuffix(request.defaultExt);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return FileAnswer{dialog.selectedFiles(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
-}
-
-std::optional<QColor> QtDialogBackend::color(const QColor& initial, bool, QWidget* owner)
-{
-    const QColor chosen = QColorDialog::getColor(initial, owner);
-    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-}
-
-std::optional<QFont> QtDialogBackend::font(const QFont& initial, QWidget* owner)
-{
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, owner);
-    return ok ? std::optional<QFont>(chosen) : std::nullopt;
-}
-
-auto QtDialogBackend::print(const PrintRequest& request) -> std::optional<PrintAnswer>
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, request.owner);
-    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
-    options.setFlag(QAbstractPrintDialog::PrintToFile, request.printToFileAllowed);
-    options.setFlag(QAbstractPrintDialog::PrintPageRange, !request.disablePageNumbers);
-    options.setFlag(QAbstractPrintDialog::PrintSelection, !request.disableSelection);
-    dialog.setOptions(options);
-    if (request.printRange == 1)
-        dialog.setPrintRange(QAbstractPrintDialog::PageRange);
-    if (request.fromPage > 0)
-        dialog.setFromTo(request.fromPage, request.toPage);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    PrintAnswer answer;
-    answer.printerName = printer.printerName();
-    answer.printRange = dialog.printRange() == QAbstractPrintDialog::PageRange ? 1
-                      : dialog.printRange() == QAbstractPrintDialog::Selection ? 2
-                                                                              : 0;
-    answer.fromPage = dialog.fromPage();
-    answer.toPage = dialog.toPage();
-    answer.copies = printer.copyCount();
-    answer.collate = printer.collateCopies();
-    answer.outputFileName = printer.outputFileName();
-    answer.printToFile = !answer.outputFileName.isEmpty();
-    return answer;
-}
-
-std::optional<std::array<double, 4>> QtDialogBackend::pageSetup(QWidget* owner)
-{
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
-    return std::array<double, 4>{m.left(), m.top(), m.right(), m.bottom()};
+    apiReturn_ = answered ? 1 : 0;
+    extendedError_ = answered ? 0 : dialogBackend().failure();
 }
 
 bool CDLG::fileDialog(DialogBackend::FileRequest request, QString& FileName, QString& FileTitle, QString& Filter,
                       long& FilterIndex, long& flags, long cancelIndex)
 {
+    apiReturn_ = extendedError_ = 0;
     request.fileName = FileName;
     request.filters = ParseFilter(Filter);
     request.filterIndex = static_cast<int>(FilterIndex);
+    request.flags |= flags & ~(dlg::OfnEnableHook | dlg::OfnEnableTemplate);
     const std::optional<DialogBackend::FileAnswer> answer = dialogBackend().file(request);
-    apiReturn_ = answer ? 1 : 0;
+    noteResult(answer.has_value());
     if (!answer) {
         FileName.clear();
         FileTitle.clear();
@@ -136,6 +89,7 @@ bool CDLG::fileDialog(DialogBackend::FileRequest request, QString& FileName, QSt
     // Several files chosen: the folder comes back, as the single-buffer dialog gives it.
     FileName = answer->files.size() > 1 ? QFileInfo(answer->files.first()).path() : answer->files.first();
     FileTitle = VBGetFileTitle(FileName);
+    flags = answer->flags.value_or(request.flags);
     FilterIndex = answer->filterIndex;
     const int chosen = answer->filterIndex - 1;
     Filter = chosen >= 0 && chosen < static_cast<int>(request.filters.size())
@@ -144,9 +98,10 @@ bool CDLG::fileDialog(DialogBackend::FileRequest request, QString& FileName, QSt
     return true;
 }
 
-bool CDLG::VBGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect, bool&,
-                             bool, QString& Filter, long& FilterIndex, const QString& InitDir,
-                             const QString& DlgTitle, const QString& DefaultExt, QWidget* Owner, long& flags)
+bool CDLG::VBGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect,
+                             bool& ReadOnly, bool HideReadOnly, QString& Filter, long& FilterIndex,
+                             const QString& InitDir, const QString& DlgTitle, const QString& DefaultExt,
+                             QWidget* Owner, long& flags, bool, QObject*)
 {
     DialogBackend::FileRequest request;
     request.mustExist = FileMustExist;
@@ -155,12 +110,17 @@ bool CDLG::VBGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMus
     request.title = DlgTitle;
     request.defaultExt = DefaultExt;
     request.owner = Owner;
-    return fileDialog(request, FileName, FileTitle, Filter, FilterIndex, flags, -1);
+    request.flags = (FileMustExist ? dlg::OfnFileMustExist : 0) | (MultiSelect ? dlg::OfnAllowMultiSelect : 0)
+                  | (ReadOnly ? dlg::OfnReadOnly : 0) | (HideReadOnly ? dlg::OfnHideReadOnly : 0);
+    const bool chosen = fileDialog(request, FileName, FileTitle, Filter, FilterIndex, flags, -1);
+    if (chosen && (flags & dlg::OfnReadOnly))
+        ReadOnly = true;
+    return chosen;
 }
 
 bool CDLG::VBGetSaveFileName(QString& FileName, QString& FileTitle, bool OverWritePrompt, QString& Filter,
                              long& FilterIndex, const QString& InitDir, const QString& DlgTitle,
-                             const QString& DefaultExt, QWidget* Owner, long& flags)
+                             const QString& DefaultExt, QWidget* Owner, long& flags, bool, QObject*)
 {
     DialogBackend::FileRequest request;
     request.save = true;
@@ -169,12 +129,13 @@ bool CDLG::VBGetSaveFileName(QString& FileName, QString& FileTitle, bool OverWri
     request.title = DlgTitle;
     request.defaultExt = DefaultExt;
     request.owner = Owner;
+    request.flags = (OverWritePrompt ? dlg::OfnOverwritePrompt : 0) | dlg::OfnHideReadOnly;
     return fileDialog(request, FileName, FileTitle, Filter, FilterIndex, flags, 0);
 }
 
-QString CDLG::VBGetFileTitle(const QString& sFile) const
+QString CDLG::VBGetFileTitle(const QString& sFIle) const
 {
-    QString name = sFile;
+    QString name = sFIle;
     name.replace(u'\\', u'/');
     return QFileInfo(name).fileName();
 }
@@ -184,78 +145,156 @@ long CDLG::CustomColor(int i)
     if (!customColors_) {
         customColors_.emplace();
         for (int k = 0; k < 16; ++k)
-            (*customColors_)[k] = toColorRef(QColorDialog::customColor(k));
+            (*customColors_)[k] = GetSysColor(k);
     }
     return i >= 0 && i < 16 ? (*customColors_)[i] : -1;
 }
 
-void CDLG::setCustomColor(int i, long value)
+void CDLG::setCustomColor(int i, long iValue)
 {
     CustomColor(0);
     if (i >= 0 && i < 16)
-        (*customColors_)[i] = value;
+        (*customColors_)[i] = iValue;
 }
 
-bool CDLG::VBChooseColor(long& Color, bool FullOpen, QWidget* Owner)
+bool CDLG::VBChooseColor(long& Color, bool, bool FullOpen, bool, QWidget* Owner, long, bool, QObject*)
 {
     for (int k = 0; k < 16; ++k)
         QColorDialog::setCustomColor(k, fromColorRef(CustomColor(k)));
     const std::optional<QColor> chosen = dialogBackend().color(fromColorRef(Color), FullOpen, Owner);
-    apiReturn_ = chosen ? 1 : 0;
+    noteResult(chosen.has_value());
     for (int k = 0; k < 16; ++k)
         (*customColors_)[k] = toColorRef(QColorDialog::customColor(k));
     Color = chosen ? toColorRef(*chosen) : -1;
     return chosen.has_value();
 }
 
-bool CDLG::VBChooseFont(QFont& CurFont, QWidget* Owner)
+bool CDLG::VBChooseFont(QFont& CurFont, long& PrinterDC, QWidget* Owner, long& Color, long MinSize, long MaxSize,
+                        long& flags, bool, QObject*)
 {
-    const std::optional<QFont> chosen = dialogBackend().font(CurFont, Owner);
-    apiReturn_ = chosen ? 1 : 0;
-    if (chosen)
-        CurFont = *chosen;
-    return chosen.has_value();
+    long shown = flags;
+    if (PrinterDC == -1)
+        PrinterDC = 0;
+    else
+        shown |= dlg::CfPrinterFonts;
+    if (!(shown & dlg::CfPrinterFonts))
+        shown |= dlg::CfScreenFonts;
+    if (Color != 0)
+        shown |= dlg::CfEffects;
+    if (MinSize != 0 || MaxSize != 0)
+        shown |= dlg::CfLimitSize;
+    shown = (shown & ~(dlg::CfEnableHook | dlg::CfEnableTemplate | dlg::CfApply)) | dlg::CfInitToLogFontStruct;
+
+    std::optional<QFont> chosen = dialogBackend().font(CurFont, Owner);
+    noteResult(chosen.has_value());
+    if (!chosen)
+        return false;
+    if (shown & dlg::CfLimitSize) {
+        const double size = chosen->pointSizeF();
+        if (MinSize != 0 && size < MinSize)
+            chosen->setPointSizeF(MinSize);
+        if (MaxSize != 0 && size > MaxSize)
+            chosen->setPointSizeF(MaxSize);
+    }
+    CurFont = *chosen;
+    flags = shown;
+    return true;
 }
 
-bool CDLG::VBPrintDlg(int& PrintRange, bool DisablePageNumbers, int& FromPage, int& ToPage, bool DisableSelection,
-                      int& Copies, bool ShowPrintToFile, bool DisablePrintToFile, bool& PrintToFile, bool& Collate,
-                      QWidget* Owner)
+bool CDLG::VBPrintDlg(long& hdc, int& PrintRange, bool DisablePageNumbers, int& FromPage, int& ToPage,
+                      bool DisableSelection, int& Copies, bool ShowPrintToFile, bool DisablePrintToFile,
+                      bool& PrintToFile, bool& Collate, bool PreventWarning, QWidget* Owner, QPrinter* Printer,
+                      long flags, bool, QObject*)
 {
+    apiReturn_ = extendedError_ = 0;
+    long shown = flags | (DisablePageNumbers ? dlg::PdNoPageNums : 0) | (DisableSelection ? dlg::PdNoSelection : 0)
+               | (ShowPrintToFile ? 0 : dlg::PdHidePrintToFile) | (DisablePrintToFile ? dlg::PdDisablePrintToFile : 0)
+               | (PrintToFile ? dlg::PdPrintToFile : 0) | (Collate ? dlg::PdCollate : 0)
+               | (PreventWarning ? dlg::PdNoWarning : 0) | dlg::PdUseDevModeCopies | dlg::PdReturnDc;
+    if (PrintRange == 1)
+        shown |= dlg::PdPageNums;
+    else if (PrintRange == 2)
+        shown |= dlg::PdSelection;
+    shown &= ~(dlg::PdEnablePrintHook | dlg::PdEnablePrintTemplate | dlg::PdEnableSetupHook
+               | dlg::PdEnableSetupTemplate);
+
     DialogBackend::PrintRequest request;
     request.printRange = PrintRange;
     request.fromPage = FromPage;
     request.toPage = ToPage;
     request.disablePageNumbers = DisablePageNumbers;
     request.disableSelection = DisableSelection;
-    request.printToFileAllowed = ShowPrintToFile && !DisablePrintToFile;
+    request.printToFileAllowed = !(shown & (dlg::PdHidePrintToFile | dlg::PdDisablePrintToFile));
     request.owner = Owner;
+    request.flags = shown;
     const std::optional<DialogBackend::PrintAnswer> answer = dialogBackend().print(request);
-    apiReturn_ = answer ? 1 : 0;
+    noteResult(answer.has_value());
     if (!answer)
         return false;
-    SelectedPrinterName = answer->printerName;
-    SelectedOutputFile = answer->outputFileName;
+    hdc = 0;
     PrintRange = answer->printRange;
     FromPage = answer->fromPage;
     ToPage = answer->toPage;
-    Copies = answer->copies;
-    Collate = answer->collate;
     PrintToFile = answer->printToFile;
+    Collate = answer->collate;
+    Copies = answer->copies;
+    SelectedOutputFile = answer->outputFileName;
+    SelectedPrinterName.clear();
+    const QString device = answer->printerName.left(DeviceNameLength);
+    for (const QString& name : dialogBackend().printerNames()) {
+        if (device.left(name.size()) == name) {
+            SelectedPrinterName = name;
+            break;
+        }
+    }
+    if (Printer)
+        applySettings(*Printer, Copies, answer->settings);
     return true;
 }
 
-bool CDLG::VBPageSetupDlg2(QWidget* Owner, double& LeftMargin, double& TopMargin, double& RightMargin,
-                           double& BottomMargin, int Units)
+bool CDLG::VBPageSetupDlg2(QWidget* Owner, bool, bool, bool, bool, float& LeftMargin, float& MinLeftMargin,
+                           float& RightMargin, float& MinRightMargin, float& TopMargin, float& MinTopMargin,
+                           float& BottomMargin, float& MinBottomMargin, int& PaperSize, int& Orientation,
+                           int& PrintQuality, int Units, QPrinter* Printer, long, bool, QObject*)
 {
-    const std::optional<std::array<double, 4>> margins = dialogBackend().pageSetup(Owner);
-    if (!margins)
+    apiReturn_ = extendedError_ = 0;
+    const double factor = Units == 0 ? 1000 : 100;
+    const auto whole = [factor](float& margin) { margin = static_cast<float>(std::round(margin * factor) / factor); };
+    for (float* margin : {&MinLeftMargin, &MinTopMargin, &MinRightMargin, &MinBottomMargin})
+        whole(*margin);
+    const std::optional<DialogBackend::PageAnswer> page = dialogBackend().pageSetup(Owner);
+    if (!page)
         return false;
-    const double perUnit = Units == 0 ? 25.4 : 1.0;
-    LeftMargin = (*margins)[0] / perUnit;
-    TopMargin = (*margins)[1] / perUnit;
-    RightMargin = (*margins)[2] / perUnit;
-    BottomMargin = (*margins)[3] / perUnit;
+    LeftMargin = marginIn(*page, 0, factor);
+    TopMargin = marginIn(*page, 1, factor);
+    RightMargin = marginIn(*page, 2, factor);
+    BottomMargin = marginIn(*page, 3, factor);
+    PaperSize = page->settings.paperSize;
+    Orientation = page->settings.orientation;
+    PrintQuality = page->settings.printQuality;
+    if (Printer)
+        applySettings(*Printer, Printer->copyCount(), page->settings);
     return true;
 }
+
+bool CDLG::VBPageSetupDlg(QWidget* Owner, bool DisableMargins, bool DisableOrientation, bool DisablePaper,
+                          bool DisablePrinter, long& LeftMargin, long& MinLeftMargin, long& RightMargin,
+                          long& MinRightMargin, long& TopMargin, long& MinTopMargin, long& BottomMargin,
+                          long& MinBottomMargin, int& PaperSize, int& Orientation, int& PrintQuality, int Units,
+                          QPrinter* Printer, long flags, bool Hook, QObject* EventSink)
+{
+    std::array<float, 8> margins{};
+    const bool confirmed = VBPageSetupDlg2(Owner, DisableMargins, DisableOrientation, DisablePaper, DisablePrinter,
+                                           margins[0], margins[1], margins[2], margins[3], margins[4], margins[5],
+                                           margins[6], margins[7], PaperSize, Orientation, PrintQuality, Units,
+                                           Printer, flags, Hook, EventSink);
+    long* const out[] = {&LeftMargin, &MinLeftMargin, &RightMargin, &MinRightMargin,
+                         &TopMargin,  &MinTopMargin,  &BottomMargin, &MinBottomMargin};
+    for (std::size_t i = 0; i < margins.size(); ++i)
+        *out[i] = std::lround(margins[i]);
+    return confirmed;
+}
+
+vb::Variant CDLG::DialogHook(long, long, long, long) const { return vb::Variant(); }
 
 } // namespace forms

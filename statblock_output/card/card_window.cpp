@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,9 +56,10 @@ void GRCPrinter::mnuPrint_Click()
     CenterForm(this);
     picture_ = captureCard();
     forms::CDLG dialog;
+    long hdc = 0;
     int range = 0, fromPage = 1, toPage = -1, copies = 0;
     bool toFile = false, collate = false;
-    dialog.VBPrintDlg(range, false, fromPage, toPage, false, copies, true, false, toFile, collate, nullptr);
+    dialog.VBPrintDlg(hdc, range, false, fromPage, toPage, false, copies, true, false, toFile, collate, false, nullptr);
     if (!dialog.SelectedOutputFile.isEmpty()) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -108,6 +110,18 @@ void PrintCardPicture(QPrinter& printer, const QImage& picture)
     const double dpi = printer.resolution();
     painter.drawImage(QRectF(0, 0, CardWidthInches * dpi, CardHeightInches * dpi), picture);
     painter.end();
+}
+
+void FormCenter(QWidget& frm)
+{
+    const QScreen* screen = frm.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QRect outer = frm.frameGeometry();
+    const double top = area.height() * 0.85 / 2 - outer.height() / 2.0;
+    const double left = area.width() / 2.0 - outer.width() / 2.0;
+    frm.move(static_cast<int>(left), static_cast<int>(top));
 }
 
 QString StripTag(QString text)

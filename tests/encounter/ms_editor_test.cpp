@@ -35,7 +35,7 @@ public:
     std::optional<QColor> color(const QColor&, bool, QWidget*) override { return colour; }
     std::optional<QFont> font(const QFont&, QWidget*) override { return chosenFont; }
     std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
-    std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+    std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
 };
 
 class Boxes : public msgbox::Presenter {

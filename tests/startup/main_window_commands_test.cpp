@@ -226,7 +226,7 @@ TEST_F(Commands, LoadTraitsFilePassesTheNameOnly)
         std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
         std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
         std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
-        std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+        std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
     } dialogs;
     install.write(QStringLiteral("elsewhere/more_traits.txt"), {QStringLiteral("Orc,Race,orc.vbs")});
     dialogs.picked = install.path(QStringLiteral("elsewhere/more_traits.txt"));

@@ -36,7 +36,7 @@ public:
     std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
     std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
     std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
-    std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+    std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
 };
 
 struct ProgramWindow : ::testing::Test {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ public:
         printRequests.push_back(request);
         return printAnswer;
     }
-    std::optional<std::array<double, 4>> pageSetup(QWidget*) override { return std::nullopt; }
+    std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
 
     std::optional<QString> fileName;
     std::optional<PrintAnswer> printAnswer;
@@ -166,6 +167,16 @@ TEST_F(CardWindow, PrintingIntoAPdfWritesOnePageWithTheCardAtTheTopLeft)
     EXPECT_GT(darkIn(QRect(0, 0, 211, 355)), 500);
     EXPECT_EQ(darkIn(QRect(214, 0, page.width() - 214, page.height())), 0);
     EXPECT_EQ(darkIn(QRect(0, 358, 214, page.height() - 358)), 0);
+}
+
+TEST(FormCenter, CentresAcrossAndInTheUpperPartOfTheScreen)
+{
+    QWidget form;
+    form.resize(300, 200);
+    FormCenter(form);
+    const QRect screen = form.screen()->geometry();
+    EXPECT_EQ(form.x(), screen.width() / 2 - 150);
+    EXPECT_EQ(form.y(), static_cast<int>(screen.height() * 0.85 / 2 - 100));
 }
 
 TEST(StripTag, RemovesBoldAndItalicTagsOnly)
