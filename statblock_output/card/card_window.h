@@ -32,6 +32,9 @@ private:
 // message box.
 void PrintCardPicture(QPrinter& printer, const QImage& picture);
 
+// Centres the window across its screen and in the upper 85 % of its height.
+void FormCenter(QWidget& frm);
+
 // The text without "<b>", "<B>", "</b>", "</B>", "<i>", "<I>", "</i>", "</I>".
 QString StripTag(QString text);
 
