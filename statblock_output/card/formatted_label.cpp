@@ -2,6 +2,7 @@
 
 #include "platform/forms/system_colors.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,11 +13,43 @@ constexpr forms::ColorRef ButtonFace = forms::SystemColorFlag | 15;
 constexpr forms::ColorRef WindowText = forms::SystemColorFlag | 8;
 } // namespace
 
-ucFormattedLabel::ucFormattedLabel(QWidget* parent)
-    : QWidget(parent), backColor_(ButtonFace), foreColor_(WindowText)
+ucFormattedLabel::ucFormattedLabel(QWidget* parent, const QString& displayName)
+    : QWidget(parent), displayName_(displayName), backColor_(ButtonFace), foreColor_(WindowText)
 {
-    if (parent)
-        QWidget::setFont(parent->font());
+    UserControl_InitProperties();
+}
+
+QFont ucFormattedLabel::containerFont() const
+{
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+void ucFormattedLabel::UserControl_InitProperties()
+{
+    QWidget::setFont(containerFont());
+    caption_ = displayName_;
+    redraw();
+}
+
+void ucFormattedLabel::UserControl_ReadProperties(const forms::PropertyBag& bag)
+{
+    backColor_ = bag.ReadProperty(QStringLiteral("BackColor"), qlonglong(ButtonFace)).toLongLong();
+    foreColor_ = bag.ReadProperty(QStringLiteral("ForeColor"), qlonglong(WindowText)).toLongLong();
+    caption_ = bag.ReadProperty(QStringLiteral("Caption"), displayName_).toString();
+    autosize_ = bag.ReadProperty(QStringLiteral("Autosize"), true).toBool();
+    wordWrap_ = bag.ReadProperty(QStringLiteral("WordWrap"), true).toBool();
+    QWidget::setFont(bag.ReadProperty(QStringLiteral("Font"), containerFont()).value<QFont>());
+    redraw();
+}
+
+void ucFormattedLabel::UserControl_WriteProperties(forms::PropertyBag& bag) const
+{
+    bag.WriteProperty(QStringLiteral("BackColor"), qlonglong(backColor_), qlonglong(ButtonFace));
+    bag.WriteProperty(QStringLiteral("ForeColor"), qlonglong(foreColor_), qlonglong(WindowText));
+    bag.WriteProperty(QStringLiteral("Caption"), caption_, displayName_);
+    bag.WriteProperty(QStringLiteral("Autosize"), autosize_, true);
+    bag.WriteProperty(QStringLiteral("WordWrap"), wordWrap_, true);
+    bag.WriteProperty(QStringLiteral("Font"), font(), containerFont());
 }
 
 void ucFormattedLabel::setBackColor(forms::ColorRef color)

@@ -1,8 +1,10 @@
 #pragma once
 // A label whose caption carries inline tags (bold, italic, underline,
 // strike-out, colour, line breaks), wrapped at blanks to its width and, with
-// Autosize, as high as its lines.
+// Autosize, as high as its lines. Its six settings are kept in the holding
+// window's property bag.
 #include "platform/forms/control.h"
+#include "platform/forms/property_bag.h"
 #include "statblock_output/card/formatted_runs.h"
 
 #include <QFont>
@@ -10,7 +12,15 @@
 
 class ucFormattedLabel : public QWidget {
 public:
-    explicit ucFormattedLabel(QWidget* parent = nullptr);
+    // displayName: the control's name on its window, its caption at the start.
+    explicit ucFormattedLabel(QWidget* parent = nullptr, const QString& displayName = {});
+
+    // A new instance: the holding window's font and the display name as caption.
+    void UserControl_InitProperties();
+    // BackColor, ForeColor, Caption, Autosize, WordWrap and Font, each missing
+    // key taking its default.
+    void UserControl_ReadProperties(const forms::PropertyBag& bag);
+    void UserControl_WriteProperties(forms::PropertyBag& bag) const;
 
     forms::ColorRef BackColor() const { return backColor_; }
     void setBackColor(forms::ColorRef color);
@@ -35,7 +45,9 @@ protected:
 private:
     void redraw();
     QFont runFont(const FormattedRun& run) const;
+    QFont containerFont() const;
 
+    QString displayName_;
     forms::ColorRef backColor_;
     forms::ColorRef foreColor_;
     QString caption_;

@@ -87,10 +87,12 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     nHP = addLabel(3240, 840, 735, 135, true, false);
 
     // The template block, outside the card; blocks loaded from it share its settings.
-    auto* block = new ucFormattedLabel(this);
-    block->setFont(cardFont(false));
-    block->setForeColor(forms::SystemColorFlag | 0x12);
-    block->setBackColor(forms::rgb(255, 255, 255));
+    auto* block = new ucFormattedLabel(this, QStringLiteral("nInfo(0)"));
+    forms::PropertyBag designed;
+    designed.WriteProperty(QStringLiteral("ForeColor"), qlonglong(forms::SystemColorFlag | 0x12));
+    designed.WriteProperty(QStringLiteral("BackColor"), qlonglong(forms::rgb(255, 255, 255)));
+    designed.WriteProperty(QStringLiteral("Font"), cardFont(false));
+    block->UserControl_ReadProperties(designed);
     block->setGeometry(px(4680), px(2520), px(4095), 10);
     block->hide();
     nInfo_.push_back(block);
@@ -114,10 +116,10 @@ ucFormattedLabel& GameReadyFront::info(int index)
 {
     while (static_cast<int>(nInfo_.size()) <= index) {
         const ucFormattedLabel& model = *nInfo_.front();
-        auto* block = new ucFormattedLabel(this);
-        block->setFont(model.Font());
-        block->setForeColor(model.ForeColor());
-        block->setBackColor(model.BackColor());
+        forms::PropertyBag settings;
+        model.UserControl_WriteProperties(settings);
+        auto* block = new ucFormattedLabel(this, QStringLiteral("nInfo(%1)").arg(nInfo_.size()));
+        block->UserControl_ReadProperties(settings);
         block->setGeometry(model.geometry());
         block->show();
         nInfo_.push_back(block);

@@ -1,6 +1,8 @@
 // The formatted label: tags found in any case, unknown tags printed, runs
 // wrapped at blanks (measured here one unit a character), and the label's
 // height following its lines.
+#include "platform/forms/system_colors.h"
+#include "statblock_output/card/caption_property_page.h"
 #include "statblock_output/card/formatted_label.h"
 
 #include <QFontMetricsF>
@@ -142,6 +144,78 @@ TEST(FormattedLabel, BoldRunsPrintBold)
     ASSERT_EQ(label.runs().size(), 2u);
     EXPECT_TRUE(label.runs()[0].Bold);
     EXPECT_FALSE(label.runs()[1].Bold);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormattedLabel, StartsWithItsNameAsCaptionInTheWindowsFont)
+{
+    QWidget card;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    card.setFont(font);
+    ucFormattedLabel label(&card, QStringLiteral("nInfo(3)"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("nInfo(3)"));
+    EXPECT_EQ(label.Font(), font);
+    EXPECT_EQ(label.BackColor(), forms::SystemColorFlag | 15);
+    EXPECT_EQ(label.ForeColor(), forms::SystemColorFlag | 8);
+    EXPECT_TRUE(label.Autosize());
+    EXPECT_TRUE(label.WordWrap());
+
+    forms::PropertyBag bag;
+    label.UserControl_WriteProperties(bag);
+    EXPECT_EQ(bag.count(), 0) << "settings at their defaults are not stored";
+}
+
+TEST(FormattedLabel, SavedSettingsComeBackAndMissingOnesTakeTheirDefaults)
+{
+    QWidget card;
+    ucFormattedLabel saved(&card, QStringLiteral("nInfo(0)"));
+    QFont bold = card.font();
+    bold.setBold(true);
+    saved.setBackColor(0xFFFFFF);
+    saved.setForeColor(0x0000FF);
+    saved.setCaption(QStringLiteral("  <b>Feats:</b> Alertness  "));
+    saved.setAutosize(false);
+    saved.setWordWrap(false);
+    saved.setFont(bold);
+    forms::PropertyBag bag;
+    saved.UserControl_WriteProperties(bag);
+    EXPECT_EQ(bag.count(), 6);
+
+    ucFormattedLabel loaded(&card, QStringLiteral("nInfo(1)"));
+    loaded.UserControl_ReadProperties(bag);
+    EXPECT_EQ(loaded.BackColor(), 0xFFFFFF);
+    EXPECT_EQ(loaded.ForeColor(), 0x0000FF);
+    EXPECT_EQ(loaded.Caption(), QStringLiteral("<b>Feats:</b> Alertness"));
+    EXPECT_FALSE(loaded.Autosize());
+    EXPECT_FALSE(loaded.WordWrap());
+    EXPECT_TRUE(loaded.Font().bold());
+
+    ucFormattedLabel fresh(&card, QStringLiteral("nInfo(2)"));
+    fresh.UserControl_ReadProperties(forms::PropertyBag());
+    EXPECT_EQ(fresh.Caption(), QStringLiteral("nInfo(2)"));
+    EXPECT_EQ(fresh.Font(), card.font());
+    EXPECT_EQ(fresh.BackColor(), forms::SystemColorFlag | 15);
+    EXPECT_TRUE(fresh.Autosize());
+}
+
+TEST(CaptionPropertyPage, EditsTheFirstSelectedLabel)
+{
+    QWidget card;
+    ucFormattedLabel first(&card, QStringLiteral("nInfo(0)"));
+    ucFormattedLabel second(&card, QStringLiteral("nInfo(1)"));
+    CaptionPropertyPage page;
+    page.SelectionChanged({&first, &second});
+    EXPECT_EQ(page.txtCaption().text(), QStringLiteral("nInfo(0)"));
+    page.Changed = false;
+    page.txtCaption().setText(QStringLiteral(" <i>Notes</i> "));
+    EXPECT_TRUE(page.Changed);
+    page.ApplyChanges();
+    EXPECT_EQ(first.Caption(), QStringLiteral("<i>Notes</i>"));
+    EXPECT_EQ(second.Caption(), QStringLiteral("nInfo(1)"));
 }
 
 } // namespace
