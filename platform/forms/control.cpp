@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/system_colors.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -55,7 +56,7 @@ void Control::setBackColor(ColorRef color)
 {
     backColor_ = color;
     QPalette palette = widget_->palette();
-    const QColor qt(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const QColor qt = toQColor(resolveColor(color));
     palette.setColor(QPalette::Window, qt);
     palette.setColor(QPalette::Base, qt);
     palette.setColor(QPalette::Button, qt);
@@ -67,7 +68,7 @@ void Control::setForeColor(ColorRef color)
 {
     foreColor_ = color;
     QPalette palette = widget_->palette();
-    const QColor qt(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const QColor qt = toQColor(resolveColor(color));
     palette.setColor(QPalette::WindowText, qt);
     palette.setColor(QPalette::Text, qt);
     palette.setColor(QPalette::ButtonText, qt);

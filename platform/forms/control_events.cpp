@@ -40,6 +40,11 @@ void hook(QWidget* widget, QEvent::Type type, const std::function<void()>& handl
 
 } // namespace
 
+void onGotFocus(Control& control, std::function<void()> handler)
+{
+    hook(control.widget(), QEvent::FocusIn, handler);
+}
+
 void onLostFocus(Control& control, std::function<void()> handler)
 {
     hook(control.widget(), QEvent::FocusOut, handler);

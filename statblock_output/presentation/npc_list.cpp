@@ -5,6 +5,7 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/system_colors.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_tokens.h"
 #include "platform/richtext/rtf_writer.h"
@@ -154,6 +155,10 @@ void ReDoStatBlock(const QString&)
         showNotice(QStringLiteral("Regeneration failed: ") + failure);
     }
 }
+
+void txtNPCName_GotFocus(forms::TextBox& name) { name.setBackColor(forms::rgb(255, 255, 255)); }
+
+void txtNPCName_LostFocus(forms::TextBox& name) { name.setBackColor(forms::SystemColorFlag | 0x0F); }
 
 void VScroll1_Scroll()
 {

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace forms {
+class TextBox;
+}
+
 // A new character joins the list, named " -[n]" after n earlier ones of the
 // same name; during a regeneration the selected entry gets the block instead.
 // The last line is selected afterwards.
@@ -20,6 +24,10 @@ bool StatBlockList_MouseUp(bool rightButton);
 // list entry's block. A failure is shown in the notice label; the
 // regeneration flag is cleared in every case.
 void ReDoStatBlock(const QString& name);
+
+// The name box is white while it has the focus, else the colour of button faces.
+void txtNPCName_GotFocus(forms::TextBox& name);
+void txtNPCName_LostFocus(forms::TextBox& name);
 
 void VScroll1_Scroll();
 void setLastScrollValue(vb::Integer value);

@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "core/message_box.h"
+#include "platform/forms/control_events.h"
 #include "platform/forms/forms.h"
 #include "startup/main_window/main_window_parts.h"
 #include "statblock_output/presentation/main_window_access.h"
@@ -54,6 +55,10 @@ void connectStatBlockTab(QXMain& w)
             editor->popup(QCursor::pos());
     });
     scrollBar->Change = [] { VScroll1_Scroll(); };
+    if (auto* name = w.findControl<forms::TextBox>(QStringLiteral("txtNPCName"))) {
+        forms::onGotFocus(*name, [name] { txtNPCName_GotFocus(*name); });
+        forms::onLostFocus(*name, [name] { txtNPCName_LostFocus(*name); });
+    }
     connectCommand(w, "mnuSaveStatBlock", [] { mnuSaveStatBlock_Click(); });
     connectCommand(w, "mnuGenerateStatblock",
                    [] { ReDoStatBlock(vb::Trim(windowControl<forms::ListBox>("StatBlockList").Text())); });

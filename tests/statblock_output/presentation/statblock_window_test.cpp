@@ -29,6 +29,8 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/recorded_boxes.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -119,6 +121,21 @@ TEST_F(StatBlockTab, DisplayShowsFormattedAndListsTheCharacter)
         display(QString::fromUtf8(stray));
         EXPECT_EQ(shown(), QString::fromUtf8(stray));
     }
+}
+
+TEST_F(StatBlockTab, TheNameBoxIsWhiteOnlyWhileItHasTheFocus)
+{
+    auto& name = control<forms::TextBox>("txtNPCName");
+    const auto focus = [&name](QEvent::Type type) {
+        QFocusEvent event(type);
+        QCoreApplication::sendEvent(name.widget(), &event);
+    };
+    focus(QEvent::FocusIn);
+    EXPECT_EQ(name.BackColor(), 0xFFFFFF);
+    EXPECT_EQ(name.widget()->palette().color(QPalette::Base), QColor(Qt::white));
+    focus(QEvent::FocusOut);
+    EXPECT_EQ(name.BackColor(), static_cast<forms::ColorRef>(0x8000000F));
+    EXPECT_EQ(name.widget()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(StatBlockTab, TypedNamesAndTheirNumbers)
