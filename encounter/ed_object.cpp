@@ -150,10 +150,11 @@ void addQuestionsAndTables(vbs::HostClass& table)
 {
     table.method("ED_HandleQ",
                  {{"Label", ParamType::Variant}, {"Answers", ParamType::Variant}, {"Owner", ParamType::String, vbs::ByRef}},
-                 [](vb::Object&, HostArgs&) {
+                 [](vb::Object&, HostArgs&) -> vb::Variant {
                      // Scripts reach no window controls, so what they hand over
-                     // is never a question row in use: nothing is stored.
-                     return none();
+                     // is never a question row.
+                     throw vb::VbError(13, QStringLiteral("Type mismatch: ED_HandleQ takes a question row of the "
+                                                          "encounter tab; a script stores an answer with ED.AddTDS"));
                  });
     table.method("GetResults", {{"Reference", ParamType::String}}, [](vb::Object&, HostArgs& a) {
         CoreParser parser;

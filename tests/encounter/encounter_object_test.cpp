@@ -79,6 +79,18 @@ TEST_F(EncounterObject, ARemovedPairBecomesNothingAndEntryZeroIsNotReused)
     EXPECT_EQ(EDTDS[0].Name, "Nothing");
 }
 
+TEST_F(EncounterObject, AQuestionRowFromAScriptIsATypeMismatchAndStoresNothing)
+{
+    try {
+        run(QStringLiteral("ED.ED_HandleQ \"Which road?\", \"North\", \"Bandits\""));
+        FAIL() << "no error";
+    } catch (const vbs::ScriptException& e) {
+        EXPECT_EQ(e.number(), 13);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("ED.AddTDS"))) << e.description().toStdString();
+    }
+    EXPECT_EQ(eval(QStringLiteral("ED.GetTDS(\"Bandits\", \"Which road?\", \"none\")")), "none");
+}
+
 TEST_F(EncounterObject, EncounterLevels)
 {
     const struct {
