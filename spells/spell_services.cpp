@@ -5,6 +5,7 @@
 #include "spells/spell_engine_driver.h"
 #include "spells/spell_tables.h"
 #include "spells/spell_text.h"
+#include "startup/main_window/debug_console.h"
 #include "startup/main_window/main_window_parts.h"
 
 void installSpellServices()
@@ -25,4 +26,5 @@ void installSpellServices()
     parts.LoadSpellSelections = [](QXMain&) { LoadSpellSelections(); };
     parts.LoadSpellLists = [](QXMain&) { LoadSpellLists(); };
     parts.ResetSpellWorkLists = [](QXMain&) { ResetSpellWorkLists(); };
+    SpellWorkListSource() = []() -> const std::vector<SpellListEntry>& { return SpellWorkList; };
 }

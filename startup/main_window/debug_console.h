@@ -17,6 +17,6 @@ QStringList DebugConsoleLines(const QString& command);
 // The name of the last feat table entry whose name equals featId (any case); "" when none.
 QString GetFeatName(const QString& featId);
 
-// The spell work list of the spell engine, read by "spells sorcerer"; until the
-// spell engine fills this slot the command lists nothing.
+// The spell work list of the spell engine, read by "spells sorcerer"; filled
+// by the spell engine at start.
 std::function<const std::vector<SpellListEntry>&()>& SpellWorkListSource();
