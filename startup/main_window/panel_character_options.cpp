@@ -25,10 +25,13 @@ void AddCharacterOptionsPanel(forms::Form& w, QWidget* page)
     row<forms::ComboBox>(w, page, 1, QStringLiteral("Abilities"), QStringLiteral("cboStatType"));
     row<forms::TextBox>(w, page, 2, QStringLiteral("Wealth"), QStringLiteral("txtWealth"));
     row<forms::ComboBox>(w, page, 3, QStringLiteral("Wealth CR"), QStringLiteral("cboWealthCRMod"));
-    row<forms::ComboBox>(w, page, 4, QStringLiteral("Domain"), QStringLiteral("cboDomainSelection"), 0);
-    row<forms::ComboBox>(w, page, 5, QStringLiteral("Domain"), QStringLiteral("cboDomainSelection"), 1);
-    panel::checkBox(w, QStringLiteral("CheckNoClass"), page, QStringLiteral("No Classes"), CaptionLeft, rowTop(6),
+    // Under the wealth level's modifier: ticked, racial and modifier hit dice
+    // count towards the wealth level too.
+    panel::checkBox(w, QStringLiteral("CreatureCR"), page, QStringLiteral("Monster CR"), ListLeft, rowTop(4), ListWidth);
+    row<forms::ComboBox>(w, page, 5, QStringLiteral("Domain"), QStringLiteral("cboDomainSelection"), 0);
+    row<forms::ComboBox>(w, page, 6, QStringLiteral("Domain"), QStringLiteral("cboDomainSelection"), 1);
+    panel::checkBox(w, QStringLiteral("CheckNoClass"), page, QStringLiteral("No Classes"), CaptionLeft, rowTop(7),
                     CaptionWidth + ListWidth);
-    panel::place<forms::Label>(w, QStringLiteral("QualityLabel"), page, -1, CaptionLeft, rowTop(7),
+    panel::place<forms::Label>(w, QStringLiteral("QualityLabel"), page, -1, CaptionLeft, rowTop(8),
                                CaptionWidth + ListWidth, panel::RowHeight);
 }

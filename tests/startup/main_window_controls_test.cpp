@@ -57,7 +57,7 @@ const Named Controls[] = {
     {"Label24", Label}, {"cboAdvanced", Combo}, {"cboParagonDetail", Combo}, {"cboParagon", Combo},
     {"cboProfession", Combo}, {"cboStatBlockFormat", Combo}, {"cboClassSelection", Combo, 0, 7},
     {"cboClassLevel", Combo, 0, 7}, {"cboDomainSelection", Combo, 0, 1}, {"CheckNoClass", Check},
-    {"cboHPType", Combo}, {"cboStatType", Combo}, {"txtWealth", Text}, {"cboWealthCRMod", Combo},
+    {"cboHPType", Combo}, {"cboStatType", Combo}, {"txtWealth", Text}, {"cboWealthCRMod", Combo}, {"CreatureCR", Check},
     // Ability tabs.
     {"sStr", Text, 0, 2}, {"sDex", Text, 0, 2}, {"sCon", Text, 0, 2}, {"sInt", Text, 0, 2}, {"sWis", Text, 0, 2},
     {"sCha", Text, 0, 2}, {"RandomStats", Button, 0, 2}, {"ClearStats", Button, 0, 2}, {"lblPoints", Label},
