@@ -232,7 +232,7 @@ void RunActivation(QXMain& window)
                   }, {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
-                 {"StatOrderArmed", [](QXMain& w) { w.StatOrderArmed = true; }, {}},
+                 {"StatOrderEnabled", [](QXMain& w) { w.StatOrderEnabled = true; }, {}},
                  {"UnloadSettingSelection", [](QXMain&) { frmSettingSelection::unload(); }, {}},
              },
              window);

@@ -26,7 +26,7 @@ public:
 
     // Form-level state.
     QString DefaultDesignerOptions;
-    bool StatOrderArmed = false;
+    bool StatOrderEnabled = false;
     // 1 while a designer script runs, else 0.
     vb::Integer DesignerScriptMode = 0;
 

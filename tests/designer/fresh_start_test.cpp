@@ -95,7 +95,7 @@ TEST_F(FreshStart, ABrokenTraitsScriptIsLoggedAndTheStartGoesOn)
     EXPECT_EQ(entries("cboRaceSelection"), QStringList());
     EXPECT_EQ(entries("cboSex").size(), 3); // filled before the script failed
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(main.StatOrderArmed);
+    EXPECT_TRUE(main.StatOrderEnabled);
 }
 
 TEST_F(FreshStart, AMissingRulesFolderShowsItsMessageAndTheStartGoesOn)
