@@ -12,7 +12,7 @@ void PrintTo(const CasterClass& c, std::ostream* out) { *out << c.name; }
 
 namespace {
 
-const QStringList Races = {"Human", "Elf", "Dwarf", "Halfling", "Gnome", "Half-Elf", "Half-Orc"};
+const QStringList CasterRaces = {"Human", "Elf", "Dwarf", "Halfling", "Gnome", "Half-Elf", "Half-Orc"};
 
 int score(const QString& ability)
 {
@@ -326,7 +326,7 @@ TEST_P(EveryCasterLevel, FollowsTheReferenceRules)
                                             - std::begin(CoreCasters));
     for (int seed = 1; seed <= 2; ++seed) {
         for (int level = 1; level <= 20; ++level) {
-            const QString race = Races[(level + classIndex + seed) % Races.size()];
+            const QString race = CasterRaces[(level + classIndex + seed) % CasterRaces.size()];
             const std::string who = race.toStdString() + " " + c.name + " " + std::to_string(level) + ", seed "
                                     + std::to_string(seed);
             generateWith(seed * 1000 + level * 20 + classIndex, race, QString::fromLatin1(c.name), level,
