@@ -52,6 +52,12 @@ const FeatKind* kindOf(const QString& word)
     return nullptr;
 }
 
+// The bonus lists hold each class's own bonus feats.
+bool bonusKind(const FeatKind& kind)
+{
+    return kind.list == &BonusFeatList || kind.list == &EpicBonusFeatList;
+}
+
 // The epic lists fall back to the class and bonus lists until they hold two records.
 const std::vector<FeatPick>& drawList(const FeatKind& kind)
 {
@@ -90,15 +96,22 @@ void withFlag(vb::Integer clsSEDesigner::*flag, Body body)
     Designer().*flag = vb::False;
 }
 
-} // namespace
-
-void AddFeat(const QString& ids, const QString& rarity, const QString& kind)
+// A bonus feat belongs to its owner class; empty: to every class.
+void addPicks(const QString& ids, const QString& rarity, const QString& kind, const QString& owner)
 {
     const FeatKind* target = kindOf(kind.toLower());
     if (!target)
         return;
     for (const QString& id : vb::Trim(ids).split(u','))
-        appendPick(*target->list, FeatPick{vb::Trim(id), rarity, QString()});
+        appendPick(*target->list, FeatPick{vb::Trim(id), rarity, bonusKind(*target) ? owner : QString()});
+}
+
+} // namespace
+
+// A script's bonus feats belong to the class being set up.
+void AddFeat(const QString& ids, const QString& rarity, const QString& kind)
+{
+    addPicks(ids, rarity, kind, CurrentNPC.LastClassSetup);
 }
 
 void ClearFeatLists()
@@ -114,7 +127,7 @@ void FeatSelectionList(const QString& kind, vb::Integer count)
     for (FSAEntry& entry : FSA) {
         if (vb::lowerTrim(entry.ListKind) == vb::lowerTrim(kind) && !vb::Trim(entry.FeatID).isEmpty()
             && sameOrEmpty(entry.ClassName, CurrentNPC.LastClassSetup) && sameOrEmpty(entry.RaceName, CurrentNPC.RaceName)) {
-            AddFeat(entry.FeatID, entry.Rarity, kind);
+            addPicks(entry.FeatID, entry.Rarity, kind, vb::Trim(entry.ClassName));
             entry.FeatID.clear();
         }
     }
@@ -125,7 +138,17 @@ void FeatSelectionList(const QString& kind, vb::Integer count)
     counter = vb::checkedInteger(static_cast<long long>(counter) + count);
     RuleEngineSlots& services = ruleEngineSlots();
     const auto& processFeat = neighbour(services.ProcessFeat, "ProcessFeat");
-    DrawFeatByRarity(drawList(*row), counter, FeatDesignerList, processFeat);
+    if (!bonusKind(*row)) {
+        DrawFeatByRarity(drawList(*row), counter, FeatDesignerList, processFeat);
+        return;
+    }
+    // A class's bonus feats come from its own list, a requested feat among them.
+    std::vector<FeatPick> own(1);
+    for (const FeatPick& pick : drawList(*row)) {
+        if (vb::Trim(pick.Extra).isEmpty() || vb::sameText(pick.Extra, CurrentNPC.LastClassSetup))
+            appendPick(own, pick);
+    }
+    DrawFeatByRarity(own, counter, FeatDesignerList, processFeat, true);
 }
 
 void AlterFeatFactor(const QString& feat, const QString& direction)

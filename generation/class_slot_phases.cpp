@@ -4,11 +4,13 @@
 #include "core/npc_record.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
+#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_scripts.h"
 #include "startup/main_window/qx_main.h"
+#include "startup/rule_tables/main_option_lists.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,14 +26,40 @@ void newSpellLevels(ClassSlot& slot)
     slot.SpellSlots.assign(static_cast<std::size_t>(std::max<int>(Config.MaxSpellLevel, 0)) + 1, SpellLevelSlot{});
 }
 
+// The highest level the class offers: the Number of its last trait record of
+// the kind, within the level cap of its lists; 0 for a class no record names.
+vb::Integer highestLevel(const QString& name, bool prestige)
+{
+    const QString kind = prestige ? QStringLiteral("prestige class") : QStringLiteral("class");
+    vb::Integer highest = 0;
+    for (const TraitRecord& trait : Traits) {
+        if (vb::lowerTrim(trait.Kind) == kind && vb::lowerTrim(trait.Name) == vb::lowerTrim(name))
+            highest = trait.Number;
+    }
+    return std::min(highest, prestige ? MaxPrCLevel : MaxClassLevel);
+}
+
 // A class or prestige class list; "None" or a level below 1 leaves the slot
-// empty. A level that is no number fails the run.
+// empty. A level that is no number fails the run. A class chosen in an
+// earlier row of the same tab is one class: its row takes the levels, up to
+// the highest level the class offers, and this slot stays empty.
 void takeClassFromList(const QXMain& window, int i, ClassSlot& slot)
 {
     const QString name = vb::Trim(comboText(window, "cboClassSelection", i));
     const vb::Integer level = vb::CInt(vb::Trim(comboText(window, "cboClassLevel", i)));
     if (name == None || level < 1)
         return;
+    const int first = i < 4 ? 0 : 4;
+    for (int j = first; j < i; ++j) {
+        ClassSlot& earlier = CurrentNPC.ClassSlots[j];
+        if (!vb::sameText(earlier.ClassName, name))
+            continue;
+        const vb::Integer highest = highestLevel(name, first == 4);
+        const vb::Integer joined = vb::checkedInteger(earlier.ClassLevel + level);
+        earlier.ClassLevel = highest > 0 ? std::min(joined, highest) : joined;
+        TellUser(QStringLiteral("%1 rows joined: %1 %2").arg(name).arg(earlier.ClassLevel));
+        return;
+    }
     slot.ClassName = name;
     slot.ClassLevel = level;
     slot.Spells.assign(1, ClassSpell{});
@@ -69,7 +97,8 @@ void fillClassSlots(GenerationRun& run)
             continue;
         }
         slot.ClassName.clear();
-        if ((i < 4 && !noClasses) || (i >= 4 && i < 8))
+        const bool leftOut = run.classRowsLeftOut.contains(i);
+        if (((i < 4 && !noClasses) || (i >= 4 && i < 8)) && !leftOut)
             takeClassFromList(window, i, slot);
         else if (i == ParagonClassSlot)
             takeParagon(window, slot);
@@ -81,7 +110,26 @@ void fillClassSlots(GenerationRun& run)
     }
 }
 
-void prestigeClassPrerequisites(GenerationRun&)
+// What the notice label shows; empty while it is hidden.
+QString notice(const QXMain& window)
+{
+    const auto& label = windowControl<forms::Label>(window, "QualityLabel");
+    return label.Visible() ? label.Caption() : QString();
+}
+
+// A prestige class whose prerequisites refused it leaves no trace: the slot is
+// emptied, and the user learns why (from the script's own notice when it gave one).
+void refusePrestigeClass(ClassSlot& slot, bool explained)
+{
+    const QString name = slot.ClassName;
+    slot.ClassName.clear();
+    slot.ClassLevel = 0;
+    slot.ScriptFile.clear();
+    if (!explained)
+        TellUser(name + QStringLiteral(" left out: requirements not met"));
+}
+
+void prestigeClassPrerequisites(GenerationRun& run)
 {
     const QString kind = QStringLiteral("Prestige Class");
     for (int j = 4; j <= 7; ++j) {
@@ -92,6 +140,7 @@ void prestigeClassPrerequisites(GenerationRun&)
         LoadTraitScript(slot.ClassName, kind);
         const QString script = GetTraitScriptName(slot.ClassName, kind);
         slot.ScriptFile = script;
+        const QString noticeBefore = notice(run.window);
         if (script != None) {
             vb::Variant slotNumber(static_cast<vb::Integer>(j));
             vb::Variant level(slot.ClassLevel);
@@ -99,8 +148,26 @@ void prestigeClassPrerequisites(GenerationRun&)
             ScriptEngine().run(ScriptBaseName(script) + QStringLiteral("PreReq"), args);
             slot.ClassLevel = level.toInteger();
         }
+        if (slot.ClassLevel < 1)
+            refusePrestigeClass(slot, notice(run.window) != noticeBefore);
         runSlot(generationSlots().SkillUpdate);
     }
+}
+
+// A character needs hit dice: class, prestige-class or paragon levels, racial
+// levels or racial hit dice. Without any the run ends here, and says so.
+void requireHitDice(GenerationRun& run)
+{
+    const RacialHDRecord& racial = CurrentNPC.RacialHD;
+    bool levels = racial.RacialCount + racial.ModCount > 0;
+    for (int i = 0; i <= ParagonClassSlot; ++i)
+        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
+    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
+                              && comboText(run.window, "cboRaceLevel") != None;
+    if (levels || racialLevels)
+        return;
+    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
+    run.stopped = true;
 }
 
 // Loads the slot's trait script into a fresh engine and runs its set-up
@@ -150,6 +217,7 @@ std::vector<GenerationStep> classSlotSteps()
         {nullptr, "NPC Generation: Phase 5"},
         {nullptr, "NPC Generation: Phase 6"},
         {prestigeClassPrerequisites},
+        {requireHitDice},
         {nullptr, "NPC Generation: Phase 7"},
         {paragonSetUp},
         {nullptr, "NPC Generation: Phase 8"},

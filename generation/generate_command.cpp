@@ -99,6 +99,8 @@ void run(QXMain& window)
     for (const GenerationStep& step : generationSteps()) {
         if (step.run)
             step.run(state);
+        if (state.stopped)
+            return;
         if (step.line)
             DebugLog(QString::fromLatin1(step.line));
     }

@@ -4,6 +4,7 @@
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -15,6 +16,9 @@ struct GenerationRun {
     QString raceChoice;     // the picked race, or one drawn from its "RR" tag; untrimmed
     QString bloodlineBase;  // base name of the bloodline's script; empty without one
     vb::Integer templateLevel = 0;
+    QStringList classAlignments; // the alignments the chosen classes allow; empty: any
+    QList<int> classRowsLeftOut; // class lists whose class no alignment of the others allows
+    bool stopped = false;        // a step found nothing to build: the run ends after it
 };
 
 // A step runs, then logs its line; a step without a run only logs, one

@@ -57,15 +57,23 @@ Sub RacialBonuses(race, skills, bonus)
 End Sub
 
 ' Class skills: the skills of every class the character has are its core
-' skills, bought first and at class cost.
+' skills, bought first and at class cost. A class script names its class
+' skills when it is set up (ClassSkillNames in "classbase.vbs"), so a class
+' whose levels are not built yet lends none.
 Sub ClassTraits(level)
-    Dim slot, name
+    Dim slot, name, skills, families
     Designer.ClearCoreSkills
     For slot = 0 To 7
         name = NPC.GetClassName(slot)
+        skills = ""
+        families = ""
         If name <> "" Then
-            Designer.CoreSkill ClassSkillList(name)
-            Designer.CoreSkillCat ClassSkillFamilies(name)
+            skills = Designer.GetTDS("ClassSkills", name, "")
+            families = Designer.GetTDS("ClassSkillFamilies", name, "")
+        End If
+        If skills <> "" Or families <> "" Then
+            If skills <> "" Then Designer.CoreSkill skills
+            If families <> "" Then Designer.CoreSkillCat families
             If DomainSkillList(slot) <> "" Then Designer.CoreSkill DomainSkillList(slot)
             If DomainSkillFamilies(slot) <> "" Then Designer.CoreSkillCat DomainSkillFamilies(slot)
         End If
@@ -86,63 +94,4 @@ End Function
 Function DomainSkillFamilies(slot)
     DomainSkillFamilies = ""
     If NPC.HasDomain(slot, "Knowledge") Then DomainSkillFamilies = "Knowledge"
-End Function
-
-Function ClassSkillList(name)
-    Select Case LCase(name)
-        Case "barbarian"
-            ClassSkillList = "Climb:Handle Animal:Intimidate:Jump:Listen:Ride:Survival:Swim"
-        Case "bard"
-            ClassSkillList = "Appraise:Balance:Bluff:Climb:Concentration:Decipher Script:Diplomacy:Disguise:" & _
-                "Escape Artist:Gather Information:Hide:Jump:Listen:Move Silently:Sense Motive:Sleight of Hand:" & _
-                "Speak Language:Spellcraft:Swim:Tumble:Use Magic Device"
-        Case "cleric"
-            ClassSkillList = "Concentration:Diplomacy:Heal:Knowledge (Arcana):Knowledge (History):" & _
-                "Knowledge (Religion):Knowledge (The Planes):Spellcraft"
-        Case "druid"
-            ClassSkillList = "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nature):Listen:Ride:" & _
-                "Spellcraft:Spot:Survival:Swim"
-        Case "fighter"
-            ClassSkillList = "Climb:Handle Animal:Intimidate:Jump:Ride:Swim"
-        Case "monk"
-            ClassSkillList = "Balance:Climb:Concentration:Diplomacy:Escape Artist:Hide:Jump:Knowledge (Arcana):" & _
-                "Knowledge (Religion):Listen:Move Silently:Sense Motive:Spot:Swim:Tumble"
-        Case "paladin"
-            ClassSkillList = "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nobility and Royalty):" & _
-                "Knowledge (Religion):Ride:Sense Motive"
-        Case "ranger"
-            ClassSkillList = "Climb:Concentration:Handle Animal:Heal:Hide:Jump:Knowledge (Dungeoneering):" & _
-                "Knowledge (Geography):Knowledge (Nature):Listen:Move Silently:Ride:Search:Spot:Survival:Swim:Use Rope"
-        Case "rogue"
-            ClassSkillList = "Appraise:Balance:Bluff:Climb:Decipher Script:Diplomacy:Disable Device:Disguise:" & _
-                "Escape Artist:Forgery:Gather Information:Hide:Intimidate:Jump:Knowledge (Local):Listen:" & _
-                "Move Silently:Open Lock:Search:Sense Motive:Sleight of Hand:Spot:Swim:Tumble:Use Magic Device:Use Rope"
-        Case "sorcerer"
-            ClassSkillList = "Bluff:Concentration:Knowledge (Arcana):Spellcraft"
-        Case "wizard", "ashen scholar"
-            ClassSkillList = "Concentration:Decipher Script:Spellcraft"
-        Case "emberhold warden"
-            ClassSkillList = "Climb:Intimidate:Jump:Listen:Ride:Sense Motive:Spot:Survival:Swim"
-        Case "roadwarden scout"
-            ClassSkillList = "Climb:Hide:Jump:Knowledge (Geography):Listen:Move Silently:Ride:Search:Spot:" & _
-                "Survival:Use Rope"
-        Case Else
-            ClassSkillList = ""
-    End Select
-End Function
-
-' Skill families whose every skill is a class skill.
-Function ClassSkillFamilies(name)
-    Select Case LCase(name)
-        Case "bard"
-            ClassSkillFamilies = "Craft:Knowledge:Perform:Profession"
-        Case "monk", "rogue"
-            ClassSkillFamilies = "Craft:Perform:Profession"
-        Case "wizard", "ashen scholar"
-            ClassSkillFamilies = "Craft:Knowledge:Profession"
-        Case "barbarian", "fighter", "emberhold warden"
-            ClassSkillFamilies = "Craft"
-        Case Else
-            ClassSkillFamilies = "Craft:Profession"
-    End Select
 End Function

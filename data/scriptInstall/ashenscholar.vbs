@@ -7,7 +7,7 @@ Dim AshenSlot
 
 Sub AshenscholarPreReq(slot, level)
     If NPC.IsClass("Wizard") + NPC.IsClass("Sorcerer") < 5 Then
-        Designer.PRCFailedtoQualify "Ashen Scholar needs five levels of wizard or sorcerer"
+        Designer.PRCFailedtoQualify "Ashen Scholar needs 5 wizard or sorcerer levels"
         level = 0
     End If
 End Sub
@@ -15,7 +15,8 @@ End Sub
 Sub AshenscholarSetup(slot, level)
     If level < 1 Then Exit Sub
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Prestige Class", "Ashen Scholar", level, "d4", "will"
+    ClassBase slot, "Ash", "Ashen Scholar", level, "d4", "will"
+    ClassSkillNames "Ashen Scholar", "Concentration:Decipher Script:Spellcraft", "Craft:Knowledge:Profession"
     AshenSlot = slot
     Designer.SelectEffectiveLevelClass slot, "arcane", ""
 End Sub
@@ -29,7 +30,7 @@ Sub AshenscholarLevelUp()
     If level = 5 Then ClassQuality "phoenix recall", 0
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
-    Designer.ClassSkills "Wizard", 2
+    Designer.ClassSkills "Ashen Scholar", 2
     If Designer.HasEffectiveClass("arcane", "") Then Designer.EffectiveLevel "Ashen Scholar", "arcane", 1, False
     ClassFeats 0
 End Sub

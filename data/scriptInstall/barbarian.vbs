@@ -3,8 +3,10 @@
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub BarbarianSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Barbarian", level, "d12", "fort"
+    ClassBase slot, "Bbn", "Barbarian", level, "d12", "fort"
+    ClassSkillNames "Barbarian", "Climb:Handle Animal:Intimidate:Jump:Listen:Ride:Survival:Swim", "Craft"
     ClassArmour 2, 1
+    Designer.RegisterFunction "barbarian.vbs", "BarbarianHeavyArmour", "", "End", ""
     Designer.AddWeapons "Greataxe, Battleaxe, Greatsword, Longbow", "common"
     Designer.AddWeapons "Handaxe, Javelin, Falchion", "uncommon"
 End Sub
@@ -37,3 +39,17 @@ End Sub
 Function StatPriority()
     StatPriority = Array("Str", "Con", "Dex", "Wis", "Cha", "Int")
 End Function
+
+' Run at the end of generation, when the armour is chosen: fast movement
+' does not work in heavy armour.
+Sub BarbarianHeavyArmour()
+    Dim armour, heavy
+    If NPC.IsClass("Barbarian") < 1 Or Not NPC.IsEquip_Armor Then Exit Sub
+    armour = LCase(NPC.GetArmorModbyType("armor", "name"))
+    For Each heavy In Array("full plate", "half-plate", "banded mail", "splint mail")
+        If InStr(armour, heavy) > 0 Then
+            NPC.AlterMovement "ground", -10
+            Exit Sub
+        End If
+    Next
+End Sub

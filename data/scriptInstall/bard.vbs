@@ -5,12 +5,16 @@ Dim BardSlot
 
 Sub BardSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Bard", level, "d6", "reflex will"
+    ClassBase slot, "Brd", "Bard", level, "d6", "reflex will"
+    ClassSkillNames "Bard", "Appraise:Balance:Bluff:Climb:Concentration:Decipher Script:Diplomacy:Disguise:" & _
+        "Escape Artist:Gather Information:Hide:Jump:Listen:Move Silently:Sense Motive:Sleight of Hand:" & _
+        "Speak Language:Spellcraft:Swim:Tumble:Use Magic Device", "Craft:Knowledge:Perform:Profession"
     BardSlot = slot
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
     ClassArmour 1, 1
+    Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
     Designer.AddWeapons "Longsword, Rapier, Shortbow", "common"
     Designer.AddWeapons "Short Sword, Whip, Light Crossbow", "uncommon"
 End Sub
@@ -119,3 +123,13 @@ Function BardCourage(level)
         BardCourage = (level + 4) \ 6
     End If
 End Function
+
+' Run at the end of generation, when the skills are bought: bardic knowledge
+' is the bard level plus the Intelligence modifier, +2 with 5 ranks of
+' Knowledge (History).
+Sub BardicKnowledge()
+    Dim bonus
+    bonus = NPC.IsClass("Bard") + NPC.GetStatBonus("Int")
+    If NPC.GetSkillRanks("Knowledge (History)") >= 5 Then bonus = bonus + 2
+    NPC.SetQuality "bardic knowledge", "", CStr(bonus), "", "replace"
+End Sub

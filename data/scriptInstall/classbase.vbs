@@ -1,10 +1,13 @@
 ' Shared steps of the class scripts. A class script's Setup pulls this file in
 ' with NPC.IncludeClass "classbase.vbs"; its LevelUp then calls the helpers.
 
-' Fills the class slot (name, kind, level, hit die) and records the save
-' progressions; good saves are named in goodSaves ("fort", "reflex", "will").
-Sub ClassBase(slot, kind, name, level, hitDie, goodSaves)
-    Designer.ClassSetup slot, kind, name, level, hitDie
+' Fills the class slot (name, short name, level, hit die) and records the
+' save progressions; good saves are named in goodSaves ("fort" or
+' "fortitude", "ref" or "reflex", "will"). The short name ("Ftr") is what the
+' short class list shows; the old kind words "Class" and "Prestige Class"
+' stand for the first three letters of the name.
+Sub ClassBase(slot, shortName, name, level, hitDie, goodSaves)
+    Designer.ClassSetup slot, ClassShortName(shortName, name), name, level, hitDie
     ' One Weapon Focus and no exotic weapon a character; a fighter raises both.
     If slot = 0 Then
         Designer.MaxWF = 1
@@ -13,15 +16,49 @@ Sub ClassBase(slot, kind, name, level, hitDie, goodSaves)
     ClassBaseSaves goodSaves
 End Sub
 
+Function ClassShortName(shortName, name)
+    Select Case LCase(Trim(shortName))
+        Case "", "class", "prestige class"
+            ClassShortName = Left(name, 3)
+        Case Else
+            ClassShortName = Trim(shortName)
+    End Select
+End Function
+
 Sub ClassBaseSaves(goodSaves)
     Dim word
     For Each word In Array("fort", "reflex", "will")
-        If InStr(goodSaves, word) > 0 Then
+        If ClassGoodSave(goodSaves, word) Then
             Designer.ResistType word, "Good"
         Else
             Designer.ResistType word, "Poor"
         End If
     Next
+End Sub
+
+' True when the list of good saves names the save ("fort", "reflex" or
+' "will"); a word that names no save stops the class with an error.
+Function ClassGoodSave(goodSaves, save)
+    Dim word
+    ClassGoodSave = False
+    For Each word In Split(Replace(LCase(goodSaves), ",", " "), " ")
+        Select Case word
+            Case ""
+            Case "fort", "fortitude": If save = "fort" Then ClassGoodSave = True
+            Case "ref", "reflex": If save = "reflex" Then ClassGoodSave = True
+            Case "will": If save = "will" Then ClassGoodSave = True
+            Case Else
+                Err.Raise 5, "classbase.vbs", "Unknown save """ & word & """: good saves are fort, ref or will"
+        End Select
+    Next
+End Function
+
+' The class skills, a colon list of skills and one of whole skill families
+' (such as "Craft:Profession"). The skill step of every later level counts
+' them as class skills.
+Sub ClassSkillNames(name, skills, families)
+    Designer.AddTDS "ClassSkills", name, skills
+    Designer.AddTDS "ClassSkillFamilies", name, families
 End Sub
 
 ' Base attack of a class level count: "Good" (1 a level), "Average" (3 in 4)
@@ -64,7 +101,7 @@ Sub ClassLevelNumbers(attackKind, goodSaves)
     level = NPC.WorkingClassLevel
     NPC.AddBAB ClassAttackAt(attackKind, level) - ClassAttackAt(attackKind, level - 1)
     For Each word In Array("fort", "reflex", "will")
-        steps = ClassSaveAt(InStr(goodSaves, word) > 0, level) - ClassSaveAt(InStr(goodSaves, word) > 0, level - 1)
+        steps = ClassSaveAt(ClassGoodSave(goodSaves, word), level) - ClassSaveAt(ClassGoodSave(goodSaves, word), level - 1)
         NPC.AddResist word, steps
         Designer.Add_TDS "BaseSave", word, CStr(steps)
     Next
@@ -158,8 +195,19 @@ Sub ClassFeats(bonusCount)
     If bonusCount > 0 Then Designer.FeatSelectionList "bonus", bonusCount
 End Sub
 
-' A class feat that needs no prerequisites (a monk's or a ranger's): the
-' first of the "|" list, tried from a random start, the character lacks.
+' A feat the class grants without its prerequisites. A character who took it
+' already (as a feat of its own choice) gets that choice back: a feat from the
+' list of its own feats.
+Sub ClassGrantFeat(feat)
+    If Designer.gCheckFeat(feat) Then
+        Designer.FeatSelectionList "class", 1
+    Else
+        Designer.AddNPCFeat feat, "", 2
+    End If
+End Sub
+
+' One class feat of a "|" list (a monk's): the first, tried from a random
+' start, the character lacks; with all of them held, a feat of its own choice.
 Sub ClassGrantedFeat(choices)
     Dim names, first, i, feat
     names = Split(choices, "|")
@@ -171,4 +219,5 @@ Sub ClassGrantedFeat(choices)
             Exit Sub
         End If
     Next
+    Designer.FeatSelectionList "class", 1
 End Sub

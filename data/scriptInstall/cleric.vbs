@@ -5,7 +5,9 @@ Dim ClericSlot
 
 Sub ClericSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Cleric", level, "d8", "fort will"
+    ClassBase slot, "Clr", "Cleric", level, "d8", "fort will"
+    ClassSkillNames "Cleric", "Concentration:Diplomacy:Heal:Knowledge (Arcana):Knowledge (History):" & _
+        "Knowledge (Religion):Knowledge (The Planes):Spellcraft", "Craft:Profession"
     ClericSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2

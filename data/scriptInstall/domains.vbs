@@ -158,5 +158,5 @@ Sub DomainWeaponFocus()
     weapon = Trim(NPC.DeityWeapon)
     If weapon = "" Then weapon = "Heavy Mace"
     Designer.AddWeapons weapon, "common"
-    Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
+    Designer.AddNPCFeat "Weapon Focus", weapon, 2
 End Sub

@@ -6,7 +6,9 @@ Dim DruidSlot
 Sub DruidSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     NPC.IncludeClass "companions.vbs"
-    ClassBase slot, "Class", "Druid", level, "d8", "fort will"
+    ClassBase slot, "Drd", "Druid", level, "d8", "fort will"
+    ClassSkillNames "Druid", "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nature):Listen:Ride:" & _
+        "Spellcraft:Spot:Survival:Swim", "Craft:Profession"
     DruidSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
@@ -24,6 +26,7 @@ Sub DruidLevelUp()
         ClassQuality "animal companion", 0
         AnimalCompanion DruidSlot, "Druid", "CompanionBlock"
         ClassQuality "nature sense", 0
+        NPC.SetLanguages "Druidic"
         ClassQuality "wild empathy", 0
     End If
     If level = 2 Then ClassQuality "woodland stride", 0

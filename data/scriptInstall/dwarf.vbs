@@ -28,6 +28,18 @@ Sub RaceScript()
     RacialTrait "+2 on saves against poison, spells and spell-like abilities"
     RacialTrait "+1 on attacks against orcs and goblinoids"
     RacialTrait "+4 dodge bonus to AC against giants"
+    Designer.RegisterFunction "dwarf.vbs", "DwarfStoneAndMetal", "", "End", ""
+End Sub
+
+' Run at the end of generation, when the skills are bought: +2 on Craft
+' checks for stone and metal (every check of the crafts that work them) and
+' on Appraise checks of stone or metal items.
+Sub DwarfStoneAndMetal()
+    Dim craft
+    For Each craft In Array("Armorsmithing", "Weaponsmithing", "Locksmithing", "Masonry", "Stonemasonry")
+        If Designer.HasSkill("Craft (" & craft & ")") Then Designer.SkillRaceBonus "Craft (" & craft & ")", 2, "Dwarf"
+    Next
+    NPC.ConditionalSkillModifier "Appraise", 2, "on stone or metal items"
 End Sub
 
 ' A racial trait shown among the special qualities.

@@ -6,7 +6,7 @@ Sub EmberwardenPreReq(slot, level)
     Dim martial
     martial = NPC.IsClass("Fighter") + NPC.IsClass("Paladin") + NPC.IsClass("Barbarian") + NPC.IsClass("Ranger")
     If martial < 5 Then
-        Designer.PRCFailedtoQualify "Emberhold Warden needs five levels of fighter, paladin, barbarian or ranger"
+        Designer.PRCFailedtoQualify "Emberhold Warden needs 5 levels of a fighting class"
         level = 0
     End If
 End Sub
@@ -14,7 +14,8 @@ End Sub
 Sub EmberwardenSetup(slot, level)
     If level < 1 Then Exit Sub
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Prestige Class", "Emberhold Warden", level, "d10", "fort will"
+    ClassBase slot, "Wdn", "Emberhold Warden", level, "d10", "fort will"
+    ClassSkillNames "Emberhold Warden", "Climb:Intimidate:Jump:Listen:Ride:Sense Motive:Spot:Survival:Swim", "Craft"
     ClassArmour 3, 1
     Designer.AddWeapons "Longsword, Warhammer, Heavy Mace", "common"
 End Sub
@@ -29,6 +30,6 @@ Sub EmberwardenLevelUp()
     If level = 5 Then ClassQuality "unbroken gate", 0
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
-    Designer.ClassSkills "Fighter", 2
+    Designer.ClassSkills "Emberhold Warden", 2
     ClassFeats 0
 End Sub

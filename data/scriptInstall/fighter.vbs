@@ -3,7 +3,8 @@
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub FighterSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Fighter", level, "d10", "fort"
+    ClassBase slot, "Ftr", "Fighter", level, "d10", "fort"
+    ClassSkillNames "Fighter", "Climb:Handle Animal:Intimidate:Jump:Ride:Swim", "Craft"
     ' Every armour up to heavy, and any shield but a tower shield.
     ClassArmour 3, 1
     If Designer.MaxWF < 2 Then Designer.MaxWF = 2

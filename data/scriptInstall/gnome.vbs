@@ -21,6 +21,9 @@ Sub RaceScript()
     Designer.AddTDS "Race", "FavoredClass", "Bard"
     NPC.WeaponFamiliarity "Gnome Hooked Hammer"
     RacialTrait "+2 on saves against illusions"
+    ' Illusion spells the gnome casts are harder to resist.
+    Designer.ModSpellDC "I", 1, ""
+    RacialTrait "+1 to the save DC of its illusion spells"
     RacialTrait "+1 on attacks against kobolds and goblinoids"
     RacialTrait "+4 dodge bonus to AC against giants"
     ' Speak with burrowing mammals once a day; with Charisma 10 or more also

@@ -3,7 +3,9 @@
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub MonkSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Monk", level, "d8", "fort reflex will"
+    ClassBase slot, "Mnk", "Monk", level, "d8", "fort reflex will"
+    ClassSkillNames "Monk", "Balance:Climb:Concentration:Diplomacy:Escape Artist:Hide:Jump:Knowledge (Arcana):" & _
+        "Knowledge (Religion):Listen:Move Silently:Sense Motive:Spot:Swim:Tumble", "Craft:Perform:Profession"
     ' Monks fight unarmoured.
     NPC.ArmorType = -1
     NPC.ShieldType = -1
@@ -52,7 +54,7 @@ Sub MonkLevelUp()
     Designer.ClassSkills "Monk", 4
     ' Improved Unarmed Strike and the bonus feats of levels 1, 2 and 6, taken
     ' without their prerequisites.
-    If level = 1 Then Designer.AddNPCFeat "Improved Unarmed Strike", "", 2
+    If level = 1 Then ClassGrantFeat "Improved Unarmed Strike"
     If level = 1 Then ClassGrantedFeat "Improved Grapple|Stunning Fist"
     If level = 2 Then ClassGrantedFeat "Combat Reflexes|Deflect Arrows"
     If level = 6 Then ClassGrantedFeat "Improved Disarm|Improved Trip"

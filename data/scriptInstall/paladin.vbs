@@ -6,7 +6,9 @@ Dim PaladinSlot
 Sub PaladinSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     NPC.IncludeClass "companions.vbs"
-    ClassBase slot, "Class", "Paladin", level, "d10", "fort"
+    ClassBase slot, "Pal", "Paladin", level, "d10", "fort"
+    ClassSkillNames "Paladin", "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nobility and Royalty):" & _
+        "Knowledge (Religion):Ride:Sense Motive", "Craft:Profession"
     PaladinSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2

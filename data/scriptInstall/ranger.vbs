@@ -6,7 +6,9 @@ Dim RangerSlot
 Sub RangerSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     NPC.IncludeClass "companions.vbs"
-    ClassBase slot, "Class", "Ranger", level, "d8", "fort reflex"
+    ClassBase slot, "Rgr", "Ranger", level, "d8", "fort reflex"
+    ClassSkillNames "Ranger", "Climb:Concentration:Handle Animal:Heal:Hide:Jump:Knowledge (Dungeoneering):" & _
+        "Knowledge (Geography):Knowledge (Nature):Listen:Move Silently:Ride:Search:Spot:Survival:Swim:Use Rope", "Craft:Profession"
     RangerSlot = slot
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
@@ -26,11 +28,11 @@ Sub RangerLevelUp()
     ClassLevelNumbers "Good", "fort reflex"
     If level = 1 Or level Mod 5 = 0 Then RangerFavoredEnemy
     If level = 1 Then
-        Designer.AddNPCFeat "Track", "", 2
+        ClassGrantFeat "Track"
         ClassQuality "wild empathy", 0
     End If
     If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
-    If level = 3 Then Designer.AddNPCFeat "Endurance", "", 2
+    If level = 3 Then ClassGrantFeat "Endurance"
     If level = 4 Then
         ClassQuality "animal companion", 0
         AnimalCompanion RangerSlot, "Ranger", "RangerCompanionBlock"
@@ -60,9 +62,9 @@ Sub RangerStyleFeat(level)
     Else
         feats = Array("Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting")
     End If
-    If level = 2 Then Designer.AddNPCFeat feats(0), "", 2
-    If level = 6 Then Designer.AddNPCFeat feats(1), "", 2
-    If level = 11 Then Designer.AddNPCFeat feats(2), "", 2
+    If level = 2 Then ClassGrantFeat feats(0)
+    If level = 6 Then ClassGrantFeat feats(1)
+    If level = 11 Then ClassGrantFeat feats(2)
 End Sub
 
 Function StatPriority()

@@ -4,7 +4,7 @@
 ' needs five levels of rogue or ranger.
 Sub RoadwardenPreReq(slot, level)
     If NPC.IsClass("Rogue") + NPC.IsClass("Ranger") < 5 Then
-        Designer.PRCFailedtoQualify "Roadwarden Scout needs five levels of rogue or ranger"
+        Designer.PRCFailedtoQualify "Roadwarden Scout needs 5 rogue or ranger levels"
         level = 0
     End If
 End Sub
@@ -12,7 +12,9 @@ End Sub
 Sub RoadwardenSetup(slot, level)
     If level < 1 Then Exit Sub
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Prestige Class", "Roadwarden Scout", level, "d8", "reflex"
+    ClassBase slot, "Sct", "Roadwarden Scout", level, "d8", "reflex"
+    ClassSkillNames "Roadwarden Scout", "Climb:Hide:Jump:Knowledge (Geography):Listen:Move Silently:Ride:Search:Spot:" & _
+        "Survival:Use Rope", "Craft:Profession"
     ClassArmour 1, 0
     Designer.AddWeapons "Short Sword, Shortbow, Light Crossbow", "common"
 End Sub
@@ -30,6 +32,6 @@ Sub RoadwardenLevelUp()
     If level = 5 Then ClassQuality "ambush sense", 0
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
-    Designer.ClassSkills "Rogue", 6
+    Designer.ClassSkills "Roadwarden Scout", 6
     ClassFeats 0
 End Sub

@@ -3,7 +3,10 @@
 ' one and the rolled scores are assigned (highest score to the first name).
 Sub RogueSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
-    ClassBase slot, "Class", "Rogue", level, "d6", "reflex"
+    ClassBase slot, "Rog", "Rogue", level, "d6", "reflex"
+    ClassSkillNames "Rogue", "Appraise:Balance:Bluff:Climb:Decipher Script:Diplomacy:Disable Device:Disguise:" & _
+        "Escape Artist:Forgery:Gather Information:Hide:Intimidate:Jump:Knowledge (Local):Listen:" & _
+        "Move Silently:Open Lock:Search:Sense Motive:Sleight of Hand:Spot:Swim:Tumble:Use Magic Device:Use Rope", "Craft:Perform:Profession"
     ClassArmour 1, 0
     Designer.AddWeapons "Rapier, Short Sword, Shortbow", "common"
     Designer.AddWeapons "Dagger, Hand Crossbow, Sap, Light Crossbow", "uncommon"

@@ -6,7 +6,8 @@ Dim SorcererSlot
 Sub SorcererSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     NPC.IncludeClass "companions.vbs"
-    ClassBase slot, "Class", "Sorcerer", level, "d4", "will"
+    ClassBase slot, "Sor", "Sorcerer", level, "d4", "will"
+    ClassSkillNames "Sorcerer", "Bluff:Concentration:Knowledge (Arcana):Spellcraft", "Craft:Profession"
     NPC.SpellInfoLine "Spells known, cast spontaneously"
     SorcererSlot = slot
     Designer.ClassPrimaryStat slot, "cha"

@@ -6,7 +6,8 @@ Dim WizardSlot
 Sub WizardSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     NPC.IncludeClass "companions.vbs"
-    ClassBase slot, "Class", "Wizard", level, "d4", "will"
+    ClassBase slot, "Wiz", "Wizard", level, "d4", "will"
+    ClassSkillNames "Wizard", "Concentration:Decipher Script:Spellcraft", "Craft:Knowledge:Profession"
     NPC.SpellInfoLine "Spells prepared from a spellbook"
     WizardSlot = slot
     Designer.ClassPrimaryStat slot, "int"
@@ -33,7 +34,7 @@ Sub WizardLevelUp()
     WizardSpellSetup NPC.WorkingClassLevel, WizardSlot
     ' Scribe Scroll at first level; a metamagic or item creation feat at
     ' every fifth level.
-    If level = 1 Then Designer.AddNPCFeat "Scribe Scroll", "", 2
+    If level = 1 Then ClassGrantFeat "Scribe Scroll"
     If level Mod 5 = 0 Then ClassFeats 1 Else ClassFeats 0
 End Sub
 

@@ -81,6 +81,10 @@ void AddSkill(const QString& name, double weight, vb::Integer mode, vb::Integer 
     } else {
         target = &list[found];
     }
+    // A new entry of a skill that one of the character's classes lists is a
+    // class skill from the start, whenever the entry is made.
+    if (found < 0 && IsCore(name))
+        target->IsCore = 1;
     DebugLog(QStringLiteral("Adding New Skill: Added new skill to array"));
 
     const bool unset = target->Weight <= 0;

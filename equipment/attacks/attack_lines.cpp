@@ -145,9 +145,11 @@ AbilityPart abilityPart(const NPCWeapon& w, vb::Integer sb, vb::Integer db)
         return {AbilityBonusByName(w.PrimStat), w.PrimStat};
     if (is(w.Category, "ranged"))
         return {db, QStringLiteral("Dex")};
-    const bool finesse = is(w.Category, "light melee") || is(w.Name, "rapier") || is(w.Name, "whip")
-                         || is(w.Name, "spiked chain");
-    if (finesse && hasFeat("Weapon Finesse"))
+    // A magic or masterwork weapon is finessed as its base weapon is, and only
+    // when Dexterity does better than Strength.
+    const auto named = [&w](const char* name) { return is(w.BaseName, name) || is(w.Name, name); };
+    const bool finesse = is(w.Category, "light melee") || named("rapier") || named("whip") || named("spiked chain");
+    if (finesse && hasFeat("Weapon Finesse") && db > sb)
         return {db, QStringLiteral("Dex")};
     return {sb, QStringLiteral("Str")};
 }

@@ -43,7 +43,7 @@ void addSkillChecks(vbs::HostClass& table)
     table.method("UnSkilledRanks", {integer("Ranks"), text("List", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { npc::UnSkilledRanks(a.integer(0), a.string(1)); }));
     table.method("ConditionalSkillModifier", {text("Skill"), integer("Value"), text("Condition", vbs::Optional, QString())},
-                 vbs::on<Self>([](Self&, HostArgs&) {}));
+                 vbs::on<Self>([](Self&, HostArgs& a) { npc::ConditionalSkillModifier(a.string(0), a.integer(1), a.string(2)); }));
 }
 
 void addComparisons(vbs::HostClass& table)

@@ -7,6 +7,7 @@
 #include "designer/skills/name_list.h"
 #include "designer/skills/skill_limits.h"
 #include "designer/skills/skill_table.h"
+#include "designer/text_data_store.h"
 #include "designer/traits_engine.h"
 #include "equipment/aspects.h"
 #include "scripting/trait_catalogue.h"
@@ -90,16 +91,24 @@ TEST_F(BundledInclude, RaceTraitsGiveRacialBonusesOnce)
     EXPECT_EQ(held(QStringLiteral("Listen"))->RaceBonus, 2);
 }
 
-TEST_F(BundledInclude, ClassTraitsMakeTheClassSkillsCore)
+TEST_F(BundledInclude, ClassTraitsMakeTheSkillsOfTheClassesSetUpCore)
 {
+    // Rogue and Wizard are set up (their scripts named their class skills);
+    // Ranger's levels come later, so its skills are not class skills yet.
     CurrentNPC.ClassSlots[0].ClassName = QStringLiteral("Rogue");
     CurrentNPC.ClassSlots[1].ClassName = QStringLiteral("Wizard");
+    CurrentNPC.ClassSlots[2].ClassName = QStringLiteral("Ranger");
+    AddTDS(QStringLiteral("ClassSkills"), QStringLiteral("Rogue"), QStringLiteral("Hide:Tumble"));
+    AddTDS(QStringLiteral("ClassSkillFamilies"), QStringLiteral("Rogue"), QStringLiteral("Craft"));
+    AddTDS(QStringLiteral("ClassSkills"), QStringLiteral("Wizard"), QStringLiteral("Spellcraft"));
+    AddTDS(QStringLiteral("ClassSkillFamilies"), QStringLiteral("Wizard"), QStringLiteral("Knowledge"));
     run(QStringLiteral("ClassTraits"), vb::Variant(vb::Integer(1)));
     EXPECT_TRUE(IsCore(QStringLiteral("Hide")));
     EXPECT_TRUE(IsCore(QStringLiteral("Spellcraft")));
     EXPECT_TRUE(IsCore(QStringLiteral("Knowledge (Nature)")));
     EXPECT_TRUE(IsCore(QStringLiteral("Craft (Alchemy)")));
     EXPECT_FALSE(IsCore(QStringLiteral("Ride")));
+    EXPECT_FALSE(IsCore(QStringLiteral("Survival")));
 }
 
 TEST_F(BundledInclude, TraitHandlerFavoursTheBackgroundTrade)

@@ -40,6 +40,17 @@ TEST_F(CoreSkillsTest, CoreSkillMarksHeldSkillsAndListsEveryName)
     EXPECT_FALSE(eval(QStringLiteral("Designer.IsCore(\"spot\")")).toBool()); // no trimming
 }
 
+TEST_F(CoreSkillsTest, ASkillAddedLaterIsAClassSkillWhenAClassListsIt)
+{
+    tableOf({"Craft (Armorsmithing)", "Diplomacy", "Hide"});
+    run(QStringLiteral("Designer.CoreSkill \"Diplomacy\"\nDesigner.CoreSkillCat \"Craft\""));
+    for (const char* name : {"Diplomacy", "Craft (Armorsmithing)", "Hide"})
+        hold(name);
+    EXPECT_EQ(skill(QStringLiteral("Diplomacy")).IsCore, 1);
+    EXPECT_EQ(skill(QStringLiteral("Craft (Armorsmithing)")).IsCore, 1);
+    EXPECT_EQ(skill(QStringLiteral("Hide")).IsCore, 0);
+}
+
 TEST_F(CoreSkillsTest, CoreSkillCatByFamily)
 {
     tableOf({"Knowledge (Arcana)", "Spot", "Knowledge (Local)"});

@@ -102,6 +102,27 @@ TEST_F(DesignerWishes, FeatSelectionTakesFittingEntriesOncePerRun)
     EXPECT_EQ(CurrentNPC.BonusFeatCount, 2);
 }
 
+TEST_F(DesignerWishes, EachClassDrawsItsBonusFeatsFromItsOwnList)
+{
+    FSA = {FSAEntry{"Cleave", "common", "Fighter", "", "", "bonus"},
+           FSAEntry{"Alertness", "common", "Wizard", "", "", "bonus"}};
+    CurrentNPC.LastClassSetup = QStringLiteral("Fighter");
+    run("Designer.FeatSelectionList \"bonus\", 1");
+    CurrentNPC.LastClassSetup = QStringLiteral("Wizard");
+    // A wizard may not have the fighter's feat, drawn or asked for.
+    FeatDesignerList = {PairEntry{QStringLiteral("Cleave"), QString(), 0, 0}};
+    for (double draw : {0.0, 0.99}) {
+        ScopedRandom draws({draw});
+        run("Designer.FeatSelectionList \"bonus\", 1");
+    }
+    run("Designer.AddFeat \"Dodge\", \"common\", \"bonus\""); // a script's pick belongs to its class
+    EXPECT_EQ(BonusFeatList.back().Extra, "Wizard");
+    ASSERT_EQ(processed.size(), 3);
+    EXPECT_TRUE(processed[0].startsWith("Cleave|-1|"));
+    EXPECT_TRUE(processed[1].startsWith("Alertness|-1|"));
+    EXPECT_TRUE(processed[2].startsWith("Alertness|-1|"));
+}
+
 TEST_F(DesignerWishes, EpicKindsDrawFromTheirOwnListOnceItHasTwoEntries)
 {
     run("Designer.AddFeat \"Cleave\", \"common\", \"class\"");

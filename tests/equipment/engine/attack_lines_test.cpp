@@ -100,6 +100,30 @@ TEST_F(AttackLines, AStrengthFactorOverridesTheCategory)
     }
 }
 
+TEST_F(AttackLines, WeaponFinesseTakesTheBetterOfDexterityAndStrength)
+{
+    // BAB 6; Str 16 (+3).
+    const struct {
+        const char* name; // the shown name; the base weapon is "Rapier"
+        vb::Integer dex;
+        bool finesse;
+        const char* bonus;
+    } cases[] = {
+        {"Rapier", 20, true, "+11"},
+        {"+2 Rapier", 20, true, "+11"}, // the base weapon is finessed, whatever the shown name
+        {"Rapier", 14, true, "+9"},     // Strength does better
+        {"Rapier", 20, false, "+9"},
+    };
+    for (const auto& c : cases) {
+        NPCWeapon& w = weapon("Rapier", "1d6", "one handed melee");
+        w.Name = QLatin1String(c.name);
+        CurrentNPC.Stats.Dex = c.dex;
+        feats = c.finesse ? QSet<QString>{QStringLiteral("Weapon Finesse")} : QSet<QString>{};
+        EXPECT_EQ(line("Normal").section(u' ', -3, -3), QLatin1String(c.bonus)) << c.name << " " << c.dex << " "
+                                                                               << line("Normal").toStdString();
+    }
+}
+
 TEST_F(AttackLines, TwoWeaponFightingLines)
 {
     CurrentNPC.TwoWeaponFighting = QStringLiteral("Yes");

@@ -1,0 +1,20 @@
+#pragma once
+// The alignment rules of the chosen classes: each class's trait record may
+// name the alignments it allows in its "Alignment" tag (alignment-table names
+// such as "Any Lawful" or "Non-Lawful", or plain alignments). A run's
+// character meets the rule of every class it builds.
+#include <QStringList>
+
+struct GenerationRun;
+
+// The alignments that every class of the option panel allows, in the
+// alignment table's order; a class whose rule leaves no alignment that the
+// classes of earlier rows allow is left out of the run, and the user told.
+void ChooseClassAlignments(GenerationRun& run);
+
+// Draws the run's alignment again when the classes forbid the one drawn: from
+// the chosen deity's alignments that they allow, else from the alignments
+// that both the alignment list's choice and the classes allow (the classes
+// alone when the choice allows none of theirs; the user is told), with a
+// deity of that alignment when the deity was left to chance.
+void KeepClassAlignment(GenerationRun& run);
