@@ -166,7 +166,8 @@ struct CastersAndTemplates : BundledRulesWindow {
     }
 
     // Every save DC shown: 10 + spell level + key ability modifier, one more
-    // for each Spell Focus and Greater Spell Focus in the spell's school.
+    // for each Spell Focus and Greater Spell Focus in the spell's school, and
+    // one more for a gnome's illusion.
     void checkSaveDCs(const std::vector<SpellLine>& lines, int spellLevel, int keyModifier, const std::string& at) const
     {
         static const QRegularExpression dc(QStringLiteral("\\(DC (\\d+)"));
@@ -185,8 +186,9 @@ struct CastersAndTemplates : BundledRulesWindow {
                         school = schoolName(spell.Descriptor);
                     }
                 }
+                const int gnome = CurrentNPC.RaceName == u"Gnome" && school == u"Illusion" ? 1 : 0;
                 const int focus = school.isEmpty() ? 0 : heldFeats(QStringLiteral("Spell Focus"), school)
-                                                              + heldFeats(QStringLiteral("Greater Spell Focus"), school);
+                                                              + heldFeats(QStringLiteral("Greater Spell Focus"), school) + gnome;
                 EXPECT_EQ(found.captured(1).toInt(), 10 + spellLevel + keyModifier + focus)
                     << at << ": " << entry.toStdString() << " (" << school.toStdString() << ")";
             }

@@ -1,0 +1,166 @@
+// Class rules a game master checks beyond the numbers of the class tables:
+// alignment rules and the alignment list, refused and conflicting classes,
+// granted feats and racial traits that show in the numbers.
+#include "core/creature.h"
+#include "core/npc_record.h"
+#include "core/shared_state.h"
+#include "spells/spell_tables.h"
+#include "tests/rules/class_rows_window.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct ClassRules : ClassRowsWindow {
+    static const clsCreature& record() { return *CreatureRecord(CreatureIndex); }
+    static bool hasFeat(const QString& name)
+    {
+        return std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(),
+                           [&](const NPCFeat& feat) { return feat.FeatName == name; });
+    }
+    static int modifier(int score) { return score / 2 - 5; }
+    // The special quality's number in the block: "bardic knowledge +7" gives 7.
+    int qualityNumber(const QString& quality) const
+    {
+        const QRegularExpressionMatch found =
+            QRegularExpression(quality + QStringLiteral(" ([+-]?\\d+)")).match(block());
+        EXPECT_TRUE(found.hasMatch()) << quality.toStdString() << " in\n" << block().toStdString();
+        return found.captured(1).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(ClassRules, TheAlignmentListStaysTheUsersChoice)
+{
+    generateRows(QStringLiteral("Human"), "Paladin 3", 1);
+    expectCleanRun("paladin");
+    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Good");
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Random");
+    QStringList alignments;
+    for (unsigned seed = 2; seed < 8; ++seed) {
+        generateRows(QStringLiteral("Human"), "Fighter 3", seed);
+        alignments << CurrentNPC.Alignment;
+    }
+    alignments.removeDuplicates();
+    EXPECT_GT(alignments.size(), 1) << "every fighter after a paladin was " << alignments.join(u',').toStdString();
+}
+
+TEST_F(ClassRules, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
+{
+    const struct {
+        const char* rows;
+        const char* alignment;
+        const char* built; // the class line
+        const char* notice;
+    } cases[] = {
+        {"Paladin 5", "Chaotic Evil", "Paladin 5", "Alignment set by class: Lawful Good"},
+        {"Monk 4", "Any Good", "Monk 4", ""}, // Lawful Good, the one alignment both allow
+        {"Barbarian 3, Monk 3", "Random", "Barbarian 3", "Monk left out: no alignment fits both Monk and Barbarian"},
+        {"Druid 4, Bard 2", "Random", "Druid 4/Bard 2", ""},
+    };
+    for (const auto& c : cases) {
+        generateRows(QStringLiteral("Human"), c.rows, 3, QString::fromLatin1(c.alignment));
+        expectCleanRun(c.rows);
+        EXPECT_EQ(record().NPCClass, QString::fromLatin1(c.built)) << c.rows;
+        EXPECT_EQ(notice(), QString::fromLatin1(c.notice)) << c.rows;
+        RulesCase built{QStringLiteral("Human"), classList(QString::fromLatin1(c.built).replace(u'/', u',').toStdString())};
+        EXPECT_TRUE(RulesFaults(built).isEmpty()) << c.rows << ": " << RulesFaults(built).join(u'|').toStdString();
+    }
+    EXPECT_EQ(CurrentNPC.Alignment.contains(u"Neutral"), true) << "druid and bard: " << CurrentNPC.Alignment.toStdString();
+}
+
+TEST_F(ClassRules, NothingIsBuiltWithoutClassLevelsOrHitDice)
+{
+    generateRows(QStringLiteral("Human"), "Fighter 1", 1);
+    const QString fighter = block();
+    box("CheckNoClass").setValue(forms::CheckBox::Checked);
+    generateRows(QStringLiteral("Human"), "Fighter 1, Ashen Scholar 3", 2);
+    EXPECT_EQ(notice(), u"Ashen Scholar needs 5 wizard or sorcerer levels; Nothing to build: no class levels or hit dice");
+    EXPECT_EQ(block(), fighter) << "the last block stays";
+    EXPECT_TRUE(boxes.prompts.isEmpty());
+}
+
+TEST_F(ClassRules, TheWarDomainsWeaponFocusCountsInTheAttack)
+{
+    choose("cboDomainSelection", 0, QStringLiteral("War"));
+    for (unsigned seed : {1u, 2u}) {
+        generateRows(QStringLiteral("Human"), "Cleric 1", seed);
+        expectCleanRun("war cleric");
+        QString focus;
+        for (const NPCFeat& feat : CurrentNPC.Feats) {
+            if (feat.FeatName == u"Weapon Focus")
+                focus = feat.FeatDetail;
+        }
+        ASSERT_FALSE(focus.isEmpty()) << block().toStdString();
+        bool carried = false;
+        for (const NPCWeapon& weapon : CurrentNPC.WeaponItems) {
+            if (weapon.BaseName == focus) {
+                carried = true;
+                EXPECT_EQ(weapon.AttackBonus, 1) << focus.toStdString();
+            }
+        }
+        EXPECT_TRUE(carried) << focus.toStdString() << "\n" << block().toStdString();
+    }
+}
+
+TEST_F(ClassRules, RacialAndClassTraitsShowInTheNumbers)
+{
+    // A dwarf's crafts of stone and metal, a druid's Druidic, a bard's bardic
+    // knowledge of level and Intelligence.
+    int stoneCrafts = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        choose("cboProfession", -1, QStringLiteral("Blacksmith"));
+        generateRows(QStringLiteral("Dwarf"), "Fighter 4", seed);
+        for (const NPCSkill& skill : CurrentNPC.Skills) {
+            if (skill.SkillName.startsWith(u"Craft (Weaponsmithing)") || skill.SkillName.startsWith(u"Craft (Armorsmithing)")) {
+                EXPECT_EQ(skill.RaceBonus, 2) << skill.SkillName.toStdString();
+                ++stoneCrafts;
+            }
+        }
+    }
+    EXPECT_GT(stoneCrafts, 0) << "no dwarf took up a craft of metal";
+
+    generateRows(QStringLiteral("Human"), "Druid 1", 1);
+    EXPECT_TRUE(CurrentNPC.Languages.contains(u"Druidic")) << CurrentNPC.Languages.toStdString();
+
+    for (unsigned seed : {1u, 2u, 3u}) {
+        generateRows(QStringLiteral("Half-Elf"), "Bard 7", seed);
+        int history = 0;
+        for (const NPCSkill& skill : CurrentNPC.Skills)
+            history = skill.SkillName == u"Knowledge (History)" ? skill.Ranks : history;
+        EXPECT_EQ(qualityNumber(QStringLiteral("bardic knowledge")), 7 + modifier(CurrentNPC.Stats.Int) + (history >= 5 ? 2 : 0));
+    }
+}
+
+TEST_F(ClassRules, AGnomesIllusionsAreHarderToResist)
+{
+    // Every spell with a save shows its DC: 10, the spell level and the
+    // Charisma modifier, one more for an illusion.
+    int illusions = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        generateRows(QStringLiteral("Gnome"), "Bard 8", seed);
+        if (hasFeat(QStringLiteral("Spell Focus")))
+            continue; // a school of its choice is harder to resist as well
+        const int charisma = modifier(CurrentNPC.Stats.Cha);
+        const QRegularExpression levelLine(QStringLiteral("^(\\d)[^-]*--(.*)$"));
+        const QRegularExpression spellDC(QStringLiteral("([a-z' ]+) \\(DC (\\d+)"));
+        for (const QString& row : block().split(u'\n')) {
+            const QRegularExpressionMatch level = levelLine.match(row);
+            if (!level.hasMatch())
+                continue;
+            for (const QString& entry : level.captured(2).split(QStringLiteral(", "))) {
+                const QRegularExpressionMatch spell = spellDC.match(entry);
+                if (!spell.hasMatch())
+                    continue;
+                bool illusion = false;
+                for (const SpellTableEntry& known : SpellTable)
+                    illusion = illusion || (known.SpellName.compare(spell.captured(1).trimmed(), Qt::CaseInsensitive) == 0 && known.Descriptor == u"I");
+                illusions += illusion ? 1 : 0;
+                EXPECT_EQ(spell.captured(2).toInt(), 10 + level.captured(1).toInt() + charisma + (illusion ? 1 : 0))
+                    << entry.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(illusions, 0) << "no gnome bard knew an illusion";
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The d20 reference rules of the bundled classes, prestige classes and races,
+// written out as a game master reads them, for checking generated characters.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class Progression { Poor, Average, Good };
+
+// A feat the class grants without prerequisites at a level: one of the choices.
+struct FeatGrant {
+    int level;
+    QStringList choices;
+};
+
+struct ClassRules {
+    QString name;
+    QString shortName; // as the short class list shows it: "Ftr"
+    int hitDie;
+    Progression attack;
+    bool fort, reflex, will;
+    int skillPoints;
+    QStringList classSkills;
+    QStringList skillFamilies; // every skill of the family, such as "Craft"
+    QStringList alignments;    // those the class allows; empty: any
+    QStringList bonusFeats;    // the class's own bonus feat list
+    bool bonusFeatAtFirst = false; // a bonus feat at first level
+    int bonusFeatEvery = 0;        // and one at every so many levels; 0: none
+    std::vector<FeatGrant> grants;
+
+    int attackAt(int level) const;
+    int saveAt(bool good, int level) const { return level < 1 ? 0 : good ? 2 + level / 2 : level / 3; }
+    int bonusFeatsAt(int level) const;
+    bool isClassSkill(const QString& skill) const;
+};
+
+struct RaceRules {
+    QString name;
+    int speed;
+    bool small;
+    bool keepsSpeedInArmour;
+    int extraFeats;
+    int extraSkillPoints; // a level; four times as many at first level
+};
+
+const ClassRules& classRules(const QString& name);
+const RaceRules& raceRules(const QString& name);
+const std::vector<ClassRules>& coreClasses();
+const std::vector<RaceRules>& races();

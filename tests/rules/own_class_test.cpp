@@ -1,0 +1,86 @@
+// A class of the user's own, written by the README's recipe and put beside
+// the bundled rules: its saves, short name, class skills and feats follow
+// what its script says, and a save word it misspells is named in the error.
+#include "core/creature.h"
+#include "core/npc_record.h"
+#include "core/shared_state.h"
+#include "equipment/aspects.h"
+#include "tests/rules/class_rows_window.h"
+
+namespace {
+
+QStringList duelistScript(const char* goodSave)
+{
+    return {
+        QStringLiteral("Sub DuelistSetup(slot, level)"),
+        QStringLiteral("    NPC.IncludeClass \"classbase.vbs\""),
+        QStringLiteral("    ClassBase slot, \"Dlt\", \"Duelist\", level, \"d10\", \"%1\"").arg(QLatin1String(goodSave)),
+        QStringLiteral("    ClassSkillNames \"Duelist\", \"Balance:Bluff:Escape Artist:Jump:Listen:Sense Motive:Spot:Tumble\", \"Perform\""),
+        QStringLiteral("    ClassArmour 1, 0"),
+        QStringLiteral("    Designer.AddWeapons \"Rapier, Dagger\", \"common\""),
+        QStringLiteral("    Designer.AddFeat \"Dodge, Mobility, Weapon Finesse\", \"common\", \"bonus\""),
+        QStringLiteral("End Sub"),
+        QStringLiteral("Sub DuelistLevelUp()"),
+        QStringLiteral("    ClassLevelNumbers \"Good\", \"%1\"").arg(QLatin1String(goodSave)),
+        QStringLiteral("    If NPC.WorkingClassLevel = 2 Then ClassQuality \"canny defense\", 0"),
+        QStringLiteral("    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3"),
+        QStringLiteral("    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \\ 2"),
+        QStringLiteral("    Designer.ClassSkills \"Duelist\", 4"),
+        QStringLiteral("    If NPC.WorkingClassLevel Mod 4 = 0 Then ClassFeats 1 Else ClassFeats 0"),
+        QStringLiteral("End Sub"),
+        QStringLiteral("Function StatPriority()"),
+        QStringLiteral("    StatPriority = Array(\"Dex\", \"Int\", \"Con\", \"Str\", \"Cha\", \"Wis\")"),
+        QStringLiteral("End Function"),
+    };
+}
+
+struct OwnClass : ClassRowsWindow {
+    void SetUp() override
+    {
+        // Put beside the bundled rules, which a first start installs with them.
+        install.write(QStringLiteral("scriptInstall/duelist.vbs"), duelistScript("ref"));
+        install.write(QStringLiteral("scriptInstall/swashbuckler.vbs"),
+                      duelistScript("reflexes").replaceInStrings(QStringLiteral("Duelist"), QStringLiteral("Swashbuckler")));
+        install.write(QStringLiteral("scriptInstall/my_traits.txt"),
+                      {QStringLiteral("Duelist,Class,duelist.vbs,,20,,[Background]:Soldier:[/Background]"),
+                       QStringLiteral("Swashbuckler,Class,swashbuckler.vbs,,20,,")});
+        ClassRowsWindow::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(OwnClass, TheReadmeRecipeMakesAWorkingClass)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        generateRows(QStringLiteral("Human"), "Duelist 4", seed);
+        expectCleanRun("duelist");
+        EXPECT_EQ(CreatureRecord(CreatureIndex)->NPCClass_Short, u"Dlt4");
+        EXPECT_EQ(CurrentNPC.BAB, 4);
+        int extra = 0; // Lightning Reflexes, a cloak of resistance
+        for (const NPCFeat& feat : CurrentNPC.Feats)
+            extra += feat.FeatName == u"Lightning Reflexes" ? 2 : 0;
+        for (const AspectEntry& aspect : Aspects)
+            extra += aspect.Target.compare(u"Ref", Qt::CaseInsensitive) == 0 ? aspect.Value : 0;
+        EXPECT_EQ(CurrentNPC.Saves.Reflex.Value - extra, 4) << "a good Reflex save at level 4";
+        // Levels 1 and 3, the human's feat, and the class's bonus feat at 4.
+        ASSERT_EQ(CurrentNPC.Feats.size(), 4u);
+        EXPECT_TRUE(std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [](const NPCFeat& f) {
+            return f.FeatName == u"Dodge" || f.FeatName == u"Mobility" || f.FeatName == u"Weapon Finesse";
+        }));
+        for (const NPCSkill& skill : CurrentNPC.Skills) {
+            const bool classSkill = QStringLiteral(":Balance:Bluff:Escape Artist:Jump:Listen:Sense Motive:Spot:Tumble:")
+                                        .contains(u':' + skill.SkillName + u':')
+                                    || skill.SkillName.startsWith(u"Perform");
+            if (skill.Ranks > 0 && skill.SkillName != u"Speak Language")
+                EXPECT_EQ(skill.PointsSpent, classSkill ? skill.Ranks : 2 * skill.Ranks) << skill.SkillName.toStdString();
+        }
+    }
+}
+
+TEST_F(OwnClass, AMisspelledSaveWordIsNamedInTheError)
+{
+    generateRows(QStringLiteral("Human"), "Swashbuckler 2", 1);
+    EXPECT_TRUE(block().contains(QStringLiteral("Error Number"))) << block().toStdString();
+    EXPECT_TRUE(block().contains(QStringLiteral("Unknown save \"reflexes\""))) << block().toStdString();
+}

@@ -1,0 +1,435 @@
+#include "tests/rules/rules_checker.h"
+
+#include "core/creature.h"
+#include "core/npc_record.h"
+#include "core/shared_state.h"
+#include "equipment/aspects.h"
+#include "startup/rule_tables/feat_table.h"
+#include "tests/rules/d20_rules.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+namespace {
+
+int modifier(int score) { return score / 2 - 5; }
+
+QString signedNumber(int n) { return (n >= 0 ? QStringLiteral("+") : QString()) + QString::number(n); }
+
+struct Character {
+    const RulesCase& rules;
+    int level = 0;
+    std::vector<std::pair<const ClassRules*, int>> classes;
+
+    explicit Character(const RulesCase& c)
+        : rules(c)
+    {
+        for (const ClassLevel& cl : c.classes) {
+            classes.emplace_back(&classRules(cl.name), cl.level);
+            level += cl.level;
+        }
+    }
+    int classLevel(const QString& name) const
+    {
+        for (const auto& [cls, n] : classes) {
+            if (cls->name.compare(name, Qt::CaseInsensitive) == 0)
+                return n;
+        }
+        return 0;
+    }
+};
+
+bool hasFeat(const QString& name)
+{
+    return std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(),
+                       [&](const NPCFeat& f) { return f.FeatName.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+QString featNames()
+{
+    QStringList names;
+    for (const NPCFeat& feat : CurrentNPC.Feats)
+        names << feat.FeatName + (feat.FeatDetail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(feat.FeatDetail));
+    return names.join(QStringLiteral(", "));
+}
+
+int abilityScore(const QString& name)
+{
+    const AbilityScores& s = CurrentNPC.Stats;
+    const QString a = name.toLower();
+    return a == u"str" ? s.Str : a == u"dex" ? s.Dex : a == u"con" ? s.Con : a == u"int" ? s.Int : a == u"wis" ? s.Wis : s.Cha;
+}
+
+// ---- Class line, hit dice, base attack, saves, grapple, speed, alignment ----
+
+void checkClasses(const Character& c, const clsCreature& record, QStringList& faults)
+{
+    QStringList line;
+    QStringList shortLine;
+    for (const auto& [cls, n] : c.classes) {
+        line << cls->name + u' ' + QString::number(n);
+        shortLine << cls->shortName + QString::number(n);
+    }
+    if (record.NPCClass != line.join(u'/'))
+        faults << QStringLiteral("class line \"%1\", not \"%2\"").arg(record.NPCClass, line.join(u'/'));
+    if (record.NPCClass_Short != shortLine.join(u'/'))
+        faults << QStringLiteral("short class list \"%1\", not \"%2\"").arg(record.NPCClass_Short, shortLine.join(u'/'));
+
+    QStringList dice;
+    for (const auto& [cls, n] : c.classes)
+        dice << QStringLiteral("%1d%2").arg(n).arg(cls->hitDie);
+    QStringList slotDice;
+    for (int i = 0; i < 8; ++i) {
+        if (CurrentNPC.ClassSlots[i].inUse())
+            slotDice << CurrentNPC.ClassSlots[i].HitDice;
+    }
+    if (slotDice != dice)
+        faults << QStringLiteral("hit dice %1, not %2").arg(slotDice.join(u' '), dice.join(u' '));
+}
+
+int saveExtras(const char* aspect, const char* feat)
+{
+    int extra = 0;
+    for (const AspectEntry& entry : Aspects) {
+        if (entry.Target.compare(QLatin1String(aspect), Qt::CaseInsensitive) == 0
+            || entry.BonusType.compare(QLatin1String(aspect), Qt::CaseInsensitive) == 0)
+            extra += entry.Value;
+    }
+    return extra + (hasFeat(QLatin1String(feat)) ? 2 : 0);
+}
+
+void checkCombatNumbers(const Character& c, const clsCreature& record, QStringList& faults)
+{
+    int bab = 0, fort = 0, reflex = 0, will = 0;
+    for (const auto& [cls, n] : c.classes) {
+        bab += cls->attackAt(n);
+        fort += cls->saveAt(cls->fort, n);
+        reflex += cls->saveAt(cls->reflex, n);
+        will += cls->saveAt(cls->will, n);
+    }
+    if (CurrentNPC.BAB != bab)
+        faults << QStringLiteral("base attack %1, not %2").arg(CurrentNPC.BAB).arg(bab);
+    const struct {
+        const char* name;
+        int shown, due;
+    } saves[] = {{"Fort", CurrentNPC.Saves.Fort.Value, fort + saveExtras("Fort", "Great Fortitude")},
+                 {"Ref", CurrentNPC.Saves.Reflex.Value, reflex + saveExtras("Ref", "Lightning Reflexes")},
+                 {"Will", CurrentNPC.Saves.Will.Value, will + saveExtras("Will", "Iron Will")}};
+    for (const auto& save : saves) {
+        if (save.shown != save.due)
+            faults << QStringLiteral("base %1 save %2, not %3").arg(QLatin1String(save.name)).arg(save.shown).arg(save.due);
+    }
+    const RaceRules& race = raceRules(c.rules.race);
+    const int grapple = bab + modifier(CurrentNPC.Stats.Str) + (race.small ? -4 : 0) + (hasFeat(QStringLiteral("Improved Grapple")) ? 4 : 0);
+    if (record.grapple != signedNumber(grapple))
+        faults << QStringLiteral("grapple %1, not %2").arg(record.grapple, signedNumber(grapple));
+}
+
+// The worn armour's weight: 0 none or light, 2 medium, 3 heavy.
+int armourWeight()
+{
+    static const char* const heavy[] = {"full plate", "half-plate", "banded mail", "splint mail"};
+    static const char* const medium[] = {"hide", "scale mail", "chainmail", "breastplate"};
+    for (const NPCArmor& item : CurrentNPC.ArmorItems) {
+        if (item.Type.compare(QLatin1String("armor"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString name = item.Name.toLower();
+        for (const char* h : heavy) {
+            if (name.contains(QLatin1String(h)))
+                return 3;
+        }
+        for (const char* m : medium) {
+            if (name.contains(QLatin1String(m)))
+                return 2;
+        }
+    }
+    return 0;
+}
+
+bool wearsArmourOrShield()
+{
+    for (const NPCArmor& item : CurrentNPC.ArmorItems) {
+        const QString type = item.Type.trimmed().toLower();
+        if ((type == u"armor" && !item.Name.contains(QLatin1String("bracers"), Qt::CaseInsensitive)) || type == u"shield")
+            return true;
+    }
+    return false;
+}
+
+void checkSpeed(const Character& c, const clsCreature& record, QStringList& faults)
+{
+    const RaceRules& race = raceRules(c.rules.race);
+    const int weight = armourWeight();
+    int speed = race.speed;
+    if (weight >= 2 && !race.keepsSpeedInArmour)
+        speed = speed == 30 ? 20 : 15;
+    if (c.classLevel(QStringLiteral("Barbarian")) > 0 && weight < 3)
+        speed += 10;
+    const int monk = c.classLevel(QStringLiteral("Monk"));
+    if (monk >= 3 && !wearsArmourOrShield())
+        speed += 10 * (std::min(monk, 18) / 3);
+    if (c.classLevel(QStringLiteral("Roadwarden Scout")) > 0)
+        speed += 10;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Name.contains(QLatin1String("boots of striding and springing"), Qt::CaseInsensitive))
+            speed += 10;
+    }
+    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("^\\s*(\\d+) ft\\.")).match(record.speed);
+    if (!shown.hasMatch() || shown.captured(1).toInt() != speed)
+        faults << QStringLiteral("speed \"%1\", not %2 ft.").arg(record.speed).arg(speed);
+}
+
+void checkAlignment(const Character& c, QStringList& faults)
+{
+    for (const auto& [cls, n] : c.classes) {
+        if (!cls->alignments.isEmpty() && !cls->alignments.contains(CurrentNPC.Alignment))
+            faults << QStringLiteral("a %1 is %2").arg(cls->name, CurrentNPC.Alignment);
+    }
+}
+
+// ---- Skills ----
+
+// The skills a cleric's domains make class skills.
+bool domainSkill(const QString& skill)
+{
+    static const struct {
+        const char* domain;
+        const char* skills;
+    } grants[] = {{"Animal", ":Knowledge (Nature):"}, {"Plant", ":Knowledge (Nature):"}, {"Travel", ":Survival:"},
+                  {"Trickery", ":Bluff:Disguise:Hide:"}};
+    for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+        for (const auto& grant : grants) {
+            if (slot.Domains.contains(QLatin1String(grant.domain), Qt::CaseInsensitive)
+                && QLatin1String(grant.skills).contains(u':' + skill + u':', Qt::CaseInsensitive))
+                return true;
+        }
+        if (slot.Domains.contains(QLatin1String("Knowledge"), Qt::CaseInsensitive) && skill.startsWith(u"Knowledge"))
+            return true;
+    }
+    return false;
+}
+
+// An ability score as the character's levels found it, before the items it
+// bought raised it.
+int scoreBeforeItems(const char* ability, int score)
+{
+    for (const AspectEntry& entry : Aspects) {
+        if (entry.Target.compare(QLatin1String(ability), Qt::CaseInsensitive) == 0)
+            score -= entry.Value;
+    }
+    return score;
+}
+
+int pointsDue(const Character& c)
+{
+    const RaceRules& race = raceRules(c.rules.race);
+    const int intelligence = modifier(scoreBeforeItems("Int", CurrentNPC.Stats.Int));
+    int total = 0;
+    int characterLevel = 0;
+    for (const auto& [cls, n] : c.classes) {
+        for (int i = 0; i < n; ++i) {
+            const int points = std::max(1, cls->skillPoints + intelligence) + race.extraSkillPoints;
+            total += ++characterLevel == 1 ? 4 * points : points;
+        }
+    }
+    return total;
+}
+
+void checkSkills(const Character& c, QStringList& faults)
+{
+    int spent = 0;
+    for (const NPCSkill& skill : CurrentNPC.Skills) {
+        spent += skill.PointsSpent;
+        if (skill.Ranks <= 0)
+            continue;
+        bool someClass = domainSkill(skill.SkillName);
+        bool everyClass = true;
+        for (const auto& [cls, n] : c.classes) {
+            const bool listed = cls->isClassSkill(skill.SkillName);
+            someClass = someClass || listed;
+            everyClass = everyClass && listed;
+        }
+        const int limit = someClass ? c.level + 3 : (c.level + 3) / 2;
+        if (skill.Ranks > limit)
+            faults << QStringLiteral("%1 %2 ranks, more than %3").arg(skill.SkillName).arg(skill.Ranks).arg(limit);
+        // A class rank costs 1 point, a cross-class rank 2; a skill of some of the
+        // classes was bought either way.
+        const int low = someClass ? skill.Ranks : 2 * skill.Ranks;
+        const int high = everyClass ? skill.Ranks : 2 * skill.Ranks;
+        if (skill.PointsSpent < low || skill.PointsSpent > high)
+            faults << QStringLiteral("%1: %2 ranks for %3 points (%4 class skill)")
+                          .arg(skill.SkillName)
+                          .arg(skill.Ranks)
+                          .arg(skill.PointsSpent)
+                          .arg(someClass ? QStringLiteral("a") : QStringLiteral("no"));
+    }
+    const int due = pointsDue(c);
+    if (spent + CurrentNPC.SkillPoints != due || CurrentNPC.SkillPoints > 1)
+        faults << QStringLiteral("%1 skill points spent and %2 left, of %3").arg(spent).arg(CurrentNPC.SkillPoints).arg(due);
+}
+
+// ---- Feats ----
+
+int casterLevel(const Character& c)
+{
+    int best = 0;
+    for (const auto& [cls, n] : c.classes) {
+        const QString name = cls->name;
+        if (name == u"Paladin" || name == u"Ranger")
+            best = std::max(best, n >= 4 ? n / 2 : 0);
+        else if (name == u"Wizard" || name == u"Sorcerer")
+            best = std::max(best, n + c.classLevel(QStringLiteral("Ashen Scholar")));
+        else if (name == u"Bard" || name == u"Cleric" || name == u"Druid")
+            best = std::max(best, n);
+    }
+    return best;
+}
+
+// Every prerequisite clause of the feat's two lists that the character fails.
+QStringList unmetPrerequisites(const Character& c, const QString& featName)
+{
+    QStringList unmet;
+    const FeatTableEntry* feat = nullptr;
+    for (const FeatTableEntry& entry : FeatTable) {
+        if (entry.Name.compare(featName, Qt::CaseInsensitive) == 0)
+            feat = &entry;
+    }
+    if (!feat)
+        return {QStringLiteral("no such feat")};
+    for (const QString& clause : (feat->PrereqList + u':' + feat->CheckList).split(u':', Qt::SkipEmptyParts)) {
+        const QStringList parts = clause.split(u'=');
+        const QString key = parts[0].trimmed().toLower();
+        const auto number = [&](int i) { return parts.value(i).toInt(); };
+        bool met = true;
+        if (key == u"rf")
+            met = hasFeat(parts[1]);
+        else if (key == u"bab")
+            met = CurrentNPC.BAB >= number(1);
+        else if (key == u"stat")
+            met = abilityScore(parts[1]) >= number(2);
+        else if (key == u"class")
+            met = c.classLevel(parts[1]) >= number(2);
+        else if (key == u"level")
+            met = c.level >= number(1);
+        else if (key == u"spellcasterlevel")
+            met = casterLevel(c) >= number(1);
+        else if (key == u"checkskillrank") {
+            met = false;
+            for (const NPCSkill& skill : CurrentNPC.Skills)
+                met = met || (skill.SkillName == parts[1] && skill.Ranks >= number(2));
+        } else if (clause == u"RunScript=TurnsUndead")
+            met = c.classLevel(QStringLiteral("Cleric")) > 0 || c.classLevel(QStringLiteral("Paladin")) >= 4;
+        else if (clause == u"RunScript=HasWildShape")
+            met = c.classLevel(QStringLiteral("Druid")) >= 5;
+        if (!met)
+            unmet << clause;
+    }
+    return unmet;
+}
+
+// The War domain grants Weapon Focus with the deity's weapon.
+bool warDomain()
+{
+    return std::any_of(CurrentNPC.ClassSlots.begin(), CurrentNPC.ClassSlots.end(), [](const ClassSlot& slot) {
+        return slot.inUse() && slot.Domains.contains(QLatin1String("War"), Qt::CaseInsensitive);
+    });
+}
+
+// A pick the character's feats must fill, and which feats fill it.
+struct Pick {
+    QString kind;
+    std::function<bool(const QString& feat)> takes;
+};
+
+std::vector<Pick> picksDue(const Character& c)
+{
+    std::vector<Pick> picks;
+    const auto any = [](const QString&) { return true; };
+    const int general = 1 + c.level / 3 + raceRules(c.rules.race).extraFeats;
+    for (int i = 0; i < general; ++i)
+        picks.push_back({QStringLiteral("general"), any});
+    for (const auto& [cls, n] : c.classes) {
+        const ClassRules* rules = cls;
+        for (int i = 0; i < cls->bonusFeatsAt(n); ++i)
+            picks.push_back({cls->name + QStringLiteral(" bonus"),
+                             [rules](const QString& feat) { return rules->bonusFeats.contains(feat, Qt::CaseInsensitive); }});
+        for (const FeatGrant& grant : cls->grants) {
+            if (grant.level > n)
+                continue;
+            const QStringList choices = grant.choices;
+            picks.push_back({cls->name + QStringLiteral(" grant"),
+                             [choices](const QString& feat) { return choices.contains(feat, Qt::CaseInsensitive); }});
+        }
+    }
+    if (warDomain())
+        picks.push_back({QStringLiteral("War domain"), [](const QString& feat) { return feat == u"Weapon Focus"; }});
+    return picks;
+}
+
+// Whether every feat fills a pick of its own (a bipartite matching).
+bool fillsPicks(const std::vector<Pick>& picks)
+{
+    const std::vector<NPCFeat>& feats = CurrentNPC.Feats;
+    std::vector<int> holder(picks.size(), -1);
+    std::function<bool(int, std::vector<bool>&)> place = [&](int feat, std::vector<bool>& tried) {
+        for (std::size_t p = 0; p < picks.size(); ++p) {
+            if (tried[p] || !picks[p].takes(feats[feat].FeatName))
+                continue;
+            tried[p] = true;
+            if (holder[p] < 0 || place(holder[p], tried)) {
+                holder[p] = feat;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int feat = 0; feat < static_cast<int>(feats.size()); ++feat) {
+        std::vector<bool> tried(picks.size(), false);
+        if (!place(feat, tried))
+            return false;
+    }
+    return true;
+}
+
+bool granted(const Character& c, const QString& feat)
+{
+    for (const auto& [cls, n] : c.classes) {
+        for (const FeatGrant& grant : cls->grants) {
+            if (grant.level <= n && grant.choices.contains(feat, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return feat == u"Weapon Focus" && warDomain();
+}
+
+void checkFeats(const Character& c, QStringList& faults)
+{
+    const std::vector<Pick> picks = picksDue(c);
+    if (CurrentNPC.Feats.size() != picks.size())
+        faults << QStringLiteral("%1 feats where %2 are due: %3").arg(CurrentNPC.Feats.size()).arg(picks.size()).arg(featNames());
+    else if (!fillsPicks(picks))
+        faults << QStringLiteral("the feats do not fill the picks of their lists: ") + featNames();
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (granted(c, feat.FeatName))
+            continue;
+        const QStringList unmet = unmetPrerequisites(c, feat.FeatName);
+        if (!unmet.isEmpty())
+            faults << QStringLiteral("%1 without %2").arg(feat.FeatName, unmet.join(QStringLiteral(", ")));
+    }
+}
+
+} // namespace
+
+QStringList RulesFaults(const RulesCase& character)
+{
+    const Character c(character);
+    const clsCreature& record = *CreatureRecord(CreatureIndex);
+    QStringList faults;
+    checkClasses(c, record, faults);
+    checkCombatNumbers(c, record, faults);
+    checkSpeed(c, record, faults);
+    checkAlignment(c, faults);
+    checkSkills(c, faults);
+    checkFeats(c, faults);
+    return faults;
+}
