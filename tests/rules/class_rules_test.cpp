@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ClassRules : ClassRowsWindow {
+struct ClassDetails : ClassRowsWindow {
     static const clsCreature& record() { return *CreatureRecord(CreatureIndex); }
     static bool hasFeat(const QString& name)
     {
@@ -31,7 +31,7 @@ struct ClassRules : ClassRowsWindow {
 
 } // namespace
 
-TEST_F(ClassRules, TheAlignmentListStaysTheUsersChoice)
+TEST_F(ClassDetails, TheAlignmentListStaysTheUsersChoice)
 {
     generateRows(QStringLiteral("Human"), "Paladin 3", 1);
     expectCleanRun("paladin");
@@ -46,7 +46,7 @@ TEST_F(ClassRules, TheAlignmentListStaysTheUsersChoice)
     EXPECT_GT(alignments.size(), 1) << "every fighter after a paladin was " << alignments.join(u',').toStdString();
 }
 
-TEST_F(ClassRules, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
+TEST_F(ClassDetails, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
 {
     const struct {
         const char* rows;
@@ -70,7 +70,7 @@ TEST_F(ClassRules, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
     EXPECT_EQ(CurrentNPC.Alignment.contains(u"Neutral"), true) << "druid and bard: " << CurrentNPC.Alignment.toStdString();
 }
 
-TEST_F(ClassRules, NothingIsBuiltWithoutClassLevelsOrHitDice)
+TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
 {
     generateRows(QStringLiteral("Human"), "Fighter 1", 1);
     const QString fighter = block();
@@ -81,7 +81,7 @@ TEST_F(ClassRules, NothingIsBuiltWithoutClassLevelsOrHitDice)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
-TEST_F(ClassRules, TheWarDomainsWeaponFocusCountsInTheAttack)
+TEST_F(ClassDetails, TheWarDomainsWeaponFocusCountsInTheAttack)
 {
     choose("cboDomainSelection", 0, QStringLiteral("War"));
     for (unsigned seed : {1u, 2u}) {
@@ -104,7 +104,7 @@ TEST_F(ClassRules, TheWarDomainsWeaponFocusCountsInTheAttack)
     }
 }
 
-TEST_F(ClassRules, RacialAndClassTraitsShowInTheNumbers)
+TEST_F(ClassDetails, RacialAndClassTraitsShowInTheNumbers)
 {
     // A dwarf's crafts of stone and metal, a druid's Druidic, a bard's bardic
     // knowledge of level and Intelligence.
@@ -133,7 +133,7 @@ TEST_F(ClassRules, RacialAndClassTraitsShowInTheNumbers)
     }
 }
 
-TEST_F(ClassRules, AGnomesIllusionsAreHarderToResist)
+TEST_F(ClassDetails, AGnomesIllusionsAreHarderToResist)
 {
     // Every spell with a save shows its DC: 10, the spell level and the
     // Charisma modifier, one more for an illusion.
