@@ -48,7 +48,8 @@ void ResetSpellChoiceState()
 QString AdjustSpellRarity(const QString& spell, const QString& rarity)
 {
     QString result = rarity;
-    for (const SpellTableEntry& record : SpellTable) {
+    for (const int i : SpellTableMatches(SpellTable, spell)) {
+        const SpellTableEntry& record = SpellTable[i];
         if (!same(record.SpellName, spell))
             continue;
         for (const SpellFactor& factor : SpellFactors) {

@@ -53,6 +53,9 @@ public:
     {
         document_.clear();
         cursor_ = QTextCursor(&document_);
+        // One edit: the document is laid out once, not after every piece.
+        QTextCursor edit(&document_);
+        edit.beginEditBlock();
         const std::vector<Token> tokens = tokenize(rtf);
         groups_.push_back({});
         for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -71,12 +74,21 @@ public:
             skipChars_ = 0;
             take(tokens[i], tokens, i);
         }
-        QFont font(fontName(deff_).isEmpty() ? QStringLiteral("Arial") : fontName(deff_));
-        font.setPointSizeF(8.5);
-        document_.setDefaultFont(font);
+        setDefaultFont();
+        edit.endEditBlock();
     }
 
 private:
+    // The default font (deff) at 8.5 points. Set before the first text too, so
+    // a font table at the top costs no second layout of the whole document.
+    void setDefaultFont()
+    {
+        QFont font(fontName(deff_).isEmpty() ? QStringLiteral("Arial") : fontName(deff_));
+        font.setPointSizeF(8.5);
+        if (font != document_.defaultFont())
+            document_.setDefaultFont(font);
+    }
+
     Group& group() { return groups_.back(); }
     CharState& chars() { return group().chars; }
 
@@ -236,6 +248,8 @@ private:
         case Destination::Body:
             break;
         }
+        if (document_.isEmpty())
+            setDefaultFont();
         placeCursor();
         cursor_.insertText(piece, format());
     }

@@ -3,6 +3,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -83,6 +84,37 @@ std::optional<double> parseRadix(const QString& digits, int base)
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
 }
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Digits with at most one point from index i to the end, fifteen digits at
+// most: the value without building text. Below 2^53 the digits and the power
+// of ten are exact doubles, so one division rounds as a full parse would.
+std::optional<double> parsePlainDecimal(const QString& s, int i)
+{
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    long long digits = 0;
+    int count = 0;
+    int decimals = -1; // digits after the point; -1 before one
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (isAsciiDigit(c)) {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c.unicode() - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return static_cast<double>(digits) / powersOfTen[decimals > 0 ? decimals : 0];
+}
+
 } // namespace
 
 std::optional<double> parseNumber(const QString& text)
@@ -114,6 +146,8 @@ std::optional<double> parseNumber(const QString& text)
         while (i < s.size() && isBlank(s[i]))
             ++i;
     }
+    if (const auto plain = parsePlainDecimal(s, i))
+        return negative ? -*plain : *plain;
     QString mantissa;
     int digits = 0;
     while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
@@ -171,13 +205,42 @@ Long CLng(const QString& text) { return toLong(CDbl(text)); }
 
 namespace {
 
+// Significant digits of a number's text, trailing zeros not counted.
+int significantDigits(const char* begin, const char* end)
+{
+    int count = 0;
+    int zeros = 0;
+    bool leading = true;
+    for (const char* p = begin; p != end && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9' || (leading && *p == '0'))
+            continue;
+        leading = false;
+        ++count;
+        zeros = *p == '0' ? zeros + 1 : 0;
+    }
+    return count - zeros;
+}
+
+// "%.<precision>G". Qt writes a value halfway between two such texts with the
+// larger digit, std::to_chars with the even one; the cheaper to_chars is used
+// when the value's shortest exact text has no more digits, so is no such tie.
+QString significantText(double value, int precision)
+{
+    char text[32];
+    const auto shortest = std::to_chars(text, text + sizeof text, value);
+    if (significantDigits(text, shortest.ptr) > precision)
+        return QString::asprintf("%.*G", precision, value);
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+    return QString::fromLatin1(text, written.ptr - text).toUpper();
+}
+
 // Formats with the given significant digits in the %G style, then writes the
 // exponent as VB does ("E+20", "E-05").
 QString formatSignificant(double value, int precision)
 {
     if (value == 0)
         return QStringLiteral("0");
-    QString s = QString::asprintf("%.*G", precision, value);
+    QString s = significantText(value, precision);
     const int e = s.indexOf(u'E');
     QString mantissa = e < 0 ? s : s.left(e);
     QString exponent = e < 0 ? QString() : s.mid(e);

@@ -71,12 +71,14 @@ private:
 
 } // namespace
 
-QList<int> SpellTableMatches(const QString& spell)
+QList<int> SpellTableMatches(const std::vector<SpellTableEntry>& table, const QString& spell)
 {
     static SpellNameIndex index;
-    const QList<int>* found = index.matches(LoadedSpellTable(), vb::lowerTrim(spell));
+    const QList<int>* found = index.matches(table, vb::lowerTrim(spell));
     return found ? *found : QList<int>();
 }
+
+QList<int> SpellTableMatches(const QString& spell) { return SpellTableMatches(LoadedSpellTable(), spell); }
 
 vb::Integer SpellTableIndex(const QString& spell)
 {

@@ -45,6 +45,8 @@ const std::vector<SpellTableEntry>& LoadedSpellTable();
 vb::Integer SpellTableIndex(const QString& spell);
 // Indexes of every spell-list entry of that name (trimmed, any case), in list order.
 QList<int> SpellTableMatches(const QString& spell);
+// The same in another table.
+QList<int> SpellTableMatches(const std::vector<SpellTableEntry>& table, const QString& spell);
 
 // The spell engine's count of failed draws in a row; a spell added by a
 // script sets it back to 0.

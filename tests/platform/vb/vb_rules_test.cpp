@@ -48,6 +48,18 @@ TEST(VbRules, NumericText)
         EXPECT_EQ(e.description(), "Type mismatch");
     }
     EXPECT_DOUBLE_EQ(Val("12abc"), 12);
+}
+
+TEST(VbRules, NumericTextIsTheNearestDouble)
+{
+    struct Case { const char* text; double value; };
+    for (const Case& c : std::initializer_list<Case>{
+             {"0.1", 0.1}, {"0.3", 0.3}, {"5.", 5}, {"-0.7", -0.7}, {"123456789012345", 123456789012345.0},
+             {"0.123456789012345", 0.123456789012345}, {"98765.4321098765", 98765.4321098765},
+             {"9007199254740993", 9007199254740992.0}, {"0.1234567890123456789", 0.1234567890123456789},
+             {"000000000000000000007", 7}, {"2.5e-3", 0.0025}}) {
+        EXPECT_EQ(CDbl(c.text), c.value) << c.text;
+    }
     EXPECT_DOUBLE_EQ(Val("abc"), 0);
 }
 
@@ -68,10 +80,12 @@ TEST(VbRules, NumberToText)
     for (const Case& c : std::initializer_list<Case>{
              {1.5, "1.5"}, {-2, "-2"}, {0, "0"}, {0.1, "0.1"}, {1e20, "1E+20"}, {0.00001, "1E-05"},
              {0.0001, "0.0001"}, {100000000000000.0, "100000000000000"}, {1e15, "1E+15"},
-             {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346E+17"}}) {
+             {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346E+17"},
+             {112589990684262.5, "112589990684263"}, {0.125, "0.125"}}) {
         EXPECT_EQ(CStr(c.in), c.out) << c.in;
     }
     EXPECT_EQ(CStrSingle(1.1f), "1.1");
+    EXPECT_EQ(CStrSingle(1048576.5f), "1048577"); // halfway: the larger digit
     EXPECT_EQ(CStr(true), "True");
     EXPECT_EQ(CStr(false), "False");
 }
