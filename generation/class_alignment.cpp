@@ -85,6 +85,13 @@ void ChooseClassAlignments(GenerationRun& run)
         return;
     const bool noClasses = ticked(run.window, "CheckNoClass") || CurrentNPC.NoClassAllowed;
     QStringList ruledBy;
+    // The template's rule comes first: a class it forbids is left out.
+    const QString templ = vb::Trim(comboText(run.window, "cboTemplate"));
+    if (templ != u"None") {
+        run.classAlignments = allowedBy(TagValue(GetTraitBackGround(templ, QStringLiteral("Template")), QStringLiteral("Alignment")));
+        if (!run.classAlignments.isEmpty())
+            ruledBy << templ;
+    }
     for (int row = noClasses ? 4 : 0; row < 8; ++row) {
         const QString name = vb::Trim(comboText(run.window, "cboClassSelection", row));
         const QString level = vb::Trim(comboText(run.window, "cboClassLevel", row));

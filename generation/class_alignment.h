@@ -1,15 +1,17 @@
 #pragma once
-// The alignment rules of the chosen classes: each class's trait record may
-// name the alignments it allows in its "Alignment" tag (alignment-table names
-// such as "Any Lawful" or "Non-Lawful", or plain alignments). A run's
-// character meets the rule of every class it builds.
+// The alignment rules of the chosen template and classes: each one's trait
+// record may name the alignments it allows in its "Alignment" tag
+// (alignment-table names such as "Any Lawful" or "Non-Lawful", or plain
+// alignments). A run's character meets the rule of its template and of every
+// class it builds.
 #include <QStringList>
 
 struct GenerationRun;
 
-// The alignments that every class of the option panel allows, in the
-// alignment table's order; a class whose rule leaves no alignment that the
-// classes of earlier rows allow is left out of the run, and the user told.
+// The alignments that the template and every class of the option panel
+// allow, in the alignment table's order; a class whose rule leaves no
+// alignment that the template and the classes of earlier rows allow is left
+// out of the run, and the user told.
 void ChooseClassAlignments(GenerationRun& run);
 
 // Draws the run's alignment again when the classes forbid the one drawn: from

@@ -358,6 +358,7 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         {"Fiendish", "Half-Orc", "Barbarian", 9}, {"Fiendish", "Elf", "Wizard", 13},
         {"Celestial", "Halfling", "Rogue", 1},    {"Celestial", "Human", "Paladin", 5},
         {"Celestial", "Gnome", "Cleric", 10},     {"Celestial", "Elf", "Ranger", 20},
+        {"Celestial", "Human", "Druid", 7},       {"Fiendish", "Half-Orc", "Monk", 8},
         {"Shadow-touched", "Human", "Rogue", 3},  {"Shadow-touched", "Elf", "Sorcerer", 8},
         {"Shadow-touched", "Halfling", "Ranger", 12}, {"Titanborn", "Human", "Fighter", 4},
         {"Titanborn", "Half-Orc", "Barbarian", 10}, {"Titanborn", "Dwarf", "Cleric", 15},
@@ -402,7 +403,23 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         const QRegularExpression magic(QStringLiteral("damage reduction ([^,]* )?(\\d+)/magic"));
         const QRegularExpressionMatch shown = magic.match(qualities);
         EXPECT_EQ(shown.hasMatch() ? shown.captured(2).toInt() : 0, reduction) << qualities.toStdString();
+        // Always good or always evil, within what the class allows.
+        const QString alignment = line(QStringLiteral("Alignment:"));
+        EXPECT_TRUE(alignment.contains(good ? QLatin1String("Good") : QLatin1String("Evil"))) << alignment.toStdString();
+        if (QLatin1String(c.cls) == u"Druid")
+            EXPECT_TRUE(alignment.contains(QLatin1String("Neutral Good"))) << alignment.toStdString();
+        if (QLatin1String(c.cls) == u"Monk")
+            EXPECT_TRUE(alignment.contains(QLatin1String("Lawful Evil"))) << alignment.toStdString();
     }
+}
+
+TEST_F(CastersAndTemplates, AFiendishPaladinIsNotBuilt)
+{
+    generateWith(9, QStringLiteral("Human"), QStringLiteral("Paladin"), 5, QStringLiteral("Fiendish"));
+    EXPECT_TRUE(control<forms::Label>("QualityLabel")
+                    .Caption()
+                    .startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
+        << control<forms::Label>("QualityLabel").Caption().toStdString();
 }
 
 TEST_F(CastersAndTemplates, AWizardWithAFamiliarIsRegeneratedFromTheEditorMenu)
