@@ -179,8 +179,11 @@ Function MountBlock(slot)
     Else
         f = Split("Heavy warhorse|Large|-1|4|50 ft.|4|18,13,17,13,6|hoof|1d6|2|0||bite:1d4", "|")
     End If
-    If level >= 8 Then f(4) = Replace(f(4), "0 ft.", "0 ft. (+10 ft. improved speed)")
     extras = "empathic link, improved evasion, share spells, share saving throws"
+    If level >= 8 Then
+        f(4) = (CInt(Split(f(4), " ")(0)) + 10) & " ft."
+        extras = extras & ", improved speed"
+    End If
     If level >= 11 Then extras = extras & ", command creatures of its kind"
     If level >= 15 Then extras = extras & ", spell resistance " & (level + 5)
     text = "<b>" & f(0) & " mount</b> (<%RandomGender%>): " & f(1) & " magical beast; "

@@ -260,6 +260,9 @@ struct CastersAndTemplates : BundledRulesWindow {
             const bool small = race == u"Halfling" || race == u"Gnome";
             EXPECT_TRUE(text.contains(small ? QStringLiteral("Warpony") : QStringLiteral("Heavy warhorse")))
                 << race.toStdString() << ": " << text.toStdString();
+            // Ten feet faster from eighth level.
+            const int speed = (small ? 40 : 50) + (level >= 8 ? 10 : 0);
+            EXPECT_TRUE(text.contains(QStringLiteral("Spd %1 ft.;").arg(speed))) << text.toStdString();
         }
     }
 
