@@ -79,12 +79,13 @@ QStringList deityAlignments(const QString& deity)
 void ChooseClassAlignments(GenerationRun& run)
 {
     run.classAlignments.clear();
+    run.alignmentRuledBy.clear();
     run.classRowsLeftOut.clear();
     // A setting without alignments has no alignment list to keep to.
     if (!windowControl<forms::ComboBox>(run.window, "cboAlignment").Visible())
         return;
     const bool noClasses = ticked(run.window, "CheckNoClass") || CurrentNPC.NoClassAllowed;
-    QStringList ruledBy;
+    QStringList& ruledBy = run.alignmentRuledBy;
     // The template's rule comes first: a class it forbids is left out.
     const QString templ = vb::Trim(comboText(run.window, "cboTemplate"));
     if (templ != u"None") {
@@ -129,7 +130,7 @@ void KeepClassAlignment(GenerationRun& run)
     const QStringList wanted = common(allowedBy(u':' + choice + u':'), run.classAlignments);
     npc.Alignment = pick(wanted.isEmpty() ? run.classAlignments : wanted);
     if (wanted.isEmpty())
-        TellUser(QStringLiteral("Alignment set by class: ") + npc.Alignment);
+        TellUser(QStringLiteral("Alignment set by %1: %2").arg(run.alignmentRuledBy.join(u'/'), npc.Alignment));
     const auto& deity = windowControl<forms::ComboBox>(run.window, "cboDeity");
     if (deity.Visible() && vb::lowerTrim(deity.Text()) == u"random") {
         if (const auto& choose = generationSlots().ChooseDeityForAlignment)

@@ -416,13 +416,18 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
     }
 }
 
-TEST_F(CastersAndTemplates, AFiendishPaladinIsNotBuilt)
+TEST_F(CastersAndTemplates, TheTemplatesAlignmentRuleOutranksTheListAndTheClasses)
 {
+    const auto notice = [this] { return control<forms::Label>("QualityLabel").Caption(); };
+    choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
+    generateWith(9, QStringLiteral("Human"), QStringLiteral("Fighter"), 5, QStringLiteral("Fiendish"));
+    expectCleanRun("fiendish fighter chosen lawful good");
+    EXPECT_TRUE(line(QStringLiteral("Alignment:")).contains(QLatin1String("Evil"))) << block().toStdString();
+    EXPECT_TRUE(notice().startsWith(QLatin1String("Alignment set by Fiendish: "))) << notice().toStdString();
+
     generateWith(9, QStringLiteral("Human"), QStringLiteral("Paladin"), 5, QStringLiteral("Fiendish"));
-    EXPECT_TRUE(control<forms::Label>("QualityLabel")
-                    .Caption()
-                    .startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
-        << control<forms::Label>("QualityLabel").Caption().toStdString();
+    EXPECT_TRUE(notice().startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
+        << notice().toStdString();
 }
 
 TEST_F(CastersAndTemplates, AWizardWithAFamiliarIsRegeneratedFromTheEditorMenu)

@@ -54,7 +54,7 @@ TEST_F(ClassDetails, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
         const char* built; // the class line
         const char* notice;
     } cases[] = {
-        {"Paladin 5", "Chaotic Evil", "Paladin 5", "Alignment set by class: Lawful Good"},
+        {"Paladin 5", "Chaotic Evil", "Paladin 5", "Alignment set by Paladin: Lawful Good"},
         {"Monk 4", "Any Good", "Monk 4", ""}, // Lawful Good, the one alignment both allow
         {"Barbarian 3, Monk 3", "Random", "Barbarian 3", "Monk left out: no alignment fits both Monk and Barbarian"},
         {"Druid 4, Bard 2", "Random", "Druid 4/Bard 2", ""},
