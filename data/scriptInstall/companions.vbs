@@ -4,14 +4,34 @@
 ' Class scripts pull this file in (NPC.IncludeClass "companions.vbs") and call
 ' ArcaneFamiliar, AnimalCompanion or PaladinMount at the level that grants the
 ' companion. After the character's own block is written, the program runs the
-' named block procedure (FamiliarBlock, CompanionBlock, RangerCompanionBlock
-' or MountBlock) with the class slot; its text goes in front of the notes.
+' named block procedure (FamiliarBlock, CompanionBlock or MountBlock) with
+' the class slot; its text goes in front of the notes.
 
 ' --- Granting a companion (run inside the class script) ---
+
+' A master has one familiar and one animal companion: the levels of every
+' class that grants one add up for it, and the class that comes second grants
+' none of its own.
+Function FamiliarClasses()
+    FamiliarClasses = Array("Wizard", "Sorcerer")
+End Function
+
+Function CompanionClasses()
+    CompanionClasses = Array("Druid", "Ranger")
+End Function
+
+Function AlreadyGranted(classes)
+    Dim other
+    AlreadyGranted = False
+    For Each other In classes
+        If NPC.GetFamiliar(other) <> "" Then AlreadyGranted = True
+    Next
+End Function
 
 ' Draws the familiar's kind and gives the master the gift of that kind.
 Sub ArcaneFamiliar(slot, className)
     Dim kinds, kind
+    If AlreadyGranted(FamiliarClasses()) Then Exit Sub
     kinds = FamiliarKinds()
     kind = Split(kinds(Designer.RandomDice("1d" & (UBound(kinds) + 1)) - 1), "|")(0)
     NPC.FamiliarType className, kind
@@ -20,6 +40,7 @@ Sub ArcaneFamiliar(slot, className)
 End Sub
 
 Sub AnimalCompanion(slot, className, procedure)
+    If AlreadyGranted(CompanionClasses()) Then Exit Sub
     NPC.FamiliarType className, "Animal companion"
     Designer.SetFamiliar slot, "companions.vbs", procedure, 0
 End Sub
@@ -70,11 +91,15 @@ Function FamiliarRow(kind)
     Next
 End Function
 
-' The familiar of the class in slot: its gifts grow with its master's level in
-' that class, its hit dice are its master's character level.
+' The familiar of the class in slot: its gifts grow with its master's levels in
+' the classes that grant familiars, its hit dice are its master's character
+' level.
 Function FamiliarBlock(slot)
-    Dim level, hd, kind, row, f, scores, saves, sizeMod, dexMod, natural, text
-    level = NPC.IsClass(NPC.GetClassName(slot))
+    Dim level, hd, kind, row, f, scores, saves, sizeMod, dexMod, natural, text, master
+    level = 0
+    For Each master In FamiliarClasses()
+        level = level + NPC.IsClass(master)
+    Next
     If level < 1 Then level = 1
     hd = NPC.CombinedLevel
     If hd < level Then hd = level
@@ -136,14 +161,9 @@ Function CompanionKinds()
         "Owl|Tiny|2|1|10 ft., fly 40 ft. (average)|2|4,17,10,14,4|talons|1d4|1|1||")
 End Function
 
-' A druid's companion, at the druid's level.
+' The companion of a druid's levels and half a ranger's.
 Function CompanionBlock(slot)
-    CompanionBlock = CompanionText(NPC.IsClass(NPC.GetClassName(slot)))
-End Function
-
-' A ranger's companion, at half the ranger's level.
-Function RangerCompanionBlock(slot)
-    RangerCompanionBlock = CompanionText(NPC.IsClass(NPC.GetClassName(slot)) \ 2)
+    CompanionBlock = CompanionText(NPC.IsClass("Druid") + NPC.IsClass("Ranger") \ 2)
 End Function
 
 ' The companion's bonus hit dice, natural armour, Strength and Dexterity and

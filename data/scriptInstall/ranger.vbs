@@ -35,7 +35,7 @@ Sub RangerLevelUp()
     If level = 3 Then ClassGrantFeat "Endurance"
     If level = 4 Then
         ClassQuality "animal companion", 0
-        AnimalCompanion RangerSlot, "Ranger", "RangerCompanionBlock"
+        AnimalCompanion RangerSlot, "Ranger", "CompanionBlock"
     End If
     If level = 6 Then NPC.AlterSQ "combat style (" & RangerStyle & ")", "improved combat style (" & RangerStyle & ")", ""
     If level = 7 Then ClassQuality "woodland stride", 0

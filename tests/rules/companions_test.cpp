@@ -2,11 +2,13 @@
 // granted at their levels, shown in the block's notes, and the master's gifts.
 #include "core/shared_state.h"
 #include "equipment/aspects.h"
+#include "tests/rules/class_rows_window.h"
 #include "tests/rules/rules_window.h"
 
 namespace {
 
 using Companions = BundledRulesWindow;
+using MulticlassCompanions = ClassRowsWindow;
 
 const ClassFamiliar& companion() { return CurrentNPC.ClassSlots[0].Familiar; }
 
@@ -113,5 +115,40 @@ TEST_F(Companions, AFamiliarGivesItsMasterTheGiftOfItsKind)
             EXPECT_EQ(saveAspect("ref"), 2) << what;
         else
             ADD_FAILURE() << "unknown familiar " << what;
+    }
+}
+
+// One familiar of the arcane classes' levels added up; one animal companion
+// of the druid's levels and half the ranger's.
+TEST_F(MulticlassCompanions, TwoClassesShareOneCompanionOfTheirLevels)
+{
+    const struct {
+        const char* rows;
+        bool familiar;
+        int level; // the master's level for the companion
+    } cases[] = {
+        {"Wizard 5, Sorcerer 3", true, 8},
+        {"Sorcerer 2, Wizard 4", true, 6},
+        {"Druid 4, Ranger 6", false, 7},
+        {"Ranger 8, Druid 2", false, 6},
+    };
+    unsigned seed = 40;
+    for (const auto& c : cases) {
+        generateRows(QStringLiteral("Human"), c.rows, ++seed);
+        expectCleanRun(c.rows);
+        QStringList blocks;
+        for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+            if (!slot.Familiar.FamiliarBlock.isEmpty())
+                blocks << slot.Familiar.FamiliarBlock;
+        }
+        ASSERT_EQ(blocks.size(), 1) << c.rows << ": " << blocks.join(u'|').toStdString();
+        const QString text = blocks.front();
+        if (c.familiar) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Int %1,").arg(5 + (c.level + 1) / 2))) << c.rows << ": " << text.toStdString();
+            EXPECT_EQ(text.contains(QLatin1String("speak with animals of its kind")), c.level >= 7) << c.rows;
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("tricks %1;").arg(1 + c.level / 3))) << c.rows << ": " << text.toStdString();
+            EXPECT_EQ(text.contains(QLatin1String("devotion")), c.level >= 6) << c.rows;
+        }
     }
 }
