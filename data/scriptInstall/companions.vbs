@@ -35,20 +35,39 @@ Sub ArcaneFamiliar(slot, className)
     kinds = FamiliarKinds()
     kind = Split(kinds(Designer.RandomDice("1d" & (UBound(kinds) + 1)) - 1), "|")(0)
     NPC.FamiliarType className, kind
+    DrawSex className
     FamiliarGift kind
     Designer.SetFamiliar slot, "companions.vbs", "FamiliarBlock", 0
 End Sub
 
 Sub AnimalCompanion(slot, className, procedure)
+    Dim kinds
     If AlreadyGranted(CompanionClasses()) Then Exit Sub
-    NPC.FamiliarType className, "Animal companion"
+    kinds = CompanionKinds()
+    NPC.FamiliarType className, Split(kinds(Designer.RandomDice("1d" & (UBound(kinds) + 1)) - 1), "|")(0)
+    DrawSex className
     Designer.SetFamiliar slot, "companions.vbs", procedure, 0
 End Sub
 
 Sub PaladinMount(slot, className)
     NPC.FamiliarType className, "Special mount"
+    DrawSex className
     Designer.SetFamiliar slot, "companions.vbs", "MountBlock", 0
 End Sub
+
+' The companion's kind and sex are drawn once, when it is granted, so that a
+' block written again shows the same creature.
+Sub DrawSex(className)
+    If Designer.RandomDice("1d2") = 1 Then
+        Designer.AddTDS "CompanionSex", className, "Male"
+    Else
+        Designer.AddTDS "CompanionSex", className, "Female"
+    End If
+End Sub
+
+Function SexOf(slot)
+    SexOf = Designer.GetTDS("CompanionSex", NPC.GetClassName(slot), "Male")
+End Function
 
 ' What a familiar of each kind grants its master.
 Sub FamiliarGift(kind)
@@ -113,7 +132,7 @@ Function FamiliarBlock(slot)
     dexMod = Modifier(scores(1))
     natural = CInt(f(4)) + (level + 1) \ 2
 
-    text = "<b>" & f(0) & " familiar</b> (<%RandomGender%>): " & f(1) & " magical beast (augmented animal); "
+    text = "<b>" & f(0) & " familiar</b> (" & SexOf(slot) & "): " & f(1) & " magical beast (augmented animal); "
     text = text & "HD " & hd & "; hp " & FamiliarHitPoints() & "; Spd " & f(3) & "; "
     text = text & "AC " & (10 + sizeMod + dexMod + natural) & " (" & Signed(sizeMod) & " size, "
     text = text & Signed(dexMod) & " Dex, " & Signed(natural) & " natural); "
@@ -161,17 +180,21 @@ Function CompanionKinds()
         "Owl|Tiny|2|1|10 ft., fly 40 ft. (average)|2|4,17,10,14,4|talons|1d4|1|1||")
 End Function
 
-' The companion of a druid's levels and half a ranger's.
-Function CompanionBlock(slot)
-    CompanionBlock = CompanionText(NPC.IsClass("Druid") + NPC.IsClass("Ranger") \ 2)
+Function CompanionRow(kind)
+    Dim row
+    CompanionRow = CompanionKinds()(0)
+    For Each row In CompanionKinds()
+        If Split(row, "|")(0) = kind Then CompanionRow = row
+    Next
 End Function
 
-' The companion's bonus hit dice, natural armour, Strength and Dexterity and
-' tricks grow every third level of its master.
-Function CompanionText(level)
-    Dim kinds, f, steps, extras, text
-    kinds = CompanionKinds()
-    f = Split(kinds(Designer.RandomDice("1d" & (UBound(kinds) + 1)) - 1), "|")
+' The companion of a druid's levels and half a ranger's.
+' Its bonus hit dice, natural armour, Strength and Dexterity and tricks grow
+' every third level of its master.
+Function CompanionBlock(slot)
+    Dim level, f, steps, extras, text
+    level = NPC.IsClass("Druid") + NPC.IsClass("Ranger") \ 2
+    f = Split(CompanionRow(NPC.GetFamiliar(NPC.GetClassName(slot))), "|")
     steps = level \ 3
     extras = "link, share spells"
     If level >= 3 Then extras = extras & ", evasion"
@@ -179,10 +202,10 @@ Function CompanionText(level)
     If level >= 9 Then extras = extras & ", multiattack"
     If level >= 15 Then extras = extras & ", improved evasion"
     If f(11) <> "" Then extras = f(11) & ", " & extras
-    text = "<b>" & f(0) & " animal companion</b> (<%RandomGender%>): " & f(1) & " animal; "
+    text = "<b>" & f(0) & " animal companion</b> (" & SexOf(slot) & "): " & f(1) & " animal; "
     text = text & AnimalLines(f, steps * 2, steps * 2, steps, steps, 2, level >= 9, "Fort:Ref", False) & "; "
     text = text & "tricks " & (1 + steps) & "; SQ " & extras & "."
-    CompanionText = text
+    CompanionBlock = text
 End Function
 
 ' --- The paladin's mount ---
@@ -206,7 +229,7 @@ Function MountBlock(slot)
     End If
     If level >= 11 Then extras = extras & ", command creatures of its kind"
     If level >= 15 Then extras = extras & ", spell resistance " & (level + 5)
-    text = "<b>" & f(0) & " mount</b> (<%RandomGender%>): " & f(1) & " magical beast; "
+    text = "<b>" & f(0) & " mount</b> (" & SexOf(slot) & "): " & f(1) & " magical beast; "
     text = text & AnimalLines(f, tier * 2, tier * 2 + 2, tier, 0, 5 + tier, False, "Fort:Ref", True) & "; SQ " & extras & "."
     MountBlock = text
 End Function

@@ -430,20 +430,30 @@ TEST_F(CastersAndTemplates, TheTemplatesAlignmentRuleOutranksTheListAndTheClasse
         << notice().toStdString();
 }
 
-TEST_F(CastersAndTemplates, AWizardWithAFamiliarIsRegeneratedFromTheEditorMenu)
+TEST_F(CastersAndTemplates, CastersWithCompanionsAreRegeneratedFromTheEditorMenu)
 {
-    generateWith(77, QStringLiteral("Human"), QStringLiteral("Wizard"), 5, QStringLiteral("None"));
-    expectCleanRun("wizard 5");
-    const QString name = block().trimmed().section(u'\n', 0, 0);
-    const QString spells = block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Spellbook:"), 0, 0);
-    ASSERT_TRUE(line(QStringLiteral("Notes:")).contains(QLatin1String(" familiar"))) << block().toStdString();
+    const struct {
+        const char* cls;
+        int level;
+        const char* companion;
+    } cases[] = {{"Wizard", 5, " familiar"}, {"Druid", 6, " animal companion"}, {"Paladin", 8, " mount"}};
+    for (const auto& c : cases) {
+        const std::string who = std::string(c.cls) + " " + std::to_string(c.level);
+        generateWith(77, QStringLiteral("Human"), QString::fromLatin1(c.cls), c.level, QStringLiteral("None"));
+        expectCleanRun(who);
+        const QString name = block().trimmed().section(u'\n', 0, 0);
+        const QString spells = block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Abilities:"), 0, 0);
+        const QString notes = line(QStringLiteral("Notes:"));
+        ASSERT_TRUE(notes.contains(QLatin1String(c.companion))) << block().toStdString();
 
-    menu("mnuGenerateStatblock")->trigger();
-    EXPECT_EQ(control<forms::Label>("QualityLabel").Caption(), QStringLiteral("Regeneration Complete"));
-    expectCleanRun("wizard 5 regenerated");
-    EXPECT_EQ(block().trimmed().section(u'\n', 0, 0), name);
-    EXPECT_EQ(block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Spellbook:"), 0, 0), spells);
-    EXPECT_EQ(line(QStringLiteral("Notes:")).count(QLatin1String(" familiar")), 1) << block().toStdString();
+        menu("mnuGenerateStatblock")->trigger();
+        EXPECT_EQ(control<forms::Label>("QualityLabel").Caption(), QStringLiteral("Regeneration Complete")) << who;
+        expectCleanRun(who + " regenerated");
+        EXPECT_EQ(block().trimmed().section(u'\n', 0, 0), name) << who;
+        EXPECT_EQ(block().section(QStringLiteral("Spells:"), 1).section(QStringLiteral("Abilities:"), 0, 0), spells) << who;
+        // The same companion, once.
+        EXPECT_EQ(line(QStringLiteral("Notes:")), notes) << who;
+    }
 }
 
 } // namespace
