@@ -16,9 +16,9 @@ struct GenerationRun {
     QString raceChoice;     // the picked race, or one drawn from its "RR" tag; untrimmed
     QString bloodlineBase;  // base name of the bloodline's script; empty without one
     vb::Integer templateLevel = 0;
-    QStringList classAlignments; // the alignments the chosen template and classes allow; empty: any
-    QStringList alignmentRuledBy; // the template and classes whose rules gave classAlignments
-    QList<int> classRowsLeftOut; // class lists whose class no alignment of the others allows
+    QStringList classAlignments{}; // the alignments the chosen template and classes allow; empty: any
+    QStringList alignmentRuledBy{}; // the template and classes whose rules gave classAlignments
+    QList<int> classRowsLeftOut{}; // class lists whose class no alignment of the others allows
     bool stopped = false;        // a step found nothing to build: the run ends after it
 };
 
