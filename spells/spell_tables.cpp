@@ -1,7 +1,8 @@
 #include "spells/spell_tables.h"
 
-#include "core/files.h"
 #include "core/paths.h"
+#include "core/text_file.h"
+#include "startup/rule_tables/load_failure.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,14 +15,22 @@ std::vector<SpellListEntry> SpellWorkList(1);
 namespace {
 
 // The non-blank lines of a file, each split at every comma after four more
-// commas are added; a missing file gives none.
+// commas are added. A missing or hidden file gives none; one that cannot be
+// read (a FIFO or other special file, one past the size limit) gives none and
+// a load error naming it in the debug log.
 std::vector<QStringList> fieldLines(const QString& path)
 {
     std::vector<QStringList> lines;
-    if (!FileExists(path))
+    const QFileInfo info(path);
+    if (!info.exists() || info.isHidden())
         return lines;
-    const QString text = ReadWholeFile(path);
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
+    QString why;
+    const std::optional<QString> text = textfile::read(path, &why);
+    if (!text) {
+        LogLoadFailure(info.fileName(), QStringLiteral("the file ") + why);
+        return lines;
+    }
+    for (const QString& line : text->split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
         if (!vb::Trim(line).isEmpty())
             lines.push_back((line + QStringLiteral(",,,,")).split(u','));
     }

@@ -1,4 +1,5 @@
 #include "core/config_record.h"
+#include "core/debug_log.h"
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "spells/spell_tables.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +71,30 @@ TEST_F(SpellFiles, SelectionsOfEveryFileEndingInSpellSelection)
     EXPECT_EQ(SpellSelections[1].SelectionName, "short");
     EXPECT_EQ(SpellSelections[1].SelectionSpells, "");
     EXPECT_EQ(SpellSelections[2].SelectionLevel, "1");
+}
+
+TEST_F(SpellFiles, UnreadableFilesAreLoadErrorsNamingThemAndTheRestLoads)
+{
+    write("spelllist.txt", {"Bless,Ench,,[simple]"});
+    write("spellselection.txt", {"evo,Wizard,1,:Magic Missile:"});
+    const QString folder = dir.path() + QStringLiteral("/scripts/");
+    for (const char* name : {"x_spelllist.txt", "x_spellselection.txt"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(folder + QLatin1String(name)).constData(), 0644), 0);
+    QFile big(folder + QStringLiteral("big_spelllist.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(textfile::MaxReadBytes + 1));
+    big.close();
+
+    LoadSpellLists();
+    LoadSpellSelections();
+
+    ASSERT_EQ(SpellTable.size(), 1u);
+    EXPECT_EQ(SpellTable[0].SpellName, "Bless");
+    ASSERT_EQ(SpellSelections.size(), 1u);
+    EXPECT_EQ(SpellSelections[0].SelectionName, "evo");
+    EXPECT_EQ(textfile::readLines(DebugLogPath()).value_or(QStringList()),
+              QStringList({"Loading: Error in big_spelllist.txt: the file is larger than 4 MB",
+                           "Loading: Error in x_spelllist.txt: the file is not a regular file",
+                           "Loading: Error in x_spellselection.txt: the file is not a regular file"}));
 }
 
 } // namespace
