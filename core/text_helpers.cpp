@@ -2,6 +2,8 @@
 
 #include "platform/vb/vb_rules.h"
 
+#include <QRegularExpression>
+
 QString TagValue(const QString& text, const QString& tag)
 {
     const QString open = u'[' + tag + u']';
@@ -53,4 +55,18 @@ QString TruncateNumber(double value)
 QString LowerTrim(const QString& text)
 {
     return vb::lowerTrim(text);
+}
+
+QString LowerCaseKeepingNumerals(const QString& text)
+{
+    static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    QString result;
+    qsizetype from = 0;
+    for (auto matches = numeral.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        result += text.mid(from, match.capturedStart() - from).toLower() + match.captured();
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from).toLower();
 }

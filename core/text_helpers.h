@@ -20,3 +20,6 @@ QString ItalicizeTrimmed(const QString& text);
 QString TruncateNumber(double value);
 
 QString LowerTrim(const QString& text);
+// The text in lower case but for the roman numerals written in capitals:
+// "Summon Monster III" -> "summon monster III".
+QString LowerCaseKeepingNumerals(const QString& text);

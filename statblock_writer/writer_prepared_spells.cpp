@@ -37,7 +37,7 @@ QString bookLines(const ClassSlot& own, bool complete, QString& compact)
         const QString header = SpellLevelOrdinal(level, QString());
         for (const ClassSpell& spell : own.Spells) {
             if (spell.SpellLevel == level && spell.InSpellBook == 1 && (complete || spell.PreparedCount == 0))
-                line += Italicize(spell.DisplayName).toLower() + QStringLiteral(", ");
+                line += Italicize(LowerCaseKeepingNumerals(spell.DisplayName)) + QStringLiteral(", ");
         }
         if (vb::Trim(line).isEmpty())
             continue;

@@ -51,7 +51,7 @@ void defaultForm(CastingSlot& slot, QString& riteCounts)
             if (spell.SpellLevel != level || spell.TimesTaken <= 0)
                 continue;
             statement([&] {
-                line += Italicize(FormatSpellName(spell.DisplayName.toLower()))
+                line += Italicize(FormatSpellName(LowerCaseKeepingNumerals(spell.DisplayName)))
                     + SpellSaveDCText(spell.DisplayName, level, slot.index, 0) + QStringLiteral(", ");
             });
         }

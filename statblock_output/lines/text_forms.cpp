@@ -1,5 +1,7 @@
 #include "statblock_output/lines/text_forms.h"
 
+#include "core/text_helpers.h"
+
 #include <QRegularExpression>
 
 QString LowerCaseKeepingTerms(const QString& text)
@@ -10,10 +12,10 @@ QString LowerCaseKeepingTerms(const QString& text)
     qsizetype from = 0;
     for (auto matches = kept.globalMatch(text); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
-        result += text.mid(from, match.capturedStart() - from).toLower() + match.captured();
+        result += LowerCaseKeepingNumerals(text.mid(from, match.capturedStart() - from)) + match.captured();
         from = match.capturedEnd();
     }
-    return result + text.mid(from).toLower();
+    return result + LowerCaseKeepingNumerals(text.mid(from));
 }
 
 QString MarkersInParentheses(const QString& text)

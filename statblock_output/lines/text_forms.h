@@ -4,9 +4,9 @@
 // out where no superscript can be shown.
 #include <QString>
 
-// The text in lower case, except the abbreviations AC, DC, SR, DR and HD, and
-// a size word or a marker letter standing alone in parentheses ("wild shape
-// (Huge)", "heal (D)").
+// The text in lower case, except the abbreviations AC, DC, SR, DR and HD, roman
+// numerals ("summon monster III"), and a size word or a marker letter standing
+// alone in parentheses ("wild shape (Huge)", "heal (D)").
 QString LowerCaseKeepingTerms(const QString& text);
 
 // Every "<sup>D</sup>" (tags in any case) written as " (D)".

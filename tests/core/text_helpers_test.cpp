@@ -41,6 +41,23 @@ TEST(TextHelpers, CapitalisersAndItalics)
     EXPECT_EQ(LowerTrim("  Mixed Case "), "mixed case");
 }
 
+TEST(TextHelpers, LowerCaseKeepsRomanNumeralsInCapitals)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Summon Monster III", "summon monster III"},
+        {"Summon Nature's Ally IX [D]", "summon nature's ally IX [d]"},
+        {"Summon Monster I, Summon Monster V", "summon monster I, summon monster V"},
+        {"Cure Light Wounds", "cure light wounds"},
+        {"Vampiric Touch, Mass Invisibility", "vampiric touch, mass invisibility"}, // numeral letters opening a word
+        {"Summon Monster iii", "summon monster iii"},
+        {"IIII, VX, XIII", "iiii, vx, XIII"}, // only well-formed numerals
+        {"ÜIV Ward", "üiv ward"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(LowerCaseKeepingNumerals(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
+}
+
 TEST(TextHelpers, TruncateNumberKeepsTheWholePart)
 {
     const std::pair<double, const char*> cases[] = {

@@ -392,6 +392,35 @@ TEST_F(WriterLaterSections, SpontaneousCaster)
     EXPECT_TRUE(detail("SpellBlock").contains("\r<br><b> songs</b> (CL 4): [6+0/6+1] ")) << qPrintable(detail("SpellBlock"));
 }
 
+// Known and prepared spells, domain spells and the spellbook.
+TEST_F(WriterLaterSections, SpellNamesKeepTheirRomanNumerals)
+{
+    const struct {
+        const char* source;
+        const char* third; // the third spell: known, a domain spell, one in the book only
+        const char* shown;
+        const QString clsCreature::*field;
+    } cases[] = {
+        {"Internal", "Summon Monster IX", "<i>summon monster IX</i>", &clsCreature::NPCSpells},
+        {"Deity", "Summon Nature's Ally IV [D]", "<i>summon nature's ally IV<sup>D</sup></i>", &clsCreature::NPCSpells},
+        {"SpellBook", "Summon Monster VI", "<i>summon monster VI</i>", &clsCreature::SpellBook},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        CurrentNPC.Stats = {10, 10, 0, 10, 18, 10, 10};
+        ClassSlot& own = caster("Caster", c.source, "int", 7);
+        own.SpellSlots[3].PerDayTotal = own.SpellSlots[3].KnownTotal = 4;
+        own.Spells.clear();
+        spell(own, "Summon Monster III", 3, 1, 1, 1);
+        spell(own, "Lightning Bolt", 3, 1, 1, 1);
+        spell(own, c.third, 3, 1, 1, 0);
+        ResetTDS();
+        const clsCreature& record = merge();
+        EXPECT_TRUE(record.NPCSpells.contains("--<i>summon monster III</i>, <i>lightning bolt</i>")) << qPrintable(record.NPCSpells);
+        EXPECT_TRUE((record.*c.field).contains(QLatin1String(c.shown))) << qPrintable(record.*c.field);
+    }
+}
+
 TEST_F(WriterLaterSections, DeityCaster)
 {
     CurrentNPC.Stats = {12, 10, 0, 10, 10, 15, 10};

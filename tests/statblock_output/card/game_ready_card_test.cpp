@@ -141,9 +141,10 @@ TEST_F(Card, FieldsFitTheirPlaces)
         FillGameReadyCard(card, 0);
         EXPECT_EQ(card.nAlign->text(), QString::fromLatin1(a.box));
     }
-    // Blocks read in single blanks, markers in parentheses, rule terms kept.
+    // Blocks read in single blanks, markers in parentheses, rule terms and
+    // spell numerals kept.
     record->Melee = QStringLiteral("Longsword +7  (1d8+3)");
-    record->Feats = QStringLiteral("Power Attack<sup>B</sup>");
+    record->Feats = QStringLiteral("Power Attack<sup>B</sup>, Spell Mastery (Summon Monster III, Sleep)");
     record->NPCSQ = QStringLiteral("+4 dodge bonus to AC against Giants, wild shape (Huge)");
     record->skills = QStringLiteral("Spot");
     statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer, bool) {
@@ -152,7 +153,7 @@ TEST_F(Card, FieldsFitTheirPlaces)
     fill();
     EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>SQ:</b> +4 dodge bonus to AC against giants, wild shape (Huge)"));
     EXPECT_EQ(front.info(2).Caption(), QStringLiteral("<b>Melee:</b> longsword +7 (1d8+3)"));
-    EXPECT_EQ(front.info(3).Caption(), QStringLiteral("<b>Feats:</b> power attack (B)"));
+    EXPECT_EQ(front.info(3).Caption(), QStringLiteral("<b>Feats:</b> power attack (B), spell mastery (summon monster III, sleep)"));
     EXPECT_EQ(front.info(4).Caption(), QStringLiteral("<b>Skills:</b> spot +5 (+2 wis) (+8 in shadows)"));
 }
 
