@@ -2,6 +2,8 @@
 // is shown and filled, none is shown blank or with a script tag left in it.
 #include "tests/bundled_characters/bundled_character.h"
 
+#include "platform/forms/text_box.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -146,6 +148,7 @@ TEST_F(BlockFields, EveryListedRaceShowsNoBlankField)
 
 TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
 {
+    control<forms::TextBox>("sInt", 0).setText(QStringLiteral("14")); // enough to cast
     const QString text =
         generate(QStringLiteral("Human"), {{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}});
     expectFilled(text, {QStringLiteral("fighter 5 / wizard 5"), {QStringLiteral("Spellbook")}});

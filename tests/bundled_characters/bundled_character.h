@@ -1,8 +1,11 @@
 #pragma once
 // The main window on the bundled setting, driven through its real "Generate
-// NPC" button: a run with a race and class levels, and the shown block.
+// NPC" button: a run with a race and class levels, and the shown block. Every
+// case rolls from the same seed, so it makes the same characters whichever
+// cases ran before it.
 #include "platform/forms/command_button.h"
 #include "platform/forms/rich_text_box.h"
+#include "tests/rules/seeded_random.h"
 #include "tests/support/program_window.h"
 
 #include <string>
@@ -36,12 +39,14 @@ struct LevelPick {
 struct BundledCharacter : ProgramWindow {
     void SetUp() override
     {
+        randomness::setSource(std::make_unique<SeededRandom>(1));
         install.addBundledNameRules();
         ProgramWindow::SetUp();
         Config.MaxSpellLevel = 9; // as the bundled setting says
     }
     void TearDown() override
     {
+        randomness::setSource(nullptr);
         Config.MaxSpellLevel = 0;
         ProgramWindow::TearDown();
     }

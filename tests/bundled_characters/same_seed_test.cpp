@@ -4,7 +4,6 @@
 #include "tests/bundled_characters/bundled_character.h"
 
 #include "platform/forms/check_box.h"
-#include "tests/rules/seeded_random.h"
 
 namespace {
 
@@ -15,12 +14,6 @@ struct Made {
 };
 
 struct SameSeed : BundledCharacter {
-    void TearDown() override
-    {
-        randomness::setSource(nullptr);
-        BundledCharacter::TearDown();
-    }
-
     void reopen()
     {
         QXMain::unload();
