@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString storePart(const CastingSlot& slot, const QString& fixedKey)
@@ -109,7 +111,10 @@ void writeDomains(CastingSlot& slot)
 void WriteSpellbookCaster(CastingSlot& slot)
 {
     const ClassSlot& own = slot.own;
-    writeSpellBook(slot);
+    const bool bookHoldsSpells = std::any_of(own.Spells.begin(), own.Spells.end(),
+                                             [](const ClassSpell& spell) { return spell.InSpellBook == 1; });
+    if (bookHoldsSpells)
+        writeSpellBook(slot);
 
     statement([&] { slot.bookSummary = BuildSpellBookLine(slot.index, QStringLiteral("Spellbook")); });
     preparedWalk(
@@ -118,6 +123,8 @@ void WriteSpellbookCaster(CastingSlot& slot)
             return spell.PreparedCount > 1 ? QStringLiteral(" (") + vb::CStr(spell.PreparedCount) + u')' : QString();
         });
     closeLevelText(slot);
+    if (slot.levelText.isEmpty())
+        return; // nothing prepared it can cast: no heading either
     slot.countList = perDayCountList(own);
     const QString title = vb::Trim(own.SpellKeyWord2).isEmpty() ? QStringLiteral(" Spells Memorized") : own.SpellKeyWord2;
     slot.slotText = spellHeaderLine(slot, title) + CrLf + slot.levelText;

@@ -109,6 +109,8 @@ void spontaneousCaster(CastingSlot& slot)
         defaultForm(slot, riteCounts);
     else
         shortForm(slot);
+    if (slot.levelText.isEmpty())
+        return; // no spell it can cast: no heading either
     if (vb::lowerTrim(own.SpellListName) == u"combatrites")
         slot.slotText = QStringLiteral("<b>Combat Rites per day: </b>") + riteCounts;
     takeFootnotes(slot);

@@ -155,4 +155,26 @@ TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
     EXPECT_TRUE(read(text).head.value(1).contains(QLatin1String("Fighter 5/Wizard 5"))) << text.toStdString();
 }
 
+TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsNoSpellHeading)
+{
+    const struct {
+        std::vector<LevelPick> classes;
+        const char* ability;
+    } cases[] = {
+        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt"},
+        {{{QStringLiteral("Sorcerer"), 5}}, "sCha"},
+        {{{QStringLiteral("Cleric"), 5}}, "sWis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ability);
+        control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("9"));
+        const Block block = read(generate(QStringLiteral("Human"), c.classes));
+        control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("0"));
+        EXPECT_FALSE(block.fields.contains(QStringLiteral("Spells"))) << block.fields.value(QStringLiteral("Spells")).toStdString();
+        EXPECT_FALSE(block.fields.contains(QStringLiteral("Spellbook")))
+            << block.fields.value(QStringLiteral("Spellbook")).toStdString();
+        EXPECT_TRUE(block.fields.contains(QStringLiteral("Abilities")));
+    }
+}
+
 } // namespace

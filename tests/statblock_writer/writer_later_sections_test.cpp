@@ -421,6 +421,26 @@ TEST_F(WriterLaterSections, SpellNamesKeepTheirRomanNumerals)
     }
 }
 
+TEST_F(WriterLaterSections, ACasterWithNoSpellItCanCastShowsNoHeading)
+{
+    CurrentNPC.Stats = {10, 10, 0, 10, 10, 10, 9};
+    ClassSlot& sorcerer = caster("Sorcerer", "Internal", "cha", 4);
+    sorcerer.SpellSlots[0].PerDayTotal = 6;
+    sorcerer.SpellSlots[1].PerDayTotal = 6;
+    sorcerer.SpellInfoLine = QStringLiteral("Bloodline: none.");
+    spell(sorcerer, "Detect Magic", 0, 1);
+    spell(sorcerer, "Magic Missile", 1, 1);
+    for (const char* list : {"Sorcerer", "CombatRites"}) {
+        SCOPED_TRACE(list);
+        sorcerer.SpellListName = QString::fromUtf8(list);
+        ResetTDS();
+        clsCreature& record = merge(); // Charisma 9: nothing castable
+        EXPECT_EQ(record.NPCSpells, "");
+        EXPECT_EQ(record.NPCSpells_Old, "");
+        EXPECT_EQ(detail("SpellBlock"), "(none)");
+    }
+}
+
 TEST_F(WriterLaterSections, DeityCaster)
 {
     CurrentNPC.Stats = {12, 10, 0, 10, 10, 15, 10};

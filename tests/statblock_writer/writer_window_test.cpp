@@ -167,6 +167,18 @@ TEST_F(WriterWindow, SpellbookCaster)
                                  + LineEnd + "Prohibited: none.");
     EXPECT_TRUE(low.SpellBook.endsWith("200 gp.\r\nBound in red.")) << qPrintable(low.SpellBook);
     EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("<br>Prohibited: none.")) << qPrintable(GetTDS("Detail", "SpellBlock", ""));
+
+    // Intelligence 9 prepares nothing: no heading, while the book is listed;
+    // an empty book is not listed either.
+    CurrentNPC.Stats.Int = 9;
+    ResetTDS();
+    clsCreature& dull = merge();
+    EXPECT_EQ(dull.NPCSpells, "");
+    EXPECT_EQ(dull.NPCSpells_Old, "");
+    EXPECT_EQ(GetTDS("Detail", "SpellBlock", ""), "");
+    EXPECT_TRUE(dull.SpellBook.startsWith("Wizard: spells prepared plus: 0--<i>light</i>")) << qPrintable(dull.SpellBook);
+    wizard.Spells.clear();
+    EXPECT_EQ(merge().SpellBook, "");
 }
 
 TEST_F(WriterWindow, CompleteSpellbook)
