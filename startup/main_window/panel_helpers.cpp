@@ -9,9 +9,15 @@ namespace panel {
 
 void compactFont(QWidget* widget)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    widget->setFont(font);
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(11);
+        return f;
+    }();
+    // A control inside a compact container has the font already; setting it
+    // again costs a font change, and a combo box builds its drop-down list for it.
+    if (widget->font() != font)
+        widget->setFont(font);
 }
 
 forms::Label& label(forms::Form& w, const QString& name, int index, QWidget* parent, const QString& caption, int left,

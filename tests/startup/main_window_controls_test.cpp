@@ -5,6 +5,8 @@
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,4 +142,20 @@ TEST_F(LoadedMainWindow, EncounterNameFiltersAndAvailableEntriesAreSorted)
         EXPECT_FALSE(main->findControl<forms::ComboBox>(QString::fromLatin1(name))->Sorted()) << name;
     EXPECT_TRUE(main->findControl<forms::ListBox>(QStringLiteral("aSDList"))->Sorted());
     EXPECT_FALSE(main->findControl<forms::ListBox>(QStringLiteral("nSDList"))->Sorted());
+}
+
+TEST_F(LoadedMainWindow, OptionControlsShowTheCompactRowFont)
+{
+    for (forms::Control* c : main->Controls()) {
+        if (c->kind() != Combo && c->kind() != Check && c->kind() != Label)
+            continue;
+        SCOPED_TRACE(QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index()).toStdString());
+        QList<QWidget*> shown{c->widget()};
+        if (auto* box = qobject_cast<QComboBox*>(c->widget()))
+            shown << box->view(); // the drop-down list too
+        for (const QWidget* w : shown) {
+            EXPECT_EQ(w->font().family(), QStringLiteral("Tahoma"));
+            EXPECT_EQ(w->font().pixelSize(), 11);
+        }
+    }
 }
