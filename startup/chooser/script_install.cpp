@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
+#include "startup/chooser/batch_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,16 +41,6 @@ QStringList normalFiles(const QString& folder, const QString& pattern)
 [[noreturn]] void fail(int number, const QString& what, const QString& path)
 {
     throw vb::VbError(number, QStringLiteral("%1: %2").arg(what, QDir::toNativeSeparators(path)));
-}
-
-// Copies a bundled file unless the rules folder has one of that name; logs the copy.
-void copyIfMissing(const QString& source, const QString& target)
-{
-    if (QFileInfo::exists(target))
-        return;
-    if (!QFile::copy(source, target))
-        fail(75, QStringLiteral("Cannot copy the bundled rule file"), source);
-    DebugLogAlways(QStringLiteral("Loading: Installed %1").arg(QFileInfo(target).fileName()));
 }
 
 // Appends a record on a line of its own. The file is rewritten whole so that
@@ -214,8 +205,18 @@ void NewInstall()
         fail(75, QStringLiteral("Cannot create the rules folder"), rules);
     if (QFileInfo(paths::resolve(rules, kTraitsFile)).isFile())
         return;
-    for (const QString& source : normalFiles(paths::inInstall(QStringLiteral("\\scriptInstall")), QStringLiteral("*")))
-        copyIfMissing(source, paths::resolve(rules, QFileInfo(source).fileName()));
+    // The bundled files the rules folder lacks; a file of that name there is the user's.
+    std::vector<FileCopy> copies;
+    for (const QString& source : normalFiles(paths::inInstall(QStringLiteral("\\scriptInstall")), QStringLiteral("*"))) {
+        const QString target = paths::resolve(rules, QFileInfo(source).fileName());
+        if (!QFileInfo::exists(target))
+            copies.push_back({source, target});
+    }
+    const int failed = copyAllOrStop(copies, [](const FileCopy& copy) {
+        DebugLogAlways(QStringLiteral("Loading: Installed %1").arg(QFileInfo(copy.target).fileName()));
+    });
+    if (failed >= 0)
+        fail(75, QStringLiteral("Cannot copy the bundled rule file"), copies[failed].source);
 }
 
 void UpdateScripts()
