@@ -13,8 +13,6 @@ Sub PaladinSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "paladinspells.txt"
-    ' A paladin casts at half her paladin level.
-    NPC.CasterLevelMod slot, 0.5
     Designer.RegisterFunction "paladin.vbs", "PaladinCharismaGifts", "", "End", ""
     ClassArmour 3, 1
     Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
@@ -46,6 +44,8 @@ Sub PaladinLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Paladin", 2
+    ' No caster level before the fourth level, half the paladin level from there.
+    If level < 4 Then NPC.CasterLevelMod PaladinSlot, 0 Else NPC.CasterLevelMod PaladinSlot, 0.5
     PaladinSpellSetup NPC.WorkingClassLevel, PaladinSlot
     ClassFeats 0
 End Sub

@@ -13,8 +13,6 @@ Sub RangerSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "rangerspells.txt"
-    ' A ranger casts at half his ranger level.
-    NPC.CasterLevelMod slot, 0.5
     ClassArmour 1, 1
     Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
@@ -49,6 +47,8 @@ Sub RangerLevelUp()
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
     Designer.ClassSkills "Ranger", 6
+    ' No caster level before the fourth level, half the ranger level from there.
+    If level < 4 Then NPC.CasterLevelMod RangerSlot, 0 Else NPC.CasterLevelMod RangerSlot, 0.5
     RangerSpellSetup NPC.WorkingClassLevel, RangerSlot
     ' The combat style's feats, taken without their prerequisites.
     If level = 2 Or level = 6 Or level = 11 Then RangerStyleFeat level

@@ -13,6 +13,14 @@ Label::Label(Form& form, const QString& name, QWidget* container, int index)
 }
 
 QString Label::Caption() const { return label_->text(); }
-void Label::setCaption(const QString& caption) { label_->setText(caption); }
+
+void Label::setCaption(const QString& caption)
+{
+    label_->setText(caption);
+    fire(Change);
+}
+
+bool Label::WordWrap() const { return label_->wordWrap(); }
+void Label::setWordWrap(bool wrap) { label_->setWordWrap(wrap); }
 
 } // namespace forms

@@ -1,6 +1,9 @@
 #pragma once
-// Label: a caption.
+// Label: a caption the user cannot edit. Change fires whenever code sets the
+// caption; with WordWrap the caption breaks into lines at the label's width.
 #include "platform/forms/control.h"
+
+#include <functional>
 
 class QLabel;
 
@@ -13,8 +16,12 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
+    bool WordWrap() const;
+    void setWordWrap(bool wrap);
 
     QLabel* label() const { return label_; }
+
+    std::function<void()> Change;
 
 private:
     QLabel* label_;

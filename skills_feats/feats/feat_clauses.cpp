@@ -16,6 +16,7 @@
 #include "startup/rule_tables/weapon_table.h"
 
 #include <array>
+#include <cmath>
 
 QString ClauseArgs::text(int i) const
 {
@@ -96,11 +97,13 @@ int CasterLevel(const ClauseArgs& a)
     return passIf(anySlot([n](const ClassSlot& s) { return !s.SpellListName.isEmpty() && s.HighestSpellLevel >= n; }));
 }
 
+// A slot's caster level: its class level times the class's caster-level
+// factor (a ranger casts at half his level), plus its effective levels.
 int SpellCasterLevel(const ClauseArgs& a)
 {
     const vb::Integer n = a.number(1);
     return passIf(anySlot([n](const ClassSlot& s) {
-        return !s.CasterType.isEmpty() && s.ClassLevel + s.EffectiveLevel >= n;
+        return !s.CasterType.isEmpty() && std::trunc(s.ClassLevel * s.CasterLevelMod) + s.EffectiveLevel >= n;
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/forms.h"
 #include "startup/main_window/main_window_panels.h"
+#include "startup/main_window/notice_area.h"
 #include "startup/main_window/option_panel.h"
 #include "startup/main_window/panel_helpers.h"
 #include "startup/main_window/qx_main.h"
@@ -148,6 +149,7 @@ void AddMainWindowControls(QXMain& w)
     AddAbilityScoresPanel(w, core);
     AddCharacterOptionsPanel(w, core);
     addStatBlockArea(w, core);
+    KeepNoticeReadable(w);
     AddDesignerPanels(w, main.page(2));
     AddEncounterPanel(w, main.page(0));
 }

@@ -22,6 +22,15 @@ void holdsDodge() { AppendFeat("Dodge", "", ""); }
 void strong() { CurrentNPC.Stats.Str = 13; CurrentNPC.Stats.Dex = 13; }
 void level3() { CurrentNPC.WorkingNPCLevel = 3; }
 void nothing() {}
+// A ranger 5 casts at half his level.
+void ranger5()
+{
+    ClassSlot& slot = CurrentNPC.ClassSlots[0];
+    slot.ClassName = "Ranger";
+    slot.ClassLevel = 5;
+    slot.CasterType = "divine";
+    slot.CasterLevelMod = 0.5;
+}
 
 TEST_F(FeatClauses, TestsAnswerZeroToPassAndOneToFail)
 {
@@ -46,6 +55,8 @@ TEST_F(FeatClauses, TestsAnswerZeroToPassAndOneToFail)
         {"Level=3", level3, "0"},
         {"BelowLevel=3", level3, "1"},
         {"SetLevel=9", nothing, "0"},
+        {"SpellCasterLevel=2", ranger5, "0"},
+        {"SpellCasterLevel=3", ranger5, "1"},
         {"NA", nothing, "1"},
         {"Frobnicate=1", nothing, "1"},
         {"Mod=Grapple=2", nothing, "1"},

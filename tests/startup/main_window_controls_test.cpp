@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,4 +159,25 @@ TEST_F(LoadedMainWindow, OptionControlsShowTheCompactRowFont)
             EXPECT_EQ(w->font().pixelSize(), 11);
         }
     }
+}
+
+TEST_F(LoadedMainWindow, TheNoticeShowsAllItsTextAboveTheListOfCharacters)
+{
+    auto& notice = *main->findControl<forms::Label>(QStringLiteral("QualityLabel"));
+    auto& caption = *main->findControl<forms::Label>(QStringLiteral("lblGeneratedNPCs"));
+    auto& list = *main->findControl<forms::ListBox>(QStringLiteral("StatBlockList"));
+    const int captionTop = caption.Top(), listTop = list.Top(), listBottom = list.Top() + list.Height();
+
+    notice.setVisible(true);
+    notice.setCaption(QStringLiteral("Ashen Scholar needs 5 wizard or sorcerer levels; "
+                                     "Nothing to build: no class levels or hit dice"));
+    QLabel* text = notice.label();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut off";
+    EXPECT_GE(caption.Top(), notice.Top() + notice.Height()) << "the list caption hides under the notice";
+    EXPECT_GT(list.Top(), caption.Top());
+    EXPECT_EQ(list.Top() + list.Height(), listBottom) << "the list keeps its bottom";
+
+    notice.setVisible(false);
+    EXPECT_EQ(caption.Top(), captionTop);
+    EXPECT_EQ(list.Top(), listTop);
 }
