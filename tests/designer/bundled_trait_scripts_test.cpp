@@ -1,4 +1,5 @@
 #include "core/config_record.h"
+#include "core/designer_wishes.h"
 #include "core/files.h"
 #include "core/npc_record.h"
 #include "core/paths.h"
@@ -6,7 +7,6 @@
 #include "designer/feat_designer.h"
 #include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
-#include "designer/rule_engine_slots.h"
 #include "designer/trait_loader.h"
 #include "equipment/equipment_neighbours.h"
 #include "scripting/npc/spell_engine_neighbours.h"
@@ -21,6 +21,7 @@
 #include "startup/rule_tables/feat_table.h"
 #include "tests/scripting/fake_trait_lists.h"
 #include "tests/scripting/host_calls.h"
+#include "tests/rules/seeded_random.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -99,46 +100,55 @@ TEST_F(BundledTraitScripts, ScriptsSeeThePlainProperties)
     NPC().ArmoredSpeed = vb::False;
 }
 
-TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
-{
-    QStringList skillCalls;
-    skillNeighbours().ClassSkills = [&](vb::Integer, vb::Integer, vb::Integer points, const QString& className) {
-        skillCalls << className + u' ' + vb::CStr(points);
-    };
-    std::vector<SpellTableEntry> spellList;
-    for (const QString& line : ReadWholeFile(paths::ruleFile(QStringLiteral("spelllist.txt"))).split(u'\n')) {
-        const QString spell = line.section(u',', 0, 0);
-        if (!spell.isEmpty())
-            spellList.push_back({spell, spell});
+// Class scripts leveled from 1 to 20, each from a seed of its own, with the
+// skill, spell and feat engines standing in.
+class BundledClassScripts : public BundledTraitScripts {
+protected:
+    void SetUp() override
+    {
+        BundledTraitScripts::SetUp();
+        skillNeighbours().ClassSkills = [this](vb::Integer, vb::Integer, vb::Integer points, const QString& className) {
+            skillCalls << className + u' ' + vb::CStr(points);
+        };
+        for (const QString& line : ReadWholeFile(paths::ruleFile(QStringLiteral("spelllist.txt"))).split(u'\n')) {
+            const QString spell = line.section(u',', 0, 0);
+            if (!spell.isEmpty())
+                spellList.push_back({spell, spell});
+        }
+        SpellEngineNeighbours& spells = spellEngineNeighbours();
+        spells.SpellTable = [this]() -> const std::vector<SpellTableEntry>& { return spellList; };
+        spells.CanCastLevel = [](vb::Integer level, vb::Integer score) { return score - 10 >= level; };
+        // The feat engine gives every feat once; drawn feats come without a level.
+        LoadFeatFile(QStringLiteral("feats.txt"));
+        LoadFSA();
+        RuleEngineSlots& feats = ruleEngineSlots();
+        feats.HasFeat = [this](const QString& feat) { return drawn.contains(feat) || granted.contains(feat); };
+        feats.ProcessFeat = [this](const QString& feat, vb::Integer, const QString&, vb::Integer level) {
+            if (drawn.contains(feat) || granted.contains(feat))
+                return true;
+            (level == 0 ? drawn : granted) << feat;
+            return false;
+        };
+        FeatDesignerList.assign(1, PairEntry{});
     }
-    SpellEngineNeighbours& spells = spellEngineNeighbours();
-    spells.SpellTable = [&]() -> const std::vector<SpellTableEntry>& { return spellList; };
-    spells.CanCastLevel = [](vb::Integer level, vb::Integer score) { return score - 10 >= level; };
-    // The feat engine gives every feat once; drawn feats come without a level.
-    LoadFeatFile(QStringLiteral("feats.txt"));
-    LoadFSA();
-    QStringList drawn, granted;
-    RuleEngineSlots& feats = ruleEngineSlots();
-    feats.HasFeat = [&](const QString& feat) { return drawn.contains(feat) || granted.contains(feat); };
-    feats.ProcessFeat = [&](const QString& feat, vb::Integer, const QString&, vb::Integer level) {
-        if (feats.HasFeat(feat))
-            return true;
-        (level == 0 ? drawn : granted) << feat;
-        return false;
-    };
-    // Feats by level 20: one at first level and every third level, and the
-    // class's bonus picks; the feats a class grants by name.
-    const std::map<QString, int> bonusPicks = {{"Fighter", 11}, {"Wizard", 4}};
-    const std::map<QString, QStringList> grantedFeats = {
-        {"Wizard", {"Scribe Scroll"}},
-        {"Monk", {"Improved Unarmed Strike"}},
-        {"Ranger", {"Track"}},
-    };
-    // The highest spell level of each caster at level 20; the others have no spell list.
-    const std::map<QString, vb::Integer> casters = {{"Bard", 6},    {"Cleric", 9}, {"Druid", 9},   {"Paladin", 4},
-                                                    {"Ranger", 4},  {"Sorcerer", 9}, {"Wizard", 9}};
-    for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
-        SCOPED_TRACE(name.toStdString());
+    void TearDown() override
+    {
+        ruleEngineSlots() = RuleEngineSlots{};
+        ClearFeatLists();
+        FeatDesignerList.assign(1, PairEntry{});
+        FeatTable.clear();
+        LoadedFSA.clear();
+        FSA.clear();
+        skillNeighbours().ClassSkills = nullptr;
+        spellEngineNeighbours() = SpellEngineNeighbours{};
+        randomness::setSource(nullptr);
+        BundledTraitScripts::TearDown();
+    }
+
+    // Sets the class up in slot 0 and runs its level-up for levels 1 to 20.
+    void levelTo20(const QString& name)
+    {
+        randomness::setSource(std::make_unique<SeededRandom>(7));
         prepareEngine();
         CurrentNPC = NPCRecord{};
         CurrentNPC.Stats.Int = CurrentNPC.Stats.Wis = CurrentNPC.Stats.Cha = 20;
@@ -159,6 +169,35 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
             CurrentNPC.WorkingClassLevel = CurrentNPC.WorkingNPCLevel = classLevel;
             ScriptEngine().run(base + QStringLiteral("LevelUp"));
         }
+    }
+
+    QStringList skillCalls;
+    std::vector<SpellTableEntry> spellList;
+    QStringList drawn, granted;
+};
+
+TEST_F(BundledClassScripts, ClassScriptsSetUpAndLevelUp)
+{
+    // Feats by level 20, each held once: one at first level and every third
+    // level, the class's bonus picks and the feats the class grants by name.
+    struct ExpectedFeats {
+        int bonusPicks;
+        QStringList named;
+        int grantedInAll;
+    };
+    const std::map<QString, ExpectedFeats> classFeats = {
+        {"Fighter", {11, {}, 0}},
+        {"Wizard", {4, {"Scribe Scroll"}, 1}},
+        {"Monk", {0, {"Improved Unarmed Strike"}, 4}},
+        {"Ranger", {0, {"Track", "Endurance"}, 5}},
+    };
+    // The highest spell level of each caster at level 20; the others have no spell list.
+    const std::map<QString, vb::Integer> casters = {{"Bard", 6},    {"Cleric", 9}, {"Druid", 9},   {"Paladin", 4},
+                                                    {"Ranger", 4},  {"Sorcerer", 9}, {"Wizard", 9}};
+    for (const QString& name : lists.list(QStringLiteral("cboClassSelection"), 0)) {
+        SCOPED_TRACE(name.toStdString());
+        levelTo20(name);
+        const ClassSlot& own = CurrentNPC.ClassSlots[0];
         // Every level spends the class's skill points within the d20 rank limits.
         ASSERT_EQ(skillCalls.size(), 20);
         EXPECT_TRUE(skillCalls.front().startsWith(name + u' ')) << skillCalls.front().toStdString();
@@ -173,20 +212,27 @@ TEST_F(BundledTraitScripts, ClassScriptsSetUpAndLevelUp)
             EXPECT_GT(own.ClassSpellList.size(), 20u);
         if (name == u"Cleric") // two domains, without a deity from the open ones
             EXPECT_EQ(own.Domains.count(u':'), 3) << own.Domains.toStdString();
-        const auto bonus = bonusPicks.find(name);
-        EXPECT_EQ(drawn.size(), 7 + (bonus == bonusPicks.end() ? 0 : bonus->second)) << drawn.join(u", ").toStdString();
-        const auto named = grantedFeats.find(name);
-        for (const QString& feat : named == grantedFeats.end() ? QStringList() : named->second)
-            EXPECT_TRUE(granted.contains(feat)) << feat.toStdString();
+        const auto feats = classFeats.find(name);
+        const ExpectedFeats expected = feats == classFeats.end() ? ExpectedFeats{0, {}, 0} : feats->second;
+        EXPECT_EQ(drawn.size() + granted.size(), 7 + expected.bonusPicks + expected.grantedInAll)
+            << "drawn: " << drawn.join(u", ").toStdString() << "; granted: " << granted.join(u", ").toStdString();
+        for (const QString& feat : expected.named)
+            EXPECT_TRUE(granted.contains(feat) || drawn.contains(feat)) << feat.toStdString();
     }
-    feats = RuleEngineSlots{};
-    ClearFeatLists();
-    FeatTable.clear();
-    LoadedFSA.clear();
-    FSA.clear();
-    skillNeighbours().ClassSkills = nullptr;
-    spells = SpellEngineNeighbours{};
 }
+
+// A ranger who took Endurance as its own first feat, before the class grants
+// it at third level, gets that pick back.
+TEST_F(BundledClassScripts, AFeatTheClassGrantsLaterGivesTheEarlierPickBack)
+{
+    FavoredFeat(QStringLiteral("Endurance"), QString());
+    levelTo20(QStringLiteral("Ranger"));
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.front(), "Endurance");
+    EXPECT_FALSE(granted.contains(u"Endurance"));
+    EXPECT_EQ(drawn.size(), 8) << drawn.join(u", ").toStdString();
+}
+
 
 TEST_F(BundledTraitScripts, StatPriorityNamesEachAbilityOnce)
 {
