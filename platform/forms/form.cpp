@@ -21,9 +21,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Showing a form activates it, as does the window system giving it the focus.
+        // Showing a form activates it, as does the window system giving it the
+        // focus. A form inside another window (a control's parts) is never active.
         const bool activating = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
-        if (activating && watched == form_.formWindow()) {
+        if (activating && watched == form_.formWindow() && form_.formWindow()->isWindow()) {
             const bool cameBack = lastActiveForm() == form_.formWindow();
             lastActiveForm() = form_.formWindow();
             if (!cameBack)

@@ -3,15 +3,36 @@
 #include "platform/forms/sorted_position.h"
 #include "platform/vb/vb_error.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 namespace forms {
 
+namespace {
+// A list whose arrow, page and letter keys that move the selection report it.
+class KeyedList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> rowKeyed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before)
+            fire(rowKeyed);
+    }
+};
+} // namespace
+
 ListBox::ListBox(Form& form, const QString& name, QWidget* container, int index)
     : Control(form, name, index)
 {
-    list_ = new QListWidget(containerFor(container));
+    auto* list = new KeyedList(containerFor(container));
+    list->rowKeyed = [this] { fire(Click); };
+    list_ = list;
     attach(list_);
     QObject::connect(list_, &QListWidget::itemClicked, guard(), [this] { fire(Click); });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// List box: Click fires when the user picks an entry or code changes ListIndex.
+// List box: Click fires when the user picks an entry (a click, or a key that
+// moves the selection) or code changes ListIndex.
 #include "platform/forms/control.h"
 
 #include <functional>

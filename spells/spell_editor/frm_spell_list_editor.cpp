@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/list_sorts.h"
 #include "core/npc_record.h"
+#include "platform/forms/window_keys.h"
 #include "spells/spell_tables.h"
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
@@ -76,6 +77,7 @@ frmSpellListEditor::frmSpellListEditor(QWidget* parent)
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command1.Click = [this] { close(); };
+    forms::closeOnEscape(*this);
     Form_Load();
 }
 

@@ -9,6 +9,7 @@
 #include "startup/chooser/setting_files.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -117,6 +118,24 @@ void frmSettingSelection::reportUnreadableSettings()
         lines << QStringLiteral("The setting file \"%1\" could not be read: it is empty or names no setting.").arg(file);
     if (!lines.isEmpty())
         msgbox::show(lines.join(u'\n'), msgbox::Exclamation, QStringLiteral("Quorvane"));
+}
+
+void frmSettingSelection::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+            focused->click(); // the button the user tabbed to
+        else
+            Command1_Click();
+        break;
+    case Qt::Key_Escape:
+        Command2_Click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void frmSettingSelection::closeEvent(QCloseEvent* event)

@@ -32,6 +32,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses "Design!" (or the button that has the focus), Escape "Close".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     frmSettingSelection();

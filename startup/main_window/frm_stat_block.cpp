@@ -1,5 +1,6 @@
 #include "startup/main_window/frm_stat_block.h"
 
+#include "platform/forms/window_keys.h"
 #include "startup/chooser/app_utilities.h"
 
 frmStatBlock::frmStatBlock(QWidget* owner)
@@ -9,6 +10,7 @@ frmStatBlock::frmStatBlock(QWidget* owner)
     setCaption(QStringLiteral("3.5e Stat Block"));
     Statblock.Move(0, 0, 7200, 6000);
     resize(Statblock.widget()->size());
+    forms::closeOnEscape(*this);
     Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "startup/main_window/frm_system_debug.h"
 
+#include "platform/forms/window_keys.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/main_window/debug_console.h"
 
@@ -76,6 +77,7 @@ frmSystemDebug::frmSystemDebug()
     keys->setParent(this);
     Text2.widget()->installEventFilter(keys);
     resize(Text1.widget()->width(), Text2.widget()->geometry().bottom() + 1);
+    forms::closeOnEscape(*this);
     Form_Load();
 }
 
@@ -83,6 +85,8 @@ void frmSystemDebug::Form_Load() { RemoveSystemMenuItem(this, 2); }
 
 void frmSystemDebug::showModeless()
 {
+    if (!testAttribute(Qt::WA_Moved)) // first showing: in the middle of the screen, not where it happens to fall
+        CenterForm(this);
     show();
     raise();
     activateWindow();

@@ -226,9 +226,10 @@ void RunActivation(QXMain& window)
     using P = MainWindowParts;
     runSteps({
                  {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
-                 {"SelectMainTab",
+                 {"SelectMainTab", // the window opens on "NPC Core"; later it stays on the user's tab
                   [](QXMain& w) {
-                      withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
+                      if (!w.StatOrderArmed)
+                          withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
                   }, {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},

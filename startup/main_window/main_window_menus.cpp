@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/window_keys.h"
 #include "startup/main_window/load_sequence.h"
 #include "startup/main_window/qx_main.h"
 
@@ -124,6 +125,7 @@ void AddMainWindowMenus(QXMain& w)
                  })
                 addItem(w, menu, item);
         }
+        forms::addAccessKeys(*menu);
     }
 
     // Shown only as the pop-up menu of the generated-character list.
@@ -139,6 +141,7 @@ void AddMainWindowMenus(QXMain& w)
                  {"mnuGenerateStatblock", "Generate StatBlock", nullptr, Disabled, nullptr},
                  {"mnuGRC", "Game Ready Card", nullptr, Disabled, nullptr},
              }});
+    forms::addAccessKeys(*editor);
     if (auto* list = w.findControl<forms::ListBox>(QStringLiteral("StatBlockList"))) {
         list->widget()->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(list->widget(), &QWidget::customContextMenuRequested, editor,

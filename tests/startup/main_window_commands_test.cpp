@@ -87,7 +87,7 @@ TEST_F(Commands, MenuCaptionsShortcutsAndStates)
     for (const Case& c : cases) {
         QAction* item = main->menuItem(QString::fromLatin1(c.name));
         ASSERT_NE(item, nullptr) << c.name;
-        EXPECT_EQ(item->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(item->iconText(), QString::fromLatin1(c.caption)) << c.name; // the caption without its "&"
         EXPECT_EQ(item->shortcut().toString(), QString::fromLatin1(c.key)) << c.name;
         EXPECT_EQ(item->isVisible(), c.visible) << c.name;
         if (c.visible) // Qt disables every hidden action
@@ -259,7 +259,7 @@ TEST_F(Commands, RightClickOnTheCharacterListShowsTheEditorMenu)
     QStringList captions;
     for (QAction* item : editor->actions()) {
         if (item->isVisible() && !item->isSeparator())
-            captions << item->text();
+            captions << item->iconText();
     }
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Modify Abilities"), QStringLiteral("Modify Armor/Shield"),
                                      QStringLiteral("Modify Spells"), QStringLiteral("Generate StatBlock"),

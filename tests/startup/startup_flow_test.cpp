@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,29 @@ TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(QXMain::instance(), nullptr);
     EXPECT_FALSE(install.exists(QStringLiteral("Quorvane.cfg")));
+}
+
+TEST_F(FreshInstall, EnterDesignsAndEscapeClosesFromTheStart)
+{
+    const auto key = [](QWidget* target, Qt::Key pressed) {
+        QKeyEvent press(QEvent::KeyPress, pressed, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        settleEvents();
+    };
+    key(chooser().cboSetting.widget(), Qt::Key_Escape);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(QXMain::instance(), nullptr);
+
+    key(chooser().cboSetting.widget(), Qt::Key_Return); // the list has the focus, as at the start
+    EXPECT_NE(QXMain::instance(), nullptr);
+    EXPECT_FALSE(frmSettingSelection::loaded());
+    QXMain::unload();
+
+    frmSettingSelection& window = chooser();
+    window.Command2.button()->setFocus(); // the user tabbed to "Close"
+    key(window.Command2.button(), Qt::Key_Return);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(QXMain::instance(), nullptr);
 }
 
 TEST_F(FreshInstall, ClosingTheMainWindowReleasesTheHookAndEnds)

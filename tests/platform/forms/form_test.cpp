@@ -78,3 +78,20 @@ TEST(FormTest, ActivateFiresWhenComingBackFromAnotherForm)
     EXPECT_EQ(first.activations, 2);
     EXPECT_EQ(second.activations, 1);
 }
+
+TEST(FormTest, AFormInsideAWindowNeverTakesTheActivation)
+{
+    CountingForm window;
+    window.show();
+    activate(window);
+    ASSERT_EQ(window.activations, 1);
+    QWidget inner(&window); // the parts of a control, held as a form of their own
+    forms::Form parts(&inner);
+    inner.hide();
+    inner.show();
+    QWidget dialog; // a window of no form, such as a file dialog
+    dialog.show();
+    activate(dialog);
+    activate(window);
+    EXPECT_EQ(window.activations, 1);
+}
