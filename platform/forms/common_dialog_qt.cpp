@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace forms {
 
@@ -53,6 +54,12 @@ auto QtDialogBackend::file(const FileRequest& request) -> std::optional<FileAnsw
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(request.defaultExt);
+    // A name typed without an extension takes that of the chosen filter, as on Windows.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& chosen) {
+        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+        const QRegularExpressionMatch match = single.match(chosen);
+        dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultExt);
+    });
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -90,7 +97,7 @@ auto QtDialogBackend::print(const PrintRequest& request) -> std::optional<PrintA
     dialog.setOptions(options);
     if (request.printRange == 1)
         dialog.setPrintRange(QAbstractPrintDialog::PageRange);
-    if (request.fromPage > 0)
+    if (request.fromPage > 0 && request.toPage >= request.fromPage)
         dialog.setFromTo(request.fromPage, request.toPage);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

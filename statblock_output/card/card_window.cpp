@@ -2,11 +2,11 @@
 
 #include "core/message_box.h"
 #include "core/paths.h"
-#include "core/shared_state.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/card/game_ready_card.h"
+#include "statblock_output/presentation/listed_characters.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -16,9 +16,14 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr double CardWidthInches = 4215 / 1440.0;
-constexpr double CardHeightInches = 7095 / 1440.0;
 constexpr int PrinterError = 482;
+constexpr int CardDotsPerInch = 96; // a card pixel is 15 twips
+constexpr long PngFilter = 2;
+
+bool endsWith(const QString& fileName, const char* extension)
+{
+    return vb::Trim(fileName.right(4).toLower()) == QLatin1String(extension);
+}
 } // namespace
 
 GRCPrinter::GRCPrinter(QWidget* owner) : QDialog(owner), front_(new GameReadyFront(this))
@@ -53,18 +58,17 @@ QImage GRCPrinter::captureCard() const
 
 void GRCPrinter::mnuPrint_Click()
 {
-    CenterForm(this);
-    picture_ = captureCard();
+    // The card is one page: no page numbers, no selection; a PDF file is a printer too.
     forms::CDLG dialog;
     long hdc = 0;
-    int range = 0, fromPage = 1, toPage = -1, copies = 0;
+    int range = 0, fromPage = 1, toPage = 1, copies = 0;
     bool toFile = false, collate = false;
-    dialog.VBPrintDlg(hdc, range, false, fromPage, toPage, false, copies, true, false, toFile, collate, false, nullptr);
+    dialog.VBPrintDlg(hdc, range, true, fromPage, toPage, true, copies, true, false, toFile, collate, false, this);
     if (!dialog.SelectedOutputFile.isEmpty()) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dialog.SelectedOutputFile);
-        PrintCardPicture(printer, picture_);
+        PrintCard(printer, *front_);
         return;
     }
     if (dialog.SelectedPrinterName.isEmpty())
@@ -72,7 +76,7 @@ void GRCPrinter::mnuPrint_Click()
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
         if (info.printerName() == dialog.SelectedPrinterName) {
             QPrinter printer(info);
-            PrintCardPicture(printer, picture_);
+            PrintCard(printer, *front_);
             return;
         }
 }
@@ -83,32 +87,34 @@ void GRCPrinter::mnuSaveImage_Click()
     picture_ = captureCard();
     forms::CDLG dialog;
     QString fileName, fileTitle;
-    QString filter = QStringLiteral("Game Ready NPC Card|*.bmp");
+    QString filter = QStringLiteral("Game Ready NPC Card|*.bmp|Game Ready NPC Card (PNG)|*.png");
     long filterIndex = 1, flags = 0;
     dialog.VBGetSaveFileName(fileName, fileTitle, true, filter, filterIndex,
                              paths::inInstall(QStringLiteral("\\statblocks\\")), QStringLiteral("Save Image"),
                              QStringLiteral("bmp"), this, flags);
     if (vb::Trim(fileName).isEmpty())
         return;
-    if (vb::Trim(fileName.right(4).toLower()) != QStringLiteral(".bmp"))
-        fileName += QStringLiteral(".BMP");
-    if (!picture_.save(fileName, "BMP"))
+    if (!endsWith(fileName, ".bmp") && !endsWith(fileName, ".png"))
+        fileName += filterIndex == PngFilter ? QStringLiteral(".png") : QStringLiteral(".BMP");
+    if (!picture_.save(fileName, endsWith(fileName, ".png") ? "PNG" : "BMP"))
         msgbox::show(QStringLiteral("The card picture could not be saved as %1").arg(fileName), msgbox::Exclamation,
                      QStringLiteral("Game Ready Card"));
 }
 
 void GRCPrinter::mnuExit_Click() { close(); }
 
-void PrintCardPicture(QPrinter& printer, const QImage& picture)
+void PrintCard(QPrinter& printer, const GameReadyFront& card)
 {
     printer.setFullPage(true);
+    printer.setResolution(CardDotsPerInch);
     QPainter painter;
     if (!painter.begin(&printer)) {
         msgbox::show(QStringLiteral("Game Ready NPC Card Error: %1Printer error").arg(PrinterError));
         return;
     }
-    const double dpi = printer.resolution();
-    painter.drawImage(QRectF(0, 0, CardWidthInches * dpi, CardHeightInches * dpi), picture);
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    painter.translate((paper.width() - card.width()) / 2, (paper.height() - card.height()) / 2);
+    card.paintCard(painter);
     painter.end();
 }
 
@@ -134,6 +140,6 @@ QString StripTag(QString text)
 void mnuGRC_Click()
 {
     GRCPrinter window(QXMain::instance());
-    FillGameReadyCard(window.front(), CreatureIndex);
+    FillGameReadyCard(window.front(), SelectedCharacter());
     window.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The "Game Ready Card" window: the filled card and the menu "Options" with
-// "Print", "Save Image" and "Exit". Print and save work from a picture of the
-// card rendered from the card itself at the moment of the command.
+// "Print", "Save Image" and "Exit". Printing draws the card's text and lines;
+// saving writes a picture of the card at the moment of the command.
 #include "statblock_output/card/game_ready_front.h"
 
 #include <QDialog>
@@ -24,13 +24,13 @@ public:
 
 private:
     GameReadyFront* front_;
-    QImage picture_; // the picture of the last print or save
+    QImage picture_; // the picture of the last save
 };
 
-// Paints the picture at the page's top left at the card's designed size of
-// 4215 by 7095 twips and ends the document; a failure is reported in a
+// Prints the card as text and lines at its real size (4215 by 7095 twips) in
+// the middle of the page and ends the document; a failure is reported in a
 // message box.
-void PrintCardPicture(QPrinter& printer, const QImage& picture);
+void PrintCard(QPrinter& printer, const GameReadyFront& card);
 
 // Centres the window across its screen and in the upper 85 % of its height.
 void FormCenter(QWidget& frm);
@@ -38,6 +38,6 @@ void FormCenter(QWidget& frm);
 // The text without "<b>", "<B>", "</b>", "</B>", "<i>", "<I>", "</i>", "</I>".
 QString StripTag(QString text);
 
-// "Game Ready Card" of the list's "NPC Editor" menu: the card of
-// Creatures(CreatureIndex), shown modally over the main window.
+// "Game Ready Card" of the list's "NPC Editor" menu: the card of the selected
+// character, shown modally over the main window.
 void mnuGRC_Click();

@@ -139,6 +139,11 @@ void ucFormattedLabel::resizeEvent(QResizeEvent* event)
 void ucFormattedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintCaption(painter);
+}
+
+void ucFormattedLabel::paintCaption(QPainter& painter) const
+{
     painter.fillRect(rect(), forms::toQColor(forms::resolveColor(backColor_)));
     double x = 0;
     double top = 0;

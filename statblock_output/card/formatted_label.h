@@ -8,6 +8,7 @@
 #include "statblock_output/card/formatted_runs.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QWidget>
 
 class ucFormattedLabel : public QWidget {
@@ -37,6 +38,8 @@ public:
 
     // The runs as last laid out.
     const std::vector<FormattedRun>& runs() const { return runs_; }
+    // Draws the background and the text, the label's top left at the painter's origin.
+    void paintCaption(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,19 +1,17 @@
 #include "statblock_output/card/game_ready_card.h"
 
 #include "core/creature.h"
-#include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "designer/text_data_store.h"
 #include "statblock_output/card/game_ready_front.h"
-#include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/lines/text_forms.h"
+#include "statblock_output/presentation/listed_characters.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 
 namespace {
 
-constexpr int BloodlineSlot = 9;
 constexpr int FirstBlockTop = 112;
 constexpr int NotesBelow = 470;
 
@@ -24,18 +22,18 @@ std::shared_ptr<clsCreature> cardRecord(vb::Integer index)
     return CreatureRecord(index);
 }
 
-QString nameLine(const clsCreature& record)
+QString nameLine(const clsCreature& record, const ListedCharacter& character)
 {
     QString line;
-    if (!vb::Trim(CurrentNPC.NPCName.Name).isEmpty())
-        line = CurrentNPC.NPCName.Name + QStringLiteral(": ");
+    if (!vb::Trim(character.name).isEmpty())
+        line = character.name + QStringLiteral(": ");
     return line + record.NPCSex + u' ' + record.NPCRace;
 }
 
-void fillClassLines(GameReadyFront& front, const clsCreature& record)
+void fillClassLines(GameReadyFront& front, const clsCreature& record, const ListedCharacter& character)
 {
     QString classLine;
-    const QString background = vb::Trim(CurrentNPC.BackGroundProfession);
+    const QString background = vb::Trim(character.background);
     QString bgLine = !background.isEmpty() && !vb::IsNumeric(background) ? QStringLiteral("BG: ") + background
                                                                             : QString();
     static const QStringList bloodlineParts = {QStringLiteral("bl"), QStringLiteral("bl1"), QStringLiteral("bl2"),
@@ -44,7 +42,7 @@ void fillClassLines(GameReadyFront& front, const clsCreature& record)
         if (part.isEmpty())
             continue;
         if (bloodlineParts.contains(part.toLower()))
-            bgLine += QStringLiteral(" BL: ") + CurrentNPC.ClassSlots[BloodlineSlot].ClassName;
+            bgLine += QStringLiteral(" BL: ") + character.bloodline;
         else if (vb::Trim(classLine).isEmpty())
             classLine = QStringLiteral("Class: ") + part;
         else
@@ -77,7 +75,7 @@ struct Block {
     QString text;    // the caption after the heading
 };
 
-std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer index)
+std::vector<Block> infoBlocks(const clsCreature& record, const ListedCharacter& character)
 {
     const auto headed = [](const char* heading, const QString& field) {
         return Block{QLatin1String(heading), field, LowerCaseKeepingTerms(MarkersInParentheses(field))};
@@ -91,13 +89,10 @@ std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer index)
         headed("<b>Ranged:</b> ", record.Ranged),
         {QString(), record.NPCSLA, record.NPCSLA},
         headed("<b>Feats:</b> ", record.Feats),
-        {QStringLiteral("<b>Skills:</b> "), record.skills, QString()},
+        {QStringLiteral("<b>Skills:</b> "), record.skills, LowerCaseKeepingTerms(character.skills)},
         {QString(), record.NPCSpells, QString()},
         headed("<b>Equipment:</b> ", record.NPCPossessions),
     };
-    Block& skills = blocks[8];
-    if (!vb::Trim(skills.field).isEmpty())
-        skills.text = LowerCaseKeepingTerms(neighbour(statBlockOutputNeighbours().DisplaySkillBlock, "DisplaySkillBlock")(index, true));
     Block& spells = blocks[9];
     if (!vb::Trim(spells.field).isEmpty())
         spells.text = CardSpellText(spells.field);
@@ -134,16 +129,21 @@ QString CardPhysicalText(const QString& physical)
 
 void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex)
 {
-    const std::shared_ptr<clsCreature> held = cardRecord(creatureIndex);
+    FillGameReadyCard(front, CurrentCharacter(creatureIndex));
+}
+
+void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
+{
+    const std::shared_ptr<clsCreature> held = cardRecord(character.creatureIndex);
     const clsCreature& r = *held;
     const QString stats[] = {r.StatStr, r.StatDex, r.StatCon, r.StatInt, r.StatWis, r.StatCha};
     for (std::size_t k = 0; k < 6; ++k)
         front.nStat[k]->setText(stats[k]);
     front.nInit->setText(r.InitShort);
-    front.nName->setText(nameLine(r));
+    front.nName->setText(nameLine(r, character));
     front.nAlign->setText(alignmentInitials(r.Alignment));
-    fillClassLines(front, r);
-    front.nPA->setText(CardPhysicalText(CurrentNPC.NPCPhysical));
+    fillClassLines(front, r, character);
+    front.nPA->setText(CardPhysicalText(character.physical));
     front.nAC->setText(r.ACLine);
     front.nFlat->setText(r.ACFlat);
     front.nTouch->setText(r.ACTouch);
@@ -164,7 +164,7 @@ void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex)
         block.setCaption(caption);
         return block;
     };
-    for (const Block& b : infoBlocks(r, creatureIndex)) {
+    for (const Block& b : infoBlocks(r, character)) {
         if (vb::Trim(b.field).isEmpty())
             continue;
         const double height = place(b.heading + cardText(b.text)).height();

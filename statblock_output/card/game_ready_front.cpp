@@ -148,6 +148,33 @@ std::vector<QLineF> GameReadyFront::rules() const
 void GameReadyFront::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintRules(painter);
+}
+
+void GameReadyFront::paintCard(QPainter& painter) const
+{
+    painter.fillRect(rect(), Qt::white);
+    paintRules(painter);
+    for (const QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isHidden())
+            continue;
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(label->geometry(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                         label->text());
+    }
+    for (const ucFormattedLabel* block : nInfo_) {
+        if (block->isHidden())
+            continue;
+        painter.save();
+        painter.translate(block->pos());
+        block->paintCaption(painter);
+        painter.restore();
+    }
+}
+
+void GameReadyFront::paintRules(QPainter& painter) const
+{
     painter.setPen(QPen(Qt::black, 2));
     for (const QLineF& line : rules())
         painter.drawLine(line);

@@ -47,10 +47,15 @@ public:
     // The ruled lines in pixels, the separators of the text blocks included.
     std::vector<QLineF> rules() const;
 
+    // Draws the card as text and lines, its top left at the painter's origin:
+    // on paper the texts stay texts.
+    void paintCard(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintRules(QPainter& painter) const;
     QLabel* addLabel(int left, int top, int width, int height, bool bold, bool centred, const QString& caption = {});
 
     std::vector<ucFormattedLabel*> nInfo_;

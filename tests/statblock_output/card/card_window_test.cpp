@@ -1,13 +1,15 @@
 // The card window's commands with a dialog double: saved pictures and their
-// names, printing to an unknown printer and into a PDF file (read back by
-// pdftoppm), and the tag stripper.
+// names and formats, printing to an unknown printer and into a PDF file (read
+// back by pdftoppm and pdftotext), Escape, and the tag stripper.
 #include "core/message_box.h"
 #include "platform/forms/common_dialog.h"
 #include "statblock_output/card/card_window.h"
 #include "tests/support/recorded_boxes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,7 +24,7 @@ public:
         fileRequests.push_back(request);
         if (!fileName)
             return std::nullopt;
-        return FileAnswer{{*fileName}, 1};
+        return FileAnswer{{*fileName}, filterIndex};
     }
     std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
     std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
@@ -34,6 +36,7 @@ public:
     std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
 
     std::optional<QString> fileName;
+    int filterIndex = 1;
     std::optional<PrintAnswer> printAnswer;
     std::vector<FileRequest> fileRequests;
     std::vector<PrintRequest> printRequests;
@@ -50,6 +53,7 @@ struct CardWindow : ::testing::Test {
         forms::setDialogBackend(&dialogs);
         msgbox::setPresenter(&boxes);
         window.front().nName->setText(QStringLiteral("Brannoc: Male Dwarf"));
+        window.front().nAC->setText(QStringLiteral("17"));
         window.front().info(1).setGeometry(3, 112, 273, 10);
         window.front().info(1).setCaption(QStringLiteral("<b>Notes:</b>"));
     }
@@ -64,31 +68,35 @@ struct CardWindow : ::testing::Test {
 
 bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 
-TEST_F(CardWindow, SavedPictureNamesEndInBmp)
+TEST_F(CardWindow, SavedPicturesAreBitmapsOrPngByTheirNames)
 {
     struct Case {
         const char* answer;
-        const char* saved; // nullptr: nothing saved
+        int filter; // 1 bitmap, 2 PNG
+        const char* saved;
+        const char* format;
     };
     const Case cases[] = {
-        {"card.txt", "card.txt.BMP"},
-        {"upper.BMP", "upper.BMP"},
-        {"lower.bmp", "lower.bmp"},
-        {"mixed.Bmp", "mixed.Bmp"},
+        {"card.txt", 1, "card.txt.BMP", "BMP"}, {"upper.BMP", 1, "upper.BMP", "BMP"},
+        {"lower.bmp", 1, "lower.bmp", "BMP"},   {"mixed.Bmp", 1, "mixed.Bmp", "BMP"},
+        {"shown.png", 1, "shown.png", "PNG"},   {"plain", 2, "plain.png", "PNG"},
+        {"other.PNG", 2, "other.PNG", "PNG"},   {"kept.bmp", 2, "kept.bmp", "BMP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         dialogs.fileName = path(QString::fromLatin1(c.answer));
+        dialogs.filterIndex = c.filter;
         window.mnuSaveImage_Click();
-        const QImage saved(path(QString::fromLatin1(c.saved)), "BMP");
+        const QImage saved(path(QString::fromLatin1(c.saved)), c.format);
         EXPECT_EQ(saved.size(), QSize(281, 473));
     }
-    EXPECT_EQ(files().size(), 4);
+    EXPECT_EQ(files().size(), 8);
     const forms::DialogBackend::FileRequest& request = dialogs.fileRequests.front();
     EXPECT_EQ(request.title, QStringLiteral("Save Image"));
     EXPECT_EQ(request.defaultExt, QStringLiteral("bmp"));
-    ASSERT_EQ(request.filters.size(), 1u);
+    ASSERT_EQ(request.filters.size(), 2u);
     EXPECT_EQ(request.filters[0].description, QStringLiteral("Game Ready NPC Card"));
+    EXPECT_EQ(request.filters[1].pattern, QStringLiteral("*.png"));
     EXPECT_TRUE(request.initDir.contains(QStringLiteral("/statblocks"), Qt::CaseInsensitive)) << request.initDir.toStdString();
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
@@ -139,7 +147,7 @@ TEST_F(CardWindow, AnUnknownPrinterPrintsNothing)
     EXPECT_TRUE(dialogs.printRequests[0].printToFileAllowed);
 }
 
-TEST_F(CardWindow, PrintingIntoAPdfWritesOnePageWithTheCardAtTheTopLeft)
+TEST_F(CardWindow, PrintingIntoAPdfWritesTheCardsTextsAtItsRealSizeInTheMiddleOfThePage)
 {
     forms::DialogBackend::PrintAnswer answer;
     answer.outputFileName = path(QStringLiteral("card.pdf"));
@@ -147,6 +155,16 @@ TEST_F(CardWindow, PrintingIntoAPdfWritesOnePageWithTheCardAtTheTopLeft)
     window.mnuPrint_Click();
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("card.pdf"))));
     EXPECT_TRUE(boxes.prompts.isEmpty());
+    const forms::DialogBackend::PrintRequest& request = dialogs.printRequests.back();
+    EXPECT_TRUE(request.disablePageNumbers && request.disableSelection); // one card, one page
+    EXPECT_GE(request.toPage, request.fromPage);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("card.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* shown : {"Brannoc: Male Dwarf", "AC:", "17", "Notes:"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in " << text.toStdString();
 
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
@@ -156,17 +174,24 @@ TEST_F(CardWindow, PrintingIntoAPdfWritesOnePageWithTheCardAtTheTopLeft)
     const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
     ASSERT_EQ(pages.size(), 1);
     const QImage page(dir.filePath(pages[0]));
-    // 4215 by 7095 twips at 72 dots per inch: 211 by 355 dots from the corner.
-    const auto darkIn = [&](QRect area) {
-        int dark = 0;
-        for (int x = area.left(); x <= area.right(); ++x)
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                dark += isDark(page.pixel(x, y)) ? 1 : 0;
-        return dark;
-    };
-    EXPECT_GT(darkIn(QRect(0, 0, 211, 355)), 500);
-    EXPECT_EQ(darkIn(QRect(214, 0, page.width() - 214, page.height())), 0);
-    EXPECT_EQ(darkIn(QRect(0, 358, 214, page.height() - 358)), 0);
+    // The ink of the card: 4215 by 7095 twips, 211 by 355 dots at 72 dots per inch.
+    QRect ink;
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0; y < page.height(); ++y)
+            if (isDark(page.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    EXPECT_NEAR(ink.width(), 211, 3);
+    EXPECT_NEAR(ink.height(), 355, 3);
+    EXPECT_NEAR(ink.center().x(), page.width() / 2, 3);
+    EXPECT_NEAR(ink.center().y(), page.height() / 2, 3);
+}
+
+TEST_F(CardWindow, EscapeClosesTheWindow)
+{
+    window.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(FormCenter, CentresAcrossAndInTheUpperPartOfTheScreen)
