@@ -40,7 +40,7 @@ void reportFailure(const QString& prompt, const QString& caption, const QString&
 void runHandler(const StringQuintet& handler, const QString& first, const QString& second)
 {
     const EngineHandle engine = NewEventEngine(true);
-    engine->addCode(ruleScript(handler.Text1));
+    engine->addCode(ruleScript(handler.Text1), handler.Text1);
     vb::Variant firstArg(first);
     vb::Variant secondArg(second);
     vb::Variant* both[] = {&firstArg, &secondArg};
@@ -72,7 +72,7 @@ void runSlotSpellSetup(vb::Integer slot, bool quiet)
         const QString path = paths::confined(paths::rulesFolder(), classSlot.ScriptFile);
         if (!FileExists(path))
             throw vb::VbError(53, QStringLiteral("File not found: '%1'").arg(classSlot.ScriptFile));
-        engine->addCode(ReadWholeFile(path));
+        engine->addCode(ReadWholeFile(path), classSlot.ScriptFile);
         const QString procedure = (slot == RaceSlot ? GetTraitNameByScript(classSlot.ScriptFile) : classSlot.ClassName) + SpellSetup;
         if (quiet && !engine->hasProcedure(procedure))
             return;
@@ -121,7 +121,7 @@ void RunSpellSetupScripts(const QString& label, const QString& className)
                 found = slot;
         if (found < 0)
             throw vb::VbError(53, QStringLiteral("File not found: no class slot holds '%1'").arg(className));
-        engine->addCode(ruleScript(CurrentNPC.ClassSlots[found].ScriptFile));
+        engine->addCode(ruleScript(CurrentNPC.ClassSlots[found].ScriptFile), CurrentNPC.ClassSlots[found].ScriptFile);
         runSpellSetup(*engine, className + SpellSetup, static_cast<vb::Integer>(found));
     } catch (const vb::VbError& e) {
         reportFailure(QStringLiteral("Bad SpellSetup: ") + label, QStringLiteral("Bad Event - ") + e.description(),

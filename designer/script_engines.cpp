@@ -10,6 +10,8 @@
 #include "scripting/npc_object.h"
 #include "startup/main_window/qxmain_script_object.h"
 
+#include <QFileInfo>
+
 namespace {
 
 EngineHandle& statBlock()
@@ -70,7 +72,7 @@ void LoadFeatScript(const QString& pattern)
     engine->addObject(QStringLiteral("Equipment"), EquipmentRef());
     const QString files = pattern.isEmpty() ? QStringLiteral("feats.vbs") : pattern;
     for (const QString& path : paths::matchingFiles(paths::rulesFolder(), files))
-        engine->addCode(ReadWholeFile(path));
+        engine->addCode(ReadWholeFile(path), QFileInfo(path).fileName());
 }
 
 EngineHandle NewEventEngine(bool withWeapons)

@@ -28,7 +28,7 @@ void RehashTraitsEngine()
     traits.setLanguage(QStringLiteral("VBScript"));
     traits.addObject(QStringLiteral("Designer"), DesignerRef());
     traits.addObject(QStringLiteral("NPC"), NPCRef());
-    traits.addCode(CurrentNPC.Scripts.IncludeCode);
+    traits.addCode(CurrentNPC.Scripts.IncludeCode, QStringLiteral("Traits.vbs"));
 }
 
 void RunLoadDesignerData() { TraitsEngine().run(QStringLiteral("LoadDesignerData")); }

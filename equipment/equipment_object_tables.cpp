@@ -47,6 +47,6 @@ void addEquipmentTableMembers(HostClass& table)
                  }));
     table.method("Include", {{"FileName", ParamType::String}}, vbs::on<Self>([](Self&, HostArgs& a) {
                      const EquipmentEngineHandle engine = EquipmentScriptEngine();
-                     engine->addCode(ReadWholeFile(ScriptRuleFile(a.string(0))));
+                     engine->addCode(ReadWholeFile(ScriptRuleFile(a.string(0))), a.string(0));
                  }));
 }

@@ -30,7 +30,7 @@ void LoadEquipmentScripts(const vb::ObjectRef& mainWindow)
     engine->addObject(QStringLiteral("NPC"), neighbour(equipmentNeighbours().NPC, "NPC")());
     Armor().InitLoad();
 
-    engine->addCode(ReadWholeFile(ScriptRuleFile(QStringLiteral("equipment.vbs"))));
+    engine->addCode(ReadWholeFile(ScriptRuleFile(QStringLiteral("equipment.vbs"))), QStringLiteral("equipment.vbs"));
     ResetMagicOptions();
     engine->run(QStringLiteral("ExeLoad"));
 }

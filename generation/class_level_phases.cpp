@@ -41,7 +41,7 @@ void prepareSlotEngine(const SlotVariant& variant)
         engine.setTimeout(ClassPhaseTimeoutMs);
     addRuleObjects({"NPC", "Designer", "Weapons", "Equipment"});
     if (variant.domainCode)
-        engine.addCode(CurrentNPC.Scripts.DomainCode);
+        engine.addCode(CurrentNPC.Scripts.DomainCode, QStringLiteral("domains.vbs"));
 }
 
 // The level comes back by reference; a change to the slot number is not kept.

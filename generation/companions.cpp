@@ -7,6 +7,8 @@
 #include "generation/generation_run.h"
 #include "scripting/script_engine.h"
 
+#include <QFileInfo>
+
 namespace {
 
 ClassSlot& slotAt(vb::Integer slot)
@@ -23,7 +25,7 @@ QString runCompanionProcedure(const ClassFamiliar& familiar, vb::Integer slot)
     engine.setLanguage(QStringLiteral("VBScript"));
     engine.reset();
     addRuleObjects({"NPC", "Designer", "Weapons", "Equipment"});
-    engine.addCode(ReadWholeFile(file));
+    engine.addCode(ReadWholeFile(file), QFileInfo(file).fileName());
     vb::Variant slotNumber(slot);
     vb::Variant* args[] = {&slotNumber};
     return engine.run(familiar.FamiliarProcedure, args).toString();

@@ -74,13 +74,16 @@ void reportMissingScript(QXMain& window)
 }
 
 // The report replaces the stat block, and shows in the plain-text box too
-// while that is the visible one.
+// while that is the visible one; it ends the debug log, and the progress bar
+// starts again from empty.
 void showReport(QXMain& window, const QString& report)
 {
     windowControl<forms::RichTextBox>(window, "rtfNPCStatBlock").setText(report);
     auto& plain = windowControl<forms::TextBox>(window, "txtNPCStatBlock");
     if (plain.Visible())
         plain.setText(report);
+    DebugLogAlways(report);
+    windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(0);
 }
 
 void run(QXMain& window)

@@ -21,6 +21,8 @@ QString reportLine(ReportLine line, const vb::VbError& error, const vbs::ScriptE
         return QStringLiteral("Error Number: ") + QString::number(error.number());
     case L::Description:
         return QStringLiteral("Error Description: ") + error.description();
+    case L::Script:
+        return QStringLiteral("Error Script: ") + (script ? script->sourceName : QString());
     case L::Position:
         return QStringLiteral("Error Line: ") + number(script ? script->line : 0) + QStringLiteral("  Error Column: ")
                + number(script ? script->column : 0);
@@ -37,20 +39,21 @@ QString reportLine(ReportLine line, const vb::VbError& error, const vbs::ScriptE
 const ScriptErrorSite& GenerateErrorSite()
 {
     static const ScriptErrorSite site{QStringLiteral("Error! "),
-                                      {L::Type, L::Text, L::Number, L::Description, L::Position, L::Debug}};
+                                      {L::Type, L::Text, L::Number, L::Description, L::Script, L::Position, L::Debug}};
     return site;
 }
 
 const ScriptErrorSite& DomainErrorSite()
 {
     static const ScriptErrorSite site{QStringLiteral("Error DL! "),
-                                      {L::Type, L::Number, L::Description, L::Text, L::Position, L::Debug}};
+                                      {L::Type, L::Number, L::Description, L::Text, L::Script, L::Position, L::Debug}};
     return site;
 }
 
 const ScriptErrorSite& ClassSkillsErrorSite()
 {
-    static const ScriptErrorSite site{QStringLiteral("Error! "), {L::Type, L::Text, L::Position, L::Debug, L::Warning}};
+    static const ScriptErrorSite site{QStringLiteral("Error! "),
+                                      {L::Type, L::Text, L::Script, L::Position, L::Debug, L::Warning}};
     return site;
 }
 

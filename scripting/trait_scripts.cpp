@@ -63,7 +63,7 @@ void LoadTraitScript(const QString& name, const QString& kind)
             continue;
         CurrentNPC.ClassSlots[RaceSlot].ScriptFile = trait.ScriptFile;
         const QString code = ReadWholeFile(paths::confined(paths::rulesFolder(), trait.ScriptFile));
-        ScriptEngine().addCode(code);
+        ScriptEngine().addCode(code, trait.ScriptFile);
         if (kind == u"Race")
             CurrentNPC.Scripts.RaceCode = code;
         else if (kind == u"Class" || kind == u"Prestige Class")

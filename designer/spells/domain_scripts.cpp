@@ -8,6 +8,8 @@
 #include "scripting/npc_object.h"
 #include "scripting/trait_catalogue.h"
 
+#include <QFileInfo>
+
 vbs::Engine& DomainScripts::engine()
 {
     if (engine_)
@@ -29,7 +31,7 @@ void DomainScripts::run(const QString& domain)
     const QString path = paths::confined(paths::rulesFolder(), GetTraitScriptName(name, QStringLiteral("Domain")));
     vbs::Engine& scripts = engine();
     if (!addedFiles_.contains(path)) {
-        scripts.addCode(ReadWholeFile(path));
+        scripts.addCode(ReadWholeFile(path), QFileInfo(path).fileName());
         addedFiles_.insert(path);
     }
     vb::Variant slot(slot_);

@@ -1,5 +1,6 @@
 #include "designer/templates/designer_script_runner.h"
 
+#include "core/debug_log.h"
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "designer/designer_object.h"
@@ -11,6 +12,7 @@
 #include "startup/main_window/qx_main.h"
 #include "startup/main_window/qxmain_script_object.h"
 
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -35,7 +37,7 @@ void execute(const QString& path, int timeoutMs)
     const auto code = textfile::read(path);
     if (!code)
         throw vb::VbError(53, QStringLiteral("File not found: ") + path);
-    engine.addCode(*code);
+    engine.addCode(*code, QFileInfo(path).fileName());
     engine.run(QStringLiteral("ExecuteSDTGen"));
 }
 
@@ -77,6 +79,8 @@ void RunDesignerScript(QXMain& window, const QString& path, int timeoutMs)
     }
     Designer().ScriptFile.clear();
     window.DesignerScriptMode = 0;
-    if (!report.isEmpty())
+    if (!report.isEmpty()) {
         showReport(window, report);
+        DebugLogAlways(report);
+    }
 }

@@ -1,5 +1,6 @@
 #include "encounter/commands/encounter_command_frame.h"
 
+#include "core/debug_log.h"
 #include "encounter/ed_store.h"
 #include "encounter/editor/ms_editor.h"
 #include "platform/forms/forms.h"
@@ -42,7 +43,9 @@ void showIdle(forms::Form& window, forms::CommandButton& button)
 
 void showFailure(forms::Form& window, const vb::VbError& error)
 {
-    control<msEditor>(window, "EDEdit").setTextRTF(ScriptErrorReport(EncounterErrorSite(), error));
+    const QString report = ScriptErrorReport(EncounterErrorSite(), error);
+    control<msEditor>(window, "EDEdit").setTextRTF(report);
+    DebugLogAlways(report);
 }
 
 } // namespace

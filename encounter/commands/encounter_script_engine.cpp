@@ -18,5 +18,5 @@ void PrepareEncounterEngine(vbs::Engine& engine, const vb::ObjectRef& ed, const 
     engine.addObject(QStringLiteral("Weapons"), WeaponsRef());
     engine.addObject(QStringLiteral("Designer"), DesignerRef());
     engine.addObject(QStringLiteral("Equipment"), EquipmentRef());
-    engine.addCode(ReadWholeFile(paths::confined(paths::rulesFolder(), scriptFile)));
+    engine.addCode(ReadWholeFile(paths::confined(paths::rulesFolder(), scriptFile)), scriptFile);
 }

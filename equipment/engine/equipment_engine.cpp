@@ -39,7 +39,7 @@ void setUp(const vb::ObjectRef& mainWindow)
     Armor().InitLoad();
     engine->addObject(QStringLiteral("NPC"), neighbour(n.NPC, "NPC")());
     engine->addObject(QStringLiteral("Designer"), neighbour(n.Designer, "Designer")());
-    engine->addCode(ReadWholeFile(ScriptRuleFile(QStringLiteral("equipment.vbs"))));
+    engine->addCode(ReadWholeFile(ScriptRuleFile(QStringLiteral("equipment.vbs"))), QStringLiteral("equipment.vbs"));
 }
 
 QStringList addOnScripts()
@@ -56,7 +56,7 @@ void loadScripts()
 {
     for (const QString& name : addOnScripts()) {
         DebugLogAlways(QStringLiteral("Loading: ") + name);
-        guarded([&] { EquipmentScriptEngine()->addCode(ReadWholeFile(ScriptRuleFile(name))); });
+        guarded([&] { EquipmentScriptEngine()->addCode(ReadWholeFile(ScriptRuleFile(name)), name); });
     }
     DebugLogAlways(QStringLiteral("Loading: Loaded Exp"));
     ResetMagicOptions();

@@ -202,6 +202,7 @@ struct ClassDef {
 
 // One compiled code text.
 struct CodeUnit : std::enable_shared_from_this<CodeUnit> {
+    QString name; // the script file it came from; empty when not named
     QString source;
     QStringList lines;
     bool optionExplicit = false;

@@ -13,9 +13,10 @@ namespace {
 const QString RuntimeSource = QStringLiteral("Microsoft VBScript runtime error");
 const QString CompileSource = QStringLiteral("Microsoft VBScript compilation error");
 
-ScriptError fromCompileError(const CompileError& e, const QString& source)
+ScriptError fromCompileError(const CompileError& e, const QString& source, const QString& sourceName)
 {
     ScriptError s;
+    s.sourceName = sourceName;
     s.number = e.number;
     s.description = compileErrorText(e.number);
     s.source = CompileSource;
@@ -39,6 +40,7 @@ ScriptError fromRunError(const RunError& e)
     s.line = e.line;
     s.column = e.column;
     s.sourceLine = e.sourceLine;
+    s.sourceName = e.sourceName;
     return s;
 }
 
@@ -52,7 +54,8 @@ void raiseIfTimedOut(const Runtime& rt)
 // Runs work against the current runtime; turns failures into ScriptException
 // and records them, unless this engine was destroyed meanwhile.
 template <class F>
-auto guarded(const std::shared_ptr<bool>& alive, ScriptError& slot, const QString& source, F&& work)
+auto guarded(const std::shared_ptr<bool>& alive, ScriptError& slot, const QString& source, F&& work,
+             const QString& sourceName = QString())
 {
     const std::shared_ptr<bool> stillAlive = alive;
     auto fail = [&](ScriptError e) {
@@ -63,7 +66,7 @@ auto guarded(const std::shared_ptr<bool>& alive, ScriptError& slot, const QStrin
     try {
         return work();
     } catch (const CompileError& e) {
-        fail(fromCompileError(e, source));
+        fail(fromCompileError(e, source, sourceName));
     } catch (const RunError& e) {
         fail(fromRunError(e));
     } catch (const ScriptException&) {
@@ -153,16 +156,19 @@ bool Engine::hasProcedure(const QString& name) const
     return g && g->kind == GlobalVar::Kind::Procedure;
 }
 
-void Engine::addCode(const QString& code)
+void Engine::addCode(const QString& code, const QString& sourceName)
 {
     std::shared_ptr<Runtime> rt = runtime_;
-    guarded(alive_, error_, code, [&] {
-        const auto unit = rt->compile(code, false, nullptr);
-        RunScope scope(*rt);
-        runTopLevel(*rt, *unit, nullptr, nullptr);
-        raiseIfTimedOut(*rt);
-        return 0;
-    });
+    guarded(
+        alive_, error_, code,
+        [&] {
+            const auto unit = rt->compile(code, false, nullptr, sourceName);
+            RunScope scope(*rt);
+            runTopLevel(*rt, *unit, nullptr, nullptr);
+            raiseIfTimedOut(*rt);
+            return 0;
+        },
+        sourceName);
 }
 
 vb::Variant Engine::run(const QString& procedure, vb::ArgList args)

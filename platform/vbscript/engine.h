@@ -24,6 +24,7 @@ struct ScriptError {
     int line = 0;          // 1-based; 0 when not in script code
     int column = 0;        // 1-based
     QString sourceLine;    // text of the failing line
+    QString sourceName;    // the script file of that line, as named to addCode; may be empty
 };
 
 // Thrown by Engine calls; a VbError, so a host member that runs a script and
@@ -64,8 +65,9 @@ public:
     // callable without the prefix.
     void addObject(const QString& name, vb::ObjectRef obj, bool membersAsGlobals = false);
 
-    // Compiles the text and runs its top-level statements. A compile error adds nothing.
-    void addCode(const QString& code);
+    // Compiles the text and runs its top-level statements. A compile error adds
+    // nothing. sourceName names the script file in error reports.
+    void addCode(const QString& code, const QString& sourceName = QString());
     // Calls a procedure with positional arguments; an argument pointer is passed
     // by reference, so the procedure's assignment to it is seen by the caller.
     vb::Variant run(const QString& procedure, vb::ArgList args = {});

@@ -53,6 +53,7 @@ void Interpreter::locate(RunError& e, const Stmt& s, const Frame& f)
     e.line = s.line;
     e.column = s.column;
     e.sourceLine = f.proc.unit ? f.proc.unit->lineText(s.line) : QString();
+    e.sourceName = f.proc.unit ? f.proc.unit->name : QString();
 }
 
 void Interpreter::catchError(const RunError& e, Frame& f)

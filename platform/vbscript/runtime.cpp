@@ -84,9 +84,10 @@ GlobalVar* Runtime::global(const QString& name)
     return g;
 }
 
-std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expression, Frame* outer)
+std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expression, Frame* outer, const QString& name)
 {
     auto unit = parseCached(source, expression ? ParseMode::Expression : ParseMode::Program);
+    unit->name = name;
     bindUnit(*unit, *this, outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
     installUnit(*unit, *this);
     if (!unit->procedures.empty() || !unit->classes.empty())

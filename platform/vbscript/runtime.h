@@ -39,6 +39,7 @@ public:
     int line = 0;
     int column = 0;
     QString sourceLine;
+    QString sourceName;
 };
 
 [[noreturn]] void raise(int number, const QString& name = {});
@@ -72,7 +73,9 @@ public:
     // Compiles and installs a code text; throws CompileError. outer: the frame
     // of the procedure calling Execute/Eval, whose locals stay visible. Units
     // that define procedures or classes are kept for the runtime's life.
-    std::shared_ptr<CodeUnit> compile(const QString& source, bool expression, Frame* outer);
+    // name: the script file the text came from, for error reports.
+    std::shared_ptr<CodeUnit> compile(const QString& source, bool expression, Frame* outer,
+                                      const QString& name = QString());
 
     // Limits of the outermost run: the time-out (-1 for none) starts with it.
     int timeoutMs = -1;

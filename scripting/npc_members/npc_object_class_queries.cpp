@@ -6,6 +6,8 @@
 #include "scripting/npc_member_areas.h"
 #include "scripting/script_engine.h"
 
+#include <QFileInfo>
+
 using vbs::HostArgs;
 using vbs::ParamType;
 
@@ -18,7 +20,7 @@ void includeClass(vb::Variant& fileName)
 {
     const QString path = paths::confined(paths::rulesFolder(), fileName.toString());
     fileName = vb::Variant(path);
-    ScriptEngine().addCode(ReadWholeFile(path));
+    ScriptEngine().addCode(ReadWholeFile(path), QFileInfo(path).fileName());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void prepareEquipmentEngine()
     engine.addObject(QStringLiteral("Me"), QXMainRef(), true);
     engine.addObject(QStringLiteral("NPC"), NPCRef());
     engine.addObject(QStringLiteral("Designer"), DesignerRef());
-    engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
+    engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))), QStringLiteral("statblock.vbs"));
 }
 
 // The name step on the name boxes. A regeneration names the character by its

@@ -38,7 +38,7 @@ void LoadStatBlockFormat(const QString& formatName)
         [] {
             StatBlockEngine()->addObject(QStringLiteral("ED"), neighbour(statBlockOutputNeighbours().ED, "ED")());
         },
-        [] { StatBlockEngine()->addCode(ruleScript(QStringLiteral("statblock.vbs"))); },
+        [] { StatBlockEngine()->addCode(ruleScript(QStringLiteral("statblock.vbs")), QStringLiteral("statblock.vbs")); },
         [] { DebugLog(QStringLiteral("NPC Generation: Phase 18: Loading Stat Block Format")); },
         [&] { procedure = GetTraitBackGround(formatName, QStringLiteral("Statblock")); },
         [] { DebugLog(QStringLiteral("NPC Generation: Phase 18: Loading Finished")); },
@@ -58,7 +58,7 @@ QString Internal_SB_Gen(const QString& procedure, const QString& file, vb::Integ
     engine->addObject(QStringLiteral("NPC"), NPCRef());
     engine->addObject(QStringLiteral("Equipment"), EquipmentRef());
     engine->addObject(QStringLiteral("ISB"), recordRef(index));
-    engine->addCode(ruleScript(file));
+    engine->addCode(ruleScript(file), file);
     return engine->run(procedure).toString();
 }
 
@@ -67,6 +67,6 @@ void RunStatBlockScript()
     Rehash();
     const std::shared_ptr<vbs::Engine> engine = StatBlockEngine();
     engine->setTimeout(RuleScriptTimeoutMs);
-    engine->addCode(ReadWholeFile(paths::inInstall(QStringLiteral("\\Scripts\\statblock.vbs"))));
+    engine->addCode(ReadWholeFile(paths::inInstall(QStringLiteral("\\Scripts\\statblock.vbs"))), QStringLiteral("statblock.vbs"));
     engine->run(QStringLiteral("BuildStatblock"));
 }

@@ -1,5 +1,5 @@
 // "Generate NPC" on the bundled rules: the whole run, the ability scores in
-// the store, and the reports of a failing run.
+// the store, and the reports of a failing run in the box and "Debug.log".
 #include "designer/text_data_store.h"
 #include "generate_window.h"
 #include "tests/core/scoped_random.h"
@@ -53,15 +53,20 @@ TEST_F(GenerateCommand, ARaceScriptErrorEndsTheRunWithTheReport)
     install.write(QStringLiteral("scripts/human.vbs"), {QStringLiteral("Sub RaceScript()"),
                                                         QStringLiteral("    NPC.RaceName = 1 / 0"),
                                                         QStringLiteral("End Sub")});
-    generate();
+    generate(); // with "Enable Debug Info" ticked
     const QStringList report = statBlock().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(report.size(), 7) << statBlock().toStdString();
+    ASSERT_EQ(report.size(), 8) << statBlock().toStdString();
     EXPECT_EQ(report[0], QStringLiteral("Error! "));
     EXPECT_EQ(report[2], QStringLiteral("Error Text:     NPC.RaceName = 1 / 0"));
     EXPECT_EQ(report[3], QStringLiteral("Error Number: 11"));
-    EXPECT_TRUE(report[5].startsWith(QStringLiteral("Error Line: 2  Error Column: ")));
-    EXPECT_EQ(report[6], QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function"));
-    EXPECT_EQ(phaseLines().last(), QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
+    EXPECT_EQ(report[5], QStringLiteral("Error Script: human.vbs"));
+    EXPECT_TRUE(report[6].startsWith(QStringLiteral("Error Line: 2  Error Column: ")));
+    EXPECT_EQ(report[7], QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function"));
+    const QStringList log = install.lines(QStringLiteral("Debug.log"));
+    ASSERT_GE(log.size(), report.size());
+    EXPECT_EQ(log.mid(log.size() - report.size()), report); // the log ends with the report
+    EXPECT_EQ(log[log.size() - report.size() - 1], QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
+    EXPECT_EQ(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 0);
 }
 
 TEST_F(GenerateCommand, ALevelThatIsNoNumberGivesTheReportInTheVisibleBox)
