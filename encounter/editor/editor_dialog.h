@@ -15,6 +15,7 @@ struct EditorDialog {
     long Flags = 0;
     QString Filter;
     QString FileName;
+    QString DefaultExt; // given to a file name typed without one
     forms::ColorRef Color = 0;
     QFont Font;
 

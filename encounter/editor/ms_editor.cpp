@@ -1,12 +1,11 @@
 #include "encounter/editor/ms_editor.h"
 
+#include "encounter/editor/toolbar_pictures.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/rich_text_box.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -15,50 +14,35 @@ namespace {
 struct ButtonPlace {
     const char* key; // null for a separator
     const char* tip;
-    const char* glyph;
 };
 
 constexpr ButtonPlace Places[] = {
-    {"New", "New", "N"},
-    {"Save", "Save", "S"},
-    {"Open", "Open a file", "O"},
-    {nullptr, nullptr, nullptr},
-    {"Cut", "Cut", "X"},
-    {"Copy", "Copy", "C"},
-    {"Paste", "Paste", "P"},
-    {nullptr, nullptr, nullptr},
-    {"Undo", "Undo", "\u21b6"},
-    {"Redo", "Redo", "\u21b7"},
-    {nullptr, nullptr, nullptr},
-    {"Bold", "Bold", "B"},
-    {"Italic", "Italic", "I"},
-    {"Underline", "Underline", "U"},
-    {"StrikeThru", "StrikeThru", "S"},
-    {nullptr, nullptr, nullptr},
-    {"Color", "Font Color", "A"},
-    {"Font", "Font type and Size", "F"},
-    {nullptr, nullptr, nullptr},
-    {"Left", "Align Left", "\u2261"},
-    {"Center", "Center", "\u2263"},
-    {"Right", "Align Right", "\u2261"},
-    {nullptr, nullptr, nullptr},
-    {"DecreaseIndent", "Decrease Indent", "\u21e4"},
-    {"IncreaseIndent", "Increase Indent", "\u21e5"},
+    {"New", "New"},
+    {"Save", "Save"},
+    {"Open", "Open a file"},
+    {nullptr, nullptr},
+    {"Cut", "Cut"},
+    {"Copy", "Copy"},
+    {"Paste", "Paste"},
+    {nullptr, nullptr},
+    {"Undo", "Undo"},
+    {"Redo", "Redo"},
+    {nullptr, nullptr},
+    {"Bold", "Bold"},
+    {"Italic", "Italic"},
+    {"Underline", "Underline"},
+    {"StrikeThru", "StrikeThru"},
+    {nullptr, nullptr},
+    {"Color", "Font Color"},
+    {"Font", "Font type and Size"},
+    {nullptr, nullptr},
+    {"Left", "Align Left"},
+    {"Center", "Center"},
+    {"Right", "Align Right"},
+    {nullptr, nullptr},
+    {"DecreaseIndent", "Decrease Indent"},
+    {"IncreaseIndent", "Increase Indent"},
 };
-
-// A 16 by 16 picture with the button's glyph.
-QIcon picture(const char* glyph)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont font = painter.font();
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
-    return QIcon(pixmap);
-}
 
 class ResizeWatch : public QObject {
 public:
@@ -123,7 +107,7 @@ void msEditor::buildToolbar()
             continue;
         }
         const QString key = QString::fromLatin1(place.key);
-        QAction* action = toolbar_->addAction(picture(place.glyph), QString());
+        QAction* action = toolbar_->addAction(ToolbarPicture(key), QString());
         action->setToolTip(QString::fromLatin1(place.tip));
         action->setObjectName(key);
         QObject::connect(action, &QAction::triggered, guard(), [this, key] { tlbar_ButtonClick(key); });

@@ -121,6 +121,16 @@ namespace {
 
 QString answer(const std::function<QString()>& slot) { return slot ? slot() : QString(); }
 
+// Saving adds to a file that exists: the user is told so and may step back.
+bool addToExistingFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString question = QStringLiteral("%1 already exists. Do you want to add this stat block to the end of it?")
+                                 .arg(QFileInfo(path).fileName());
+    return msgbox::show(question, msgbox::YesNo | msgbox::Question, QStringLiteral("Save Stat Block")) != msgbox::No;
+}
+
 // The file to save to; empty when the user cancels.
 QString chosenPath()
 {
@@ -133,13 +143,13 @@ QString chosenPath()
     QString filter = QStringLiteral("Save Stat Blocks|*.rtf");
     long filterIndex = 1;
     long flags = 0;
-    if (!dialog.VBGetSaveFileName(fileName, fileTitle, true, filter, filterIndex,
+    if (!dialog.VBGetSaveFileName(fileName, fileTitle, false, filter, filterIndex,
                                   paths::inInstall(QStringLiteral("\\Statblocks\\")), QStringLiteral("Save File"),
                                   QString(), &mainWindow(), flags))
         return QString();
     if (!fileName.contains(QLatin1String(".rtf")))
         fileName += QStringLiteral(".rtf");
-    return fileName;
+    return addToExistingFile(fileName) ? fileName : QString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The rich-text editor on a plain form with dialogs that answer from a queue:
-// documents, the undo history, style buttons, dialogs and saved properties.
+// documents, the undo history, style buttons and their pictures, dialogs and
+// saved properties.
 #include "core/message_box.h"
 #include "encounter/editor/ms_editor.h"
 #include "platform/forms/common_dialog.h"
@@ -8,6 +9,8 @@
 #include "tests/startup/install_folder.h"
 
 #include <QAction>
+#include <QHash>
+#include <QImage>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
@@ -94,6 +97,21 @@ TEST_F(Editor, ANewEditorHasTwentyFivePlacesAndItsChangeButtonsOff)
     EXPECT_EQ(editor.BackColor(), 0xC0FFFF);
 }
 
+TEST_F(Editor, EveryButtonShowsAPictureOfItsOwn)
+{
+    QHash<QByteArray, QString> seen; // picture bytes, key
+    for (QAction* action : editor.tlbar()->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QImage picture = action->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(picture.isNull()) << action->objectName().toStdString();
+        const QByteArray bytes(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+        EXPECT_FALSE(seen.contains(bytes)) << action->objectName().toStdString() << " looks like "
+                                           << seen.value(bytes).toStdString();
+        seen.insert(bytes, action->objectName());
+    }
+}
+
 TEST_F(Editor, UndoAndRedoWalkTheHistoryAndRedoStopsAtTheNewest)
 {
     editor.setText(QStringLiteral("a"));
@@ -147,6 +165,26 @@ TEST_F(Editor, SaveAsksOncePerChangeAndALoadCountsAsAChange)
     EXPECT_EQ(dialogs.requests.size(), 2u);
     EXPECT_FALSE(editor.DocumentSaved);
     EXPECT_TRUE(boxes.prompts.isEmpty());
+}
+
+TEST_F(Editor, SaveGivesANameWithoutExtensionItsRtf)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"guards", "guards.rtf"},
+        {"watch.txt", "watch.txt"},
+        {"gate.RTF", "gate.RTF"},
+    };
+    for (const auto& c : cases) {
+        editor.setText(QString::fromLatin1(c.typed)); // a change: Save asks for a name
+        dialogs.files.push_back(install.path(QString::fromLatin1(c.typed)));
+        editor.SaveNow();
+        EXPECT_TRUE(install.exists(QString::fromLatin1(c.written))) << c.typed;
+        EXPECT_EQ(dialogs.requests.back().defaultExt, QStringLiteral("rtf"));
+    }
+    EXPECT_FALSE(install.exists(QStringLiteral("guards")));
 }
 
 TEST_F(Editor, OpenRequiresAnExistingFileButSaveDoesNot)
