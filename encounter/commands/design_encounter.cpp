@@ -2,6 +2,7 @@
 
 #include "core/creature.h"
 #include "core/files.h"
+#include "core/message_box.h"
 #include "core/shared_state.h"
 #include "encounter/commands/command_entry.h"
 #include "encounter/commands/encounter_command_frame.h"
@@ -35,6 +36,21 @@ QString currentRating()
     return vb::IsNumeric(rating) ? rating : QStringLiteral("H");
 }
 
+bool rowInUse(forms::Form& window, int row)
+{
+    return vb::Trim(rowBox(window, row, 0).Text()).toLower() != u"none";
+}
+
+// At least one row names a creature kind and a number above 0.
+bool anythingToDesign(forms::Form& window)
+{
+    for (int row = 1; row <= 4; ++row) {
+        if (rowInUse(window, row) && vb::Val(rowBox(window, row, 1).Text()) > 0)
+            return true;
+    }
+    return false;
+}
+
 void putEncounterLevel(clsSEED& ed)
 {
     const QString path = ReportPath(ReportName);
@@ -66,6 +82,12 @@ void BuildEncounterCRList(const vb::Ref<clsSEED>& ed, vbs::Engine& engine, const
 
 void DE_Command_Click(forms::Form& window)
 {
+    if (!anythingToDesign(window)) { // the report shown stays
+        msgbox::show(QStringLiteral("There is nothing to design: choose a creature kind and a number of creatures "
+                                    "in at least one \"Element\" row."),
+                     msgbox::Information, QStringLiteral("Design Encounter"));
+        return;
+    }
     RunEncounterCommand(window, "DE_Command", StoreReset::AtStartAndEnd, [&] {
         const vb::Ref<clsSEED> ed = vb::make<clsSEED>();
         vbs::Engine engine;
@@ -73,7 +95,7 @@ void DE_Command_Click(forms::Form& window)
         SaveDesignerFile(ReportName);
         SaveRawData(QStringLiteral("<Fontsize=2><b>") + Placeholder + QStringLiteral("</b> </fontsize><br>"));
         for (int row = 1; row <= 4; ++row) {
-            if (vb::Trim(rowBox(window, row, 0).Text()).toLower() != u"none")
+            if (rowInUse(window, row))
                 BuildEncounterCRList(ed, engine, rowBox(window, row, 0), rowBox(window, row, 1),
                                      rowBox(window, row, 2), rowBox(window, row, 3));
         }

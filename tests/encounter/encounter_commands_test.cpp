@@ -261,7 +261,6 @@ TEST_F(EncounterCommands, TheDesignedReportOpensWithTheEncounterLevel)
     } cases[] = {
         {{{"Element", 3}, {"None", 0}, {"Element", 1}}, {"2", "2", "2", "4"}, "Encounter ECL: 8"},
         {{{"Element", 1}, {"Element", 2}}, {"4", "1/2", "1/2"}, "Encounter ECL: 5"},
-        {{}, {}, "Encounter ECL: 1"},
     };
     for (const auto& c : cases) {
         SyncED(*main, QString());
@@ -273,7 +272,26 @@ TEST_F(EncounterCommands, TheDesignedReportOpensWithTheEncounterLevel)
         EXPECT_EQ(lines.value(0).trimmed(), QLatin1String(c.level)) << shown().toStdString();
         EXPECT_EQ(shown().count(QLatin1String("Made Brave Tall")), qsizetype(c.ratings.size()));
     }
-    EXPECT_EQ(shownLines().size(), 1); // all rows "None": the heading alone
+}
+
+TEST_F(EncounterCommands, NothingToDesignSaysSoAndKeepsTheReport)
+{
+    setRow(1, QStringLiteral("Element"), 1);
+    press("DE_Command");
+    const QString report = shown();
+    ASSERT_TRUE(report.contains(QLatin1String("Made"))) << report.toStdString();
+    const QStringList saved = install.lines(QStringLiteral("statblocks/DesignEncounter.RTF"));
+    for (const auto& [element, count] : {std::pair{"None", 0}, std::pair{"Element", 0}}) {
+        SyncED(*main, QString()); // every row "None"
+        setRow(2, QString::fromLatin1(element), count);
+        boxes.prompts.clear();
+        press("DE_Command");
+        ASSERT_EQ(boxes.prompts.size(), 1) << element;
+        EXPECT_EQ(boxes.prompts[0], QStringLiteral("There is nothing to design: choose a creature kind and a number of "
+                                                   "creatures in at least one \"Element\" row."));
+        EXPECT_EQ(shown(), report) << element;
+        EXPECT_EQ(install.lines(QStringLiteral("statblocks/DesignEncounter.RTF")), saved) << element;
+    }
 }
 
 TEST_F(EncounterCommands, TableEntriesRunInOrderUntilOneFails)
