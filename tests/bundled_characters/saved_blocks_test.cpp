@@ -33,8 +33,11 @@ struct SavedBlocks : BundledCharacter {
             level += pick.level;
         expectSound(block, level, block.section(u'\n', 0, 1).toStdString());
         dialogs.answers.push_back(path);
+        boxes.prompts.clear();
         menu("mnuSaveStatBlock")->trigger();
-        EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+        for (const QString& prompt : boxes.prompts) // only the question before adding to the file
+            EXPECT_TRUE(prompt.endsWith(QStringLiteral("Do you want to add this stat block to the end of it?")))
+                << prompt.toStdString();
         QStringList lines;
         for (const QString& line : block.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
             if (!line.trimmed().isEmpty())

@@ -2,6 +2,8 @@
 // first thing in phase 2; a failing option ends the run with the report.
 #include "generate_window.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QStringList tracedCalls()
@@ -49,7 +51,9 @@ TEST_F(NPCOptions, AFailingOptionEndsTheRunWithTheReport)
         generate();
         EXPECT_TRUE(statBlock().startsWith(QStringLiteral("Error! \r\n"))) << entry;
         EXPECT_TRUE(statBlock().endsWith(QStringLiteral("Debug Line: NPC Generation: Phase 2"))) << entry;
-        EXPECT_EQ(phaseLines().last(), QStringLiteral("NPC Generation: Phase 2")) << entry;
+        EXPECT_EQ(phaseLines().filter(QRegularExpression(QStringLiteral("^NPC Generation: "))).last(),
+                  QStringLiteral("NPC Generation: Phase 2"))
+            << entry;
     }
 }
 

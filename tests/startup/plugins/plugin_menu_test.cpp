@@ -50,7 +50,7 @@ struct PluginMenu : ::testing::Test {
     {
         QStringList list;
         for (QAction* item : commands())
-            list << item->text();
+            list << item->iconText(); // the caption without its access-key mark
         return list;
     }
 };
