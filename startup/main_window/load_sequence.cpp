@@ -228,7 +228,7 @@ void RunActivation(QXMain& window)
                  {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
                  {"SelectMainTab", // the window opens on "NPC Core"; later it stays on the user's tab
                   [](QXMain& w) {
-                      if (!w.StatOrderArmed)
+                      if (!w.StatOrderEnabled)
                           withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
                   }, {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
