@@ -167,6 +167,9 @@ End Function
 
 ' --- Animal companions ---
 
+' The kinds a master may take from its first level on; kinds of the later
+' lists (which advance as a master of fewer levels) are not drawn.
+
 ' kind | size | size modifier | hit dice | speed | natural armour |
 ' Str, Dex, Con, Wis, Cha | attack | damage | attacks | finesse (1) | qualities |
 ' secondary attack and its damage ("bite:1d4"; none when empty)
@@ -174,7 +177,7 @@ Function CompanionKinds()
     CompanionKinds = Array( _
         "Wolf|Medium|0|2|50 ft.|2|13,15,15,12,6|bite|1d6|1|0|trip|", _
         "Riding dog|Medium|0|2|40 ft.|4|15,15,15,12,6|bite|1d6|1|0|trip|", _
-        "Crocodile|Medium|0|3|20 ft., swim 30 ft.|4|19,12,17,12,2|bite|1d8|1|0|improved grab, hold breath|", _
+        "Dog|Small|1|1|40 ft.|1|13,17,15,12,6|bite|1d4|1|0|scent|", _
         "Eagle|Small|1|1|10 ft., fly 80 ft. (average)|1|10,15,12,14,6|talon|1d4|2|1||bite:1d4", _
         "Badger|Small|1|1|30 ft., burrow 10 ft.|1|8,17,15,12,6|claw|1d2|2|1|rage|bite:1d3", _
         "Owl|Tiny|2|1|10 ft., fly 40 ft. (average)|2|4,17,10,14,4|talons|1d4|1|1||")

@@ -152,3 +152,17 @@ TEST_F(MulticlassCompanions, TwoClassesShareOneCompanionOfTheirLevels)
         }
     }
 }
+
+// A first-level druid's companion is an animal of the first-level list.
+TEST_F(MulticlassCompanions, AFirstLevelDruidsCompanionIsAFirstLevelAnimal)
+{
+    const QStringList firstLevel = {"Badger", "Camel", "Dire rat", "Dog", "Riding dog", "Eagle", "Hawk",
+                                    "Light horse", "Light warhorse", "Owl", "Pony", "Small viper",
+                                    "Medium viper", "Wolf"};
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        generateRows(QStringLiteral("Human"), "Druid 1", seed);
+        expectCleanRun("Druid 1, seed " + std::to_string(seed));
+        const QString kind = CurrentNPC.ClassSlots[0].Familiar.FamiliarType;
+        EXPECT_TRUE(firstLevel.contains(kind, Qt::CaseInsensitive)) << "seed " << seed << ": " << kind.toStdString();
+    }
+}
