@@ -45,6 +45,15 @@ bool hasFeat(const char* feat)
     return neighbour(equipmentNeighbours().HasFeat, "HasFeat")(QLatin1String(feat));
 }
 
+// The rule files spell the two-weapon feats with a hyphen; older ones without.
+bool hasTwoWeaponFeat(const char* grade)
+{
+    const QString hyphened = QStringLiteral("%1 Two-Weapon Fighting").arg(QLatin1String(grade));
+    const QString spaced = QStringLiteral("%1 Two Weapon Fighting").arg(QLatin1String(grade));
+    const auto& has = neighbour(equipmentNeighbours().HasFeat, "HasFeat");
+    return has(hyphened) || has(spaced);
+}
+
 const NPCWeapon& weaponAt(vb::Integer index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= CurrentNPC.WeaponItems.size())
@@ -114,6 +123,8 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
         s.otherEnd = atLeastOne(static_cast<vb::Integer>(std::floor(sb * 0.5)), sb);
     } else if (is(category, "two handed melee"))
         s.all = atLeastOne(truncated(sb * 1.5), sb);
+    else if (is(category, "ranged") && contains(w.Name, "crossbow"))
+        s.all = 0;
     else if (is(category, "ranged") && contains(w.Name, "bow"))
         s.all = sb < 0 && !contains(w.Name, "composite") ? sb : vb::Integer(0);
     else if (is(category, "ranged"))
@@ -157,12 +168,31 @@ AbilityPart abilityPart(const NPCWeapon& w, vb::Integer sb, vb::Integer db)
 // The off hand's or other end's bonuses: one, or two or three steps of 5 with the feats.
 QString extraHandLine(long long first)
 {
-    if (hasFeat("Greater Two Weapon Fighting"))
+    if (hasTwoWeaponFeat("Greater"))
         return signedNumber(first, 0) + u'/' + signedNumber(first - 5, 0) + u'/' + signedNumber(first - 10, 0);
     QString line = signedNumber(first, 0);
-    if (hasFeat("Improved Two Weapon Fighting"))
+    if (hasTwoWeaponFeat("Improved"))
         line += u'/' + signedNumber(first - 5, 0);
     return line;
+}
+
+bool rapidReload(const NPCWeapon& w)
+{
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        const QString kind = vb::Trim(feat.FeatDetail);
+        if (is(vb::Trim(feat.FeatName), "Rapid Reload") && w.Name.contains(kind, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// A crossbow reloaded with a move action or more shoots once a round;
+// Rapid Reload makes that a free action for a light or hand crossbow.
+bool oneShotARound(const NPCWeapon& w)
+{
+    if (!contains(w.Name, "crossbow") || contains(w.Name, "repeating"))
+        return false;
+    return contains(w.Name, "heavy") || !rapidReload(w);
 }
 
 QString firstBonuses(const QString& line, vb::Integer count)
@@ -192,6 +222,17 @@ QString attackTemplate()
     if (optionTicked("CheckDMG"))
         return Config.WeaponLineTemplateAlt;
     return Config.DefaultWeaponTemplate;
+}
+
+// The text of the "range or multiplier" tags: a widened threat range keeps
+// the multiplier after it ("19-20/x3").
+QString rangeOrMultiplier(vb::Integer weaponIndex, vb::Integer mode)
+{
+    const QString text = CorrectCritRange(weaponIndex, mode);
+    const QString times = CorrectCritRange(weaponIndex, 1);
+    if (weaponAt(weaponIndex).CritRange == 1 || times.isEmpty())
+        return text;
+    return text + Config.AttackSeparator + times;
 }
 
 QString separated(const QString& critical)
@@ -266,6 +307,8 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     const QString name = w.Enhanced == 1 ? ItalicizeTrimmed(w.Name) : w.Name;
     if (w.Natural == 0 && w.MaxAttacks > 0)
         line = firstBonuses(line, w.MaxAttacks);
+    if (w.Natural == 0 && oneShotARound(w))
+        line = firstBonuses(line, 1);
     const QString printedName =
         w.Natural != 0 && w.NumberOfAttacks > 0 ? vb::CStr(w.NumberOfAttacks) + u' ' + name : name;
 
@@ -287,10 +330,10 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     if (w.NoDamage != 0)
         damage.clear();
 
-    const QString crit0 = CorrectCritRange(weaponIndex, 0);
+    const QString crit0 = rangeOrMultiplier(weaponIndex, 0);
     const QString crit1 = CorrectCritRange(weaponIndex, 1);
     const QString crit2 = CorrectCritRange(weaponIndex, 2);
-    const QString crit4 = CorrectCritRange(weaponIndex, 4);
+    const QString crit4 = rangeOrMultiplier(weaponIndex, 4);
     const std::pair<const char*, QString> tags[] = {
         {"<%WPNAtkString%>", vb::Trim(w.AttackString).toLower()},
         {"<%WPNName%>", printedName},

@@ -55,6 +55,44 @@ TEST_F(AttackLines, ALongswordShowsItsBonusDamageAndThreatRange)
     EXPECT_EQ(line("Normal"), QStringLiteral("Longsword -5 masterwork (1d8-5/19-20)"));
 }
 
+TEST_F(AttackLines, AWidenedThreatRangeKeepsItsMultiplier)
+{
+    NPCWeapon& w = weapon("Battleaxe", "1d8", "one handed melee");
+    w.Crit = QStringLiteral("3");
+    EXPECT_EQ(line("Normal"), QStringLiteral("Battleaxe +9  (1d8+3/19-20/x3)"));
+    w.CritRange = 1;
+    EXPECT_EQ(line("Normal"), QStringLiteral("Battleaxe +9  (1d8+3/x3)"));
+    Config.DefaultWeaponTemplate = QStringLiteral("<%WPNName%> (<%SepDMGWPNCritRangeorMult%>) <%WPNCritRange%>");
+    w.CritRange = 2;
+    EXPECT_EQ(line("Normal"), QStringLiteral("Battleaxe (/crit 19-20/x3) 19-20"));
+}
+
+TEST_F(AttackLines, ACrossbowShootsOnceARoundUnlessRapidReloadFreesIt)
+{
+    CurrentNPC.BAB = 11;
+    const struct {
+        const char* name;
+        const char* reload; // detail of Rapid Reload, or none
+        const char* line;
+    } cases[] = {
+        {"+2 Heavy Crossbow", nullptr, "+13"},
+        {"+2 Heavy Crossbow", "Heavy Crossbow", "+13"},
+        {"Light Crossbow", nullptr, "+11"},
+        {"Light Crossbow", "Heavy Crossbow", "+11"},
+        {"Light Crossbow", "Light Crossbow", "+11/+6/+1"},
+        {"Hand Crossbow", "hand crossbow", "+11/+6/+1"},
+        {"Repeating Light Crossbow", nullptr, "+11/+6/+1"},
+        {"Longbow", nullptr, "+11/+6/+1"},
+    };
+    for (const auto& c : cases) {
+        weapon(c.name, "1d8", "ranged").EnhanceAttack = QString::fromLatin1(c.name).startsWith(u'+') ? 2 : 0;
+        CurrentNPC.Feats.clear();
+        if (c.reload)
+            CurrentNPC.Feats.push_back({QStringLiteral("Rapid Reload"), QLatin1String(c.reload), {}, {}});
+        EXPECT_EQ(line("Full", "ranged").section(u' ', -3, -3), QLatin1String(c.line)) << c.name << " / " << (c.reload ? c.reload : "none");
+    }
+}
+
 TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
 {
     const struct {
@@ -76,6 +114,8 @@ TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
         {"Longbow", "1d8", "ranged", 8, "Normal", "ranged", "(1d8-1/19-20)"},
         {"Composite Longbow", "1d8", "ranged", 8, "Normal", "ranged", "(1d8/19-20)"},
         {"Longbow", "1d8", "ranged", 14, "Normal", "ranged", "(1d8/19-20)"},
+        {"Heavy Crossbow", "1d10", "ranged", 8, "Normal", "ranged", "(1d10/19-20)"},
+        {"mwk Light Crossbow", "1d8", "ranged", 16, "Full", "ranged", "(1d8/19-20)"},
     };
     for (const auto& c : cases) {
         weapon(c.name, c.damage, c.category);
@@ -137,6 +177,8 @@ TEST_F(AttackLines, TwoWeaponFightingLines)
         {{}, "+4"},
         {{QStringLiteral("Improved Two Weapon Fighting")}, "+4/-1"},
         {{QStringLiteral("Greater Two Weapon Fighting")}, "+4/-1/-6"},
+        {{QStringLiteral("Improved Two-Weapon Fighting")}, "+4/-1"},
+        {{QStringLiteral("Improved Two-Weapon Fighting"), QStringLiteral("Greater Two-Weapon Fighting")}, "+4/-1/-6"},
     };
     for (const auto& c : cases) {
         feats = c.feats;

@@ -1,0 +1,87 @@
+// Attack lines of generated characters as the d20 rules read them: the
+// off-hand attacks of the two-weapon feats, a widened threat range with its
+// multiplier, and crossbows that shoot once a round.
+#include "tests/rules/class_rows_window.h"
+
+namespace {
+
+struct Attacks : ClassRowsWindow {
+    // The attacks of the full-attack line, one text per weapon.
+    QStringList fullAttacks() const
+    {
+        QString text = line(QStringLiteral("Full Attack:")).section(u':', 1);
+        return text.replace(QStringLiteral(" and "), QStringLiteral(" or ")).split(QStringLiteral(" or "));
+    }
+};
+
+bool tookFeat(const char* name)
+{
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (feat.FeatName == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+// "+14/+9/+4" of "+1 Handaxe +14/+9/+4 (1d6+2/x3)".
+QString attackBonuses(const QString& attack) { return attack.section(u'(', 0, 0).trimmed().section(u' ', -1); }
+
+} // namespace
+
+TEST_F(Attacks, TheTwoWeaponFeatsAddOffHandAttacks)
+{
+    int improved = 0;
+    for (unsigned seed : {11u, 22u, 33u}) {
+        generateRows(QStringLiteral("Human"), "Ranger 12", seed);
+        const std::string what = "ranger 12 seed " + std::to_string(seed);
+        expectCleanRun(what);
+        const QString full = line(QStringLiteral("Full Attack:"));
+        if (CurrentNPC.TwoWeaponFighting != u"Yes" || !full.contains(QStringLiteral(" and ")))
+            continue;
+        const int offHand = 1 + tookFeat("Improved Two-Weapon Fighting") + tookFeat("Greater Two-Weapon Fighting");
+        improved += offHand > 1;
+        const QString last = full.section(QStringLiteral(" and "), -1);
+        EXPECT_EQ(attackBonuses(last).count(u'/') + 1, offHand) << what << ": " << full.toStdString();
+    }
+    EXPECT_GT(improved, 0) << "no ranger fought with Improved Two-Weapon Fighting";
+}
+
+TEST_F(Attacks, AWidenedThreatRangeKeepsItsMultiplier)
+{
+    int widened = 0;
+    for (unsigned seed : {127u, 128u, 143u}) {
+        generateRows(QStringLiteral("Human"), "Fighter 11", seed);
+        const std::string what = "fighter 11 seed " + std::to_string(seed);
+        expectCleanRun(what);
+        const QString attack = line(QStringLiteral("Attack:"));
+        for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+            if (w.CritRange < 2 || w.Crit.toInt() < 3)
+                continue;
+            ++widened;
+            const QString critical = QStringLiteral("%1-20/x%2)").arg(21 - w.CritRange).arg(w.Crit);
+            EXPECT_TRUE(attack.contains(critical)) << what << ": " << w.Name.toStdString() << " " << attack.toStdString();
+        }
+    }
+    EXPECT_GT(widened, 0) << "no fighter widened the threat of a x3 weapon";
+}
+
+// Crossbows are rare enough that a run of seeds is scanned for them.
+TEST_F(Attacks, CrossbowsShootOnceARound)
+{
+    int crossbows = 0;
+    for (const char* rows : {"Fighter 8", "Fighter 20"}) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            generateRows(QStringLiteral("Human"), rows, seed);
+            const std::string what = std::string(rows) + " seed " + std::to_string(seed);
+            expectCleanRun(what);
+            for (const QString& attack : fullAttacks()) {
+                if (!attack.contains(QStringLiteral("crossbow"), Qt::CaseInsensitive)
+                    || attack.contains(QStringLiteral("repeating"), Qt::CaseInsensitive) || tookFeat("Rapid Reload"))
+                    continue;
+                ++crossbows;
+                EXPECT_FALSE(attackBonuses(attack).contains(u'/')) << what << ": " << attack.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(crossbows, 0) << "no crossbow among the cases";
+}
