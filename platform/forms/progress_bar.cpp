@@ -2,6 +2,7 @@
 
 #include "platform/vb/vb_error.h"
 
+#include <QPalette>
 #include <QProgressBar>
 
 namespace forms {
@@ -17,6 +18,10 @@ ProgressBar::ProgressBar(Form& form, const QString& name, QWidget* container, in
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    // The groove takes the window's colour, so that an empty bar does not look like a text box.
+    QPalette palette = bar_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    bar_->setPalette(palette);
     attach(bar_);
 }
 

@@ -18,7 +18,7 @@ using panel::RowHeight;
 constexpr int LabelLeft = 120;
 constexpr int LabelWidth = 1335;
 constexpr int ComboLeft = 1440;
-constexpr int ComboWidth = 1695;
+constexpr int ComboWidth = 1800; // ends just short of the class tabs
 
 forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString& caption, int top, int index = -1)
 {
@@ -116,7 +116,10 @@ void addStatBlockArea(QXMain& w, QWidget* page)
     views->addWidget(plain.widget());
     plain.setVisible(false);
     row->addLayout(views);
-    row->addWidget(w.add<forms::ScrollBar>(QStringLiteral("VScroll1"), tab).widget());
+    // The box scrolls with its own bar; VScroll1 stays for the code that fits it, out of sight.
+    forms::ScrollBar& scrollBar = w.add<forms::ScrollBar>(QStringLiteral("VScroll1"), tab);
+    row->addWidget(scrollBar.widget());
+    scrollBar.setVisible(false);
     AddDesignerOptionTabs(w, view);
 
     forms::Label& listCaption = compact(w.add<forms::Label>(QStringLiteral("lblGeneratedNPCs"), page));

@@ -18,8 +18,8 @@ void addBoxRow(forms::Form& w, QWidget* tab, int row)
     panel::button(w, QStringLiteral("ClearStats"), row, tab, QStringLiteral("C"), 240, 360, 255, 255);
     for (int i = 0; i < Abilities.size(); ++i) {
         const int top = 60 + i * BoxSpacing;
-        panel::caption(tab, Abilities[i], 630, top, 360);
-        auto& box = panel::place<forms::TextBox>(w, QStringLiteral("s") + Abilities[i], tab, row, 990, top, 480,
+        panel::caption(tab, Abilities[i], 615, top, 420);
+        auto& box = panel::place<forms::TextBox>(w, QStringLiteral("s") + Abilities[i], tab, row, 1050, top, 465,
                                                  panel::RowHeight);
         box.setText(QStringLiteral("0"));
     }
@@ -47,8 +47,8 @@ void AddAbilityScoresPanel(forms::Form& w, QWidget* page)
                    NoteLeft, 60, NoteWidth, 1170);
     panel::caption(base, QStringLiteral("Points"), NoteLeft, 1260, 870);
     panel::place<forms::Label>(w, QStringLiteral("lblPoints"), base, -1, NoteLeft + 870, 1260, 990, panel::RowHeight);
-    panel::caption(base, QStringLiteral("Array Type"), NoteLeft, 1530, 870);
-    panel::place<forms::ComboBox>(w, QStringLiteral("cboArrayType"), base, -1, NoteLeft + 870, 1530, 990,
+    panel::caption(base, QStringLiteral("Array Type"), NoteLeft, 1530, 945);
+    panel::place<forms::ComboBox>(w, QStringLiteral("cboArrayType"), base, -1, NoteLeft + 945, 1530, 915,
                                   panel::RowHeight);
     panel::caption(tabs.page(1),
                    QStringLiteral("Use min stats to ensure randomly generated numbers are of at least the value here. "),
@@ -58,13 +58,14 @@ void AddAbilityScoresPanel(forms::Form& w, QWidget* page)
                    NoteLeft, 60, NoteWidth, 1170);
 
     QWidget* order = tabs.page(3);
-    panel::checkBox(w, QStringLiteral("pStatEnforcement"), order, QStringLiteral("Enforce"), 120, 60, 1200);
-    panel::checkBox(w, QStringLiteral("pRandomizeStats"), order, QStringLiteral("Randomize"), 120, 330, 1200);
+    panel::checkBox(w, QStringLiteral("pStatEnforcement"), order, QStringLiteral("Enforce"), 120, 60, 1380);
+    panel::checkBox(w, QStringLiteral("pRandomizeStats"), order, QStringLiteral("Randomize"), 120, 330, 1380);
+    // Two abilities a row, Str Dex / Con Int / Wis Cha, wide enough for their names.
     for (int i = 0; i < 6; ++i)
-        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatOrder"), order, i, 1440 + (i % 3) * 660,
-                                      60 + (i / 3) * BoxSpacing, 615, panel::RowHeight);
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatOrder"), order, i, 1620 + (i % 2) * 780,
+                                      60 + (i / 2) * BoxSpacing, 735, panel::RowHeight);
     panel::caption(order,
                    QStringLiteral("This will allow you to select the order in which random stats or arrays are "
                                   "placed, it can also be used to override the class script's stat priority."),
-                   120, 660, 3240, 1080);
+                   120, 930, 3240, 1020);
 }

@@ -31,7 +31,8 @@ constexpr Box OptionBoxes[] = {
     {"SortTraits", "Sort Traits Info"},
     {"CheckRanks", "Ranks"},
 };
-constexpr int ColumnWidth = 2220;
+constexpr int ColumnLeft[] = {120, 2640, 4800}; // the first column holds the longest captions
+constexpr int ColumnWidth[] = {2460, 2100, 1980};
 constexpr int RowsPerColumn = 7;
 constexpr int OptionRowSpacing = 270;
 
@@ -39,12 +40,13 @@ void addOptionBoxes(forms::Form& w, QWidget* tab)
 {
     int i = 0;
     for (const Box& box : OptionBoxes) {
-        panel::checkBox(w, QString::fromLatin1(box.name), tab, QString::fromLatin1(box.caption),
-                        120 + (i / RowsPerColumn) * ColumnWidth, 120 + (i % RowsPerColumn) * OptionRowSpacing, ColumnWidth - 60);
+        const int column = i / RowsPerColumn;
+        panel::checkBox(w, QString::fromLatin1(box.name), tab, QString::fromLatin1(box.caption), ColumnLeft[column],
+                        120 + (i % RowsPerColumn) * OptionRowSpacing, ColumnWidth[column]);
         ++i;
     }
     // The Fantasy Grounds node number and the name counter below the last column.
-    const int left = 120 + 2 * ColumnWidth;
+    const int left = ColumnLeft[2];
     panel::caption(tab, QStringLiteral("Node"), left, 120 + 5 * OptionRowSpacing, 600);
     panel::place<forms::TextBox>(w, QStringLiteral("FGNode"), tab, -1, left + 600, 120 + 5 * OptionRowSpacing, 900,
                                  panel::RowHeight)

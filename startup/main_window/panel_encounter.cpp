@@ -29,16 +29,17 @@ void addRandomEncounter(forms::Form& w, QWidget* page)
                                   {"Conditions", "cboEDCon"},    {"Action", "cboEDAction"},
                                   {"EC Level", "cboEDECL"},      {"EC Size", "cboEDECS"}};
     for (int i = 0; i < 6; ++i) {
-        const int left = i < 3 ? 120 : 3000;
-        const int listWidth = i < 3 ? 1740 : 1500;
+        const int left = i < 3 ? 120 : 3240;
+        const int labelWidth = i < 3 ? 1140 : 1020;
+        const int listWidth = i < 3 ? 1860 : 1380;
         panel::label(w, QStringLiteral("lED"), i, page, QString::fromLatin1(Filters[i].caption), left, questionTop(i % 3),
-                     1020);
-        auto& list = panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + 1020,
+                     labelWidth);
+        auto& list = panel::place<forms::ComboBox>(w, QString::fromLatin1(Filters[i].list), page, -1, left + labelWidth,
                                                    questionTop(i % 3), listWidth, panel::RowHeight);
         list.setSorted(i < 4); // type, environment, condition and activity
     }
     for (int i = 0; i < 4; ++i)
-        addQuestion(w, page, i, 5520, 1680, 1680);
+        addQuestion(w, page, i, 5700, 1500, 1680);
     panel::button(w, QStringLiteral("cRunEncounter"), -1, page, QStringLiteral("Generate Encounter"), 120, 1080, 2760,
                   375);
 }
@@ -51,8 +52,8 @@ void addDesignEncounter(forms::Form& w, QWidget* page)
         const QString labels = prefix + QStringLiteral("Label");
         const QString lists = prefix + QStringLiteral("Cbo");
         const int top = questionTop(row);
-        panel::label(w, labels, 0, page, QStringLiteral("Element #%1").arg(row + 1), 120, top, 1020);
-        panel::place<forms::ComboBox>(w, lists, page, 0, 1140, top, 2040, panel::RowHeight);
+        panel::label(w, labels, 0, page, QStringLiteral("Element #%1").arg(row + 1), 120, top, 1110);
+        panel::place<forms::ComboBox>(w, lists, page, 0, 1230, top, 1950, panel::RowHeight);
         panel::label(w, labels, 1, page, QStringLiteral("#"), 3240, top, 240);
         panel::place<forms::ComboBox>(w, lists, page, 1, 3480, top, 600, panel::RowHeight);
         for (int q = 2; q <= 3; ++q) {
