@@ -77,15 +77,16 @@ void addMagicItems(forms::Form& w, QWidget* page)
 // The stat gain designer: on or off, in order or at random, over six abilities.
 void addStatGains(forms::Form& w, QWidget* page)
 {
-    QGroupBox* box = panel::group(page, QStringLiteral("Stat Gains"), 4800, 4260, 4380, 1080);
+    QGroupBox* box = panel::group(page, QStringLiteral("Stat Gains"), 4800, 4260, 4380, 1380);
     panel::checkBox(w, QStringLiteral("SGSystem"), box, QStringLiteral("Stat Gain Designer"), 120, FirstRow, 2040);
     panel::place<forms::OptionButton>(w, QStringLiteral("SGList"), box, -1, 2280, FirstRow, 900, panel::RowHeight)
         .setCaption(QStringLiteral("List"));
     panel::place<forms::OptionButton>(w, QStringLiteral("SGOrder"), box, -1, 3240, FirstRow, 900, panel::RowHeight)
         .setCaption(QStringLiteral("Order"));
+    // Three abilities a row, wide enough for their names.
     for (int k = 0; k < 6; ++k)
-        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatGain"), box, k, 120 + k * 700, designerRowTop(1) + 60, 660,
-                                      panel::RowHeight);
+        panel::place<forms::ComboBox>(w, QStringLiteral("cboStatGain"), box, k, 120 + (k % 3) * 1380,
+                                      designerRowTop(1 + k / 3) + 60, 1260, panel::RowHeight);
 }
 } // namespace
 

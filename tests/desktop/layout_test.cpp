@@ -54,7 +54,8 @@ struct Layout : DesktopWindow {
     static QString clippedText(QWidget& widget)
     {
         static const QStringList fittedLists = {QStringLiteral("cboTemplate"), QStringLiteral("cboEDName"),
-                                                QStringLiteral("cboStatOrder"), QStringLiteral("cboSex"),
+                                                QStringLiteral("cboStatOrder"), QStringLiteral("cboStatGain"),
+                                                QStringLiteral("cboSex"),
                                                 QStringLiteral("cboAlignment"), QStringLiteral("cboHPType"),
                                                 QStringLiteral("cboStatType"), QStringLiteral("cboClassSelection")};
         if (auto* list = qobject_cast<QComboBox*>(&widget))
