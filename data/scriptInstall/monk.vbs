@@ -18,11 +18,9 @@ Sub MonkLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort reflex will"
-    If level = 1 Then ClassAttack "Flurry of Blows"
     If level = 1 Or level Mod 4 = 0 Then MonkUnarmedStrike level
     If level = 2 Then ClassQuality "evasion", 0
     If level Mod 3 = 0 And level <= 18 Then
-        If level = 3 Then ClassQuality "fast movement", 0
         NPC.AlterMovement "ground", 10
     End If
     If level = 3 Then ClassQuality "still mind", 0
@@ -83,9 +81,10 @@ Sub MonkUnarmedStrike(level)
 End Sub
 
 ' Run at the end of generation, when armour, shield and ability scores are
-' final. Unarmoured, a monk adds her Wisdom bonus to her armour class, and one
-' more point at every fifth monk level; in armour or with a shield she loses
-' her fast movement. Bracers of armour are no armour.
+' final. Unarmoured, a monk has her flurry of blows and fast movement and adds
+' her Wisdom bonus to her armour class, and one more point at every fifth monk
+' level; in armour or with a shield she loses them all. Bracers of armour are
+' no armour.
 Sub MonkUnarmoured()
     Dim level, wisdom
     level = NPC.IsClass("Monk")
@@ -93,6 +92,8 @@ Sub MonkUnarmoured()
         If level >= 3 Then NPC.AlterMovement "ground", -10 * (MonkMin(level, 18) \ 3)
         Exit Sub
     End If
+    If Not NPC.CheckSA("Flurry of Blows") Then NPC.SetAbility "Flurry of Blows", "class", "0", "", ""
+    If level >= 3 Then NPC.SetQuality "fast movement", "", "0", "", "add"
     wisdom = NPC.GetStatBonus("Wis")
     If wisdom > 0 Then NPC.ACModifier "Wis", wisdom, "", "Monk", ""
     If level >= 5 Then NPC.ACModifier "monk", level \ 5, "", "Monk", ""

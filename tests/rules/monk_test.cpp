@@ -1,6 +1,6 @@
 // The bundled monk unarmoured: Wisdom and the monk bonus in the armour class,
-// and the fast movement in the speed line.
-#include "tests/rules/rules_window.h"
+// and the fast movement in the speed line; in armour no flurry or fast movement.
+#include "tests/rules/class_rows_window.h"
 
 namespace {
 
@@ -55,4 +55,37 @@ TEST_F(Monks, UnarmouredMonksAddWisdomAndTheirBonusToArmourAndSpeed)
         EXPECT_TRUE(line(QStringLiteral("Speed:")).contains(QStringLiteral("%1 ft.").arg(speed)))
             << what << ": " << line(QStringLiteral("Speed:")).toStdString();
     }
+}
+
+namespace {
+
+using ArmouredMonks = ClassRowsWindow;
+
+// Armour or a shield in the armour class that no bracers of armour give.
+bool armoured(const QString& armourClass, const QString& possessions)
+{
+    const bool worn = armourClass.contains(QStringLiteral(" armor")) || armourClass.contains(QStringLiteral(" shield"));
+    return worn && !possessions.contains(QStringLiteral("bracers of armor"));
+}
+
+} // namespace
+
+TEST_F(ArmouredMonks, ArmourTakesAwayFlurryOfBlowsAndFastMovement)
+{
+    int inArmour = 0;
+    int without = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const char* rows = seed % 4 == 0 ? "Monk 5" : "Monk 5, Rogue 3";
+        generateRows(QStringLiteral("Human"), rows, seed);
+        const std::string what = std::string(rows) + " seed " + std::to_string(seed);
+        expectCleanRun(what);
+        const bool unarmoured = !armoured(line(QStringLiteral("AC:")), line(QStringLiteral("Possessions:")));
+        (unarmoured ? without : inArmour) += 1;
+        const QString attacks = line(QStringLiteral("Special Attacks:")).toLower();
+        const QString qualities = line(QStringLiteral("Special Qualities:")).toLower();
+        EXPECT_EQ(attacks.contains(QStringLiteral("flurry of blows")), unarmoured) << what << ": " << attacks.toStdString();
+        EXPECT_EQ(qualities.contains(QStringLiteral("fast movement")), unarmoured) << what << ": " << qualities.toStdString();
+    }
+    EXPECT_GT(inArmour, 0) << "no monk wore armour";
+    EXPECT_GT(without, 0) << "every monk wore armour";
 }
