@@ -30,6 +30,7 @@ Sub RangerLevelUp()
         ClassQuality "wild empathy", 0
     End If
     If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
+    If level = 2 And RangerStyle = "archery" Then RangerBow
     If level = 3 Then ClassGrantFeat "Endurance"
     If level = 4 Then
         ClassQuality "animal companion", 0
@@ -65,6 +66,11 @@ Sub RangerStyleFeat(level)
     If level = 2 Then ClassGrantFeat feats(0)
     If level = 6 Then ClassGrantFeat feats(1)
     If level = 11 Then ClassGrantFeat feats(2)
+End Sub
+
+' An archer's bow: a longbow, or a shortbow for a Small ranger.
+Sub RangerBow()
+    If NPC.CheckNPCSize("Medium") = 1 Then NPC.ArmWeapon "Shortbow" Else NPC.ArmWeapon "Longbow"
 End Sub
 
 Function StatPriority()

@@ -1,6 +1,6 @@
 // Attack lines of generated characters as the d20 rules read them: the
 // off-hand attacks of the two-weapon feats, a widened threat range with its
-// multiplier, and crossbows that shoot once a round.
+// multiplier, crossbows that shoot once a round, and the archer ranger's bow.
 #include "tests/rules/class_rows_window.h"
 
 namespace {
@@ -84,4 +84,27 @@ TEST_F(Attacks, CrossbowsShootOnceARound)
         }
     }
     EXPECT_GT(crossbows, 0) << "no crossbow among the cases";
+}
+
+TEST_F(Attacks, ArcheryRangersCarryABowOfTheirSize)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        const char* bow;
+    } cases[] = {{"Human", "Ranger 10", "longbow"}, {"Human", "Ranger 6, Druid 4", "longbow"}, {"Gnome", "Ranger 5", "shortbow"}};
+    int archers = 0;
+    for (const auto& c : cases) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            generateRows(QString::fromLatin1(c.race), c.rows, seed);
+            const std::string what = std::string(c.race) + " " + c.rows + " seed " + std::to_string(seed);
+            expectCleanRun(what);
+            if (!line(QStringLiteral("Special Qualities:")).contains(QStringLiteral("(archery)")))
+                continue;
+            ++archers;
+            const QString full = line(QStringLiteral("Full Attack:")).toLower();
+            EXPECT_TRUE(full.contains(QLatin1String(c.bow))) << what << ": " << full.toStdString();
+        }
+    }
+    EXPECT_GT(archers, 0) << "no ranger took the archery style";
 }
