@@ -34,6 +34,12 @@ bool noteAffects(const CasterLevelNote& note, const SpellTableEntry& spell)
     return tagsFit && schoolFits;
 }
 
+QString withoutDomainMark(const QString& spell)
+{
+    const QString trimmed = vb::Trim(spell);
+    return trimmed.endsWith(u"[d]", Qt::CaseInsensitive) ? vb::Trim(trimmed.chopped(3)) : spell;
+}
+
 } // namespace
 
 QString BuildSpellBookLine(int slot, const QString& source)
@@ -87,10 +93,11 @@ QString FormatSpellName(const QString& spell)
     return result + QStringLiteral("<sup>") + marker + QStringLiteral("</sup>");
 }
 
-QString SpellSaveDCText(const QString& spell, int level, int slot, int abilityBonus)
+QString SpellSaveDCText(const QString& shownSpell, int level, int slot, int abilityBonus)
 {
     if (ticked("checkSpellDC"))
         return {};
+    const QString spell = withoutDomainMark(shownSpell);
     const long long ability = slot == -1 ? abilityBonus : npc::GetStatBonus(classSlotAt(slot).PrimaryStat);
     const long long modifier = SpellDCModifier(spell);
     const SpellTableEntry* record = nullptr;

@@ -52,7 +52,9 @@ TEST_F(SpellText, SaveDCs)
         const char* text;
     };
     for (const Case& c : {Case{"Hold Person", 3, 3, " (DC 16/W)"}, Case{"Fireball", 3, 3, " (DC 19/R)"},
-             Case{"Unholy Blight", 4, 0, " (DC 15/W)"}, Case{"Shield", 1, 3, ""}, Case{"Unknown", 1, 3, ""}}) {
+             Case{"Unholy Blight", 4, 0, " (DC 15/W)"}, Case{"Unholy Blight [D]", 4, 0, " (DC 15/W)"},
+             Case{"Fireball [d]", 3, 3, " (DC 19/R)"}, Case{"Shield [D]", 1, 3, ""}, Case{"Shield", 1, 3, ""},
+             Case{"Unknown", 1, 3, ""}}) {
         EXPECT_EQ(SpellSaveDCText(c.spell, c.level, -1, c.bonus), c.text) << c.spell;
     }
 }
