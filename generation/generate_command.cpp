@@ -86,6 +86,13 @@ void showReport(QXMain& window, const QString& report)
     windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(0);
 }
 
+// A run that stops has made no character: no earlier block stays in view.
+void clearStatBlock(QXMain& window)
+{
+    windowControl<forms::RichTextBox>(window, "rtfNPCStatBlock").setText(QString());
+    windowControl<forms::TextBox>(window, "txtNPCStatBlock").setText(QString());
+}
+
 void run(QXMain& window)
 {
     startRun(window);
@@ -102,8 +109,10 @@ void run(QXMain& window)
     for (const GenerationStep& step : generationSteps()) {
         if (step.run)
             step.run(state);
-        if (state.stopped)
+        if (state.stopped) {
+            clearStatBlock(window);
             return;
+        }
         if (step.line)
             DebugLog(QString::fromLatin1(step.line));
     }

@@ -425,9 +425,15 @@ TEST_F(CastersAndTemplates, TheTemplatesAlignmentRuleOutranksTheListAndTheClasse
     EXPECT_TRUE(line(QStringLiteral("Alignment:")).contains(QLatin1String("Evil"))) << block().toStdString();
     EXPECT_TRUE(notice().startsWith(QLatin1String("Alignment set by Fiendish: "))) << notice().toStdString();
 
-    generateWith(9, QStringLiteral("Human"), QStringLiteral("Paladin"), 5, QStringLiteral("Fiendish"));
-    EXPECT_TRUE(notice().startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
-        << notice().toStdString();
+    // With the paladin left out the human has no levels: nothing is made, and
+    // the fighter's block does not stay in view.
+    for (const unsigned seed : {9u, 12u, 13u}) {
+        generateWith(seed, QStringLiteral("Human"), QStringLiteral("Paladin"), 6, QStringLiteral("Fiendish"));
+        EXPECT_TRUE(notice().startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
+            << notice().toStdString();
+        EXPECT_TRUE(notice().endsWith(QLatin1String("Nothing to build: no class levels or hit dice"))) << notice().toStdString();
+        EXPECT_EQ(block(), "") << seed;
+    }
 }
 
 TEST_F(CastersAndTemplates, CastersWithCompanionsAreRegeneratedFromTheEditorMenu)

@@ -73,11 +73,10 @@ TEST_F(ClassDetails, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
 TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
 {
     generateRows(QStringLiteral("Human"), "Fighter 1", 1);
-    const QString fighter = block();
     box("CheckNoClass").setValue(forms::CheckBox::Checked);
     generateRows(QStringLiteral("Human"), "Fighter 1, Ashen Scholar 3", 2);
     EXPECT_EQ(notice(), u"Ashen Scholar needs 5 wizard or sorcerer levels; Nothing to build: no class levels or hit dice");
-    EXPECT_EQ(block(), fighter) << "the last block stays";
+    EXPECT_EQ(block(), "") << "no earlier block stays in view";
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
