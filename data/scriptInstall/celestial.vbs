@@ -11,7 +11,6 @@ Sub CelestialTemplate()
     End If
     NPC.RacePlanarType = "Extraplanar"
     NPC.SetVision "darkvision", "60"
-    NPC.SetAbility "Smite Evil", "template", "1", "day", ""
     Designer.RegisterFunction "celestial.vbs", "CelestialByHitDice", "", "PostClass", ""
 End Sub
 
@@ -21,6 +20,13 @@ Sub CelestialByHitDice()
     Dim hd, energy
     hd = NPC.CombinedLevel
     If hd < 1 Then hd = 1
+    ' The daily use stacks with a class's smite of the same name: added after
+    ' the class levels, it joins their line.
+    If NPC.CheckSA("Smite Evil") Then
+        NPC.SetAbility "Smite Evil", "class", "1", "day", ""
+    Else
+        NPC.SetAbility "Smite Evil", "template", "1", "day", ""
+    End If
     For Each energy In Array("acid", "cold", "electricity")
         NPC.SetQuality energy, "resistance", CStr(CelestialResistance(hd)), "", "add"
     Next

@@ -10,7 +10,6 @@ Sub FiendishTemplate()
     End If
     NPC.RacePlanarType = "Extraplanar"
     NPC.SetVision "darkvision", "60"
-    NPC.SetAbility "Smite Good", "template", "1", "day", ""
     Designer.RegisterFunction "fiendish.vbs", "FiendishByHitDice", "", "PostClass", ""
 End Sub
 
@@ -20,6 +19,13 @@ Sub FiendishByHitDice()
     Dim hd
     hd = NPC.CombinedLevel
     If hd < 1 Then hd = 1
+    ' The daily use stacks with a class's smite of the same name: added after
+    ' the class levels, it joins their line.
+    If NPC.CheckSA("Smite Good") Then
+        NPC.SetAbility "Smite Good", "class", "1", "day", ""
+    Else
+        NPC.SetAbility "Smite Good", "template", "1", "day", ""
+    End If
     NPC.SetQuality "cold", "resistance", CStr(FiendishResistance(hd)), "", "add"
     NPC.SetQuality "fire", "resistance", CStr(FiendishResistance(hd)), "", "add"
     If hd >= 4 Then NPC.SetQuality "magic", "damage reduction", CStr(FiendishReduction(hd)), "", "add"

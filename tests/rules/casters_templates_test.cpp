@@ -395,8 +395,12 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         }
         const bool good = templ == u"Celestial";
         EXPECT_TRUE(line(QStringLiteral("Senses:")).contains(QLatin1String("darkvision 60 ft.")));
-        EXPECT_TRUE(line(QStringLiteral("Special Attacks:")).contains(good ? QLatin1String("smite evil 1/day")
-                                                                          : QLatin1String("smite good 1/day")));
+        // The template's daily smite stacks with a paladin's, on one line.
+        const QString smite = good ? QStringLiteral("smite evil") : QStringLiteral("smite good");
+        const int smites = 1 + (QLatin1String(c.cls) == u"Paladin" && good ? 1 + c.level / 5 : 0);
+        const QString attacks = line(QStringLiteral("Special Attacks:"));
+        EXPECT_EQ(attacks.count(smite), 1) << attacks.toStdString();
+        EXPECT_TRUE(attacks.contains(smite + QStringLiteral(" %1/day").arg(smites))) << attacks.toStdString();
         EXPECT_EQ(numberAfter(qualities, QStringLiteral("spell resistance")), std::min(hd + 5, 25)) << qualities.toStdString();
         const int resistance = hd >= 8 ? 10 : 5;
         const QStringList energies = good ? QStringList{"acid", "cold", "electricity"} : QStringList{"cold", "fire"};
