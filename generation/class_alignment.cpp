@@ -3,6 +3,7 @@
 #include "core/colon_lists.h"
 #include "core/npc_record.h"
 #include "core/text_helpers.h"
+#include "designer/text_data_store.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
 #include "generation/run_notices.h"
@@ -74,6 +75,51 @@ QStringList deityAlignments(const QString& deity)
     return alignments;
 }
 
+// The alignments the "Alignment" tag of a trait record allows; empty when it names none.
+QStringList ruleOf(const QString& name, const QString& kind)
+{
+    return allowedBy(TagValue(GetTraitBackGround(name, kind), QStringLiteral("Alignment")));
+}
+
+// Narrows the run's alignments to those the rule allows too; false, with
+// nothing changed, when none would be left.
+bool narrowTo(GenerationRun& run, const QStringList& allowed, const QString& ruledBy)
+{
+    if (allowed.isEmpty())
+        return true;
+    const QStringList kept = run.alignmentRuledBy.isEmpty() ? allowed : common(run.classAlignments, allowed);
+    if (kept.isEmpty())
+        return false;
+    run.classAlignments = kept;
+    run.alignmentRuledBy << ruledBy;
+    return true;
+}
+
+void dropChosenDomain(const QString& domain)
+{
+    QStringList kept;
+    for (const QString& entry : colonEntries(GetTDS(QStringLiteral("NPC"), QStringLiteral("Domains"), QString()))) {
+        if (vb::lowerTrim(entry) != vb::lowerTrim(domain))
+            kept << entry;
+    }
+    AddTDS(QStringLiteral("NPC"), QStringLiteral("Domains"), u':' + kept.join(u':') + u':');
+}
+
+// A domain of the option panel that carries an alignment rule (Good, Evil,
+// Law, Chaos) holds the alignment to it; one that no alignment allowed so far
+// fits is left out of the run.
+void keepDomainAlignments(GenerationRun& run)
+{
+    for (int list = 0; list < 2; ++list) {
+        const QString domain = vb::Trim(comboText(run.window, "cboDomainSelection", list));
+        const QString name = domain + QStringLiteral(" domain");
+        if (narrowTo(run, ruleOf(domain, QStringLiteral("Domain")), name))
+            continue;
+        dropChosenDomain(domain);
+        TellUser(QStringLiteral("%1 left out: no alignment fits both %1 and %2").arg(name, run.alignmentRuledBy.join(u'/')));
+    }
+}
+
 } // namespace
 
 void ChooseClassAlignments(GenerationRun& run)
@@ -85,35 +131,26 @@ void ChooseClassAlignments(GenerationRun& run)
     if (!windowControl<forms::ComboBox>(run.window, "cboAlignment").Visible())
         return;
     const bool noClasses = ticked(run.window, "CheckNoClass") || CurrentNPC.NoClassAllowed;
-    QStringList& ruledBy = run.alignmentRuledBy;
     // The template's rule comes first: a class it forbids is left out.
     const QString templ = vb::Trim(comboText(run.window, "cboTemplate"));
-    if (templ != u"None") {
-        run.classAlignments = allowedBy(TagValue(GetTraitBackGround(templ, QStringLiteral("Template")), QStringLiteral("Alignment")));
-        if (!run.classAlignments.isEmpty())
-            ruledBy << templ;
-    }
+    if (templ != u"None")
+        narrowTo(run, ruleOf(templ, QStringLiteral("Template")), templ);
+    bool domains = false;
     for (int row = noClasses ? 4 : 0; row < 8; ++row) {
         const QString name = vb::Trim(comboText(run.window, "cboClassSelection", row));
         const QString level = vb::Trim(comboText(run.window, "cboClassLevel", row));
         if (name == u"None" || !vb::IsNumeric(level) || vb::CDbl(level) < 1)
             continue;
         const QString kind = row < 4 ? QStringLiteral("Class") : QStringLiteral("Prestige Class");
-        const QString rule = TagValue(GetTraitBackGround(name, kind), QStringLiteral("Alignment"));
-        const QStringList allowed = allowedBy(rule);
-        if (allowed.isEmpty())
-            continue;
-        if (ruledBy.isEmpty()) {
-            run.classAlignments = allowed;
-        } else if (common(run.classAlignments, allowed).isEmpty()) {
+        if (!narrowTo(run, ruleOf(name, kind), name)) {
             run.classRowsLeftOut << row;
-            TellUser(QStringLiteral("%1 left out: no alignment fits both %1 and %2").arg(name, ruledBy.join(u'/')));
+            TellUser(QStringLiteral("%1 left out: no alignment fits both %1 and %2").arg(name, run.alignmentRuledBy.join(u'/')));
             continue;
-        } else {
-            run.classAlignments = common(run.classAlignments, allowed);
         }
-        ruledBy << name;
+        domains = domains || !vb::Trim(TagValue(GetTraitBackGround(name, kind), QStringLiteral("Domains"))).isEmpty();
     }
+    if (domains)
+        keepDomainAlignments(run);
 }
 
 void KeepClassAlignment(GenerationRun& run)

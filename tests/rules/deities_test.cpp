@@ -1,11 +1,13 @@
 // The bundled pantheon and the clerics who serve it: every deity's weapons,
 // alignments and domains, a cleric's deity, weapon, alignment and domains, and
 // the granted power of every bundled domain.
+#include "platform/forms/label.h"
 #include "scripting/trait_catalogue.h"
 #include "designer/skills/core_skills.h"
 #include "startup/rule_tables/deities.h"
 #include "startup/rule_tables/weapon_table.h"
 #include "tests/rules/rules_window.h"
+#include "tests/rules/seeded_random.h"
 
 namespace {
 
@@ -135,6 +137,45 @@ TEST_F(Deities, EveryBundledDomainGivesItsPower)
     }
     for (const QString& domain : bundledDomains())
         EXPECT_TRUE(covered.contains(domain)) << "no case for " << domain.toStdString();
+}
+
+TEST_F(Deities, ChosenAlignmentDomainsHoldTheClericsAlignment)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* word;      // in the alignment
+        const char* turning;   // in the block
+        const char* notice;    // on the main window
+    } cases[] = {
+        {"War", "Good", "Good", "turn undead", ""},
+        {"Evil", "Luck", "Evil", "rebuke undead", ""},
+        {"Law", "Chaos", "Lawful", "", "Chaos domain left out: no alignment fits both Chaos domain and Law domain"},
+        {"Chaos", "Good", "Chaotic Good", "turn undead", ""},
+    };
+    choose("cboAlignment", -1, QStringLiteral("Random"));
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const auto& c : cases) {
+        for (const unsigned seed : {11u, 75u, 76u}) {
+            const std::string what = std::string(c.first) + "+" + c.second + " seed " + std::to_string(seed);
+            randomness::setSource(std::make_unique<SeededRandom>(seed));
+            choose("cboDomainSelection", 1, QStringLiteral("Deity")); // one domain never shows in both lists
+            choose("cboDomainSelection", 0, QString::fromLatin1(c.first));
+            choose("cboDomainSelection", 1, QString::fromLatin1(c.second));
+            generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 5);
+            expectCleanRun(what);
+            EXPECT_TRUE(CurrentNPC.Alignment.contains(QLatin1String(c.word))) << what << ": " << CurrentNPC.Alignment.toStdString();
+            EXPECT_TRUE(block().contains(QLatin1String(c.turning))) << what << "\n" << block().toStdString();
+            const QStringList held = colonList(CurrentNPC.ClassSlots[0].Domains);
+            EXPECT_TRUE(held.contains(QLatin1String(c.first))) << what;
+            for (const QString& domain : held)
+                EXPECT_TRUE(clericMayTake(domain, CurrentNPC.Alignment)) << what << ": " << domain.toStdString();
+            const auto& notice = control<forms::Label>("QualityLabel");
+            EXPECT_TRUE(notice.Visible() ? notice.Caption().contains(QLatin1String(c.notice)) : !*c.notice)
+                << what << ": " << notice.Caption().toStdString();
+        }
+    }
+    randomness::setSource(nullptr);
 }
 
 TEST_F(Deities, ClassesWithAnAlignmentRuleKeepToIt)
