@@ -65,14 +65,19 @@ End Function
 
 ' Unarmed strike damage by level, for a Small (or smaller), Medium or Large
 ' (or larger) monk.
-Sub MonkUnarmedStrike(level)
-    Dim steps, dice
+Function MonkUnarmedDice(level)
+    Dim steps
     Select Case NPC.CheckNPCSize("Medium")
         Case 1: steps = Array("1d4", "1d6", "1d8", "1d10", "2d6", "2d8")
         Case 2: steps = Array("1d8", "2d6", "2d8", "3d6", "3d8", "4d8")
         Case Else: steps = Array("1d6", "1d8", "1d10", "2d6", "2d8", "2d10")
     End Select
-    dice = steps(level \ 4)
+    MonkUnarmedDice = steps(level \ 4)
+End Function
+
+Sub MonkUnarmedStrike(level)
+    Dim dice
+    dice = MonkUnarmedDice(level)
     If NPC.CheckSA("Unarmed Strike") Then
         NPC.SetAbilityExt "Unarmed Strike", "Unarmed strike deals " & dice & " damage."
     Else
@@ -88,6 +93,8 @@ End Sub
 Sub MonkUnarmoured()
     Dim level, wisdom
     level = NPC.IsClass("Monk")
+    ' The unarmed strike joins the attacks once the weapons are armed and bought.
+    NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(level), "0"
     If MonkArmoured() Then
         If level >= 3 Then NPC.AlterMovement "ground", -10 * (MonkMin(level, 18) \ 3)
         Exit Sub

@@ -1,5 +1,5 @@
-// A monk's unarmed strike by size and level, and Stunning Fist listed once
-// with a use a day per monk level.
+// A monk's unarmed strike by size and level, in the note and among the
+// attacks, and Stunning Fist listed once with a use a day per monk level.
 #include "tests/rules/rules_window.h"
 #include "tests/rules/seeded_random.h"
 
@@ -38,6 +38,10 @@ TEST_F(MonkStrikes, UnarmedDamageFollowsSizeAndStunningFistIsListedOnce)
             expectCleanRun(what);
             EXPECT_TRUE(block().contains(QStringLiteral("Unarmed strike deals %1 damage.").arg(QLatin1String(c.damage))))
                 << what << "\n" << block().toStdString();
+            for (const char* label : {"Attack:", "Full Attack:"}) {
+                const QString strike = line(QLatin1String(label)).section(QStringLiteral("Unarmed Strike "), 1, 1);
+                EXPECT_TRUE(strike.contains(QStringLiteral("(%1").arg(QLatin1String(c.damage)))) << what << "\n" << block().toStdString();
+            }
             const QString attacks = line(QStringLiteral("Special Attacks:")).toLower();
             bool stunning = false;
             for (const NPCFeat& feat : CurrentNPC.Feats)
