@@ -4,6 +4,7 @@
 #include "equipment/aspects.h"
 #include "startup/rule_tables/feat_table.h"
 #include "tests/rules/rules_window.h"
+#include "tests/rules/seeded_random.h"
 
 #include <QRegularExpression>
 
@@ -338,17 +339,22 @@ TEST_F(CoreCharacters, ClericsShowTheAuraOfTheirAlignment)
 {
     const struct {
         const char* alignment;
+        const char* race;
+        int level;
+        unsigned seed;
         const char* aura; // empty: no aura line
     } cases[] = {
-        {"Lawful Good", "Aura: aura of law and good"},
-        {"Chaotic Evil", "Aura: aura of chaos and evil"},
-        {"Neutral Good", "Aura: aura of good"},
-        {"Lawful Neutral", "Aura: aura of law"},
-        {"Neutral", ""},
+        {"Lawful Good", "Human", 3, 1, "Aura: aura of law and good"},
+        {"Chaotic Evil", "Human", 3, 1, "Aura: aura of chaos and evil"},
+        {"Chaotic Evil", "Half-Elf", 20, 22, "Aura: aura of chaos and evil"},
+        {"Neutral Good", "Human", 3, 1, "Aura: aura of good"},
+        {"Lawful Neutral", "Human", 3, 1, "Aura: aura of law"},
+        {"Neutral", "Human", 3, 1, ""},
     };
     for (const auto& c : cases) {
+        randomness::setSource(std::make_unique<SeededRandom>(c.seed));
         choose("cboAlignment", -1, QString::fromLatin1(c.alignment));
-        generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 3);
+        generate(QString::fromLatin1(c.race), QStringLiteral("Cleric"), c.level);
         expectCleanRun(c.alignment);
         if (*c.aura)
             EXPECT_TRUE(block().contains(QString::fromLatin1(c.aura))) << c.alignment << "\n" << block().toStdString();
@@ -356,4 +362,5 @@ TEST_F(CoreCharacters, ClericsShowTheAuraOfTheirAlignment)
             EXPECT_FALSE(block().contains(QStringLiteral("Aura:"))) << block().toStdString();
         EXPECT_FALSE(block().contains(QStringLiteral("Special Qualities: aura"))) << block().toStdString();
     }
+    randomness::setSource(nullptr);
 }
