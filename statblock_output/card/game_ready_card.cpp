@@ -82,7 +82,7 @@ std::vector<Block> infoBlocks(const clsCreature& record, const ListedCharacter& 
     };
     std::vector<Block> blocks = {
         headed("<b>Sense:</b> ", record.SenseLine),
-        headed("<b>LA:</b> ", record.NPCLanguages),
+        {QStringLiteral("<b>LA:</b> "), record.NPCLanguages, MarkersInParentheses(record.NPCLanguages)}, // names keep their capitals
         headed("<b>SA:</b> ", record.NPCSA),
         headed("<b>SQ:</b> ", record.NPCSQ),
         headed("<b>Melee:</b> ", record.Melee),

@@ -172,7 +172,7 @@ TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
     record->NPCPossessions = QStringLiteral("Chain Shirt");
     fill();
     const QStringList expected = {
-        QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> common, dwarven"),
+        QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> Common, Dwarven"),
         QStringLiteral("<b>SA:</b> rage"),                  QStringLiteral("<b>SQ:</b> trap sense"),
         QStringLiteral("<b>Melee:</b> <b>waraxe</b> +7"),   QStringLiteral("<b>Ranged:</b> throwing axe +5"),
         QStringLiteral("<b>SLA:</b> Light"),                QStringLiteral("<b>Feats:</b> power attack"),
