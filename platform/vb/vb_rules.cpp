@@ -89,7 +89,7 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // Digits with at most one point from index i to the end, fifteen digits at
 // most: the value without building text. Below 2^53 the digits and the power
 // of ten are exact doubles, so one division rounds as a full parse would.
-std::optional<double> parsePlainDecimal(const QString& s, int i)
+std::optional<double> parsePlainDecimal(QStringView s, qsizetype i)
 {
     constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -115,49 +115,71 @@ std::optional<double> parsePlainDecimal(const QString& s, int i)
     return static_cast<double>(digits) / powersOfTen[decimals > 0 ? decimals : 0];
 }
 
-} // namespace
-
-std::optional<double> parseNumber(const QString& text)
+// The number a text holds. With marks, also the marks of the US-English
+// settings the Windows conversions read: a currency sign, group separators and
+// parentheses around a negative amount ("$1,234.50", "(5)").
+std::optional<double> readNumber(const QString& text, bool withMarks)
 {
-    int start = 0;
-    int end = text.size();
+    qsizetype start = 0;
+    qsizetype end = text.size();
     while (start < end && isBlank(text[start]))
         ++start;
     while (end > start && isBlank(text[end - 1]))
         --end;
     if (start == end)
         return std::nullopt;
-    const QString s = text.mid(start, end - start);
+    const QStringView s = QStringView(text).mid(start, end - start);
 
     if (s.size() > 1 && s[0] == u'&') {
         QChar kind = s[1].toUpper();
         if (kind == u'H')
-            return parseRadix(s.mid(2), 16);
+            return parseRadix(s.mid(2).toString(), 16);
         if (kind == u'O')
-            return parseRadix(s.mid(2), 8);
-        return parseRadix(s.mid(1), 8);
+            return parseRadix(s.mid(2).toString(), 8);
+        return parseRadix(s.mid(1).toString(), 8);
     }
 
-    int i = 0;
+    qsizetype i = 0;
     bool negative = false;
-    if (s[i] == u'+' || s[i] == u'-') {
-        negative = s[i] == u'-';
+    bool sign = false;
+    bool parens = false;
+    bool currency = false;
+    // Leading marks, each once: a sign or an opening parenthesis, and the currency sign.
+    while (i < s.size()) {
+        const QChar c = s[i];
+        if ((c == u'+' || c == u'-') && !sign && !parens) {
+            sign = true;
+            negative = c == u'-';
+        } else if (withMarks && c == u'(' && !sign && !parens) {
+            parens = true;
+            negative = true;
+        } else if (withMarks && c == u'$' && !currency) {
+            currency = true;
+        } else {
+            break;
+        }
         ++i;
         while (i < s.size() && isBlank(s[i]))
             ++i;
     }
-    if (const auto plain = parsePlainDecimal(s, i))
-        return negative ? -*plain : *plain;
+    if (!parens) {
+        if (const auto plain = parsePlainDecimal(s, i))
+            return negative ? -*plain : *plain;
+    }
     QString mantissa;
     int digits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        mantissa += s[i++];
-        ++digits;
+    // Group separators may stand anywhere after the first digit of the whole part.
+    while (i < s.size() && (isAsciiDigit(s[i]) || (withMarks && s[i] == u',' && digits > 0))) {
+        if (s[i] != u',') {
+            mantissa += s[i];
+            ++digits;
+        }
+        ++i;
     }
     if (i < s.size() && s[i] == u'.') {
         mantissa += u'.';
         ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        while (i < s.size() && isAsciiDigit(s[i])) {
             mantissa += s[i++];
             ++digits;
         }
@@ -171,12 +193,19 @@ std::optional<double> parseNumber(const QString& text)
         if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
             exponent += s[i++];
         int expDigits = 0;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        while (i < s.size() && isAsciiDigit(s[i])) {
             exponent += s[i++];
             ++expDigits;
         }
         if (expDigits == 0)
             return std::nullopt;
+    }
+    if (parens) {
+        while (i < s.size() && isBlank(s[i]))
+            ++i;
+        if (i == s.size() || s[i] != u')')
+            return std::nullopt;
+        ++i;
     }
     if (i != s.size())
         return std::nullopt;
@@ -185,6 +214,13 @@ std::optional<double> parseNumber(const QString& text)
     if (!ok || std::isinf(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text)
+{
+    return readNumber(text, true);
 }
 
 bool IsNumeric(const QString& text)
@@ -314,11 +350,11 @@ double Val(const QString& text)
         s += c;
     }
     if (s.startsWith(u'&'))
-        return parseNumber(s).value_or(0);
+        return readNumber(s, false).value_or(0);
     int best = 0;
     double bestValue = 0;
     for (int len = 1; len <= s.size(); ++len) {
-        if (auto v = parseNumber(s.left(len))) {
+        if (auto v = readNumber(s.left(len), false)) {
             best = len;
             bestValue = *v;
         } else if (len - best > 2) {

@@ -26,8 +26,10 @@ Long toLong(double value);       // rounds half to even
 Integer checkedInteger(long long value);
 Long checkedLong(long long value);
 
-// Reads numeric text the way VB does: blanks around it, sign, decimals, exponent,
-// "&H"/"&O" literals. Returns nothing for text that is not numeric ("", "abc").
+// Reads numeric text the way VB's conversions do under US-English settings:
+// blanks around it, sign, decimals, exponent, "&H"/"&O" literals, the currency
+// sign, group separators and parentheses around a negative amount ("$1,234.50",
+// "(5)"). Returns nothing for text that is not numeric ("", "abc").
 std::optional<double> parseNumber(const QString& text);
 bool IsNumeric(const QString& text);
 
@@ -49,7 +51,8 @@ inline QString CStr(int value) { return CStr(static_cast<long long>(value)); }
 inline QString CStr(Integer value) { return CStr(static_cast<long long>(value)); }
 QString CStr(bool value); // "True" / "False"
 
-// Val: the leading number of a text, 0 when there is none ("12abc" -> 12).
+// Val: the leading number of a text, 0 when there is none ("12abc" -> 12);
+// it reads no currency sign, group separator or parentheses ("1,000" -> 1).
 double Val(const QString& text);
 
 // Trimming removes spaces only (not tabs or line breaks).

@@ -33,7 +33,12 @@ TEST(VbRules, NumericText)
     for (const Case& c : std::initializer_list<Case>{
              {"12", true, 12}, {" 12 ", true, 12}, {"1e3", true, 1000}, {"&H10", true, 16},
              {"&HFFFF", true, -1}, {"&O17", true, 15}, {"-2.5", true, -2.5}, {".5", true, 0.5},
-             {"", false, 0}, {"abc", false, 0}, {"1e", false, 0}, {"12abc", false, 0}, {"-", false, 0}}) {
+             {"", false, 0}, {"abc", false, 0}, {"1e", false, 0}, {"12abc", false, 0}, {"-", false, 0},
+             // US-English marks: group separators, currency sign, parentheses for a negative amount.
+             {"1,000", true, 1000}, {"1,234.5", true, 1234.5}, {"$1", true, 1}, {"-$1,000", true, -1000},
+             {"$ 7", true, 7}, {"(5)", true, -5}, {"( $5.5 )", true, -5.5}, {",5", false, 0}, {"1.0,5", false, 0},
+             {"(5", false, 0}, {"5)", false, 0}, {"(-5)", false, 0}, {"$$1", false, 0}, {"$", false, 0},
+             {"()", false, 0}}) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
         if (c.numeric)
             EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
@@ -61,6 +66,9 @@ TEST(VbRules, NumericTextIsTheNearestDouble)
         EXPECT_EQ(CDbl(c.text), c.value) << c.text;
     }
     EXPECT_DOUBLE_EQ(Val("abc"), 0);
+    EXPECT_DOUBLE_EQ(Val("1,000"), 1);
+    EXPECT_DOUBLE_EQ(Val("$5"), 0);
+    EXPECT_DOUBLE_EQ(Val("(5)"), 0);
 }
 
 TEST(VbRules, WholeNumberToText)
