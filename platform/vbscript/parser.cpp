@@ -1,5 +1,6 @@
 #include "platform/vbscript/parser.h"
 
+#include "platform/vbscript/operators.h"
 #include "platform/vbscript/stack_guard.h"
 
 #include <QRegularExpression>
@@ -34,6 +35,7 @@ enum : int {
     ErrExpectedWhileUntilEnd = 1028,
     ErrExpectedWith = 1029,
     ErrInvalidExit = 1039,
+    ErrParenthesesOnSub = 1044,
     ErrExpectedLiteral = 1045,
     ErrExpectedIn = 1046,
     ErrExpectedClass = 1047,
@@ -342,6 +344,8 @@ private:
                 hasVisibility = true;
                 ++p_;
             }
+            if (!hasVisibility && atKw(Kw::Default))
+                fail(ErrDefaultNotPublic);
             bool isDefault = false;
             if (hasVisibility && acceptKw(Kw::Default))
                 isDefault = true;
@@ -367,10 +371,7 @@ private:
                     f.isArray = true;
                     if (!acceptOp(u")")) {
                         do {
-                            if (!at(Tok::Literal) || !cur().value.isNumber())
-                                fail(ErrExpectedInteger);
-                            f.bounds.push_back(cur().value.toLong());
-                            ++p_;
+                            f.bounds.push_back(integerConstant()->value.toLong());
                         } while (acceptOp(u","));
                         expectOp(u")", ErrExpectedRParen);
                     }
@@ -560,7 +561,10 @@ private:
         }
         s->kind = Stmt::Kind::Call;
         if (atEndOfStatement()) {
-            // "foo(x)" alone: one parenthesised argument, passed by value.
+            // "foo(a, b)" alone needs "Call"; "foo(x)" alone is one parenthesised
+            // argument, passed by value.
+            if (chain->kind == Expr::Kind::Call && chain->args.size() > 1 && lastParen)
+                failAt(ErrParenthesesOnSub, t_[lastParen]);
             if (chain->kind == Expr::Kind::Call && chain->args.size() == 1 && chain->args[0]
                 && chain->args[0]->kind != Expr::Kind::Missing && lastParen) {
                 chain->args[0]->parenthesized = true;
@@ -616,7 +620,7 @@ private:
                 item.isArray = true;
                 if (!acceptOp(u")")) {
                     do {
-                        item.bounds.push_back(expression());
+                        item.bounds.push_back(integerConstant());
                     } while (acceptOp(u","));
                     expectOp(u")", ErrExpectedRParen);
                 }
@@ -659,6 +663,16 @@ private:
         return e;
     }
 
+    // A bound of Dim: a number written out.
+    ExprPtr integerConstant()
+    {
+        if (!at(Tok::Literal) || !cur().value.isNumber())
+            fail(ErrExpectedInteger);
+        auto e = newExpr(Expr::Kind::Literal, cur());
+        e->value = t_[p_++].value;
+        return e;
+    }
+
     StmtPtr constStatement()
     {
         auto s = newStmt(Stmt::Kind::Const);
@@ -667,11 +681,34 @@ private:
             DimItem item;
             item.target = nameExpr();
             expectOp(u"=", ErrExpectedEquals);
-            item.bounds.push_back(expression());
+            item.bounds.push_back(literalConstant());
             s->dims.push_back(std::move(item));
         } while (acceptOp(u","));
         endOfStatement();
         return s;
+    }
+
+    // The value of a Const: a literal, a number with its signs ("-5").
+    ExprPtr literalConstant()
+    {
+        const Token& start = cur();
+        bool negate = false;
+        bool signed_ = false;
+        while (atOp(u"-") || atOp(u"+")) {
+            negate = negate != atOp(u"-");
+            signed_ = true;
+            ++p_;
+        }
+        auto e = newExpr(Expr::Kind::Literal, start);
+        const Token& t = cur();
+        if (t.kind == Tok::Literal && (!signed_ || t.value.isNumber()))
+            e->value = negate ? unaryOp(Op::Neg, t.value) : t.value;
+        else if (const auto value = keywordValue(t); value && !signed_)
+            e->value = *value;
+        else
+            fail(ErrExpectedLiteral);
+        ++p_;
+        return e;
     }
 
     StmtPtr ifStatement()
@@ -950,6 +987,21 @@ private:
         return s;
     }
 
+    // True, False, Null, Nothing and Empty as values.
+    static std::optional<vb::Variant> keywordValue(const Token& t)
+    {
+        if (t.kind != Tok::Name)
+            return std::nullopt;
+        switch (t.keyword) {
+        case Kw::True: return vb::Variant(true);
+        case Kw::False: return vb::Variant(false);
+        case Kw::Null: return vb::Variant::null();
+        case Kw::Nothing: return vb::Variant::nothing();
+        case Kw::Empty: return vb::Variant();
+        default: return std::nullopt;
+        }
+    }
+
     // ---- expressions, lowest precedence first
     ExprPtr expression()
     {
@@ -1155,17 +1207,13 @@ private:
                 return primaryForTarget();
             fail(ErrExpectedExpression);
         case Tok::Name:
-            switch (t.keyword) {
-            case Kw::True: case Kw::False: case Kw::Empty: case Kw::Null: case Kw::Nothing: {
+            if (const auto value = keywordValue(t)) {
                 auto e = newExpr(Expr::Kind::Literal, t);
-                e->value = t.keyword == Kw::True ? vb::Variant(true)
-                    : t.keyword == Kw::False     ? vb::Variant(false)
-                    : t.keyword == Kw::Null      ? vb::Variant::null()
-                    : t.keyword == Kw::Nothing   ? vb::Variant::nothing()
-                                                 : vb::Variant();
+                e->value = *value;
                 ++p_;
                 return e;
             }
+            switch (t.keyword) {
             case Kw::New: {
                 ++p_;
                 auto e = newExpr(Expr::Kind::New, t);

@@ -1,4 +1,3 @@
-'skip: the parser accepts these; each must be a compile error
 ' Compile errors the Windows engine finds in declarations and call statements.
 On Error Resume Next
 Dim code
