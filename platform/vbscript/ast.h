@@ -162,9 +162,10 @@ struct Procedure {
     int slotCount = 0;
     int resultSlot = -1;
     QHash<QString, int> localIndex; // lower-case name -> slot, for Execute and Eval inside it
+    QHash<QString, vb::Variant> localConsts; // lower-case name -> value of a Const declared in it
     ClassDef* owner = nullptr;
     CodeUnit* unit = nullptr;
-    std::vector<Stmt*> consts; // set up on entry
+    std::vector<Stmt*> consts; // global constants, set up on entry
 
     bool returnsValue() const { return kind == Kind::Function || kind == Kind::PropertyGet; }
 };

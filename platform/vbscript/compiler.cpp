@@ -25,7 +25,7 @@ void forEachDeclaration(const Block& block, F&& f)
         case Stmt::Kind::Dim: case Stmt::Kind::ReDim: case Stmt::Kind::Const:
             for (const DimItem& d : s->dims) {
                 if (d.target->isName())
-                    f(*s, *d.target);
+                    f(*s, d);
             }
             break;
         default:
@@ -76,7 +76,8 @@ private:
         if (host_)
             return; // Execute inside a procedure: its Dims are its own
         QSet<QString> declared;
-        forEachDeclaration(unit_.topLevel->body, [&](const Stmt& s, const Expr& name) {
+        forEachDeclaration(unit_.topLevel->body, [&](const Stmt& s, const DimItem& d) {
+            const Expr& name = *d.target;
             const QString k = key(name.name);
             if (s.kind != Stmt::Kind::ReDim && (declared.contains(k) || procs.contains(k) || classes_.contains(k)))
                 fail(ErrNameRedefined, name);
@@ -141,6 +142,7 @@ private:
         if (owner)
             p.owner = owner;
         p.localIndex.clear();
+        p.localConsts.clear();
         p.slotCount = 0;
         for (const ParamDecl& param : p.params) {
             if (p.localIndex.contains(key(param.name)))
@@ -153,14 +155,22 @@ private:
         }
         if (p.kind != Procedure::Kind::TopLevel || host_) {
             const bool isTop = p.kind == Procedure::Kind::TopLevel;
-            forEachDeclaration(p.body, [&](const Stmt& s, const Expr& name) {
+            forEachDeclaration(p.body, [&](const Stmt& s, const DimItem& d) {
+                const Expr& name = *d.target;
                 const QString k = key(name.name);
                 if (isTop && host_ && host_->localIndex.contains(k))
                     return; // Execute: the host procedure's variable
+                if (p.localConsts.contains(k) || (isTop && host_ && host_->localConsts.contains(k)))
+                    fail(ErrNameRedefined, name);
                 if (p.localIndex.contains(k)) {
                     if (s.kind == Stmt::Kind::ReDim)
                         return;
                     fail(ErrNameRedefined, name);
+                }
+                if (s.kind == Stmt::Kind::Const) {
+                    // A local constant is its literal wherever it is named.
+                    p.localConsts.insert(k, d.bounds[0]->value);
+                    return;
                 }
                 // ReDim of a class field or a global resizes that one.
                 if (s.kind == Stmt::Kind::ReDim && (isClassMember(owner, name.name) || isKnownGlobal(name.name)))
@@ -174,6 +184,19 @@ private:
     }
 
     int hiddenSlot() { return proc_->slotCount++; }
+
+    // A constant of the procedure being bound, or of the one whose Execute or
+    // Eval this top-level code is.
+    const vb::Variant* localConstant(const QString& k) const
+    {
+        if (auto it = proc_->localConsts.constFind(k); it != proc_->localConsts.constEnd())
+            return &*it;
+        if (host_ && proc_->kind == Procedure::Kind::TopLevel) {
+            if (auto it = host_->localConsts.constFind(k); it != host_->localConsts.constEnd())
+                return &*it;
+        }
+        return nullptr;
+    }
 
     static bool isClassMember(const ClassDef* cls, const QString& name) { return cls && cls->member(name) >= 0; }
 
@@ -246,9 +269,9 @@ private:
         case Stmt::Kind::Const:
             for (DimItem& d : s.dims) {
                 bindExpr(*d.target);
-                bindExpr(*d.bounds[0]);
+                if (d.target->bind == Bind::Global && (proc_->consts.empty() || proc_->consts.back() != &s))
+                    proc_->consts.push_back(&s);
             }
-            proc_->consts.push_back(&s);
             break;
         case Stmt::Kind::Erase:
             bindExpr(*s.target);
@@ -334,6 +357,11 @@ private:
         }
         const QString k = key(e.name);
         Procedure& p = *proc_;
+        if (const vb::Variant* value = localConstant(k)) {
+            e.kind = Expr::Kind::Literal;
+            e.value = *value;
+            return;
+        }
         // Locals; inside a Function its own name is the result, but with arguments
         // it is a recursive call.
         if (auto it = p.localIndex.constFind(k); it != p.localIndex.constEnd()) {
@@ -346,7 +374,8 @@ private:
             }
         }
         if (host_ && p.kind == Procedure::Kind::TopLevel) {
-            if (auto it = host_->localIndex.constFind(k); it != host_->localIndex.constEnd()) {
+            if (auto it = host_->localIndex.constFind(k);
+                it != host_->localIndex.constEnd() && !(calledWithArgs && *it == host_->resultSlot)) {
                 e.bind = Bind::OuterLocal;
                 e.slot = *it;
                 return;
@@ -433,8 +462,8 @@ void installUnit(CodeUnit& unit, Runtime& runtime)
     }
     if (unit.hostProcedure)
         return;
-    forEachDeclaration(unit.topLevel->body, [&](const Stmt& s, const Expr& name) {
-        GlobalVar* g = runtime.global(name.name);
+    forEachDeclaration(unit.topLevel->body, [&](const Stmt& s, const DimItem& d) {
+        GlobalVar* g = runtime.global(d.target->name);
         if (s.kind == Stmt::Kind::Const)
             g->kind = GlobalVar::Kind::Const;
         else if (g->kind == GlobalVar::Kind::Undefined || g->kind == GlobalVar::Kind::Const)

@@ -141,7 +141,7 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
         assignIndexed(t, std::move(value), f, access);
         return;
     default:
-        raise(501);
+        raise(501, t.name); // a constant
     }
 }
 

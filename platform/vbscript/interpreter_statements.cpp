@@ -411,13 +411,10 @@ void Interpreter::runConsts(const Procedure& p, Frame& f)
 {
     for (const Stmt* s : p.consts) {
         for (const DimItem& d : s->dims) {
-            Variant v = eval(*d.bounds[0], f);
             const Expr& t = *d.target;
             if (t.bind == Bind::Global) {
                 t.global->kind = GlobalVar::Kind::Const;
-                t.global->value = std::move(v);
-            } else if (Variant* target = ref(t, f, true)) {
-                *target = std::move(v);
+                t.global->value = eval(*d.bounds[0], f);
             }
         }
     }

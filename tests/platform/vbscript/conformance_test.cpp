@@ -1,7 +1,6 @@
 // Runs every conformance/<area>/*.vbs through vbsrun and compares what it
 // prints with the expectations written in the script: "'= text" for a line of
-// output, "'! text" for the error line (as vbsrun prints it). A script with a
-// "'skip: reason" line is a known engine fault and is skipped.
+// output, "'! text" for the error line (as vbsrun prints it).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,9 +63,6 @@ TEST_P(Conformance, PrintsWhatTheScriptExpects)
     QFile file(s.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString source = QString::fromUtf8(file.readAll());
-    const QStringList skip = expected(source, QStringLiteral("'skip:"));
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.first().toStdString();
 
     QProcess run;
     run.start(QStringLiteral(QV_VBSRUN), {s.path, QStringLiteral("20000")});

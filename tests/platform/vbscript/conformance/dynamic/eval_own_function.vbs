@@ -1,4 +1,3 @@
-'skip: inside a function, Eval takes the function's own name with arguments for its result variable, not a call
 ' Inside a function, Eval of the function's name with arguments calls it again.
 Function ViaEval(n)
     If n > 3 Then ViaEval = n : Exit Function
