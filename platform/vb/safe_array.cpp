@@ -46,10 +46,17 @@ Variant& SafeArray::at(const Long* indexes, int count)
     return data_[static_cast<size_t>(flat)];
 }
 
+void SafeArray::requireUnlocked() const
+{
+    if (locks > 0)
+        throw VbError(10);
+}
+
 void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
 {
     if (fixed_)
         throw VbError(10);
+    requireUnlocked();
     DeferReleases defer;
     const long long n = elementCount(upperBounds);
     if (!preserve || upper_.empty()) {
@@ -72,6 +79,7 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
 
 void SafeArray::clearElements()
 {
+    requireUnlocked();
     DeferReleases defer;
     for (Variant& v : data_)
         v = Variant();

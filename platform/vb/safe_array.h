@@ -5,6 +5,7 @@
 // Members that need the complete Variant are defined inline in variant.h.
 #include "platform/vb/vb_rules.h"
 
+#include <utility>
 #include <vector>
 
 namespace vb {
@@ -35,18 +36,49 @@ public:
     const std::vector<Variant>& elements() const { return data_; }
 
     // ReDim: new bounds; with preserve only the last dimension may change and the
-    // values are kept. Raises 10 on a fixed array, 9 for a wrong preserve.
+    // values are kept. Raises 10 on a fixed or locked array, 9 for a wrong preserve.
     void redim(std::vector<Long> upperBounds, bool preserve);
-    // Erase of a fixed array: every element back to its initial value.
+    // Erase of a fixed array: every element back to its initial value. Raises 10 when locked.
     void clearElements();
+    // Raises 10 "This array is fixed or temporarily locked" while an element is lent out.
+    void requireUnlocked() const;
 
-    // Reference count for copy on write (owned by Variant).
+    // Reference count for copy on write (owned by Variant and ElementLock).
     int refs = 0;
+    // ElementLocks held: a locked array is copied at once instead of shared, so
+    // the lent element stays the one its variable sees.
+    int locks = 0;
 
 private:
     std::vector<Long> upper_;
     std::vector<Variant> data_;
     bool fixed_ = false;
+};
+
+// Keeps an array whose element is passed by reference: the array stays alive,
+// in place and of its size until the call returns.
+class ElementLock {
+public:
+    explicit ElementLock(SafeArray* array) noexcept : array_(array)
+    {
+        ++array_->refs;
+        ++array_->locks;
+    }
+    ElementLock(ElementLock&& o) noexcept : array_(std::exchange(o.array_, nullptr)) {}
+    ElementLock(const ElementLock&) = delete;
+    ElementLock& operator=(const ElementLock&) = delete;
+    ElementLock& operator=(ElementLock&&) = delete;
+    ~ElementLock()
+    {
+        if (!array_)
+            return;
+        --array_->locks;
+        if (--array_->refs == 0)
+            disposeArray(array_);
+    }
+
+private:
+    SafeArray* array_;
 };
 
 } // namespace vb

@@ -50,6 +50,14 @@ void disposeNow(DisposeQueue& q, F&& destroy, FinalRelease finalRelease) noexcep
     }
     --q.depth;
 }
+// An unshared, unlocked copy with one reference.
+SafeArray* copyOf(const SafeArray& array)
+{
+    auto* copy = new SafeArray(array);
+    copy->refs = 1;
+    copy->locks = 0;
+    return copy;
+}
 } // namespace
 
 void Object::dispose(Object* object) noexcept
@@ -185,8 +193,12 @@ void Variant::copyFrom(const Variant& o)
             u_.obj->addRef();
         break;
     case VarType::Array:
-        u_.arr = o.u_.arr;
-        ++u_.arr->refs;
+        if (o.u_.arr->locks > 0) {
+            u_.arr = copyOf(*o.u_.arr);
+        } else {
+            u_.arr = o.u_.arr;
+            ++u_.arr->refs;
+        }
         break;
     default:
         u_.i64 = o.u_.i64;
@@ -467,8 +479,7 @@ std::uint32_t hashText(QStringView text) noexcept
 
 void Variant::unshareArray()
 {
-    auto* copy = new SafeArray(*u_.arr);
-    copy->refs = 1;
+    SafeArray* copy = copyOf(*u_.arr);
     --u_.arr->refs;
     u_.arr = copy;
 }

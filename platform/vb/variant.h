@@ -162,10 +162,11 @@ public:
     QString toString() const; // CStr; Null raises 94
     ObjectRef toObject() const; // 424 when not an object; Nothing gives a null ref
 
-    // The array for writing: unshared first (copy on write). Requires isArray().
+    // The array for writing: unshared first (copy on write); the references of
+    // its ElementLocks are not shares. Requires isArray().
     SafeArray& arrayForWrite()
     {
-        if (u_.arr->refs > 1)
+        if (u_.arr->refs > 1 + u_.arr->locks)
             unshareArray();
         return *u_.arr;
     }

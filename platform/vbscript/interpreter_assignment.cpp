@@ -36,7 +36,7 @@ void Interpreter::buildArguments(const std::vector<ExprPtr>& args, Arguments& a,
                     p = &a.temp(i);
                 }
             } else if (e.kind == Expr::Kind::Call && e.left->kind == Expr::Kind::Name) {
-                p = elementRef(e, a.temp(i), f);
+                p = elementRef(e, a, f);
             } else if (e.kind == Expr::Kind::Member && !isMe(e)) {
                 const Variant obj = objectOf(e, f);
                 const int id = memberIdOf(e, obj.asObject());
@@ -55,7 +55,7 @@ void Interpreter::buildArguments(const std::vector<ExprPtr>& args, Arguments& a,
     }
 }
 
-Variant* Interpreter::elementRef(const Expr& e, Variant& keep, Frame& f)
+Variant* Interpreter::elementRef(const Expr& e, Arguments& a, Frame& f)
 {
     Variant* v = ref(*e.left, f, false);
     if (!v || !v->isArray() || e.args.empty())
@@ -67,8 +67,9 @@ Variant* Interpreter::elementRef(const Expr& e, Variant& keep, Frame& f)
     if (!v || !v->isArray())
         return nullptr;
     vb::SafeArray& arr = v->arrayForWrite();
-    keep = *v;
-    return &arr.at(idx.data(), static_cast<int>(idx.size()));
+    Variant* element = &arr.at(idx.data(), static_cast<int>(idx.size()));
+    a.locks.emplace_back(&arr);
+    return element;
 }
 
 void Interpreter::writeMembersBack(Arguments& a)

@@ -65,7 +65,8 @@ struct PointerBuffer {
 };
 
 // Arguments of one call: pointers to the caller's variables (ByRef) or to
-// temporaries. Object members passed as arguments are written back after the call.
+// temporaries. Object members passed as arguments are written back after the
+// call; arrays whose elements are passed stay locked until then.
 class Arguments {
 public:
     explicit Arguments(size_t n) : temps_(n), ptrs_(n), count_(n) {}
@@ -80,6 +81,7 @@ public:
         Variant before;
     };
     std::vector<WriteBack> writeBacks;
+    std::vector<vb::ElementLock> locks;
 
 private:
     ValueBuffer temps_;
@@ -326,8 +328,8 @@ struct Interpreter {
     static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f, const Expr* site = nullptr);
     // ---- arguments
     static void buildArguments(const std::vector<ExprPtr>& args, Arguments& a, Frame& f);
-    // a(i) as a ByRef argument: the element itself; keep holds the array meanwhile.
-    static Variant* elementRef(const Expr& e, Variant& keep, Frame& f);
+    // a(i) as a ByRef argument: the element itself; a holds the array locked meanwhile.
+    static Variant* elementRef(const Expr& e, Arguments& a, Frame& f);
     static void writeBack(Arguments& a)
     {
         if (!a.writeBacks.empty())

@@ -140,10 +140,12 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
         Variant* v = ref(*s.target, f, false);
         if (!v || !v->isArray())
             raise(13, s.target->name);
-        if (v->asArray()->isFixed())
+        if (v->asArray()->isFixed()) {
             v->arrayForWrite().clearElements();
-        else
+        } else {
+            v->asArray()->requireUnlocked();
             *v = Variant::newArray({});
+        }
         return Flow::Normal;
     }
     case Stmt::Kind::OnError:
