@@ -390,15 +390,10 @@ double Variant::toDate() const
         if (auto d = parseDate(u_.str->text))
             return *d;
         if (auto v = parseNumber(u_.str->text))
-            return *v;
+            return checkedDate(*v);
         throw VbError(13);
     }
-    default: {
-        const double d = toDouble();
-        if (d < -657434.0 || d >= 2958466.0)
-            throw VbError(6);
-        return d;
-    }
+    default: return checkedDate(toDouble());
     }
 }
 

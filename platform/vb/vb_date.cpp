@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace vb {
@@ -38,6 +39,13 @@ int fullYear(int y, int digits)
 }
 } // namespace
 
+double checkedDate(double serial)
+{
+    if (!(serial > FirstDate - 1 && serial < LastDate + 1))
+        throw VbError(6);
+    return serial;
+}
+
 double dateSerial(int year, int month, int day)
 {
     if (year >= 0 && year < 100)
@@ -50,7 +58,7 @@ double dateSerial(int year, int month, int day)
         throw VbError(5);
     const QDate first(y, m, 1);
     const double serial = static_cast<double>(first.toJulianDay() - EpochJulianDay) + (day - 1);
-    if (serial < -657434.0 || serial > 2958465.0)
+    if (serial < FirstDate || serial > LastDate)
         throw VbError(5);
     return serial;
 }
@@ -63,6 +71,7 @@ double timeSerial(int hour, int minute, int second)
 
 DateParts splitDate(double serial)
 {
+    checkedDate(serial);
     DateParts p;
     double days = std::trunc(serial);
     double frac = std::fabs(serial - days);
@@ -158,15 +167,19 @@ std::optional<double> parseDate(const QString& text)
     if (s.isEmpty())
         return hasTime ? std::optional<double>(time) : std::nullopt;
 
-    // Date part: numbers and month names separated by / - . , or blanks.
+    // Date part: numbers and month names, each after one of / - . , or blanks
+    // ("1/1/-1" and "-1/1/2003" are no dates).
+    static const QRegularExpression twoMarks(QStringLiteral("^[/\\-.,]|[/\\-.,]\\s*[/\\-.,]"));
+    if (s.contains(twoMarks))
+        return std::nullopt;
     const QStringList parts = s.split(QRegularExpression(QStringLiteral("[\\s/\\-.,]+")), Qt::SkipEmptyParts);
     QList<int> numbers;
     QList<int> digits;
     int month = 0;
     int monthPos = -1;
     for (const QString& part : parts) {
-        bool ok = false;
-        const int n = part.toInt(&ok);
+        bool ok = std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const int n = ok ? part.toInt(&ok) : 0;
         if (ok) {
             numbers << n;
             digits << part.size();

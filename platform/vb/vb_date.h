@@ -7,6 +7,13 @@
 
 namespace vb {
 
+// The first and the last day a Date may hold: 1 January 100 and 31 December 9999.
+constexpr double FirstDate = -657434.0;
+constexpr double LastDate = 2958465.0;
+// A number as a Date; outside the days above (their times included) raises
+// 6 "Overflow".
+double checkedDate(double serial);
+
 struct DateParts {
     int year = 1899, month = 12, day = 30;
     int hour = 0, minute = 0, second = 0;
@@ -16,7 +23,7 @@ struct DateParts {
 // of the next year, day 0 the last day of the month before). Raises 5 out of range.
 double dateSerial(int year, int month, int day);
 double timeSerial(int hour, int minute, int second);
-DateParts splitDate(double serial);
+DateParts splitDate(double serial); // raises 6 outside the Date range
 double joinDate(const DateParts& parts);
 int weekday(double serial); // 1 = Sunday
 

@@ -109,7 +109,7 @@ Variant fnDateAdd(BuiltinCall& c)
     case Interval::Minute: r = d + n / 1440.0; break;
     case Interval::Second: r = d + n / 86400.0; break;
     }
-    if (r < -657434.0 || r >= 2958466.0)
+    if (!(r > vb::FirstDate - 1 && r < vb::LastDate + 1))
         throw vb::VbError(5);
     return Variant::fromDate(r);
 }

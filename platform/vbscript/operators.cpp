@@ -1,5 +1,6 @@
 #include "platform/vbscript/operators.h"
 
+#include "platform/vb/vb_date.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 
@@ -130,10 +131,7 @@ Variant arithmetic(Op op, const Variant& x, const Variant& y)
             return checkedDouble(l - r);
         if (op == Op::Mul)
             return checkedDouble(l * r);
-        const double d = op == Op::Add ? l + r : l - r;
-        if (d < -657434.0 || d >= 2958466.0)
-            throw vb::VbError(6);
-        return Variant::fromDate(d);
+        return Variant::fromDate(vb::checkedDate(op == Op::Add ? l + r : l - r));
     }
     default: {
         const double l = a.toDouble(), r = b.toDouble();
@@ -521,7 +519,7 @@ Variant unaryOp(Op op, const Variant& x)
     case VarType::Long: return wholeResult(-static_cast<long long>(a.asLong()), RLong);
     case VarType::Single: return Variant(-a.asSingle());
     case VarType::Currency: return Variant::fromCurrency(-a.asCurrency());
-    case VarType::Date: return Variant::fromDate(-a.asDate());
+    case VarType::Date: return Variant::fromDate(vb::checkedDate(-a.asDate()));
     default: return Variant(-a.toDouble());
     }
 }

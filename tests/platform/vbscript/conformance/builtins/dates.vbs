@@ -70,3 +70,25 @@ d = DateDiff("n", #1/1/100#, #12/31/9999#) : WScript.Echo Err.Number : Err.Clear
 '= 6
 WScript.Echo DateDiff("h", #1/1/100#, #12/31/9999#), DateDiff("s", #1/1/1990#, #1/1/2058#), TypeName(DateDiff("s", #1/1/2000#, #1/2/2000#))
 '= 86781576 2145916800 Long
+' Numbers in text have the range numbers have (error 6); text that is neither a
+' date nor a number is a type mismatch (13).
+For Each bad In Array("1E10", "-1E300", "1E300", "2958466", "-657435", "1/1/-1", "-1/1/2003", "1/+1/2003", "1//2003")
+    d = CDate(bad) : WScript.Echo bad, Err.Number : Err.Clear
+Next
+'= 1E10 6
+'= -1E300 6
+'= 1E300 6
+'= 2958466 6
+'= -657435 6
+'= 1/1/-1 13
+'= -1/1/2003 13
+'= 1/+1/2003 13
+'= 1//2003 13
+d = Year("1E10") : WScript.Echo Err.Number : Err.Clear
+'= 6
+d = DateDiff("d", "-1E300", "1E300") : WScript.Echo Err.Number : Err.Clear
+'= 6
+d = -#12/31/9999# : WScript.Echo Err.Number : Err.Clear
+'= 6
+WScript.Echo CDate("2958465.5"), CDate("-657434.5"), Year("36526"), CDate("1-2-2003")
+'= 12/31/9999 12:00:00 PM 1/1/100 12:00:00 PM 2000 1/2/2003
