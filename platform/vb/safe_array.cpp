@@ -6,8 +6,6 @@
 namespace vb {
 
 namespace {
-constexpr long long MaxElements = 1ll << 24; // 16M elements; more raises 7 "Out of memory"
-
 long long elementCount(const std::vector<Long>& upper)
 {
     if (upper.empty())
@@ -17,7 +15,7 @@ long long elementCount(const std::vector<Long>& upper)
         if (u < -1)
             throw VbError(9);
         n *= static_cast<long long>(u) + 1;
-        if (n > MaxElements)
+        if (n > SafeArray::MaxElements)
             throw VbError(7);
     }
     return n;

@@ -18,6 +18,9 @@ void disposeArray(SafeArray* array) noexcept;
 
 class SafeArray {
 public:
+    // Most elements an array may have; more raises 7 "Out of memory".
+    static constexpr long long MaxElements = 1ll << 24;
+
     SafeArray() = default;
     // upper bounds per dimension; -1 gives an empty dimension (Array() is 0 to -1).
     explicit SafeArray(std::vector<Long> upperBounds, bool fixedSize = false);

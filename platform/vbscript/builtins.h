@@ -14,6 +14,7 @@
 namespace vbs {
 
 class CollectableList;
+class RunClock;
 
 // What the host supplies to an engine: dialogs and the random source.
 struct EngineServices {
@@ -39,6 +40,7 @@ struct BuiltinCall {
     int count;
     EngineServices& services;
     CollectableList& collectables; // where objects it makes are listed
+    RunClock& clock;               // long loops over texts and arrays count their steps
 
     const vb::Variant& operator[](int i) const { return args[i]; }
     bool has(int i) const { return i < count && !isMissing(args[i]); }

@@ -1,6 +1,7 @@
 // String functions: Len, Left, Mid, InStr, Replace, Split, Join, Chr ...
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
+#include "platform/vbscript/run_clock.h"
 
 #include <QStringList>
 
@@ -164,12 +165,14 @@ Variant fnReplace(BuiltinCall& c)
         const qsizetype hit = text.indexOf(find, pos, cs);
         if (hit < 0)
             break;
+        checkStringLength(out.size() + (hit - pos) + repl.size());
         out += QStringView(text).mid(pos, hit - pos);
         out += repl;
-        checkStringLength(out.size());
         pos = hit + find.size();
         ++done;
+        c.clock.step();
     }
+    checkStringLength(out.size() + (text.size() - pos));
     out += QStringView(text).mid(pos);
     return Variant(std::move(out));
 }
@@ -183,20 +186,30 @@ Variant fnSplit(BuiltinCall& c)
     if (c[0].isNull())
         return Variant::null();
     const QString text = c[0].toString();
-    std::vector<Variant> parts;
     if (text.isEmpty() || count == 0)
         return Variant::fromArray({});
-    if (delim.isEmpty()) {
-        parts.emplace_back(text);
-        return Variant::fromArray(std::move(parts));
-    }
+    if (delim.isEmpty())
+        return Variant::fromArray({Variant(text)});
+    // The pieces are counted against the array limit before any is made.
+    std::vector<qsizetype> hits;
     qsizetype pos = 0;
-    while (count < 0 || static_cast<vb::Long>(parts.size()) < count - 1) {
+    while (count < 0 || static_cast<vb::Long>(hits.size()) < count - 1) {
         const qsizetype hit = text.indexOf(delim, pos, cs);
         if (hit < 0)
             break;
+        if (static_cast<long long>(hits.size()) + 2 > vb::SafeArray::MaxElements)
+            throw vb::VbError(7);
+        hits.push_back(hit);
+        pos = hit + delim.size();
+        c.clock.step();
+    }
+    std::vector<Variant> parts;
+    parts.reserve(hits.size() + 1);
+    pos = 0;
+    for (const qsizetype hit : hits) {
         parts.emplace_back(text.mid(pos, hit - pos));
         pos = hit + delim.size();
+        c.clock.step();
     }
     parts.emplace_back(text.mid(pos));
     return Variant::fromArray(std::move(parts));
@@ -212,10 +225,12 @@ Variant fnJoin(BuiltinCall& c)
     const QString delim = c.has(1) ? c[1].toString() : QStringLiteral(" ");
     QString out;
     for (vb::Long i = 0; i < a->size(); ++i) {
+        const QString item = (*a)[i].toString();
+        checkStringLength(out.size() + (i ? delim.size() : 0) + item.size());
         if (i)
             out += delim;
-        out += (*a)[i].toString();
-        checkStringLength(out.size());
+        out += item;
+        c.clock.step();
     }
     return Variant(std::move(out));
 }
@@ -235,6 +250,7 @@ Variant fnFilter(BuiltinCall& c)
         const QString item = (*a)[i].toString();
         if (item.contains(match, cs) == include)
             out.emplace_back(item);
+        c.clock.step();
     }
     return Variant::fromArray(std::move(out));
 }
@@ -341,19 +357,42 @@ bool keptByEscape(char16_t u)
         || QStringView(u"@*_+-./").contains(QChar(u));
 }
 
+// Escape's text of one character: itself, "%XX" or "%uXXXX".
+qsizetype escapedLength(char16_t u) { return keptByEscape(u) ? 1 : u < 256 ? 3 : 6; }
+
+void appendHex(QString& out, unsigned value, int digits)
+{
+    static const char16_t hex[] = u"0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += QChar(hex[(value >> shift) & 0xF]);
+}
+
 Variant fnEscape(BuiltinCall& c)
 {
     if (c[0].isNull())
         return Variant::null();
+    QString owned;
+    const QStringView text = textOf(c[0], owned);
+    qsizetype length = 0;
+    for (const QChar ch : text) {
+        length += escapedLength(ch.unicode());
+        c.clock.step();
+    }
+    checkStringLength(length);
     QString out;
-    for (QChar ch : c[0].toString()) {
+    out.reserve(length);
+    for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (keptByEscape(u))
+        if (keptByEscape(u)) {
             out += ch;
-        else if (u < 256)
-            out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += QStringLiteral("%u") + QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper();
+        } else if (u < 256) {
+            out += u'%';
+            appendHex(out, u, 2);
+        } else {
+            out += QStringLiteral("%u");
+            appendHex(out, u, 4);
+        }
+        c.clock.step();
     }
     return Variant(std::move(out));
 }
@@ -365,6 +404,7 @@ Variant fnUnescape(BuiltinCall& c)
     const QString s = c[0].toString();
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
+        c.clock.step();
         bool ok = false;
         if (s[i] == u'%' && i + 5 < s.size() && s[i + 1] == u'u') {
             const uint v = s.mid(i + 2, 4).toUInt(&ok, 16);

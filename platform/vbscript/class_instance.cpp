@@ -49,6 +49,7 @@ vb::Variant ClassInstance::invoke(int id, Access access, vb::ArgList args)
     auto rt = runtime_.lock();
     if (!rt)
         throw vb::VbError(424);
+    RunScope run(*rt); // a call from the host runs under the time-out
     return invokeMember(*rt, id, access, args);
 }
 
@@ -148,6 +149,7 @@ vb::Variant ProcedureRef::invoke(int id, Access access, vb::ArgList args)
     auto rt = runtime_.lock();
     if (!rt)
         throw vb::VbError(424);
+    RunScope run(*rt); // a call from the host runs under the time-out
     return callProcedure(*rt, proc_, nullptr, args);
 }
 

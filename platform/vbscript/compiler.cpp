@@ -214,6 +214,7 @@ private:
 
     void bindStmt(Stmt& s)
     {
+        rt_.checkTime();
         switch (s.kind) {
         case Stmt::Kind::Assign: case Stmt::Kind::Set:
             bindExpr(*s.value);

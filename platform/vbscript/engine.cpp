@@ -162,8 +162,8 @@ void Engine::addCode(const QString& code, const QString& sourceName)
     guarded(
         alive_, error_, code,
         [&] {
-            const auto unit = rt->compile(code, false, nullptr, sourceName);
             RunScope scope(*rt);
+            const auto unit = rt->compile(code, false, nullptr, sourceName);
             runTopLevel(*rt, *unit, nullptr, nullptr);
             raiseIfTimedOut(*rt);
             return 0;
@@ -189,8 +189,8 @@ vb::Variant Engine::eval(const QString& expression)
 {
     std::shared_ptr<Runtime> rt = runtime_;
     return guarded(alive_, error_, expression, [&] {
-        const auto unit = rt->compile(expression, true, nullptr);
         RunScope scope(*rt);
+        const auto unit = rt->compile(expression, true, nullptr);
         vb::Variant result = evalTopLevel(*rt, *unit, nullptr, nullptr);
         raiseIfTimedOut(*rt);
         return result;

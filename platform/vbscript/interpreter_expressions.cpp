@@ -370,7 +370,7 @@ Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* a
     ValueBuffer values(n);
     for (int i = 0; i < n; ++i)
         values.data[i] = eval(*(*args)[i], f);
-    BuiltinCall c{values.data, n, *f.rt.services, f.rt.collectables};
+    BuiltinCall c{values.data, n, *f.rt.services, f.rt.collectables, f.rt.clock};
     return b.fn(c);
 }
 

@@ -36,7 +36,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 class Lexer {
 public:
-    explicit Lexer(const QString& s) : s_(s) {}
+    Lexer(const QString& s, RunClock* clock) : s_(s), clock_(clock) {}
 
     std::vector<Token> run()
     {
@@ -88,6 +88,8 @@ private:
 
     void push(Tok kind, QString text, Kw kw = Kw::None, vb::Variant value = {})
     {
+        if (clock_)
+            clock_->step();
         Token t;
         t.kind = kind;
         t.keyword = kw;
@@ -329,6 +331,7 @@ private:
     int line_ = 1;
     int lineStart_ = 0;
     std::vector<Token> out_;
+    RunClock* clock_;
 };
 
 } // namespace
@@ -344,6 +347,6 @@ bool isReserved(Kw k)
     }
 }
 
-std::vector<Token> tokenize(const QString& source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(const QString& source, RunClock* clock) { return Lexer(source, clock).run(); }
 
 } // namespace vbs

@@ -144,8 +144,13 @@ Cache& cache()
 
 } // namespace
 
-std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode)
+std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunClock* clock)
 {
+    if (source.size() > MaxCachedChars) {
+        auto unit = std::make_shared<CodeUnit>();
+        parse(source, mode, *unit, clock);
+        return unit;
+    }
     Cache& c = cache();
     auto& units = c.units[mode == ParseMode::Expression ? 1 : 0];
     std::shared_ptr<const CodeUnit> parsed;
@@ -155,7 +160,7 @@ std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode)
     }
     if (!parsed) {
         auto fresh = std::make_shared<CodeUnit>();
-        parse(source, mode, *fresh);
+        parse(source, mode, *fresh, clock);
         const std::lock_guard<std::mutex> hold(c.lock);
         if (c.chars + source.size() > MaxCachedChars || c.units[0].size() + c.units[1].size() >= MaxCachedTexts) {
             c.units[0].clear();

@@ -9,7 +9,9 @@
 
 namespace vbs {
 
-// A fresh, unbound unit of source; throws CompileError as parse() does.
-std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode);
+// A fresh, unbound unit of source; throws CompileError as parse() does. A text
+// parsed anew counts its tokens and nodes as steps of clock; one longer than
+// the whole cache is never kept.
+std::shared_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunClock* clock = nullptr);
 
 } // namespace vbs

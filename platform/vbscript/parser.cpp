@@ -52,7 +52,10 @@ enum : int {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, CodeUnit& unit) : t_(std::move(tokens)), unit_(unit) {}
+    Parser(std::vector<Token> tokens, CodeUnit& unit, RunClock* clock)
+        : t_(std::move(tokens)), unit_(unit), clock_(clock)
+    {
+    }
 
     void program()
     {
@@ -162,6 +165,8 @@ private:
 
     StmtPtr newStmt(Stmt::Kind kind)
     {
+        if (clock_)
+            clock_->step();
         auto s = std::make_unique<Stmt>();
         s->kind = kind;
         s->line = cur().line;
@@ -172,6 +177,8 @@ private:
 
     ExprPtr newExpr(Expr::Kind kind, const Token& at)
     {
+        if (clock_)
+            clock_->step();
         auto e = std::make_unique<Expr>();
         e->kind = kind;
         e->line = at.line;
@@ -1269,15 +1276,16 @@ private:
     int forDepth_ = 0;
     int doDepth_ = 0;
     int nesting_ = 0;
+    RunClock* clock_;
 };
 
 } // namespace
 
-void parse(const QString& source, ParseMode mode, CodeUnit& unit)
+void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunClock* clock)
 {
     unit.source = source;
     unit.lines = source.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    Parser parser(tokenize(source), unit);
+    Parser parser(tokenize(source, clock), unit, clock);
     if (mode == ParseMode::Expression)
         parser.expressionOnly();
     else

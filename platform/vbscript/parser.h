@@ -12,6 +12,7 @@ enum class ParseMode {
 };
 
 // Parses source into unit (statements into unit.topLevel); throws CompileError.
-void parse(const QString& source, ParseMode mode, CodeUnit& unit);
+// Each token and each node is a step of clock.
+void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunClock* clock = nullptr);
 
 } // namespace vbs

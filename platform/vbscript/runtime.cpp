@@ -4,11 +4,9 @@
 #include "platform/vbscript/interpreter.h"
 #include "platform/vbscript/parse_cache.h"
 
-namespace vbs {
+#include <algorithm>
 
-namespace {
-constexpr int TicksPerClockCheck = 2048;
-}
+namespace vbs {
 
 RunError::RunError(int number, QString description, QString name)
     : vb::VbError(number, description.isEmpty() ? vb::VbError::standardDescription(number) : description),
@@ -45,7 +43,7 @@ bool Runtime::releaseVariables()
 {
     if (runDepth_ > 0)
         return false;
-    beginRun();
+    beginRun(timeoutMs < 0 ? ReleaseTimeoutMs : std::min(timeoutMs, ReleaseTimeoutMs));
     // Script variables first: their handlers may still use the host's objects.
     // The values are taken out before any goes, as handlers may add globals.
     for (const bool variables : {true, false}) {
@@ -61,7 +59,7 @@ bool Runtime::releaseVariables()
             ++memberGlobalsVersion;
         }
     }
-    const bool timedOut = timedOut_;
+    const bool timedOut = clock.timedOut();
     endRun();
     return timedOut;
 }
@@ -86,7 +84,7 @@ GlobalVar* Runtime::global(const QString& name)
 
 std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expression, Frame* outer, const QString& name)
 {
-    auto unit = parseCached(source, expression ? ParseMode::Expression : ParseMode::Program);
+    auto unit = parseCached(source, expression ? ParseMode::Expression : ParseMode::Program, &clock);
     unit->name = name;
     bindUnit(*unit, *this, outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
     installUnit(*unit, *this);
@@ -95,29 +93,16 @@ std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expressio
     return unit;
 }
 
-void Runtime::beginRun()
+void Runtime::beginRun(int milliseconds)
 {
-    if (runDepth_++ > 0)
-        return;
-    hasDeadline_ = timeoutMs >= 0;
-    timedOut_ = false;
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    ticks_ = TicksPerClockCheck;
+    if (runDepth_++ == 0)
+        clock.start(milliseconds);
 }
 
 void Runtime::endRun()
 {
-    if (runDepth_ > 0)
-        --runDepth_;
-}
-
-void Runtime::checkDeadline()
-{
-    ticks_ = TicksPerClockCheck;
-    if (hasDeadline_ && std::chrono::steady_clock::now() > deadline_) {
-        timedOut_ = true;
-        raiseTimeout();
-    }
+    if (runDepth_ > 0 && --runDepth_ == 0)
+        clock.stop();
 }
 
 void Runtime::raiseTimeout()

@@ -8,11 +8,10 @@
 #include "platform/vbscript/ast.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/collectable.h"
+#include "platform/vbscript/run_clock.h"
 
-#include <chrono>
 #include <deque>
 #include <memory>
-#include <optional>
 
 namespace vbs {
 
@@ -62,15 +61,20 @@ public:
     explicit Runtime(std::shared_ptr<EngineServices> services);
     ~Runtime();
 
+    // Longest the Class_Terminate handlers of a reset or a destroyed engine may
+    // run altogether, whatever the time-out of its runs.
+    static constexpr int ReleaseTimeoutMs = 1000;
+
     // Releases the variables while the code is still there, so the objects'
-    // Class_Terminate handlers run, under the time-out; skipped while a run is
-    // in progress. True when a handler timed out.
+    // Class_Terminate handlers run, under ReleaseTimeoutMs; skipped while a run
+    // is in progress. True when a handler timed out.
     bool releaseVariables();
 
     GlobalVar* global(const QString& name); // found or created undefined
     GlobalVar* findGlobal(const QString& name) const;
 
-    // Compiles and installs a code text; throws CompileError. outer: the frame
+    // Compiles and installs a code text, counting toward the time-out of the
+    // run in progress; throws CompileError. outer: the frame
     // of the procedure calling Execute/Eval, whose locals stay visible. Units
     // that define procedures or classes are kept for the runtime's life.
     // name: the script file the text came from, for error reports.
@@ -79,28 +83,16 @@ public:
 
     // Limits of the outermost run: the time-out (-1 for none) starts with it.
     int timeoutMs = -1;
-    void beginRun();
+    void beginRun() { beginRun(timeoutMs); }
+    void beginRun(int milliseconds);
     void endRun();
-    void checkTime()
-    {
-        if (--ticks_ <= 0)
-            checkDeadline();
-    }
+    void checkTime() { clock.step(); }
     // The running code's deadline (none outside a run or without a time-out),
     // and the time-out raised by code that cannot finish before it.
-    std::optional<std::chrono::steady_clock::time_point> deadline() const
-    {
-        if (runDepth_ > 0 && hasDeadline_)
-            return deadline_;
-        return std::nullopt;
-    }
-    [[noreturn]] void timeOutNow()
-    {
-        timedOut_ = true;
-        raiseTimeout();
-    }
+    std::optional<RunClock::Clock::time_point> deadline() const { return clock.deadline(); }
+    [[noreturn]] void timeOutNow() { clock.timeOutNow(); }
     // The outermost run timed out, perhaps in a Class_Terminate whose error was dropped.
-    bool timedOut() const { return timedOut_; }
+    bool timedOut() const { return clock.timedOut(); }
     [[noreturn]] static void raiseTimeout();
 
     const std::shared_ptr<EngineServices> services;
@@ -110,18 +102,13 @@ public:
     int memberGlobalsVersion = 0;             // changes with memberGlobals
     const BuiltinTable& builtins = BuiltinTable::standard();
     CollectableList collectables; // the class instances and dictionaries it made
+    RunClock clock;               // of the outermost run
 
 private:
-    void checkDeadline();
-
     std::deque<GlobalVar> globals_;
     QHash<QString, GlobalVar*> globalIndex_; // lower-case name
     std::vector<std::shared_ptr<CodeUnit>> units_;
     int runDepth_ = 0;
-    int ticks_ = 0;
-    bool hasDeadline_ = false;
-    bool timedOut_ = false;
-    std::chrono::steady_clock::time_point deadline_;
 };
 
 // One run of a runtime's code; the outermost one starts the time-out.

@@ -223,6 +223,76 @@ TEST(Engine, ClassTerminateRunsUnderTheTimeout)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
+{
+    // Generation runs with a long time-out; releasing the globals of a reset or
+    // a destroyed engine has a short one of its own.
+    const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
+                                           "Dim o : Set o = New C");
+    const auto start = std::chrono::steady_clock::now();
+    Engine e;
+    e.setTimeout(20000);
+    e.addCode(looping);
+    EXPECT_EQ(errorNumberOf([&] { e.reset(); }), static_cast<int>(0x80004004u));
+    EXPECT_EQ(e.timeout(), 20000);
+    {
+        Engine destroyed;
+        destroyed.setTimeout(Engine::NoTimeout);
+        destroyed.addCode(looping);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
+{
+    const int timedOut = static_cast<int>(0x80004004u);
+    // The texts are made before the time-out is set; each call alone takes
+    // seconds without the time-out.
+    struct Case { const char* name; const char* prepare; const char* run; };
+    const Case cases[] = {
+        {"Escape", "s = String(10000000, ChrW(20000))", "t = Escape(s)"},
+        {"Split", "s = String(10000000, \",\")", "t = Split(s, \",\")"},
+        {"Replace", "s = String(10000000, \"a\")", "t = Replace(s, \"a\", \"bc\")"},
+        {"Execute", "s = Replace(String(400000, \"x\"), \"x\", \"v = 1\" & vbLf)", "Execute s"},
+        {"ExecuteGlobal", "s = Replace(String(400000, \"x\"), \"x\", \"v = 1\" & vbLf)", "ExecuteGlobal s"},
+        {"Eval", "s = \"Array(\" & Replace(String(2000000, \"x\"), \"x\", \"1,\") & \"1)\"", "t = Eval(s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.setTimeout(Engine::NoTimeout);
+        e.addCode(QStringLiteral("Dim s, t, v\n") + QString::fromLatin1(c.prepare));
+        e.setTimeout(100);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + QString::fromLatin1(c.run)); }),
+                  timedOut);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+
+    // Compiling the host's own code counts too.
+    Engine e;
+    e.setTimeout(100);
+    const QString code = QStringLiteral("v = 1\n").repeated(400000);
+    EXPECT_EQ(errorNumberOf([&] { e.addCode(code); }), timedOut);
+}
+
+TEST(Engine, HostCallsIntoScriptObjectsRunUnderTheTimeout)
+{
+    Engine e;
+    e.setTimeout(100);
+    e.addCode(QStringLiteral("Class Spinner : Sub Spin() : Do : Loop : End Sub : End Class\n"
+                             "Function MakeSpinner() : Set MakeSpinner = New Spinner : End Function"));
+    const vb::ObjectRef spinner = e.run(QStringLiteral("MakeSpinner")).toObject();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        spinner->invoke(spinner->memberId(QStringLiteral("Spin")), vb::Object::Access::Get, {});
+        ADD_FAILURE() << "the loop ended";
+    } catch (const vb::VbError& err) {
+        EXPECT_EQ(err.number(), static_cast<int>(0x80004004u));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
 {
     const int timedOut = static_cast<int>(0x80004004u);

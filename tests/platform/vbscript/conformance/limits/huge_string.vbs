@@ -12,3 +12,7 @@ Err.Clear
 s = Space(2000000000)
 WScript.Echo Err.Number
 '= 14
+Err.Clear
+s = Escape(String(11200000, ChrW(20000)))
+WScript.Echo Err.Number
+'= 14
