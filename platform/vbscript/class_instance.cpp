@@ -122,7 +122,8 @@ void ClassInstance::finalRelease() noexcept
         if (auto rt = runtime_.lock()) {
             setRefCount(1); // alive while Class_Terminate runs
             try {
-                RunScope run(*rt); // under the time-out, also when the host lets it go
+                // Under the time-out of the run letting it go, else under the release time-out.
+                RunScope run(*rt, rt->releaseTimeoutMs());
                 callProcedure(*rt, *def_.terminate, this, {});
             } catch (...) {
                 // errors in Class_Terminate are dropped, as VBScript does; the

@@ -4,8 +4,6 @@
 #include "platform/vbscript/interpreter.h"
 #include "platform/vbscript/parse_cache.h"
 
-#include <algorithm>
-
 namespace vbs {
 
 RunError::RunError(int number, QString description, QString name)
@@ -43,7 +41,7 @@ bool Runtime::releaseVariables()
 {
     if (runDepth_ > 0)
         return false;
-    beginRun(timeoutMs < 0 ? ReleaseTimeoutMs : std::min(timeoutMs, ReleaseTimeoutMs));
+    beginRun(releaseTimeoutMs());
     // Script variables first: their handlers may still use the host's objects.
     // The values are taken out before any goes, as handlers may add globals.
     for (const bool variables : {true, false}) {

@@ -10,6 +10,7 @@
 #include "platform/vbscript/collectable.h"
 #include "platform/vbscript/run_clock.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -61,13 +62,15 @@ public:
     explicit Runtime(std::shared_ptr<EngineServices> services);
     ~Runtime();
 
-    // Longest the Class_Terminate handlers of a reset or a destroyed engine may
-    // run altogether, whatever the time-out of its runs.
+    // Longest the Class_Terminate handlers of a reset or a destroyed engine, or
+    // of an object the host lets go outside a run, may run altogether, whatever
+    // the time-out of its runs.
     static constexpr int ReleaseTimeoutMs = 1000;
+    int releaseTimeoutMs() const { return timeoutMs < 0 ? ReleaseTimeoutMs : std::min(timeoutMs, ReleaseTimeoutMs); }
 
     // Releases the variables while the code is still there, so the objects'
-    // Class_Terminate handlers run, under ReleaseTimeoutMs; skipped while a run
-    // is in progress. True when a handler timed out.
+    // Class_Terminate handlers run, under the release time-out; skipped while a
+    // run is in progress. True when a handler timed out.
     bool releaseVariables();
 
     GlobalVar* global(const QString& name); // found or created undefined
@@ -111,9 +114,11 @@ private:
     int runDepth_ = 0;
 };
 
-// One run of a runtime's code; the outermost one starts the time-out.
+// One run of a runtime's code; the outermost one starts the time-out (of the
+// given length, else the runtime's).
 struct RunScope {
     explicit RunScope(Runtime& rt) : rt(rt) { rt.beginRun(); }
+    RunScope(Runtime& rt, int milliseconds) : rt(rt) { rt.beginRun(milliseconds); }
     ~RunScope() { rt.endRun(); }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;

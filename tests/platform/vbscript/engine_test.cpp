@@ -226,7 +226,7 @@ TEST(Engine, ClassTerminateRunsUnderTheTimeout)
 TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
 {
     // Generation runs with a long time-out; releasing the globals of a reset or
-    // a destroyed engine has a short one of its own.
+    // a destroyed engine, or an object outside a run, has a short one of its own.
     const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
                                            "Dim o : Set o = New C");
     const auto start = std::chrono::steady_clock::now();
@@ -240,6 +240,11 @@ TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
         destroyed.setTimeout(Engine::NoTimeout);
         destroyed.addCode(looping);
     }
+    // The host lets go of such an object outside a run.
+    e.addCode(QStringLiteral("Class D : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
+                             "Function MakeD() : Set MakeD = New D : End Function"));
+    vb::Variant held = e.run(QStringLiteral("MakeD"));
+    held = vb::Variant();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
