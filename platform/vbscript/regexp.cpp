@@ -160,30 +160,39 @@ public:
         return l;
     }
 
-    // Every match (only the first without Global); after an empty match the
-    // next one must not be empty at the same place.
-    std::vector<Found> matches(const QString& text)
+    // Calls visit with every match (only the first without Global), each a
+    // step toward the time-out; after an empty match the next one must not be
+    // empty at the same place.
+    template <class Visit>
+    void forEachMatch(const QString& text, Visit&& visit)
     {
         const PcrePattern& re = compiled();
         const PcrePattern::Limits l = limits();
-        std::vector<Found> out;
+        const auto rt = runtime.lock();
         qsizetype pos = 0;
         bool notEmpty = false;
         while (auto m = re.find(text, pos, notEmpty, l)) {
-            out.push_back({std::move(*m)});
+            const Found found{std::move(*m)};
+            visit(found);
             if (!global)
                 break;
-            const auto& whole = out.back().groups[0];
+            if (rt)
+                rt->checkTime();
+            const auto& whole = found.groups[0];
             pos = whole.end;
             notEmpty = whole.start == whole.end;
         }
-        return out;
     }
 
     std::unique_ptr<PcrePattern> cache; // compiled on first use after a change
     static QString expand(const QString& replacement, const Found& m, const QString& text, int captureCount)
     {
         QString out;
+        // Pieces of the text checked against the string cap before they are added.
+        auto add = [&out](QStringView piece) {
+            checkStringLength(out.size() + piece.size());
+            out += piece;
+        };
         for (qsizetype i = 0; i < replacement.size(); ++i) {
             const QChar c = replacement[i];
             if (c != u'$' || i + 1 >= replacement.size()) {
@@ -195,13 +204,13 @@ public:
                 out += u'$';
                 ++i;
             } else if (n == u'&') {
-                out += m.captured(0, text);
+                add(m.captured(0, text));
                 ++i;
             } else if (n == u'`') {
-                out += text.left(m.groups[0].start);
+                add(QStringView(text).left(m.groups[0].start));
                 ++i;
             } else if (n == u'\'') {
-                out += text.mid(m.groups[0].end);
+                add(QStringView(text).mid(m.groups[0].end));
                 ++i;
             } else if (n.isDigit()) {
                 int group = n.digitValue();
@@ -214,7 +223,7 @@ public:
                     }
                 }
                 if (group >= 1 && group <= captureCount) {
-                    out += m.captured(group, text);
+                    add(m.captured(group, text));
                     i += used;
                 } else {
                     out += c;
@@ -252,19 +261,23 @@ public:
                             const QString repl = a.string(1);
                             QString out;
                             qsizetype pos = 0;
-                            for (const auto& m : r.matches(text)) {
+                            r.forEachMatch(text, [&](const Found& m) {
+                                const QString replaced = expand(repl, m, text, r.compiled().captureCount());
+                                checkStringLength(out.size() + (m.groups[0].start - pos) + replaced.size());
                                 out += QStringView(text).mid(pos, m.groups[0].start - pos);
-                                out += expand(repl, m, text, r.compiled().captureCount());
-                                checkStringLength(out.size());
+                                out += replaced;
                                 pos = m.groups[0].end;
-                            }
+                            });
+                            checkStringLength(out.size() + (text.size() - pos));
                             out += QStringView(text).mid(pos);
                             return Variant(out);
                         }))
                 .method("Execute", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
                             const QString text = a.string(0);
                             std::vector<Variant> list;
-                            for (const auto& m : r.matches(text)) {
+                            r.forEachMatch(text, [&](const Found& m) {
+                                if (static_cast<long long>(list.size()) >= vb::SafeArray::MaxElements)
+                                    throw vb::VbError(7);
                                 auto match = vb::make<Match>();
                                 match->value = m.captured(0, text);
                                 match->firstIndex = static_cast<vb::Long>(m.groups[0].start);
@@ -273,7 +286,7 @@ public:
                                     subs.push_back(m.groups[g].start < 0 ? Variant() : Variant(m.captured(g, text)));
                                 match->subMatches = vb::ObjectRef(new ItemList(subMatchesClass(), std::move(subs)));
                                 list.emplace_back(vb::ObjectRef(match));
-                            }
+                            });
                             return Variant(vb::ObjectRef(new ItemList(matchesClass(), std::move(list))));
                         }));
             return c;
