@@ -3,6 +3,7 @@
 #include "platform/vbscript/builtins.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vbs {
 
@@ -81,7 +82,7 @@ Variant fnRound(BuiltinCall& c)
         r = x;
     switch (v.type()) {
     case VarType::Single: return Variant(static_cast<float>(r));
-    case VarType::Currency: return Variant::fromCurrency(static_cast<std::int64_t>(vb::roundHalfEven(r * 10000.0)));
+    case VarType::Currency: return Variant::fromCurrency(Variant(r).toCurrency());
     case VarType::Date: return Variant::fromDate(r);
     default: return Variant(r);
     }
@@ -104,7 +105,10 @@ Variant fnAbs(BuiltinCall& c)
             return Variant(2147483648.0);
         return Variant(static_cast<vb::Long>(std::abs(v.asLong())));
     case VarType::Single: return Variant(std::fabs(v.asSingle()));
-    case VarType::Currency: return Variant::fromCurrency(std::llabs(v.asCurrency()));
+    case VarType::Currency:
+        if (v.asCurrency() == std::numeric_limits<std::int64_t>::min())
+            throw vb::VbError(6);
+        return Variant::fromCurrency(std::llabs(v.asCurrency()));
     case VarType::Date: return Variant::fromDate(std::fabs(v.asDate()));
     default: return Variant(std::fabs(v.toDouble()));
     }

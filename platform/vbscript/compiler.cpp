@@ -267,13 +267,16 @@ private:
                     bindExpr(*b);
             }
             break;
-        case Stmt::Kind::Const:
+        case Stmt::Kind::Const: {
+            bool global = false; // a procedure's constants became literals
             for (DimItem& d : s.dims) {
                 bindExpr(*d.target);
-                if (d.target->bind == Bind::Global && (proc_->consts.empty() || proc_->consts.back() != &s))
-                    proc_->consts.push_back(&s);
+                global = global || d.target->bind == Bind::Global;
             }
+            if (global)
+                proc_->consts.push_back(&s);
             break;
+        }
         case Stmt::Kind::Erase:
             bindExpr(*s.target);
             break;

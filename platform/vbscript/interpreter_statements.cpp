@@ -8,6 +8,8 @@
 #include "platform/vbscript/runtime.h"
 #include "platform/vbscript/stack_guard.h"
 
+#include <cmath>
+
 namespace vbs::interp {
 
 Flow Interpreter::execBlock(const Block& block, Frame& f)
@@ -351,12 +353,19 @@ Flow Interpreter::execWholeFor(const Stmt& s, Frame& f, long long i, long long l
         if (r != Flow::Normal)
             return r;
         f.rt.checkTime();
-        if (counter.type() == vb::VarType::Integer)
+        if (counter.type() == vb::VarType::Integer) {
             i = counter.asInteger();
-        else if (counter.type() == vb::VarType::Long)
+        } else if (counter.type() == vb::VarType::Long) {
             i = counter.asLong();
-        else
-            i = static_cast<long long>(counter.toDouble());
+        } else {
+            const double d = counter.toDouble();
+            if (!(std::fabs(d) < 9e18)) { // no whole number, and adding the step leaves it there
+                if (step >= 0 ? d > limit : d < limit)
+                    return Flow::Normal;
+                raise(6);
+            }
+            i = static_cast<long long>(d);
+        }
         i += step;
         store(i);
     }

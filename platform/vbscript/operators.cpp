@@ -518,7 +518,10 @@ Variant unaryOp(Op op, const Variant& x)
     case VarType::Integer: return wholeResult(-static_cast<long long>(a.asInteger()), RInteger);
     case VarType::Long: return wholeResult(-static_cast<long long>(a.asLong()), RLong);
     case VarType::Single: return Variant(-a.asSingle());
-    case VarType::Currency: return Variant::fromCurrency(-a.asCurrency());
+    case VarType::Currency:
+        if (a.asCurrency() == std::numeric_limits<std::int64_t>::min())
+            throw vb::VbError(6);
+        return Variant::fromCurrency(-a.asCurrency());
     case VarType::Date: return Variant::fromDate(vb::checkedDate(-a.asDate()));
     default: return Variant(-a.toDouble());
     }

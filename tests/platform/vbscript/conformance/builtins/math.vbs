@@ -30,3 +30,8 @@ r = Exp(1000) : WScript.Echo Err.Number : Err.Clear
 On Error GoTo 0
 WScript.Echo TypeName(Sqr(4)), Round(Sin(Atn(1) * 2), 10), IsNull(Abs(Null))
 '= Double 1 True
+' Rounding the highest Currency up leaves the Currency range.
+On Error Resume Next
+r = Round(CCur("922337203685477.5"), 0) : WScript.Echo Err.Number : Err.Clear
+'= 6
+On Error GoTo 0

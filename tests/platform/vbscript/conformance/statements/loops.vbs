@@ -93,3 +93,13 @@ Dim k
 For Each k In Array() : WScript.Echo "never" : Next
 WScript.Echo IsEmpty(k)
 '= True
+' A counter the body sets far past the end ends the loop.
+Function FarCounter()
+    Dim i
+    For i = 1 To 10
+        i = 1E+300
+    Next
+    FarCounter = i
+End Function
+WScript.Echo FarCounter()
+'= 1E+300
