@@ -205,7 +205,7 @@ struct ClassDef {
 struct CodeUnit : std::enable_shared_from_this<CodeUnit> {
     QString name; // the script file it came from; empty when not named
     QString source;
-    QStringList lines;
+    std::vector<qsizetype> lineStarts; // where each line of source begins
     bool optionExplicit = false;
     std::unique_ptr<Procedure> topLevel; // its statements; slots only for hidden temporaries
     std::vector<std::unique_ptr<Procedure>> procedures;
@@ -213,7 +213,16 @@ struct CodeUnit : std::enable_shared_from_this<CodeUnit> {
     // Eval/Execute inside a procedure: that procedure's names stay visible.
     Procedure* hostProcedure = nullptr;
 
-    QString lineText(int line) const { return line >= 1 && line <= lines.size() ? lines[line - 1] : QString(); }
+    QString lineText(int line) const
+    {
+        if (line < 1 || line > qsizetype(lineStarts.size()))
+            return QString();
+        const qsizetype start = lineStarts[line - 1];
+        qsizetype end = line < qsizetype(lineStarts.size()) ? lineStarts[line] : source.size();
+        while (end > start && (source[end - 1] == u'\n' || source[end - 1] == u'\r'))
+            --end;
+        return source.mid(start, end - start);
+    }
 };
 
 } // namespace vbs

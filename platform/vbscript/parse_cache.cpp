@@ -111,7 +111,7 @@ std::shared_ptr<CodeUnit> copy(const CodeUnit& u)
 {
     auto c = std::make_shared<CodeUnit>();
     c->source = u.source;
-    c->lines = u.lines;
+    c->lineStarts = u.lineStarts;
     c->optionExplicit = u.optionExplicit;
     if (u.topLevel)
         c->topLevel = copy(*u.topLevel, *c, nullptr);

@@ -3,7 +3,6 @@
 #include "platform/vbscript/operators.h"
 #include "platform/vbscript/stack_guard.h"
 
-#include <QRegularExpression>
 
 namespace vbs {
 
@@ -1279,12 +1278,28 @@ private:
     RunClock* clock_;
 };
 
+// A line ends at CR LF, CR or LF.
+std::vector<qsizetype> lineStartsOf(const QString& s, RunClock* clock)
+{
+    std::vector<qsizetype> starts{0};
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+            ++i;
+        if (s[i] == u'\r' || s[i] == u'\n') {
+            if (clock)
+                clock->step();
+            starts.push_back(i + 1);
+        }
+    }
+    return starts;
+}
+
 } // namespace
 
 void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunClock* clock)
 {
     unit.source = source;
-    unit.lines = source.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    unit.lineStarts = lineStartsOf(source, clock);
     Parser parser(tokenize(source, clock), unit, clock);
     if (mode == ParseMode::Expression)
         parser.expressionOnly();
