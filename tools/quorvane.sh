@@ -23,12 +23,14 @@ case "${1:-run}" in
     exec "$build/Quorvane/quorvane"
     ;;
   test)
-    # The engine's own tests once more, built with AddressSanitizer (whose
-    # larger frames need a larger stack for the same script recursion depth).
+    # The engine's own tests once more, built with AddressSanitizer and
+    # UndefinedBehaviorSanitizer (whose larger frames need a larger stack for
+    # the same script recursion depth).
     asan=build-asan
     cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ASAN=ON >/dev/null
-    cmake --build "$asan" --parallel "$(nproc)" --target test_platform_vbscript
-    (ulimit -s 16384 && cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -R '^(Scripts/Conformance|Engine|HostClass)\.')
+    cmake --build "$asan" --parallel "$(nproc)" --target test_platform_vb test_platform_vbscript
+    (ulimit -s 16384 && cd "$asan" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -R '^(Scripts/Conformance|Engine|HostClass|VbRules|VbError|Variant)\.')
     cd "$build"
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;
