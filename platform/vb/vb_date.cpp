@@ -77,8 +77,14 @@ DateParts splitDate(double serial)
     double frac = std::fabs(serial - days);
     long long secs = std::llround(frac * 86400.0);
     if (secs >= 86400) {
-        secs -= 86400;
-        days += serial < 0 ? -1 : 1;
+        // Rounded up to midnight: the next day, unless that leaves the range.
+        const double next = days + (serial < 0 ? -1 : 1);
+        if (next < FirstDate || next > LastDate) {
+            secs = 86399;
+        } else {
+            secs -= 86400;
+            days = next;
+        }
     }
     const QDate d = QDate::fromJulianDay(EpochJulianDay + static_cast<qint64>(days));
     p.year = d.year();

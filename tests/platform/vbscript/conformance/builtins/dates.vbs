@@ -92,3 +92,6 @@ d = -#12/31/9999# : WScript.Echo Err.Number : Err.Clear
 '= 6
 WScript.Echo CDate("2958465.5"), CDate("-657434.5"), Year("36526"), CDate("1-2-2003")
 '= 12/31/9999 12:00:00 PM 1/1/100 12:00:00 PM 2000 1/2/2003
+' A time that rounds to midnight past the last or first day stays on that day.
+WScript.Echo CDate(2958465.9999999), Year(-657434.9999999), Year(CDate("2958465.9999999"))
+'= 12/31/9999 11:59:59 PM 100 9999
