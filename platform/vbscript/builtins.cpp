@@ -54,15 +54,19 @@ void BuiltinTable::addConstant(const char* name, vb::Variant value)
     constants_.insert(QString::fromLatin1(name).toLower(), std::move(value));
 }
 
-const Builtin* BuiltinTable::function(const QString& name) const
+const Builtin* BuiltinTable::function(const QString& name) const { return functionByKey(name.toLower()); }
+
+const vb::Variant* BuiltinTable::constant(const QString& name) const { return constantByKey(name.toLower()); }
+
+const Builtin* BuiltinTable::functionByKey(const QString& lowerName) const
 {
-    auto it = functions_.constFind(name.toLower());
+    auto it = functions_.constFind(lowerName);
     return it == functions_.constEnd() ? nullptr : &*it;
 }
 
-const vb::Variant* BuiltinTable::constant(const QString& name) const
+const vb::Variant* BuiltinTable::constantByKey(const QString& lowerName) const
 {
-    auto it = constants_.constFind(name.toLower());
+    auto it = constants_.constFind(lowerName);
     return it == constants_.constEnd() ? nullptr : &*it;
 }
 

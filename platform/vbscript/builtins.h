@@ -72,6 +72,9 @@ public:
 
     const Builtin* function(const QString& name) const;
     const vb::Variant* constant(const QString& name) const;
+    // The same for a name already in lower case.
+    const Builtin* functionByKey(const QString& lowerName) const;
+    const vb::Variant* constantByKey(const QString& lowerName) const;
 
 private:
     QHash<QString, Builtin> functions_; // keys in lower case

@@ -386,7 +386,7 @@ private:
             }
         }
         if (cls_) {
-            const int id = cls_->member(e.name);
+            const int id = cls_->memberIndex.value(k, -1);
             if (id >= 0) {
                 const ClassMember& m = cls_->members[id];
                 e.bind = m.field >= 0 ? Bind::MeField : Bind::MeMember;
@@ -401,7 +401,7 @@ private:
             {QStringLiteral("executeglobal"), Special::ExecuteGlobal},
             {QStringLiteral("getref"), Special::GetRef},
         };
-        GlobalVar* g = rt_.findGlobal(e.name);
+        GlobalVar* g = rt_.findGlobalByKey(k);
         const bool knownGlobal = unitGlobals_.contains(k) || (g && g->kind != GlobalVar::Kind::Undefined);
         if (!knownGlobal) {
             if (auto it = specials.constFind(k); it != specials.constEnd()) {
@@ -409,18 +409,18 @@ private:
                 e.special = *it;
                 return;
             }
-            if (const Builtin* b = rt_.builtins.function(e.name)) {
+            if (const Builtin* b = rt_.builtins.functionByKey(k)) {
                 e.bind = Bind::Builtin;
                 e.builtin = b;
                 return;
             }
-            if (const vb::Variant* c = rt_.builtins.constant(e.name)) {
+            if (const vb::Variant* c = rt_.builtins.constantByKey(k)) {
                 e.kind = Expr::Kind::Literal;
                 e.value = *c;
                 return;
             }
         }
-        e.global = rt_.global(e.name);
+        e.global = g ? g : rt_.global(e.name);
         if (!knownGlobal && p.kind != Procedure::Kind::TopLevel && !unit_.optionExplicit) {
             // Undeclared in a procedure: a global if one exists when it runs, else a local.
             e.bind = Bind::LocalOrGlobal;

@@ -62,10 +62,9 @@ bool Runtime::releaseVariables()
     return timedOut;
 }
 
-GlobalVar* Runtime::findGlobal(const QString& name) const
-{
-    return globalIndex_.value(name.toLower(), nullptr);
-}
+GlobalVar* Runtime::findGlobal(const QString& name) const { return findGlobalByKey(name.toLower()); }
+
+GlobalVar* Runtime::findGlobalByKey(const QString& lowerName) const { return globalIndex_.value(lowerName, nullptr); }
 
 GlobalVar* Runtime::global(const QString& name)
 {

@@ -75,6 +75,7 @@ public:
 
     GlobalVar* global(const QString& name); // found or created undefined
     GlobalVar* findGlobal(const QString& name) const;
+    GlobalVar* findGlobalByKey(const QString& lowerName) const; // name already lower case
 
     // Compiles and installs a code text, counting toward the time-out of the
     // run in progress; throws CompileError. outer: the frame
