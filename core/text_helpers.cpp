@@ -59,7 +59,7 @@ QString LowerTrim(const QString& text)
 
 QString LowerCaseKeepingNumerals(const QString& text)
 {
-    static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b"),
+    static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b(?!-)"),
                                             QRegularExpression::UseUnicodePropertiesOption);
     QString result;
     qsizetype from = 0;

@@ -21,5 +21,6 @@ QString TruncateNumber(double value);
 
 QString LowerTrim(const QString& text);
 // The text in lower case but for the roman numerals written in capitals:
-// "Summon Monster III" -> "summon monster III".
+// "Summon Monster III" -> "summon monster III"; a letter before a hyphen is
+// no numeral ("X-Ray" -> "x-ray").
 QString LowerCaseKeepingNumerals(const QString& text);

@@ -51,7 +51,7 @@ void WritePossessions(WriterRun& run)
             const QString type = vb::lowerTrim(item.Category);
             for (std::size_t i = 0; i < ListedTypes.size(); ++i) {
                 if (type == QLatin1String(ListedTypes[i]))
-                    lists[i].add(LowerTrim(item.Name));
+                    lists[i].add(LowerCaseKeepingNumerals(vb::Trim(item.Name)));
             }
         }
         if (!vb::Trim(item.Text).isEmpty())

@@ -46,7 +46,7 @@ struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> 
     {
         static const QRegularExpression tag(QStringLiteral("<[A-Za-z/!][^<>]*>|&nbsp;"));
         static const QRegularExpression stopBeforeSemicolon(QStringLiteral("(?<!ft)\\.;"));
-        static const QRegularExpression lowerNumeral(QStringLiteral("\\b(?:monster|ally) [ivx]+\\b"));
+        static const QRegularExpression lowerNumeral(QStringLiteral("\\b(?:monster|ally|type|wizardry) [ivx]+\\b"));
         EXPECT_FALSE(shown.text.contains(tag)) << "a tag";
         for (const QString& line : shown.text.split(LineEnd)) {
             EXPECT_FALSE(line.contains(QLatin1String("  "))) << "two blanks: " << line.toStdString();
@@ -54,7 +54,7 @@ struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> 
             EXPECT_FALSE(line.contains(QLatin1String("( "))) << line.toStdString();
             EXPECT_FALSE(line.contains(stopBeforeSemicolon)) << line.toStdString();
             EXPECT_FALSE(line.trimmed().endsWith(u';')) << line.toStdString();
-            EXPECT_FALSE(line.contains(lowerNumeral)) << "a spell's numeral in lower case: " << line.toStdString();
+            EXPECT_FALSE(line.contains(lowerNumeral)) << "a numeral in lower case: " << line.toStdString();
         }
     }
 

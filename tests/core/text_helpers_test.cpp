@@ -51,6 +51,7 @@ TEST(TextHelpers, LowerCaseKeepsRomanNumeralsInCapitals)
         {"Vampiric Touch, Mass Invisibility", "vampiric touch, mass invisibility"}, // numeral letters opening a word
         {"Summon Monster iii", "summon monster iii"},
         {"IIII, VX, XIII", "iiii, vx, XIII"}, // only well-formed numerals
+        {"Ring of X-Ray Vision", "ring of x-ray vision"},
         {"ÜIV Ward", "üiv ward"},
         {"", ""},
     };

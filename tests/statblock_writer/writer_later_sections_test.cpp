@@ -318,6 +318,21 @@ TEST_F(WriterLaterSections, Possessions)
     EXPECT_FALSE(ring.SBInfo.contains("Possessions"));
 }
 
+TEST_F(WriterLaterSections, PossessionNamesKeepTheirRomanNumerals)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Necklace of Fireballs Type I", "necklace of fireballs type I."},
+        {" Ring of Wizardry IV ", "ring of wizardry IV."},
+        {"Ring of X-Ray Vision", "ring of x-ray vision."},
+        {"Iron Bands of Binding", "iron bands of binding."},
+        {"Necklace of Fireballs Type i", "necklace of fireballs type i."}, // only numerals in capitals
+    };
+    for (const auto& [name, shown] : cases) {
+        CurrentNPC.Possessions.assign(1, {QString::fromUtf8(name), QStringLiteral("Misc"), 1, QString(), QString()});
+        EXPECT_EQ(merge().NPCPossessions, shown) << name;
+    }
+}
+
 TEST_F(WriterLaterSections, WholeRunOfAFighterCleric)
 {
     CurrentNPC.Stats.Con = 14;

@@ -169,7 +169,7 @@ TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
     record->Feats = QStringLiteral("Power Attack");
     record->skills = QStringLiteral("anything");
     record->NPCSpells = QStringLiteral("1st--Cure Light Wounds");
-    record->NPCPossessions = QStringLiteral("Chain Shirt");
+    record->NPCPossessions = QStringLiteral("Chain Shirt, Necklace of Fireballs Type I");
     fill();
     const QStringList expected = {
         QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> Common, Dwarven"),
@@ -177,7 +177,7 @@ TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
         QStringLiteral("<b>Melee:</b> <b>waraxe</b> +7"),   QStringLiteral("<b>Ranged:</b> throwing axe +5"),
         QStringLiteral("<b>SLA:</b> Light"),                QStringLiteral("<b>Feats:</b> power attack"),
         QStringLiteral("<b>Skills:</b> climb +4, swim +2"), QStringLiteral("1st--Cure Light Wounds"),
-        QStringLiteral("<b>Equipment:</b> chain shirt"),    QStringLiteral("<b>Notes:</b>"),
+        QStringLiteral("<b>Equipment:</b> chain shirt, necklace of fireballs type I"), QStringLiteral("<b>Notes:</b>"),
     };
     ASSERT_EQ(front.infoCount(), 12);
     int top = 112;
