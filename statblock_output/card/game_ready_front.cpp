@@ -49,7 +49,7 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     nName = addLabel(45, 45, 3075, 165, false, false);
     nAlign = addLabel(3180, 45, 270, 135, true, true);
     addLabel(3525, 45, 495, 135, false, false, QStringLiteral("Init:"));
-    nInit = addLabel(3840, 45, 255, 135, false, false);
+    nInit = addLabel(3840, 45, 330, 135, false, false); // "+10" and more, short of the card's edge
     nClass = addLabel(45, 255, 4095, 165, false, false);
     nBG = addLabel(45, 435, 4095, 165, false, false);
     nPA = addLabel(45, 600, 4095, 165, false, false);

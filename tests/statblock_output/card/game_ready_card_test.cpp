@@ -8,6 +8,9 @@
 #include "statblock_output/card/game_ready_front.h"
 #include "statblock_output/lines/output_neighbours.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +143,14 @@ TEST_F(Card, FieldsFitTheirPlaces)
         GameReadyFront card;
         FillGameReadyCard(card, 0);
         EXPECT_EQ(card.nAlign->text(), QString::fromLatin1(a.box));
+    }
+    // A two-digit initiative is shown whole.
+    record->InitShort = QStringLiteral("+10");
+    {
+        GameReadyFront card;
+        FillGameReadyCard(card, 0);
+        EXPECT_GE(card.nInit->width(), QFontMetrics(card.nInit->font()).horizontalAdvance(QStringLiteral("+10")));
+        EXPECT_LE(card.nInit->x() + card.nInit->width(), GameReadyFront::CardWidth - 1);
     }
     // Blocks read in single blanks, markers in parentheses, rule terms and
     // spell numerals kept.
