@@ -115,6 +115,14 @@ void SizeSpellbook(int slot, int classLevel)
         SpellLevelSlot& counts = own.SpellSlots[level];
         if (counts.PerDayTotal <= 0)
             continue;
+        // A spell level is sized once a class level: the stat-block writer and
+        // a regeneration run the engine again and must not roll it anew.
+        const QString sizedKey = QStringLiteral("%1:%2").arg(slot).arg(level);
+        if (GetTDS(QStringLiteral("SB_Sized"), sizedKey, QString()) == QString::number(classLevel)) {
+            bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
+            topLevel = std::max(topLevel, level);
+            continue;
+        }
         long long count = classLevel - (2 * level - 1);
         if (counts.PerDayTotal == 2) {
             const long long roll = RollDiceString(QStringLiteral("1d4"));
@@ -137,6 +145,7 @@ void SizeSpellbook(int slot, int classLevel)
         if (SpellbookLevelAllowed(slot, level, true)) {
             counts.NewKnown = vb::checkedInteger(count + bonus - counts.KnownTotal);
             counts.KnownTotal = vb::checkedInteger(count + bonus);
+            AddTDS(QStringLiteral("SB_Sized"), sizedKey, QString::number(classLevel));
         }
         bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
         topLevel = std::max(topLevel, level);

@@ -25,6 +25,7 @@ Sub AshenscholarLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
+    ClassAbilityGain Array("Int")
     If level = 1 Then ClassQuality "cinder sight", 0
     If level = 3 Then NPC.SetQuality "fire", "resistance", "10", "", "add"
     If level = 5 Then ClassQuality "phoenix recall", 0

@@ -15,6 +15,7 @@ Sub BarbarianLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
+    ClassAbilityGain StatPriority()
     If level = 1 Then
         ClassQuality "fast movement", 0
         NPC.AlterMovement "ground", 10

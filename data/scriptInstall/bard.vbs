@@ -23,6 +23,7 @@ Sub BardLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "reflex will"
+    ClassAbilityGain StatPriority()
     ClassUses "Bardic Music", level, "day"
     ClassQuality "bardic knowledge", level
     If level = 1 Then

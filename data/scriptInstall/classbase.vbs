@@ -107,6 +107,18 @@ Sub ClassLevelNumbers(attackKind, goodSaves)
     Next
 End Sub
 
+' The ability increase of every fourth character level, given before the
+' level's skills and spells: one point to the first ability of the class's
+' priority list, or where the stat-gain designer puts it when that is ticked.
+Sub ClassAbilityGain(priority)
+    If NPC.WorkingNPCLevel Mod 4 <> 0 Then Exit Sub
+    If Designer.StatDesignerOption Then
+        Designer.StatGain 1
+    Else
+        NPC.StatModifier priority(0), 1
+    End If
+End Sub
+
 ' A special attack with a number of uses (or dice) raised to total.
 Sub ClassUses(name, total, perWhat)
     Dim have

@@ -35,6 +35,7 @@ Sub ClericLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort will"
+    ClassAbilityGain StatPriority()
     If level = 1 Then ClericAura
     If InStr(LCase(NPC.Alignment), "evil") > 0 Then
         ClassTurnUndead "Rebuke Undead"

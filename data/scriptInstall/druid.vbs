@@ -22,6 +22,7 @@ Sub DruidLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort will"
+    ClassAbilityGain StatPriority()
     If level = 1 Then
         ClassQuality "animal companion", 0
         AnimalCompanion DruidSlot, "Druid", "CompanionBlock"

@@ -24,6 +24,7 @@ Sub EmberwardenLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort will"
+    ClassAbilityGain Array("Con")
     If level Mod 2 = 1 Then ClassUses "Warden's Stand", (level + 1) \ 2, "day"
     If level = 2 Then ClassQuality "hearthward aura", 0
     If level = 4 Then ClassDamageReduction 2

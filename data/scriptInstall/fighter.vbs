@@ -18,6 +18,7 @@ Sub FighterLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
+    ClassAbilityGain StatPriority()
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3

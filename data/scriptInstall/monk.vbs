@@ -18,6 +18,7 @@ Sub MonkLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort reflex will"
+    ClassAbilityGain StatPriority()
     If level = 1 Or level Mod 4 = 0 Then MonkUnarmedStrike level
     If level = 2 Then ClassQuality "evasion", 0
     If level Mod 3 = 0 And level <= 18 Then

@@ -23,6 +23,7 @@ Sub PaladinLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
+    ClassAbilityGain StatPriority()
     If level = 1 Then
         ClassQuality "aura of good", 0
         ClassQuality "detect evil", 0

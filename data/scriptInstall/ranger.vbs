@@ -24,6 +24,7 @@ Sub RangerLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort reflex"
+    ClassAbilityGain StatPriority()
     If level = 1 Or level Mod 5 = 0 Then RangerFavoredEnemy
     If level = 1 Then
         ClassGrantFeat "Track"

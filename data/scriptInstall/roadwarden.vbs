@@ -23,6 +23,7 @@ Sub RoadwardenLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "reflex"
+    ClassAbilityGain Array("Dex")
     If level = 1 Then
         ClassQuality "swift stride", 0
         NPC.AlterMovement "ground", 10

@@ -16,6 +16,7 @@ Sub RogueLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "reflex"
+    ClassAbilityGain StatPriority()
     If level Mod 2 = 1 Then ClassUses "Sneak Attack", (level + 1) \ 2, "d6"
     If level = 1 Then ClassQuality "trapfinding", 0
     If level = 2 Then ClassQuality "evasion", 0

@@ -22,6 +22,7 @@ Sub SorcererLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
+    ClassAbilityGain StatPriority()
     If level = 1 Then
         ClassQuality "summon familiar", 0
         ArcaneFamiliar SorcererSlot, "Sorcerer"

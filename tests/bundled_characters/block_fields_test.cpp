@@ -167,7 +167,8 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsNoSpellHeading)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ability);
-        control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("9"));
+        // 8: the ability gain of the fourth level leaves it below 10.
+        control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("8"));
         const Block block = read(generate(QStringLiteral("Human"), c.classes));
         control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("0"));
         EXPECT_FALSE(block.fields.contains(QStringLiteral("Spells"))) << block.fields.value(QStringLiteral("Spells")).toStdString();

@@ -120,6 +120,17 @@ std::vector<ClassRules> allClasses()
     all.push_back(make("Roadwarden Scout", "Sct", 8, P::Average, "ref", 6,
                        "Climb:Hide:Jump:Knowledge (Geography):Listen:Move Silently:Ride:Search:Spot:Survival:Use Rope",
                        "Craft:Profession"));
+    // The ability the class raises at every fourth character level.
+    const char* const gains[][2] = {{"Barbarian", "Str"}, {"Bard", "Cha"},    {"Cleric", "Wis"},   {"Druid", "Wis"},
+                                    {"Fighter", "Str"},   {"Monk", "Wis"},    {"Paladin", "Str"},  {"Ranger", "Dex"},
+                                    {"Rogue", "Dex"},     {"Sorcerer", "Cha"}, {"Wizard", "Int"},  {"Ashen Scholar", "Int"},
+                                    {"Emberhold Warden", "Con"}, {"Roadwarden Scout", "Dex"}};
+    for (ClassRules& rules : all) {
+        for (const auto& gain : gains) {
+            if (rules.name == QLatin1String(gain[0]))
+                rules.abilityGain = QLatin1String(gain[1]);
+        }
+    }
     return all;
 }
 

@@ -27,6 +27,7 @@ struct ClassRules {
     bool bonusFeatAtFirst = false; // a bonus feat at first level
     int bonusFeatEvery = 0;        // and one at every so many levels; 0: none
     std::vector<FeatGrant> grants;
+    QString abilityGain; // raised at every fourth character level
 
     int attackAt(int level) const;
     int saveAt(bool good, int level) const { return level < 1 ? 0 : good ? 2 + level / 2 : level / 3; }

@@ -223,14 +223,19 @@ int scoreBeforeItems(const char* ability, int score)
 int pointsDue(const Character& c)
 {
     const RaceRules& race = raceRules(c.rules.race);
-    const int intelligence = modifier(scoreBeforeItems("Int", CurrentNPC.Stats.Int));
+    // Intelligence as each level found it: the gains of later levels taken off.
+    std::vector<const ClassRules*> levels;
+    for (const auto& [cls, n] : c.classes)
+        levels.insert(levels.end(), n, cls);
+    int intelligence = scoreBeforeItems("Int", CurrentNPC.Stats.Int);
+    for (int level = 4; level <= int(levels.size()); level += 4)
+        intelligence -= levels[level - 1]->abilityGain == u"Int" ? 1 : 0;
     int total = 0;
-    int characterLevel = 0;
-    for (const auto& [cls, n] : c.classes) {
-        for (int i = 0; i < n; ++i) {
-            const int points = std::max(1, cls->skillPoints + intelligence) + race.extraSkillPoints;
-            total += ++characterLevel == 1 ? 4 * points : points;
-        }
+    for (int level = 1; level <= int(levels.size()); ++level) {
+        if (level % 4 == 0 && levels[level - 1]->abilityGain == u"Int")
+            ++intelligence;
+        const int points = std::max(1, levels[level - 1]->skillPoints + modifier(intelligence)) + race.extraSkillPoints;
+        total += level == 1 ? 4 * points : points;
     }
     return total;
 }
