@@ -13,7 +13,8 @@ Sub BardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
-    ClassArmour 1, 1
+    ' Light armour; no shield, which would fail the bard's spells.
+    ClassArmour 1, 0
     Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
     Designer.AddWeapons "Longsword, Rapier, Shortbow", "common"
     Designer.AddWeapons "Short Sword, Whip, Light Crossbow", "uncommon"

@@ -32,8 +32,9 @@ struct ClassGear {
 
 const QStringList NoMetal = {"Padded", "Leather", "Hide", "Light wooden shield", "Heavy wooden shield"};
 
+// A bard carries no shield: it fails the bard's spells.
 const ClassGear Classes[] = {
-    {"Barbarian", 2, true, {}}, {"Bard", 1, true, {}},      {"Cleric", 3, true, {}}, {"Druid", 2, true, NoMetal},
+    {"Barbarian", 2, true, {}}, {"Bard", 1, false, {}},     {"Cleric", 3, true, {}},  {"Druid", 2, true, NoMetal},
     {"Fighter", 3, true, {}},   {"Monk", 0, false, {}},     {"Paladin", 3, true, {}}, {"Ranger", 1, true, {}},
     {"Rogue", 1, false, {}},    {"Sorcerer", 0, false, {}}, {"Wizard", 0, false, {}},
 };
