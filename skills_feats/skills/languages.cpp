@@ -40,8 +40,11 @@ vb::Integer takeSpeakRanks(vb::Integer& picks)
     return taken;
 }
 
-void learnBonusLanguages(const QStringList& entries, vb::Integer picks)
+// Appends up to picks languages of entries the character lacks; the picks left.
+vb::Integer learnLanguages(const QStringList& entries, vb::Integer picks)
 {
+    if (entries.isEmpty())
+        return picks;
     for (int draw = 0; draw < MaxLanguageDraws && picks > 0; ++draw) {
         const auto j = static_cast<qsizetype>(randomness::source().next() * static_cast<double>(entries.size()));
         const QString language = vb::Trim(entries[j]);
@@ -50,6 +53,7 @@ void learnBonusLanguages(const QStringList& entries, vb::Integer picks)
         CurrentNPC.Languages += QStringLiteral(", ") + language.toLower();
         --picks;
     }
+    return picks;
 }
 
 QString languageDetail(vb::Integer speakRanks, vb::Integer intBonus)
@@ -119,11 +123,17 @@ void ResolveLanguages()
         const QStringList entries = CurrentNPC.BonusLanguages.split(u',');
         vb::Integer picks = 0;
         resumeNext([&] {
+            // A low Intelligence costs no languages.
             intBonus = StatBonus(CurrentNPC.Stats.Int);
-            picks = vb::checkedInteger(intBonus - CurrentNPC.Options.FavoredLanguage);
+            picks = vb::checkedInteger(std::max<vb::Integer>(intBonus, 0) - CurrentNPC.Options.FavoredLanguage);
         });
         resumeNext([&] { speakRanks = takeSpeakRanks(picks); });
-        resumeNext([&] { learnBonusLanguages(entries, picks); });
+        resumeNext([&] {
+            // Speak Language teaches any language: what the bonus languages
+            // cannot give of its ranks comes from the whole list.
+            const vb::Integer left = std::min(learnLanguages(entries, picks), speakRanks);
+            learnLanguages(GetList(QStringLiteral("LanguageList"), QStringLiteral(":")).split(u':', Qt::SkipEmptyParts), left);
+        });
         CurrentNPC.Languages = CapitalizeWords(CurrentNPC.Languages);
     }
     resumeNext([&] {
