@@ -167,10 +167,18 @@ void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
     for (const Block& b : infoBlocks(r, character)) {
         if (vb::Trim(b.field).isEmpty())
             continue;
-        const double height = place(b.heading + cardText(b.text)).height();
+        QString text = cardText(b.text);
+        double height = place(b.heading + text).height();
+        // A block too long for the card keeps the items that fit, then "...".
+        while (top + height > GameReadyFront::CardHeight - 2 && text.lastIndexOf(QStringLiteral(", ")) > 0) {
+            text.truncate(text.lastIndexOf(QStringLiteral(", ")));
+            height = place(b.heading + text + QStringLiteral(", ...")).height();
+        }
         front.setLineY(index, height + top + 1);
         top = vb::CInt(height + top + 2);
         ++index;
+        if (top >= GameReadyFront::CardHeight - 2)
+            break;
     }
     if (top < NotesBelow)
         place(QStringLiteral("<b>Notes:</b>"));

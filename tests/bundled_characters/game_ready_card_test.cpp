@@ -56,6 +56,7 @@ struct GameReadyCard : BundledCharacter {
         for (int i = 1; i <= front.infoCount(); ++i) {
             const ucFormattedLabel& block = front.info(i);
             EXPECT_GE(block.y(), top) << block.Caption().toStdString();
+            EXPECT_LE(block.y() + block.height(), GameReadyFront::CardHeight) << block.Caption().toStdString();
             EXPECT_FALSE(block.Caption().contains(QLatin1String("<sup>"), Qt::CaseInsensitive))
                 << block.Caption().toStdString();
             top = block.y() + block.height();
@@ -68,6 +69,7 @@ TEST_F(GameReadyCard, ShowsEveryFieldWithoutOverlap)
     const CardCase cases[] = {
         {"cleric15", {{QStringLiteral("Cleric"), 15}}},
         {"fighter5_cleric3", {{QStringLiteral("Fighter"), 5}, {QStringLiteral("Cleric"), 3}}},
+        {"wizard20", {{QStringLiteral("Wizard"), 20}}}, // a long list of possessions
     };
     for (const CardCase& c : cases) {
         generate(QStringLiteral("Human"), c.classes);
