@@ -100,6 +100,30 @@ struct AttackPass {
         add(unarmed);
     }
 
+    // The flurry of blows a rule script declared in the store ("Flurry":
+    // "Attacks" extra attacks, "Modifier" on every attack, "Weapons" the colon
+    // list of base weapons it may use): one more alternative of its group for
+    // every such weapon carried.
+    void flurryTexts()
+    {
+        const vb::Integer extra = vb::CInt(GetTDS(QStringLiteral("Flurry"), QStringLiteral("Attacks"), QStringLiteral("0")));
+        if (extra <= 0 || CurrentNPC.RacialHD.NaturalAttacksOnly != 0)
+            return;
+        const vb::Integer modifier = vb::CInt(GetTDS(QStringLiteral("Flurry"), QStringLiteral("Modifier"), QStringLiteral("0")));
+        const QStringList weapons =
+            GetTDS(QStringLiteral("Flurry"), QStringLiteral("Weapons"), QString()).split(u':', Qt::SkipEmptyParts);
+        for (std::size_t i = 0; i < CurrentNPC.WeaponItems.size(); ++i) {
+            const NPCWeapon& weapon = CurrentNPC.WeaponItems[i];
+            if (weapon.Natural != 0 || !weapons.contains(vb::Trim(weapon.BaseName), Qt::CaseInsensitive))
+                continue;
+            statement([&] {
+                const QString text = FlurryAttackStr(position(i), modifier, extra);
+                QString& group = typed(weapon, "ranged") ? ranged : fullMelee;
+                group = vb::Trim(group).isEmpty() ? text : group + QStringLiteral(" or ") + text;
+            });
+        }
+    }
+
     // The entry's working text with the group and weapon texts in place.
     void fillEntry(std::size_t f)
     {
@@ -147,6 +171,7 @@ struct AttackPass {
         WeaponDetailPass = detail ? vb::True : vb::False;
         statement([&] { choosePair(); });
         weaponTexts();
+        statement([&] { flurryTexts(); });
         for (std::size_t f = 0; f < CurrentNPC.Formats.size(); ++f)
             statement([&] { fillEntry(f); });
         statement([&] {

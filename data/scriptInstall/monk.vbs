@@ -101,10 +101,27 @@ Sub MonkUnarmoured()
         Exit Sub
     End If
     If Not NPC.CheckSA("Flurry of Blows") Then NPC.SetAbility "Flurry of Blows", "class", "0", "", ""
+    MonkFlurry level
     If level >= 3 Then NPC.SetQuality "fast movement", "", "0", "", "add"
     wisdom = NPC.GetStatBonus("Wis")
     If wisdom > 0 Then NPC.ACModifier "Wis", wisdom, "", "Monk", ""
     If level >= 5 Then NPC.ACModifier "monk", level \ 5, "", "Monk", ""
+End Sub
+
+' The full attack of her flurry of blows, which the stat block writes beside
+' her other full attacks: one extra attack at her highest bonus (two from 11th
+' level), every attack at -2, at -1 from 5th level and without a penalty from
+' 9th, with an unarmed strike or a special monk weapon.
+Sub MonkFlurry(level)
+    Dim modifier, extra
+    modifier = 0
+    If level < 9 Then modifier = -1
+    If level < 5 Then modifier = -2
+    extra = 1
+    If level >= 11 Then extra = 2
+    Designer.AddTDS "Flurry", "Attacks", CStr(extra)
+    Designer.AddTDS "Flurry", "Modifier", CStr(modifier)
+    Designer.AddTDS "Flurry", "Weapons", "Unarmed Strike:Kama:Nunchaku:Quarterstaff:Sai:Shuriken:Siangham"
 End Sub
 
 Function MonkMin(a, b)

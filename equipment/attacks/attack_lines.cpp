@@ -108,13 +108,16 @@ struct StrengthDamage {
     vb::Integer otherEnd = 0;
 };
 
-StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QString& hand, vb::Integer sb)
+StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QString& hand, vb::Integer sb,
+                              bool flurry)
 {
     StrengthDamage s;
     const QString category = w.Category;
     const bool doubleWeapon = w.Damage.contains(u'/');
     if (contains(w.AttackType, "wtnostatdamage"))
         s.all = 0;
+    else if (flurry) // the full bonus, in one hand or both
+        s.all = sb;
     else if (doubleWeapon && CurrentNPC.TwoWeaponFighting == u"No")
         s.all = truncated(sb * 1.5);
     else if (doubleWeapon && twoWeaponFighting()) {
@@ -135,7 +138,7 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
         s.all = atLeastOne(truncated(sb * 0.5), sb);
 
     // Both hands on the weapon when no shield takes one.
-    if (!HasShieldPossession()) {
+    if (!flurry && !HasShieldPossession()) {
         const bool oneHandedGrip = is(category, "one handed melee") && optionTicked("CheckTHA") && w.Name != u"rapier";
         if ((is(mode, "normal") && is(category, "two handed melee")) || oneHandedGrip)
             s.all = truncated(sb * 1.5);
@@ -240,10 +243,23 @@ QString separated(const QString& critical)
     return critical.isEmpty() ? QString() : Config.AttackSeparator + critical;
 }
 
-} // namespace
+struct Flurry {
+    vb::Integer modifier = 0;
+    vb::Integer extraAttacks = 0;
+};
 
-QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, const QString& hand,
-                     vb::Integer formatIndex)
+// "+5/+5/+0" from "+5/+0" with one extra attack.
+QString withExtraAttacks(const QString& line, vb::Integer extra)
+{
+    const QString first = line.section(u'/', 0, 0);
+    QString result = line;
+    for (vb::Integer i = 0; i < extra; ++i)
+        result = first + u'/' + result;
+    return result;
+}
+
+QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& hand, vb::Integer formatIndex,
+                   const Flurry* flurry)
 {
     const NPCWeapon& w = weaponAt(weaponIndex);
     const vb::Integer sb = StatBonus(CurrentNPC.Stats.Str);
@@ -251,9 +267,9 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     Breakdown parts;
     parts.weaponIndex = weaponIndex;
 
-    const vb::Integer penalty = handPenalty(w, hand, formatIndex);
-    parts.toAttack(penalty, "hand");
-    StrengthDamage strength = strengthDamage(w, mode, hand, sb);
+    const vb::Integer penalty = flurry ? flurry->modifier : handPenalty(w, hand, formatIndex);
+    parts.toAttack(penalty, flurry ? "flurry" : "hand");
+    StrengthDamage strength = strengthDamage(w, mode, hand, sb, flurry != nullptr);
     parts.toDamage(strength.all, "str");
     const vb::Integer base = vb::checkedInteger(CurrentNPC.BAB);
     parts.toAttack(base, "base");
@@ -288,7 +304,9 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
 
     const bool doubleWeapon = w.Damage.contains(u'/');
     QString line, primaryEnd, otherEnd;
-    if (mode == u"Normal")
+    if (flurry)
+        line = withExtraAttacks(ResolveAttacks(base, vb::checkedInteger(t + penalty)), flurry->extraAttacks);
+    else if (mode == u"Normal")
         line = u'+' + vb::CStr(a);
     else if (mode == u"Full") {
         if (w.Natural != 0)
@@ -305,16 +323,16 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     }
 
     const QString name = w.Enhanced == 1 ? ItalicizeTrimmed(w.Name) : w.Name;
-    if (w.Natural == 0 && w.MaxAttacks > 0)
+    if (!flurry && w.Natural == 0 && w.MaxAttacks > 0)
         line = firstBonuses(line, w.MaxAttacks);
-    if (w.Natural == 0 && oneShotARound(w))
+    if (!flurry && w.Natural == 0 && oneShotARound(w))
         line = firstBonuses(line, 1);
     const QString printedName =
         w.Natural != 0 && w.NumberOfAttacks > 0 ? vb::CStr(w.NumberOfAttacks) + u' ' + name : name;
 
     QString printedLine = line;
     QString damage;
-    if (mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
+    if (!flurry && mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
         printedLine = primaryEnd + QStringLiteral(" - ") + otherEnd;
         const QString firstDice = w.Damage.section(u'/', 0, 0);
         const QString secondDice = w.Damage.section(u'/', 1, 1);
@@ -334,8 +352,11 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     const QString crit1 = CorrectCritRange(weaponIndex, 1);
     const QString crit2 = CorrectCritRange(weaponIndex, 2);
     const QString crit4 = rangeOrMultiplier(weaponIndex, 4);
+    QString attackString = vb::Trim(w.AttackString).toLower();
+    if (flurry)
+        attackString = vb::Trim(attackString + QStringLiteral(" flurry of blows"));
     const std::pair<const char*, QString> tags[] = {
-        {"<%WPNAtkString%>", vb::Trim(w.AttackString).toLower()},
+        {"<%WPNAtkString%>", attackString},
         {"<%WPNName%>", printedName},
         {"<%WPNType%>", w.AttackType},
         {"<%WPNDamage%>", damage + flavour(w)},
@@ -359,6 +380,20 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
     text.replace(QStringLiteral("<%Sep%> "), QString());
     text.replace(QStringLiteral("<%Sep%>"), Config.AttackSeparator);
     return vb::Trim(text).replace(QStringLiteral("+-"), QStringLiteral("-"));
+}
+
+} // namespace
+
+QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, const QString& hand,
+                     vb::Integer formatIndex)
+{
+    return attackText(weaponIndex, mode, hand, formatIndex, nullptr);
+}
+
+QString FlurryAttackStr(vb::Integer weaponIndex, vb::Integer modifier, vb::Integer extraAttacks)
+{
+    const Flurry flurry{modifier, extraAttacks};
+    return attackText(weaponIndex, QStringLiteral("Full"), QStringLiteral("N/A"), 0, &flurry);
 }
 
 QString BuildString(const QString& prefix, const QString& value, QString& kind, const QString& separator,

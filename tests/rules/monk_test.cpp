@@ -1,5 +1,7 @@
 // The bundled monk unarmoured: Wisdom and the monk bonus in the armour class,
-// and the fast movement in the speed line; in armour no flurry or fast movement.
+// the fast movement in the speed line and the flurry of blows in the full
+// attack; in armour no flurry or fast movement.
+#include "core/ability_modifier.h"
 #include "tests/rules/class_rows_window.h"
 
 namespace {
@@ -85,7 +87,79 @@ TEST_F(ArmouredMonks, ArmourTakesAwayFlurryOfBlowsAndFastMovement)
         const QString qualities = line(QStringLiteral("Special Qualities:")).toLower();
         EXPECT_EQ(attacks.contains(QStringLiteral("flurry of blows")), unarmoured) << what << ": " << attacks.toStdString();
         EXPECT_EQ(qualities.contains(QStringLiteral("fast movement")), unarmoured) << what << ": " << qualities.toStdString();
+        EXPECT_EQ(line(QStringLiteral("Full Attack:")).contains(QStringLiteral("flurry of blows")), unarmoured)
+            << what << ": " << line(QStringLiteral("Full Attack:")).toStdString();
     }
     EXPECT_GT(inArmour, 0) << "no monk wore armour";
     EXPECT_GT(without, 0) << "every monk wore armour";
+}
+
+namespace {
+
+using MonkFlurries = ClassRowsWindow;
+
+// The bonuses of the full-attack alternative of a weapon: "+5/+5/+0" of
+// "Unarmed Strike +5/+5/+0 flurry of blows (1d8+2)"; flurry picks the flurry
+// of blows or the plain full attack.
+QString fullAttackBonuses(const QString& fullAttack, const QString& weapon, bool flurry, QString* damage)
+{
+    for (QString option : fullAttack.section(u':', 1).split(QStringLiteral(" or "))) {
+        option = option.trimmed();
+        if (!option.startsWith(weapon + u' ') || option.contains(QStringLiteral("flurry of blows")) != flurry)
+            continue;
+        *damage = option.section(u'(', 1);
+        return option.mid(weapon.size() + 1).section(u' ', 0, 0);
+    }
+    return {};
+}
+
+// "+3/-2" with every bonus raised by n.
+QString raised(const QString& bonuses, int n)
+{
+    QStringList out;
+    for (const QString& bonus : bonuses.split(u'/'))
+        out << QStringLiteral("%1%2").arg(bonus.toInt() + n >= 0 ? "+" : "").arg(bonus.toInt() + n);
+    return out.join(u'/');
+}
+
+} // namespace
+
+TEST_F(MonkFlurries, AFlurryOfBlowsAddsAttacksAtHerHighestBonus)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        const char* flurry; // the bonuses before Strength, size and the strike's own bonuses
+    } cases[] = {
+        {"Human", "Monk 1", "-2/-2"},
+        {"Human", "Monk 4", "+1/+1"},
+        {"Halfling", "Monk 5", "+2/+2"},
+        {"Human", "Monk 9", "+6/+6/+1"},
+        {"Human", "Monk 11", "+8/+8/+8/+3"},
+        {"Human", "Monk 16", "+12/+12/+12/+7/+2"},
+        {"Human", "Monk 20", "+15/+15/+15/+10/+5"},
+        // The base attack of every class, the penalty and extra attacks of her monk levels.
+        {"Human", "Monk 3, Sorcerer 3", "+1/+1"},
+        {"Human", "Monk 8, Wizard 4", "+7/+7/+2"},
+        {"Human", "Sorcerer 2, Monk 9", "+7/+7/+2"},
+        {"Human", "Monk 12, Sorcerer 6", "+12/+12/+12/+7/+2"},
+    };
+    unsigned seed = 70;
+    for (const auto& c : cases) {
+        generateRows(QLatin1String(c.race), c.rows, ++seed);
+        const std::string what = std::string(c.race) + " " + c.rows;
+        expectCleanRun(what);
+        int own = CurrentNPC.SizeModifier + StatBonus(CurrentNPC.Stats.Str);
+        for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+            if (w.Name == u"Unarmed Strike")
+                own += w.AttackBonus + w.EnhanceAttack;
+        }
+        const QString full = line(QStringLiteral("Full Attack:"));
+        QString damage, flurryDamage;
+        EXPECT_FALSE(fullAttackBonuses(full, QStringLiteral("Unarmed Strike"), false, &damage).isEmpty()) << what << ": " << full.toStdString();
+        EXPECT_EQ(fullAttackBonuses(full, QStringLiteral("Unarmed Strike"), true, &flurryDamage), raised(QLatin1String(c.flurry), own))
+            << what << ": " << full.toStdString();
+        EXPECT_EQ(flurryDamage, damage) << what << ": " << full.toStdString();
+        EXPECT_FALSE(line(QStringLiteral("Attack:")).contains(QStringLiteral("flurry"))) << what;
+    }
 }

@@ -196,6 +196,36 @@ TEST_F(AttackLines, ADoubleWeaponUsedAsTwoWeapons)
     EXPECT_EQ(line("Full"), QStringLiteral("Two-Bladed Sword +6/+1 - +6  (1d8+2,1d8+1/19-20)"));
 }
 
+TEST_F(AttackLines, AFlurryOfBlowsRepeatsTheFirstBonusWithTheFullStrengthBonus)
+{
+    // Str 16 (+3).
+    const struct {
+        const char* name;
+        const char* damage;
+        const char* category;
+        vb::Integer bab, modifier, extra;
+        const char* shown;
+    } cases[] = {
+        {"Unarmed Strike", "1d6", "unarmed", 0, -2, 1, "Unarmed Strike +1/+1 flurry of blows (1d6+3)"},
+        {"Unarmed Strike", "1d10", "unarmed", 6, 0, 1, "Unarmed Strike +9/+9/+4 flurry of blows (1d10+3)"},
+        {"Quarterstaff", "1d6/1d6", "two handed melee", 12, 0, 2, "Quarterstaff +15/+15/+15/+10/+5 flurry of blows (1d6+3)"},
+        {"Shuriken", "1d2", "ranged", 3, -1, 1, "Shuriken +2/+2 flurry of blows (1d2+3)"},
+    };
+    for (const auto& c : cases) {
+        NPCWeapon& w = weapon(c.name, c.damage, c.category);
+        w.Crit.clear();
+        CurrentNPC.BAB = c.bab;
+        EXPECT_EQ(FlurryAttackStr(0, c.modifier, c.extra), QLatin1String(c.shown));
+    }
+    CurrentNPC.BAB = 6;
+    CurrentNPC.TwoWeaponFighting = QStringLiteral("Yes"); // the staff stays one weapon of the flurry
+    weapon("Quarterstaff", "1d6/1d6", "two handed melee").Crit.clear();
+    EXPECT_EQ(FlurryAttackStr(0, 0, 1), QStringLiteral("Quarterstaff +9/+9/+4 flurry of blows (1d6+3)"));
+    WeaponDetailPass = vb::True;
+    EXPECT_EQ(FlurryAttackStr(0, -1, 1),
+              QStringLiteral("Quarterstaff +8/+8/+3 flurry of blows [-1 flurry, +6 base, +3 Str] (1d6+3[+3 str])"));
+}
+
 TEST_F(AttackLines, TheDetailPassAddsTheBreakdowns)
 {
     NPCWeapon& w = weapon("+1 Longsword", "1d8", "one handed melee");
