@@ -15,10 +15,16 @@
 namespace {
 using panel::compact;
 using panel::RowHeight;
+// The option column: captions, then lists wide enough for the longest bundled
+// entries (a region, a deity); it ends just short of the class tabs.
 constexpr int LabelLeft = 120;
-constexpr int LabelWidth = 1335;
-constexpr int ComboLeft = 1440;
-constexpr int ComboWidth = 1800; // ends just short of the class tabs
+constexpr int LabelWidth = 1125;
+constexpr int ComboLeft = 1275;
+constexpr int ComboWidth = 2565;
+// The race row holds two lists: the category takes more than a caption's room.
+constexpr int RaceCategoryWidth = 1725;
+constexpr int RaceLeft = LabelLeft + RaceCategoryWidth + 30;
+constexpr int RaceWidth = ComboLeft + ComboWidth - RaceLeft;
 
 forms::Label& label(QXMain& w, const QString& name, QWidget* page, const QString& caption, int top, int index = -1)
 {
@@ -50,8 +56,8 @@ void addOptionRows(QXMain& w, QWidget* page)
 {
     forms::Label& race = label(w, QStringLiteral("Label10"), page, QStringLiteral("Race"), 720);
     race.setVisible(false);
-    combo(w, QStringLiteral("cboRaceCat"), page, LabelLeft, 720, LabelWidth);
-    combo(w, QStringLiteral("cboRaceSelection"), page, ComboLeft, 720, ComboWidth);
+    combo(w, QStringLiteral("cboRaceCat"), page, LabelLeft, 720, RaceCategoryWidth);
+    combo(w, QStringLiteral("cboRaceSelection"), page, RaceLeft, 720, RaceWidth);
     row(w, QStringLiteral("Label14"), QStringLiteral("Region"), QStringLiteral("cboRegion"), page, 960);
     row(w, QStringLiteral("Label12"), QStringLiteral("Sex"), QStringLiteral("cboSex"), page, 1200, 0);
     row(w, QStringLiteral("Label13"), QStringLiteral("Alignment"), QStringLiteral("cboAlignment"), page, 1440);
@@ -80,20 +86,21 @@ void addCharacterBoxes(QXMain& w, QWidget* page)
         3360);
 }
 
-// Four class slots and their levels on each tab of SSTab4.
+// Four class slots and their levels on each tab of SSTab4, between the option
+// column and the hit-point column.
 void addClassLists(QXMain& w, QWidget* page)
 {
     forms::TabStrip& classes = compact(w.add<forms::TabStrip>(QStringLiteral("SSTab4"), page, -1, 2));
     classes.setTabCaption(0, QStringLiteral("Classes"));
     classes.setTabCaption(1, QStringLiteral("Prestige"));
-    classes.Move(3300, 60, 5880, 1860);
+    classes.Move(3900, 60, 2940, 1680);
     forms::ControlArray<forms::ComboBox> selection(w, QStringLiteral("cboClassSelection"));
     forms::ControlArray<forms::ComboBox> level(w, QStringLiteral("cboClassLevel"));
     for (int slot = 0; slot < 8; ++slot) {
         QWidget* tab = classes.page(slot / 4);
         const int top = 90 + (slot % 4) * 300;
-        compact(selection.Load(slot, tab)).Move(120, top, 4200, 285);
-        compact(level.Load(slot, tab)).Move(4440, top, 1200, 285);
+        compact(selection.Load(slot, tab)).Move(60, top, 2055, 285);
+        compact(level.Load(slot, tab)).Move(2160, top, 660, 285);
     }
 }
 

@@ -3,13 +3,15 @@
 #include "startup/main_window/panel_helpers.h"
 
 namespace {
-constexpr int CaptionLeft = 6840;
-constexpr int CaptionWidth = 900;
+// A column at the window's right edge, beside the class tabs; the notice
+// below its last row has room to grow down to the stat block.
+constexpr int CaptionLeft = 6900;
+constexpr int CaptionWidth = 915;
 constexpr int ListLeft = CaptionLeft + CaptionWidth;
-constexpr int ListWidth = 1440;
+constexpr int ListWidth = 1380;
 constexpr int Spacing = 270;
 
-int rowTop(int row) { return 1980 + row * Spacing; }
+int rowTop(int row) { return 60 + row * Spacing; }
 
 template <class T>
 T& row(forms::Form& w, QWidget* page, int row, const QString& caption, const QString& name, int index = -1)

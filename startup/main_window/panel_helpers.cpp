@@ -1,9 +1,12 @@
 #include "startup/main_window/panel_helpers.h"
 
-
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace panel {
 
@@ -53,6 +56,25 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
     l->setGeometry(forms::twipsToPixels(left), forms::twipsToPixels(top), forms::twipsToPixels(width),
                    forms::twipsToPixels(height));
     return l;
+}
+
+namespace {
+class NarrowTabStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_TabBarTabHSpace ? 10 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
+
+void narrowTabs(QTabWidget* tabs)
+{
+    QTabBar* bar = tabs->findChild<QTabBar*>();
+    auto* style = new NarrowTabStyle(QApplication::style()->name());
+    style->setParent(bar);
+    bar->setStyle(style);
 }
 
 QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int width, int height)

@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace panel {
@@ -42,6 +43,8 @@ forms::CommandButton& button(forms::Form& w, const QString& name, int index, QWi
 
 // A caption that no code names: a plain label, word-wrapped when it is taller than one row.
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = RowHeight);
+// Tab captions with less room beside their texts, for a tab control narrower than its captions would need.
+void narrowTabs(QTabWidget* tabs);
 // A titled box that groups the controls of one panel; its children are placed inside it.
 QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int width, int height);
 

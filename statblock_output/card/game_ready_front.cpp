@@ -54,10 +54,12 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     nBG = addLabel(45, 435, 4095, 165, false, false);
     nPA = addLabel(45, 600, 4095, 165, false, false);
     const char* abilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+    // Six rows a line's height apart fill the box between its rules.
     for (int k = 0; k < 6; ++k) {
-        addLabel(45, 840 + 120 * k, 375, 135, true, false, QLatin1String(abilities[k]));
+        const int top = 810 + 135 * k;
+        addLabel(45, top, 375, 135, true, false, QLatin1String(abilities[k]));
         // Scores end short of the column's rule, whatever the face's digit widths.
-        nStat[static_cast<std::size_t>(k)] = addLabel(315, 840 + 120 * k, 255, 135, true, false);
+        nStat[static_cast<std::size_t>(k)] = addLabel(315, top, 255, 135, true, false);
         nStat[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     const int rows[] = {840, 1080, 1320};

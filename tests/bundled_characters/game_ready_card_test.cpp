@@ -1,6 +1,6 @@
 // The Game Ready Card of bundled characters, drawn as the screen shows it:
-// every field is shown whole, inside its own place, and no text lies over
-// another or over a ruled line. The pictures are kept beside the test
+// every field is shown whole, inside its own place, and no text lies over or
+// touches another or lies over a ruled line. The pictures are kept beside the test
 // ("card_<name>.png") for a reader to look at.
 #include "tests/bundled_characters/bundled_character.h"
 
@@ -45,9 +45,10 @@ struct GameReadyCard : BundledCharacter {
             texts.emplace_back(ink, label->text());
         }
         for (std::size_t a = 0; a < texts.size(); ++a) {
+            // Two blank pixel rows at least between a text and the one above or below it.
             for (std::size_t b = a + 1; b < texts.size(); ++b)
-                EXPECT_FALSE(texts[a].first.intersects(texts[b].first))
-                    << texts[a].second.toStdString() << " lies over " << texts[b].second.toStdString();
+                EXPECT_FALSE(texts[a].first.adjusted(0, -2, 0, 2).intersects(texts[b].first))
+                    << texts[a].second.toStdString() << " touches " << texts[b].second.toStdString();
             for (const QLineF& rule : front.rules())
                 EXPECT_FALSE(QRectF(texts[a].first).intersects(QRectF(rule.p1(), rule.p2()).normalized().adjusted(-1, -1, 1, 1)))
                     << texts[a].second.toStdString() << " crosses a ruled line";
