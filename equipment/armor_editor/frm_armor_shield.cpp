@@ -96,9 +96,9 @@ frmArmorShield::frmArmorShield(QWidget* parent)
             QStringLiteral("Modify Armor and Shield is an advanced feature, you need to make sure the name is how you "
                            "wish it to be displayed in the stat block.  Based on the information you give, the check "
                            "boxes will be modified to match the item's details in question."),
-            1920, 480, 2295, 1335);
+            1920, 480, 2295, 2370); // down to the column heads, beside "NPC Equipment": the whole notice
     findControl<forms::Label>(QStringLiteral("Label7"))->label()->setWordWrap(true);
-    caption(*this, "Label3", QStringLiteral("NPC Equipment"), 120, 2520, 1935);
+    caption(*this, "Label3", QStringLiteral("NPC Equipment"), 120, 2520, 1800);
     caption(*this, "Label4", QStringLiteral("Name"), 120, 2880, 1335);
     caption(*this, "Label5", QStringLiteral("Default AC"), 2760, 2880, 1095);
     caption(*this, "Label6", QStringLiteral("AC Mod"), 3840, 2880, 855);

@@ -6,6 +6,7 @@
 #include "equipment/equipment_neighbours.h"
 #include "tests/support/qt_print.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,4 +178,11 @@ TEST_F(ArmorEditor, AnIdThatNamesNoRowIsNothingWorn)
     editor.Command2.press();
     EXPECT_EQ(CurrentNPC.ACP, -5);
     EXPECT_EQ(CurrentNPC.ArmorItems[0].Name, u"Chainmail");
+}
+
+TEST_F(ArmorEditor, TheNoticeIsReadWhole)
+{
+    frmArmorShield editor;
+    const QLabel& notice = *editor.findControl<forms::Label>(QStringLiteral("Label7"))->label();
+    EXPECT_LE(notice.heightForWidth(notice.width()), notice.height());
 }
