@@ -1,6 +1,7 @@
 // Spellcasters, their companions and the templates of the bundled rules,
 // generated through "Generate NPC" with several seeds and read as a game
 // master reads them against the d20 reference rules.
+#include "platform/forms/check_box.h"
 #include "platform/forms/label.h"
 #include "tests/rules/caster_tables.h"
 #include "tests/rules/rules_window.h"
@@ -72,6 +73,19 @@ struct CastersAndTemplates : BundledRulesWindow {
         randomness::setSource(std::make_unique<SeededRandom>(seed));
         choose("cboTemplate", -1, templ);
         generate(race, cls, level);
+    }
+
+    // Scores from the fixed array 13 12 11 10 9 8 in the order of the list,
+    // the key ability at position.
+    void keyAbilityGets(const QString& key, int position)
+    {
+        choose("cboArrayType", -1, QStringLiteral("Heroic"));
+        control<forms::CheckBox>("pStatEnforcement").setValue(forms::CheckBox::Checked);
+        QStringList order = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+        order.removeOne(key);
+        order.insert(position, key);
+        for (int i = 0; i < 6; ++i)
+            choose("cboStatOrder", i, order[i]);
     }
 
     // The spell lines of the block: spell level, the per-day count of its
@@ -196,9 +210,16 @@ struct CastersAndTemplates : BundledRulesWindow {
     }
 
     // All cantrips; three first-level spells and one a point of Intelligence
-    // bonus at first level, two more spells each level after.
+    // bonus at first level, two more spells each level after, the levels
+    // before Intelligence came to 11 included. Below 10 the wizard has none.
     void checkSpellbook(const ClassSlot& own, int level, int bookAboveZero) const
     {
+        const int intelligence = score(QStringLiteral("Int"));
+        if (intelligence < 10) {
+            EXPECT_TRUE(std::none_of(own.Spells.begin(), own.Spells.end(),
+                                     [](const ClassSpell& spell) { return !spell.SpellName.isEmpty(); }));
+            return;
+        }
         QStringList cantrips;
         for (const SpellListEntry& entry : own.ClassSpellList) {
             if (entry.SpellLevel == 0 && !cantrips.contains(entry.SpellName, Qt::CaseInsensitive))
@@ -211,7 +232,9 @@ struct CastersAndTemplates : BundledRulesWindow {
         // Intelligence at first level: at most one raise every fourth level and
         // a headband of intellect came later.
         const int headband = std::max(0, numberAfter(line(QStringLiteral("Possessions:")), QStringLiteral("headband of intellect")));
-        const int firstInt = score(QStringLiteral("Int")) - level / 4 - headband;
+        const int firstInt = intelligence - level / 4 - headband;
+        if (intelligence < 11)
+            return;
         EXPECT_GE(bookAboveZero, 3 + std::max(0, abilityModifier(firstInt)) + 2 * (level - 1)) << "spellbook size";
         if (level == 1)
             EXPECT_EQ(bookAboveZero, 3 + std::max(0, modifierOf("Int"))) << "first-level spellbook";
@@ -329,7 +352,12 @@ TEST_P(EveryCasterLevel, FollowsTheReferenceRules)
     const int classIndex = static_cast<int>(std::find_if(std::begin(CoreCasters), std::end(CoreCasters),
                                                          [&c](const CasterClass& core) { return core.name == c.name; })
                                             - std::begin(CoreCasters));
-    for (int seed = 1; seed <= 2; ++seed) {
+    // Seeds 1 and 2 roll the scores; seeds 3 and 4 hand the key ability the
+    // 10 and the 8 of the fixed array, so that it reaches a spell level only
+    // through ability increases or bought items.
+    for (int seed = 1; seed <= 4; ++seed) {
+        if (seed > 2)
+            keyAbilityGets(QString::fromLatin1(c.key), seed == 3 ? 3 : 5);
         for (int level = 1; level <= 20; ++level) {
             const QString race = CasterRaces[(level + classIndex + seed) % CasterRaces.size()];
             const std::string who = race.toStdString() + " " + c.name + " " + std::to_string(level) + ", seed "
