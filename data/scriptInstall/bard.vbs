@@ -1,7 +1,7 @@
 ' Bard: class script. BardSetup runs once when the class is set up in its slot,
 ' BardLevelUp once for every level, StatPriority when the class is the first
 ' one and the rolled scores are assigned (highest score to the first name).
-Dim BardSlot
+Dim BardSlot, BardPerform
 
 Sub BardSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
@@ -10,6 +10,9 @@ Sub BardSetup(slot, level)
         "Escape Artist:Gather Information:Hide:Jump:Listen:Move Silently:Sense Motive:Sleight of Hand:" & _
         "Speak Language:Spellcraft:Swim:Tumble:Use Magic Device", "Craft:Knowledge:Perform:Profession"
     BardSlot = slot
+    ' The bard's own Perform skill: a rank at every chance the purchase gives it.
+    BardPerform = BardPerformSkill()
+    Designer.AddSkill BardPerform, 99, 0, 0
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
@@ -27,22 +30,14 @@ Sub BardLevelUp()
     ClassAbilityGain StatPriority()
     ClassUses "Bardic Music", level, "day"
     ClassQuality "bardic knowledge", level
-    If level = 1 Then
-        ClassQuality "countersong", 0
-        ClassQuality "fascinate", 0
-    End If
-    If level = 1 Or level = 8 Or level = 14 Or level = 20 Then ClassQuality "inspire courage", BardCourage(level)
-    If level = 3 Then ClassQuality "inspire competence", 0
-    If level = 6 Then ClassQuality "suggestion", 0
-    If level = 9 Then ClassQuality "inspire greatness", 0
-    If level = 12 Then ClassQuality "song of freedom", 0
-    If level = 15 Then ClassQuality "inspire heroics", 0
-    If level = 18 Then ClassQuality "mass suggestion", 0
     ' Skill ranks: up to level + 3 in class skills, half that in others;
-    ' 6 points plus the Intelligence modifier a level.
+    ' 6 points plus the Intelligence modifier a level, the bard's own Perform
+    ' skill bought first and as high as the level allows.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
     NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \ 2
+    Designer.FavoredSkill BardPerform, NPC.WorkingNPCLevel + 3
     Designer.ClassSkills "Bard", 6
+    BardMusic level
     BardSpellSetup NPC.WorkingClassLevel, BardSlot
     ClassFeats 0
 End Sub
@@ -116,6 +111,35 @@ Function BardSpellsKnown(level)
         "6,5,5,5,5,5,4,-1,-1,-1")
     BardSpellsKnown = rows(row - 1)
 End Function
+
+Function BardPerformKinds()
+    BardPerformKinds = Array("Act", "Comedy", "Dance", "Keyboard Instruments", "Oratory", "Percussion Instruments", _
+        "Sing", "String Instruments", "Wind Instruments")
+End Function
+
+' The Perform skill a bard masters, one of the nine.
+Function BardPerformSkill()
+    BardPerformSkill = "Perform (" & BardPerformKinds()(Designer.RandomDice("1d9") - 1) & ")"
+End Function
+
+' Each bardic music ability needs a bard level and ranks in a Perform skill
+' ("name:level:ranks"); it comes once both are there.
+Sub BardMusic(level)
+    Dim ranks, kind, song, parts
+    ranks = 0
+    For Each kind In BardPerformKinds()
+        If NPC.GetSkillRanks("Perform (" & kind & ")") > ranks Then ranks = NPC.GetSkillRanks("Perform (" & kind & ")")
+    Next
+    For Each song In Array("countersong:1:3", "fascinate:1:3", "inspire courage:1:3", "inspire competence:3:6", _
+        "suggestion:6:9", "inspire greatness:9:12", "song of freedom:12:15", "inspire heroics:15:18", _
+        "mass suggestion:18:21")
+        parts = Split(song, ":")
+        If level >= CInt(parts(1)) And ranks >= CInt(parts(2)) And Not NPC.CheckSQ(parts(0)) Then
+            ClassQuality parts(0), 0
+        End If
+    Next
+    If NPC.CheckSQ("inspire courage") Then ClassQuality "inspire courage", BardCourage(level)
+End Sub
 
 ' Inspire courage: +1 at first level, +2 at 8th, +3 at 14th, +4 at 20th.
 Function BardCourage(level)

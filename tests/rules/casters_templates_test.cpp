@@ -319,6 +319,31 @@ struct CastersAndTemplates : BundledRulesWindow {
             EXPECT_FALSE(qualities.contains(QLatin1String("lay on hands"))) << qualities.toStdString();
     }
 
+    // Each bardic music ability needs its bard level and ranks in a Perform
+    // skill; a bard buys ranks in one Perform skill at every level.
+    void checkBardicMusic(int level, const std::string& who) const
+    {
+        SCOPED_TRACE(who);
+        int perform = 0;
+        for (const NPCSkill& skill : CurrentNPC.Skills) {
+            if (skill.SkillName.startsWith(QLatin1String("Perform (")))
+                perform = std::max<int>(perform, skill.Ranks);
+        }
+        EXPECT_GE(perform, level) << "Perform ranks";
+        const struct {
+            const char* song;
+            int level, ranks;
+        } songs[] = {{"countersong", 1, 3},        {"fascinate", 1, 3},         {"inspire courage", 1, 3},
+                     {"inspire competence", 3, 6}, {"suggestion", 6, 9},        {"inspire greatness", 9, 12},
+                     {"song of freedom", 12, 15},  {"inspire heroics", 15, 18}, {"mass suggestion", 18, 21}};
+        const QString qualities = line(QStringLiteral("Special Qualities:"));
+        for (const auto& song : songs) {
+            const bool has = qualities.contains(QLatin1String(song.song));
+            EXPECT_EQ(has, level >= song.level && perform >= song.ranks)
+                << song.song << " with " << perform << " Perform ranks: " << qualities.toStdString();
+        }
+    }
+
     // Base save, ability modifier, resistance item, racial luck and the save
     // feats, and from second level the Charisma bonus (divine grace).
     void checkPaladinSaves(int level, const QString& race, const std::string& who) const
@@ -370,6 +395,8 @@ TEST_P(EveryCasterLevel, FollowsTheReferenceRules)
             checkCharismaFeatures(c, level, who);
             if (QLatin1String(c.name) == u"Paladin")
                 checkPaladinSaves(level, race, who);
+            if (QLatin1String(c.name) == u"Bard")
+                checkBardicMusic(level, who);
         }
     }
 }
