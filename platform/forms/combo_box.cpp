@@ -4,15 +4,61 @@
 #include "platform/vb/vb_error.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 namespace forms {
+
+namespace {
+// A list whose closed box ends an entry too long for it with "..." and shows
+// the whole entry as its tooltip.
+class ElidingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (!isEditable())
+            option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom(option));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            if (fontMetrics().horizontalAdvance(currentText()) > textRoom(option))
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QComboBox::event(event);
+    }
+
+private:
+    // The width the style leaves the text beside the drop-down button.
+    int textRoom(const QStyleOptionComboBox& option) const
+    {
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    }
+};
+} // namespace
 
 ComboBox::ComboBox(Form& form, const QString& name, QWidget* container, int index, Style style)
     : Control(form, name, index), style_(style)
 {
-    combo_ = new QComboBox(containerFor(container));
+    combo_ = new ElidingComboBox(containerFor(container));
     combo_->setEditable(style == DropdownCombo);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     attach(combo_);

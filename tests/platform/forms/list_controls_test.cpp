@@ -1,8 +1,12 @@
-// Combo and list boxes: selection rules and when Click and Change fire.
+// Combo and list boxes: selection rules, when Click and Change fire, and the
+// tooltip of an entry too long for its closed box.
 #include "platform/forms/forms.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -130,6 +134,28 @@ TEST_F(ComboFixture, RemovingAndInsertingKeepTheSelectedEntry)
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(ClosedListTest, AnEntryTooLongForTheBoxIsItsTooltip)
+{
+    QWidget window;
+    forms::Form form{&window};
+    ComboBox& list = form.add<ComboBox>(QStringLiteral("cboList"));
+    list.widget()->resize(90, 20);
+    const QString longEntry = QStringLiteral("Knowledge (Architecture and Engineering)");
+    list.AddItem(QStringLiteral("Elf"));
+    list.AddItem(longEntry);
+    window.show();
+    const struct {
+        int index;
+        QString tip; // empty: no tooltip
+    } cases[] = {{0, QString()}, {1, longEntry}};
+    for (const auto& c : cases) {
+        list.setListIndex(c.index);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), list.widget()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list.widget(), &hover);
+        EXPECT_EQ((QToolTip::isVisible() ? QToolTip::text() : QString()).toStdString(), c.tip.toStdString()) << c.index;
+    }
 }
 
 TEST(ListBoxTest, SelectionAndClick)
