@@ -17,7 +17,7 @@ Sub BardSetup(slot, level)
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
     ' Light armour; no shield, which would fail the bard's spells.
-    ClassArmour 1, 0
+    ClassArcaneArmour 1
     Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
     Designer.AddWeapons "Longsword, Rapier, Shortbow", "common"
     Designer.AddWeapons "Short Sword, Whip, Light Crossbow", "uncommon"

@@ -189,11 +189,37 @@ Function ClassEvery(level, first, stepSize)
 End Function
 
 ' Raises the heaviest armour and the shield use the character may have; a
-' second class never lowers what the first allowed.
+' second class never lowers what the first allowed, but no class raises them
+' past what an arcane class of the character casts in (ClassArcaneArmour).
 Sub ClassArmour(armour, shield)
-    If NPC.ArmorType < armour Then NPC.ArmorType = armour
-    If NPC.ShieldType < shield Then NPC.ShieldType = shield
+    Dim heaviest, shieldUse
+    heaviest = ClassArmourWithin("Armour", armour)
+    shieldUse = ClassArmourWithin("Shield", shield)
+    If NPC.ArmorType < heaviest Then NPC.ArmorType = heaviest
+    If NPC.ShieldType < shieldUse Then NPC.ShieldType = shieldUse
 End Sub
+
+' An arcane class: the heaviest armour (0 none, 1 light) its spells bear
+' without arcane spell failure and no shield, whatever the character's other
+' classes allow, before or after it.
+Sub ClassArcaneArmour(armour)
+    Dim limit
+    limit = ClassArmourWithin("Armour", armour)
+    Designer.AddTDS "ArmourLimit", "Armour", CStr(limit)
+    Designer.AddTDS "ArmourLimit", "Shield", "0"
+    If NPC.ArmorType > limit Then NPC.ArmorType = limit
+    If NPC.ShieldType > 0 Then NPC.ShieldType = 0
+    ClassArmour limit, 0
+End Sub
+
+' value, or the limit an arcane class set for the kind ("Armour" or "Shield")
+' when that is lower.
+Function ClassArmourWithin(kind, value)
+    Dim limit
+    limit = CInt(Designer.GetTDS("ArmourLimit", kind, "99"))
+    ClassArmourWithin = value
+    If limit < value Then ClassArmourWithin = limit
+End Function
 
 ' The feats of one class level, drawn when the level's skills and spells are
 ' in place: the character's own feat at first level and at every third

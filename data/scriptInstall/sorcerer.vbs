@@ -13,7 +13,7 @@ Sub SorcererSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    ClassArmour 0, 0
+    ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Spear, Club, Sling", "uncommon"
 End Sub

@@ -13,7 +13,7 @@ Sub WizardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    ClassArmour 0, 0
+    ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Club, Heavy Crossbow", "uncommon"
 End Sub

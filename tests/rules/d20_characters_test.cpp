@@ -37,6 +37,8 @@ std::vector<D20Case> cases()
         {"Orc", "Orc", "Fighter 4"},
         {"Human", "Human", "Ranger 3"},
         {"FighterWizard", "Human", "Fighter 5, Wizard 5"},
+        {"FighterBard", "Human", "Fighter 5, Bard 3"},
+        {"BardBarbarian", "Half-Orc", "Bard 4, Barbarian 4"},
         {"FighterOneWizardNine", "Human", "Fighter 1, Wizard 9"},
         {"FighterRogue", "Halfling", "Fighter 4, Rogue 4"},
         {"ClericFighter", "Dwarf", "Cleric 6, Fighter 2"},

@@ -125,10 +125,28 @@ std::vector<ClassRules> allClasses()
                                     {"Fighter", "Str"},   {"Monk", "Wis"},    {"Paladin", "Str"},  {"Ranger", "Dex"},
                                     {"Rogue", "Dex"},     {"Sorcerer", "Cha"}, {"Wizard", "Int"},  {"Ashen Scholar", "Int"},
                                     {"Emberhold Warden", "Con"}, {"Roadwarden Scout", "Dex"}};
+    // Armour and shield proficiency; arcane spells fail in heavier armour and with a shield.
+    const struct {
+        const char* name;
+        int armour;
+        bool shield;
+        int castsIn;
+    } armours[] = {{"Barbarian", 2, true, 3}, {"Bard", 1, true, 1},     {"Cleric", 3, true, 3},
+                   {"Druid", 2, true, 3},     {"Fighter", 3, true, 3},  {"Monk", 0, false, 3},
+                   {"Paladin", 3, true, 3},   {"Ranger", 1, true, 3},   {"Rogue", 1, false, 3},
+                   {"Sorcerer", 0, false, 0}, {"Wizard", 0, false, 0},  {"Ashen Scholar", 0, false, 0},
+                   {"Emberhold Warden", 3, true, 3}, {"Roadwarden Scout", 1, false, 3}};
     for (ClassRules& rules : all) {
         for (const auto& gain : gains) {
             if (rules.name == QLatin1String(gain[0]))
                 rules.abilityGain = QLatin1String(gain[1]);
+        }
+        for (const auto& worn : armours) {
+            if (rules.name == QLatin1String(worn.name)) {
+                rules.armour = worn.armour;
+                rules.shield = worn.shield;
+                rules.castsIn = worn.castsIn;
+            }
         }
     }
     return all;

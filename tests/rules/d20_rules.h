@@ -28,6 +28,9 @@ struct ClassRules {
     int bonusFeatEvery = 0;        // and one at every so many levels; 0: none
     std::vector<FeatGrant> grants;
     QString abilityGain; // raised at every fourth character level
+    int armour = 0;      // the heaviest armour it is proficient with: 0 none, 1 light, 2 medium, 3 heavy
+    bool shield = false; // proficient with shields
+    int castsIn = 3;     // an arcane class: the heaviest armour its spells bear, and then no shield
 
     int attackAt(int level) const;
     int saveAt(bool good, int level) const { return level < 1 ? 0 : good ? 2 + level / 2 : level / 3; }

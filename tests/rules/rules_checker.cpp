@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "equipment/aspects.h"
 #include "startup/rule_tables/feat_table.h"
+#include "tests/rules/combat_checker.h"
 #include "tests/rules/d20_rules.h"
 
 #include <QRegularExpression>
@@ -436,5 +437,6 @@ QStringList RulesFaults(const RulesCase& character)
     checkAlignment(c, faults);
     checkSkills(c, faults);
     checkFeats(c, faults);
+    faults << CombatFaults(character);
     return faults;
 }
