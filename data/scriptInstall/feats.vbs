@@ -30,5 +30,7 @@ Sub StunningFistFinalUses()
     monk = NPC.IsClass("Monk")
     uses = monk + (NPC.WorkingNPCLevel - monk) \ 4
     If uses < 1 Then uses = 1
+    ' A monk's belt gives one more.
+    If Equipment.CheckPossessionbyName("<i>Monk's Belt</i>") Then uses = uses + 1
     NPC.AddAbility "Stunning Fist", uses - NPC.AbilityPer("Stunning Fist"), "day"
 End Sub

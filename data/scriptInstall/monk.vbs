@@ -73,7 +73,7 @@ Function MonkUnarmedDice(level)
         Case 2: steps = Array("1d8", "2d6", "2d8", "3d6", "3d8", "4d8")
         Case Else: steps = Array("1d6", "1d8", "1d10", "2d6", "2d8", "2d10")
     End Select
-    MonkUnarmedDice = steps(level \ 4)
+    MonkUnarmedDice = steps(MonkMin(level, 20) \ 4)
 End Function
 
 Sub MonkUnarmedStrike(level)
@@ -92,10 +92,17 @@ End Sub
 ' level; in armour or with a shield she loses them all. Bracers of armour are
 ' no armour.
 Sub MonkUnarmoured()
-    Dim level, wisdom
+    Dim level, wisdom, fists, belted
     level = NPC.IsClass("Monk")
+    ' A monk's belt: her unarmed damage and armour class bonus are those of a
+    ' monk five levels higher.
+    belted = level
+    If Equipment.CheckPossessionbyName("<i>Monk's Belt</i>") Then belted = level + 5
+    If belted > level Then MonkUnarmedStrike belted
     ' The unarmed strike joins the attacks once the weapons are armed and bought.
-    NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(level), "0"
+    NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(belted), "0"
+    fists = MonkMightyFists()
+    If fists > 0 Then NPC.ModWeapon "Unarmed Strike", "enchant", CStr(fists)
     If MonkArmoured() Then
         If level >= 3 Then NPC.AlterMovement "ground", -10 * (MonkMin(level, 18) \ 3)
         Exit Sub
@@ -105,7 +112,7 @@ Sub MonkUnarmoured()
     If level >= 3 Then NPC.SetQuality "fast movement", "", "0", "", "add"
     wisdom = NPC.GetStatBonus("Wis")
     If wisdom > 0 Then NPC.ACModifier "Wis", wisdom, "", "Monk", ""
-    If level >= 5 Then NPC.ACModifier "monk", level \ 5, "", "Monk", ""
+    If belted >= 5 Then NPC.ACModifier "monk", belted \ 5, "", "Monk", ""
 End Sub
 
 ' The full attack of her flurry of blows, which the stat block writes beside
@@ -123,6 +130,15 @@ Sub MonkFlurry(level)
     Designer.AddTDS "Flurry", "Modifier", CStr(modifier)
     Designer.AddTDS "Flurry", "Weapons", "Unarmed Strike:Kama:Nunchaku:Quarterstaff:Sai:Shuriken:Siangham"
 End Sub
+
+' The enhancement bonus an amulet of mighty fists gives her unarmed strike.
+Function MonkMightyFists()
+    Dim bonus
+    MonkMightyFists = 0
+    For bonus = 1 To 5
+        If Equipment.CheckPossessionbyName("<i>Amulet of Mighty Fists +" & bonus & "</i>") Then MonkMightyFists = bonus
+    Next
+End Function
 
 Function MonkMin(a, b)
     MonkMin = a

@@ -4,6 +4,8 @@
 #include "core/ability_modifier.h"
 #include "tests/rules/class_rows_window.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Monks = BundledRulesWindow;
@@ -25,8 +27,8 @@ TEST_F(Monks, UnarmouredMonksAddWisdomAndTheirBonusToArmourAndSpeed)
 {
     const struct {
         int level;
-        int monkBonus;
-        int speed; // a human's 30 ft. and the fast movement
+        int monkBonus; // a monk's belt adds one
+        int speed;     // a human's 30 ft. and the fast movement
     } cases[] = {{1, 0, 30}, {3, 0, 40}, {5, 1, 40}, {10, 2, 60}, {20, 4, 90}};
     for (const auto& c : cases) {
         const std::string what = "monk " + std::to_string(c.level);
@@ -44,9 +46,10 @@ TEST_F(Monks, UnarmouredMonksAddWisdomAndTheirBonusToArmourAndSpeed)
         const QString armourClass = line(QStringLiteral("AC:"));
         EXPECT_TRUE(armourClass.contains(QStringLiteral("+%1 Wis").arg(wisdom))) << what << ": "
                                                                                   << armourClass.toStdString();
-        if (c.monkBonus > 0) {
-            EXPECT_EQ(armourEntry("monk"), c.monkBonus) << what;
-            EXPECT_TRUE(armourClass.contains(QStringLiteral("+%1 monk").arg(c.monkBonus)))
+        const int monkBonus = c.monkBonus + (line(QStringLiteral("Possessions:")).contains(QStringLiteral("monk's belt")) ? 1 : 0);
+        if (monkBonus > 0) {
+            EXPECT_EQ(armourEntry("monk"), monkBonus) << what;
+            EXPECT_TRUE(armourClass.contains(QStringLiteral("+%1 monk").arg(monkBonus)))
                 << what << ": " << armourClass.toStdString();
         } else {
             EXPECT_EQ(armourEntry("monk"), -1) << what;
@@ -144,16 +147,24 @@ TEST_F(MonkFlurries, AFlurryOfBlowsAddsAttacksAtHerHighestBonus)
         {"Human", "Sorcerer 2, Monk 9", "+7/+7/+2"},
         {"Human", "Monk 12, Sorcerer 6", "+12/+12/+12/+7/+2"},
     };
-    unsigned seed = 70;
+    unsigned seed = 0; // the monk 20 of seed 7 wears an amulet of mighty fists
+    int amulets = 0;
     for (const auto& c : cases) {
         generateRows(QLatin1String(c.race), c.rows, ++seed);
         const std::string what = std::string(c.race) + " " + c.rows;
         expectCleanRun(what);
-        int own = CurrentNPC.SizeModifier + StatBonus(CurrentNPC.Stats.Str);
-        for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
-            if (w.Name == u"Unarmed Strike")
-                own += w.AttackBonus + w.EnhanceAttack;
-        }
+        // An unarmed strike is a light weapon: Weapon Finesse takes the better ability.
+        bool finesse = false;
+        for (const NPCFeat& feat : CurrentNPC.Feats)
+            finesse = finesse || feat.FeatName == u"Weapon Finesse";
+        const int strength = StatBonus(CurrentNPC.Stats.Str);
+        int own = CurrentNPC.SizeModifier + (finesse ? std::max<int>(strength, StatBonus(CurrentNPC.Stats.Dex)) : strength);
+        for (const NPCFeat& feat : CurrentNPC.Feats)
+            own += feat.FeatName.endsWith(u"Weapon Focus") && feat.FeatDetail == u"Unarmed Strike" ? 1 : 0;
+        const QRegularExpressionMatch amulet =
+            QRegularExpression(QStringLiteral("amulet of mighty fists \\+(\\d)")).match(line(QStringLiteral("Possessions:")));
+        own += amulet.hasMatch() ? amulet.captured(1).toInt() : 0;
+        amulets += amulet.hasMatch();
         const QString full = line(QStringLiteral("Full Attack:"));
         QString damage, flurryDamage;
         EXPECT_FALSE(fullAttackBonuses(full, QStringLiteral("Unarmed Strike"), false, &damage).isEmpty()) << what << ": " << full.toStdString();
@@ -162,4 +173,5 @@ TEST_F(MonkFlurries, AFlurryOfBlowsAddsAttacksAtHerHighestBonus)
         EXPECT_EQ(flurryDamage, damage) << what << ": " << full.toStdString();
         EXPECT_FALSE(line(QStringLiteral("Attack:")).contains(QStringLiteral("flurry"))) << what;
     }
+    EXPECT_GT(amulets, 0) << "no monk wore an amulet of mighty fists";
 }

@@ -46,7 +46,7 @@ bool hasFeat(const QString& name)
                        [&](const NPCFeat& f) { return f.FeatName.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-QString featNames()
+QString featList()
 {
     QStringList names;
     for (const NPCFeat& feat : CurrentNPC.Feats)
@@ -412,9 +412,9 @@ void checkFeats(const Character& c, QStringList& faults)
 {
     const std::vector<Pick> picks = picksDue(c);
     if (CurrentNPC.Feats.size() != picks.size())
-        faults << QStringLiteral("%1 feats where %2 are due: %3").arg(CurrentNPC.Feats.size()).arg(picks.size()).arg(featNames());
+        faults << QStringLiteral("%1 feats where %2 are due: %3").arg(CurrentNPC.Feats.size()).arg(picks.size()).arg(featList());
     else if (!fillsPicks(picks))
-        faults << QStringLiteral("the feats do not fill the picks of their lists: ") + featNames();
+        faults << QStringLiteral("the feats do not fill the picks of their lists: ") + featList();
     for (const NPCFeat& feat : CurrentNPC.Feats) {
         if (granted(c, feat.FeatName))
             continue;

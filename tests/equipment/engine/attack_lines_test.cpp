@@ -144,18 +144,22 @@ TEST_F(AttackLines, WeaponFinesseTakesTheBetterOfDexterityAndStrength)
 {
     // BAB 6; Str 16 (+3).
     const struct {
-        const char* name; // the shown name; the base weapon is "Rapier"
+        const char* base;
+        const char* name; // the shown name
+        const char* category;
         vb::Integer dex;
         bool finesse;
         const char* bonus;
     } cases[] = {
-        {"Rapier", 20, true, "+11"},
-        {"+2 Rapier", 20, true, "+11"}, // the base weapon is finessed, whatever the shown name
-        {"Rapier", 14, true, "+9"},     // Strength does better
-        {"Rapier", 20, false, "+9"},
+        {"Rapier", "Rapier", "one handed melee", 20, true, "+11"},
+        {"Rapier", "+2 Rapier", "one handed melee", 20, true, "+11"}, // the base weapon is finessed, whatever the shown name
+        {"Rapier", "Rapier", "one handed melee", 14, true, "+9"},     // Strength does better
+        {"Rapier", "Rapier", "one handed melee", 20, false, "+9"},
+        {"Unarmed Strike", "Unarmed Strike", "unarmed", 20, true, "+11"}, // a light weapon
+        {"Longsword", "Longsword", "one handed melee", 20, true, "+9"},
     };
     for (const auto& c : cases) {
-        NPCWeapon& w = weapon("Rapier", "1d6", "one handed melee");
+        NPCWeapon& w = weapon(c.base, "1d6", c.category);
         w.Name = QLatin1String(c.name);
         CurrentNPC.Stats.Dex = c.dex;
         feats = c.finesse ? QSet<QString>{QStringLiteral("Weapon Finesse")} : QSet<QString>{};
