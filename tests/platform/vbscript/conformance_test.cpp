@@ -65,8 +65,10 @@ TEST_P(Conformance, PrintsWhatTheScriptExpects)
     const QString source = QString::fromUtf8(file.readAll());
 
     QProcess run;
-    run.start(QStringLiteral(QV_VBSRUN), {s.path, QStringLiteral("20000")});
-    ASSERT_TRUE(run.waitForFinished(60000));
+    // No script time-out: the deep-recursion and huge-string scripts take many
+    // seconds under the sanitizers on a loaded machine. A hang still fails here.
+    run.start(QStringLiteral(QV_VBSRUN), {s.path});
+    ASSERT_TRUE(run.waitForFinished(240000)) << "the script did not finish";
     const QStringList out = outputLines(run.readAllStandardOutput());
     const QStringList err = outputLines(run.readAllStandardError());
 
