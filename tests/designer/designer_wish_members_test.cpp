@@ -29,6 +29,7 @@ struct DesignerWishes : ::testing::Test {
         ClearFeatLists();
         FeatDesignerList.assign(1, PairEntry{});
         WeaponList.assign(1, StringTriple{});
+        RacialWeaponMods.assign(1, ModifierEntry{});
         ArmorList.assign(1, StringPair{});
         ShieldList.assign(1, StringPair{});
         Exceptions.assign(1, ExceptionEntry{});

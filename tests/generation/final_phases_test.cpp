@@ -124,6 +124,7 @@ TEST_F(FinalPhases, CompanionBlocksComeFirstInTheRecordsInformation)
                 CurrentNPC.ClassSlots[slot].Familiar.FamiliarBlock = QString::fromLatin1(block);
         };
         generate();
+        ASSERT_NE(Creatures.at(CreatureIndex), nullptr) << statBlock().toStdString();
         EXPECT_EQ(record().NPCInfo, QLatin1String(c.info)) << statBlock().toStdString();
     }
 }

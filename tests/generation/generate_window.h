@@ -5,6 +5,7 @@
 #include "core/npc_record.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_window_parts.h"
+#include "designer/feat_designer.h"
 #include "designer/rule_engine_slots.h"
 #include "designer/skills/skill_neighbours.h"
 #include "designer/skills/skill_points_detail.h"
@@ -83,6 +84,7 @@ struct GenerateWindow : ::testing::Test {
         skillNeighbours().BackgroundPackageSkills = nullptr;
         skillEngineSlots().BackgroundSkillAI = nullptr;
         setTraitListTargets(nullptr);
+        ClearFeatLists(); // the class scripts add to them on every run
         Traits.clear();
         CurrentNPC = NPCRecord{};
         ScriptEngine().reset();
