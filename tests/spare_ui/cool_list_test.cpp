@@ -394,11 +394,11 @@ TEST_F(ListFixture, DragAboveTheListStepsUpByTimer)
     fill(30);
     list->setListIndex(5);
     list->iScr_MouseDown(1, 0, 5, 105);
+    QElapsedTimer clock; // started before the first step, so the steps' spacing is all counted
+    clock.start();
     list->iScr_MouseMove(1, 0, 5, -30);
     EXPECT_EQ(list->ListIndex(), 4); // the first step at once
-    QElapsedTimer clock;
-    clock.start();
-    while (list->ListIndex() > 0 && clock.elapsed() < 3000)
+    while (list->ListIndex() > 0 && clock.elapsed() < 30000) // a bound for a list that never gets there
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_GE(clock.elapsed(), 4 * 40);

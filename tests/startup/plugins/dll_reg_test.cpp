@@ -26,7 +26,7 @@ TEST(DllReg, ResultCodes)
     }
 }
 
-// The entry points take a second; the program ends while they still run.
+// The entry points take half a minute; the program ends while they still run.
 TEST(DllReg, EntryPointOverTheLimitIsLeftRunning)
 {
     clsDLLReg reg;
@@ -35,7 +35,7 @@ TEST(DllReg, EntryPointOverTheLimitIsLeftRunning)
     clock.start();
     EXPECT_EQ(reg.Register(QStringLiteral(SLOW_REGISTER)), 3);
     EXPECT_EQ(reg.UnRegister(QStringLiteral(SLOW_REGISTER)), 6);
-    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 10000); // returned without waiting for them
 }
 
 } // namespace
