@@ -38,8 +38,11 @@ QString perDayCountList(const ClassSlot& own)
 
 QString spellHeaderLine(const CastingSlot& slot, const QString& title)
 {
+    // Base attack, the ability's modifier and the size modifier, as a touch
+    // attack is made.
     const auto touch = [](vb::Integer score) {
-        return CorrectNumber(vb::checkedInteger(static_cast<long long>(CurrentNPC.BAB) + StatBonus(score)), 0);
+        return CorrectNumber(
+            vb::checkedInteger(static_cast<long long>(CurrentNPC.BAB) + StatBonus(score) + CurrentNPC.SizeModifier), 0);
     };
     return QStringLiteral("<b>") + slot.own.ClassName + title + QStringLiteral("</b> (CL ") + vb::CStr(slot.casterLevel)
         + QStringLiteral(", ") + touch(CurrentNPC.Stats.Str) + QStringLiteral(" melee touch, ") + touch(CurrentNPC.Stats.Dex)

@@ -37,6 +37,8 @@ int numberAfter(const QString& text, const QString& label)
     return found.hasMatch() ? found.captured(1).toInt() : -99;
 }
 
+QString signedNumber(int value) { return (value < 0 ? QStringLiteral("") : QStringLiteral("+")) + QString::number(value); }
+
 // The school a spell-list abbreviation stands for.
 QString schoolName(const QString& abbreviation)
 {
@@ -176,7 +178,15 @@ struct CastersAndTemplates : BundledRulesWindow {
         ASSERT_FALSE(lines.empty()) << block().toStdString();
         EXPECT_EQ(lines.front().level, highest) << "highest spell level shown";
         const int casterLevel = c.halfCasterLevel ? level / 2 : level;
-        EXPECT_TRUE(spells.contains(QStringLiteral("(CL %1,").arg(casterLevel))) << spells.toStdString();
+        // Touch attacks: base attack, Strength or Dexterity, and size.
+        const int baseAttack = numberAfter(line(QStringLiteral("Base Atk:")), QStringLiteral("Base Atk:"));
+        const QString size = block().trimmed().section(u'\n', 1, 1);
+        const int sizeModifier = size.startsWith(QLatin1String("Small")) ? 1 : size.startsWith(QLatin1String("Large")) ? -1 : 0;
+        EXPECT_TRUE(spells.contains(QStringLiteral("(CL %1, %2 melee touch, %3 ranged touch)")
+                                        .arg(casterLevel)
+                                        .arg(signedNumber(baseAttack + modifierOf("Str") + sizeModifier))
+                                        .arg(signedNumber(baseAttack + modifierOf("Dex") + sizeModifier))))
+            << spells.toStdString() << "\n" << size.toStdString();
     }
 
     // Every save DC shown: 10 + spell level + key ability modifier, one more

@@ -377,6 +377,10 @@ TEST_F(WriterLaterSections, SpontaneousCaster)
     EXPECT_EQ(record.NPCSpells, "<b>Sorcerer Spells learned</b> (CL 4, +2 melee touch, +4 ranged touch) " + CrLf
                                     + "1st (7/day)--<i>magic missile</i>" + CrLf + "0 (6/day)--<i>detect magic</i>, <i>light</i>\r");
     EXPECT_EQ(record.NPCSpells_Old, "<b>Sorcerer spells known</b> (6/7): 0--<i>detect magic</i>, <i>light</i>; 1st--<i>magic missile</i>");
+    // A Small caster touches and aims one better.
+    CurrentNPC.SizeModifier = 1;
+    EXPECT_TRUE(merge().NPCSpells.startsWith("<b>Sorcerer Spells learned</b> (CL 4, +3 melee touch, +5 ranged touch) "));
+    CurrentNPC.SizeModifier = 0;
     EXPECT_EQ(detail("SpellBlock"), "<b>Spells learned</b> (CL 4): [6+0/6+1] " + CrLf
                                         + "1st (7/day)--<i>magic missile</i>" + CrLf + "0 (6/day)--<i>detect magic</i>, <i>light</i>\r");
 
