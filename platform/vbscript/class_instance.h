@@ -48,6 +48,12 @@ public:
         const ClassMember& m = def_.members[id];
         return m.isPublic && m.field < 0 ? m.get : nullptr;
     }
+    // The same from code of the class itself: private members too.
+    const Procedure* getter(int id) const
+    {
+        const ClassMember& m = def_.members[id];
+        return m.field < 0 ? m.get : nullptr;
+    }
     bool isPublicMember(int id) const
     {
         return id >= 0 && id < static_cast<int>(def_.members.size()) && def_.members[id].isPublic;

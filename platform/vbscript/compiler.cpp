@@ -343,7 +343,8 @@ private:
             return true;
         switch (a.kind) {
         case Expr::Kind::Name: return a.bind == Bind::Local;
-        case Expr::Kind::Call: return a.left->kind != Expr::Kind::Name;
+        case Expr::Kind::Call: // no variable's element: a built-in's or a method's value
+            return a.left->kind != Expr::Kind::Name || a.left->bind == Bind::Builtin || a.left->bind == Bind::MeMember;
         case Expr::Kind::Member: return false;
         default: return true;
         }

@@ -126,9 +126,7 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
     }
     case Expr::Kind::Member: {
         if (isMe(t)) {
-            const int id = f.me->classDef().member(t.name);
-            if (id < 0)
-                raise(438, t.name);
+            const int id = meMemberId(t, f);
             Variant* v = &value;
             f.me->invokeMember(f.rt, id, access, vb::ArgList(&v, 1));
             return;
@@ -149,19 +147,36 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
 bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
 {
     const Expr& callee = *t.left;
-    if (callee.kind != Expr::Kind::Name || callee.bind != Bind::Local || t.args.size() != 1
-        || !f.vars[callee.slot]->isArray())
+    const size_t count = t.args.size();
+    if (callee.kind != Expr::Kind::Name || count == 0 || count > MaxPlainIndexes)
         return false;
-    const vb::Long i = wholeIndex(*t.args[0], f);
-    Variant& target = *f.vars[callee.slot];
+    Variant* array = plainVariable(callee, f);
+    if (!array || !array->isArray())
+        return false;
+    long long i;
+    if (count == 1 && plainIndex(*t.args[0], f, i)) {
+        // Reading the index ran no code: the array is still there.
+        vb::SafeArray& arr = array->arrayForWrite();
+        if (arr.dimensions() != 1 || i < 0 || i >= arr.size())
+            raise(9);
+        arr[static_cast<vb::Long>(i)] = std::move(value);
+        return true;
+    }
+    std::array<vb::Long, MaxPlainIndexes> idx;
+    for (size_t d = 0; d < count; ++d)
+        idx[d] = wholeIndex(*t.args[d], f);
+    // The indexes may have replaced the array: the general path decides then.
+    Variant& target = *plainVariable(callee, f);
     if (!target.isArray())
-        return false; // the index replaced the array: the general path decides
+        return false;
     vb::SafeArray& arr = target.arrayForWrite();
-    if (arr.dimensions() != 1)
-        raise(9);
-    if (i < 0 || i >= arr.size())
-        raise(9);
-    arr[i] = std::move(value);
+    if (count == 1 && arr.dimensions() == 1) {
+        if (idx[0] < 0 || idx[0] >= arr.size())
+            raise(9);
+        arr[idx[0]] = std::move(value);
+    } else {
+        arr.at(idx.data(), static_cast<int>(count)) = std::move(value);
+    }
     return true;
 }
 
@@ -230,9 +245,7 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
 
     if (callee.kind == Expr::Kind::Member) {
         if (isMe(callee)) {
-            const int id = f.me->classDef().member(callee.name);
-            if (id < 0)
-                raise(438, callee.name);
+            const int id = meMemberId(callee, f);
             f.me->invokeMember(f.rt, id, access, list);
             return;
         }

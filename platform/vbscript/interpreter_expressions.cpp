@@ -46,17 +46,32 @@ vb::Object* Interpreter::memberGlobal(const Expr& e, Frame& f)
 
 const Variant* Interpreter::plainElement(const Expr& e, Frame& f)
 {
-    if (e.kind != Expr::Kind::Call || e.args.size() != 1 || e.left->kind != Expr::Kind::Name
-        || e.left->bind != Bind::Local || !isPlainValue(*e.args[0]))
+    const size_t count = e.args.size();
+    if (e.kind != Expr::Kind::Call || count == 0 || count > MaxPlainIndexes)
         return nullptr;
-    const Variant& array = *f.vars[e.left->slot];
-    long long i;
-    if (!array.isArray() || !wholeOperand(*e.args[0], f, i))
+    const Variant* array = plainVariable(*e.left, f);
+    if (!array || !array->isArray())
         return nullptr;
-    const vb::SafeArray& arr = *array.asArray();
-    if (arr.dimensions() != 1 || i < 0 || i >= arr.size())
+    const vb::SafeArray& arr = *array->asArray();
+    if (arr.dimensions() != static_cast<int>(count))
         return nullptr;
-    return &arr[static_cast<vb::Long>(i)];
+    if (count == 1) {
+        long long i;
+        if (!plainIndex(*e.args[0], f, i) || i < 0 || i >= arr.size())
+            return nullptr;
+        return &arr[static_cast<vb::Long>(i)];
+    }
+    long long flat = 0;
+    long long stride = 1;
+    for (size_t d = 0; d < count; ++d) {
+        long long i;
+        const long long upper = arr.upperBound(static_cast<int>(d));
+        if (!plainIndex(*e.args[d], f, i) || i < 0 || i > upper)
+            return nullptr;
+        flat += i * stride;
+        stride *= upper + 1;
+    }
+    return &arr[static_cast<vb::Long>(flat)];
 }
 
 Variant Interpreter::evalNode(const Expr& e, Frame& f)
@@ -71,11 +86,18 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         default: return call(e, nullptr, f);
         }
     case Expr::Kind::Binary: {
-        // Variables and literals are read in place; the left one only when
-        // evaluating the right one cannot change it.
+        // Variables, elements and literals are read in place; the left one only
+        // when evaluating the right one cannot change it, and no object, whose
+        // default member's code could.
         Variant lt, rt;
-        const Variant& l = isPlainValue(*e.right) ? view(*e.left, f, lt) : (lt = eval(*e.left, f));
-        const Variant& r = view(*e.right, f, rt);
+        const Variant* lp = operandInPlace(*e.left, f);
+        const Variant* rp = lp ? operandInPlace(*e.right, f) : nullptr;
+        if (!rp || lp->isObject() || rp->isObject()) {
+            lp = isPlainValue(*e.right) ? &view(*e.left, f, lt) : &(lt = eval(*e.left, f));
+            rp = &view(*e.right, f, rt);
+        }
+        const Variant& l = *lp;
+        const Variant& r = *rp;
         if (isIntegerOrLong(l.type()) && isIntegerOrLong(r.type())) {
             // The commonest case, without the general coercion rules.
             const long long a = wholeOf(l), b = wholeOf(r);
@@ -112,6 +134,8 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
     case Expr::Kind::Member: return member(e, nullptr, f);
     case Expr::Kind::Call:
         if (e.left->kind == Expr::Kind::Name) {
+            if (const Variant* element = plainElement(e, f))
+                return *element;
             if (e.left->bind == Bind::Local) {
                 const Variant& value = *f.vars[e.left->slot];
                 if (value.isObject())
@@ -338,9 +362,9 @@ int Interpreter::memberIdOf(const Expr& m, vb::Object* o)
 Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f, const Expr* site)
 {
     if (isMe(m)) {
-        const int id = f.me->classDef().member(m.name);
-        if (id < 0)
-            raise(438, m.name);
+        const int id = meMemberId(m, f);
+        if (const Procedure* p = f.me->getter(id); p && directArguments(*p, args, site))
+            return callDirect(*p, f.me, args, f);
         Arguments a(args ? args->size() : 0);
         if (args)
             buildArguments(*args, a, f);

@@ -19,6 +19,8 @@ using Access = vb::Object::Access;
 enum class Flow { Normal, ExitDo, ExitFor, ExitProc };
 
 constexpr int InlineCount = 8;
+// Most indexes of an element read in place.
+constexpr size_t MaxPlainIndexes = 4;
 
 // Storage for n values, on the native stack when small.
 struct ValueBuffer {
@@ -113,8 +115,30 @@ struct Interpreter {
             if (v && v->isEmpty())
                 return true;
         }
+        if (e.kind == Expr::Kind::Binary && e.op >= Op::Eq && e.op <= Op::Ge) {
+            // A comparison of other values read in place (text, fractions).
+            const Variant* l = operandInPlace(*e.left, f);
+            const Variant* r = l ? operandInPlace(*e.right, f) : nullptr;
+            if (r && !l->isObject() && !r->isObject())
+                return compared(e.op, compareValues(*l, *r, e.left->kind == Expr::Kind::Literal,
+                                                    e.right->kind == Expr::Kind::Literal));
+        }
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
+    }
+    // The truth of a comparison from compareValues' answer (2, Null, is false).
+    static bool compared(Op op, int c)
+    {
+        if (c == 2)
+            return false;
+        switch (op) {
+        case Op::Eq: return c == 0;
+        case Op::Ne: return c != 0;
+        case Op::Lt: return c < 0;
+        case Op::Gt: return c > 0;
+        case Op::Le: return c <= 0;
+        default: return c >= 0;
+        }
     }
     // a < b and the like on whole-number operands read in place, decided without a Variant.
     // False when e is no such comparison; reading the operands changes nothing.
@@ -234,9 +258,9 @@ struct Interpreter {
         temp = evalNode(e, f);
         return temp;
     }
-    // A literal, a local variable or an element of a local one-dimensional
-    // array at a whole-number index: the value, read in place. Null for
-    // anything else; reading runs no code and raises nothing.
+    // A literal, a local variable or field, or an element of such an array at
+    // indexes read in place: the value, read in place. Null for anything
+    // else; reading runs no code and raises nothing.
     static const Variant* operandInPlace(const Expr& e, Frame& f)
     {
         if (e.kind == Expr::Kind::Literal)
@@ -245,14 +269,17 @@ struct Interpreter {
             return f.vars[e.slot];
         if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
             return &f.me->field(e.slot);
-        if (e.kind == Expr::Kind::Call && e.left->bind == Bind::Local)
+        if (e.kind == Expr::Kind::Call)
             return plainElement(e, f);
         return nullptr;
     }
     // The same when it holds an Integer or Long: its value.
     static bool wholeOperand(const Expr& e, Frame& f, long long& n)
     {
-        const Variant* v = operandInPlace(e, f);
+        return wholeValue(operandInPlace(e, f), n);
+    }
+    static bool wholeValue(const Variant* v, long long& n)
+    {
         if (!v)
             return false;
         if (v->type() == vb::VarType::Integer)
@@ -263,20 +290,44 @@ struct Interpreter {
             return false;
         return true;
     }
-    // a(i) for a local one-dimensional array and a whole-number index within
-    // its bounds: the element; null otherwise.
+    // An index read in place: a whole number that is a literal, a local
+    // variable or field, or the sum or difference of two of them, within
+    // Long. False for anything else; reading runs no code and raises nothing.
+    static bool plainIndex(const Expr& e, Frame& f, long long& n)
+    {
+        if (e.kind != Expr::Kind::Binary)
+            return wholeValue(plainValue(e, f), n);
+        long long a, b;
+        if ((e.op != Op::Add && e.op != Op::Sub) || !wholeValue(plainValue(*e.left, f), a)
+            || !wholeValue(plainValue(*e.right, f), b))
+            return false;
+        n = e.op == Op::Add ? a + b : a - b;
+        return n >= -2147483648LL && n <= 2147483647LL;
+    }
+    // A literal, local variable or field, read in place; null for anything else.
+    static const Variant* plainValue(const Expr& e, Frame& f)
+    {
+        return e.kind == Expr::Kind::Literal ? &e.value : plainVariable(e, f);
+    }
+    // A local variable or field; null for anything else.
+    static Variant* plainVariable(const Expr& e, Frame& f)
+    {
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::Local)
+            return f.vars[e.slot];
+        if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
+            return &f.me->field(e.slot);
+        return nullptr;
+    }
+    // a(i, ...) for an array in a local variable or field and indexes read in
+    // place within its bounds: the element; null otherwise.
     static const Variant* plainElement(const Expr& e, Frame& f);
     // An index or bound as a whole number, read in place when it is one already;
     // i + 1 and i - 1 of whole numbers are worked out without a Variant.
     static vb::Long wholeIndex(const Expr& e, Frame& f)
     {
-        long long a, b;
-        if (e.kind == Expr::Kind::Binary && (e.op == Op::Add || e.op == Op::Sub) && wholeOperand(*e.left, f, a)
-            && wholeOperand(*e.right, f, b)) {
-            const long long n = e.op == Op::Add ? a + b : a - b;
-            if (n >= -2147483648LL && n <= 2147483647LL)
-                return static_cast<vb::Long>(n);
-        }
+        long long n;
+        if (plainIndex(e, f, n))
+            return static_cast<vb::Long>(n);
         Variant temp;
         const Variant& v = view(e, f, temp);
         if (v.type() == vb::VarType::Integer)
@@ -324,6 +375,19 @@ struct Interpreter {
     {
         return m.left && m.left->isName() && m.left->special == Special::Me;
     }
+    // The member id of Me.name, private members included (kept on the expression).
+    static int meMemberId(const Expr& m, Frame& f)
+    {
+        const ClassDef& def = f.me->classDef();
+        if (m.cacheKey == &def)
+            return m.cacheId;
+        const int id = def.member(m.name);
+        if (id < 0)
+            raise(438, m.name);
+        m.cacheKey = &def;
+        m.cacheId = id;
+        return id;
+    }
     // object.name or object.name(args)
     static Variant member(const Expr& m, const std::vector<ExprPtr>* args, Frame& f, const Expr* site = nullptr);
     // ---- arguments
@@ -345,8 +409,8 @@ struct Interpreter {
     static Variant callSpecial(const Expr& name, const std::vector<ExprPtr>* args, Frame& f);
     // ---- assignment
     static void assign(const Expr& t, Variant value, Frame& f, bool isSet);
-    // a(i) = value for a local one-dimensional array, the commonest element
-    // store; false when the target is something else.
+    // a(i, ...) = value for an array in a local variable or field, the
+    // commonest element store; false when the target is something else.
     static bool assignLocalElement(const Expr& t, Variant& value, Frame& f);
     // Arguments that are literals or local variables, few enough for a plain call.
     static bool readsOnly(const std::vector<ExprPtr>& args);
