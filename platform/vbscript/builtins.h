@@ -92,6 +92,13 @@ void registerFormatFunctions(BuiltinTable& table);
 void registerInteractionFunctions(BuiltinTable& table); // MsgBox, InputBox, ScriptEngine*
 void registerConstants(BuiltinTable& table);            // the vb... constants
 
+// LCase and UCase map each UTF-16 unit on its own: the map of b when it is
+// one of them, else null. Their results can so be compared without copies.
+using UnitMap = char16_t (*)(char16_t);
+UnitMap unitMapOf(const Builtin& b);
+// Text compared as a binary comparison of both mapped by map would be: -1, 0 or 1.
+int compareMapped(QStringView a, QStringView b, UnitMap map);
+
 // Shared by the families: raises 5 "Invalid procedure call or argument" unless ok.
 void requireArgument(bool ok);
 // Longest string a script may build; longer raises 14 "Out of string space".

@@ -4,6 +4,7 @@
 #include "platform/vbscript/run_clock.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace vbs {
 
@@ -263,21 +264,40 @@ Variant textOp(BuiltinCall& c)
     return Variant(Op(c[0].toString()));
 }
 
-// One character at a time, so the length never changes ("ß" stays "ß").
-QString upper(const QString& s)
+// One character at a time, so the length never changes ("ß" stays "ß"); text
+// that does not change is returned as it is, without a copy.
+template <char16_t (*Map)(char16_t)>
+Variant caseOp(BuiltinCall& c)
 {
-    QString r = s;
-    for (QChar& ch : r)
-        ch = ch.toUpper();
-    return r;
+    if (c[0].isNull())
+        return Variant::null();
+    QString owned;
+    const QStringView s = textOf(c[0], owned);
+    qsizetype i = 0;
+    while (i < s.size() && Map(s[i].unicode()) == s[i].unicode())
+        ++i;
+    if (i == s.size())
+        return c[0].isString() ? c[0] : Variant(std::move(owned));
+    QString r(s.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(r.data());
+    std::copy(s.utf16(), s.utf16() + i, out);
+    for (; i < s.size(); ++i)
+        out[i] = Map(s[i].unicode());
+    return Variant(std::move(r));
 }
 
-QString lower(const QString& s)
+char16_t upperUnit(char16_t u)
 {
-    QString r = s;
-    for (QChar& ch : r)
-        ch = ch.toLower();
-    return r;
+    if (u < 0x80)
+        return u >= 'a' && u <= 'z' ? char16_t(u - 32) : u;
+    return QChar(u).toUpper().unicode();
+}
+
+char16_t lowerUnit(char16_t u)
+{
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    return QChar(u).toLower().unicode();
 }
 
 Variant fnStrReverse(BuiltinCall& c)
@@ -429,6 +449,26 @@ Variant fnUnescape(BuiltinCall& c)
 
 } // namespace
 
+UnitMap unitMapOf(const Builtin& b)
+{
+    if (b.fn == caseOp<lowerUnit>)
+        return lowerUnit;
+    if (b.fn == caseOp<upperUnit>)
+        return upperUnit;
+    return nullptr;
+}
+
+int compareMapped(QStringView a, QStringView b, UnitMap map)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = map(a[i].unicode()), y = map(b[i].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 void registerStringFunctions(BuiltinTable& t)
 {
     t.add("Len", 1, 1, fnLen);
@@ -441,8 +481,8 @@ void registerStringFunctions(BuiltinTable& t)
     t.add("Split", 1, 4, fnSplit);
     t.add("Join", 1, 2, fnJoin);
     t.add("Filter", 2, 4, fnFilter);
-    t.add("UCase", 1, 1, textOp<upper>);
-    t.add("LCase", 1, 1, textOp<lower>);
+    t.add("UCase", 1, 1, caseOp<upperUnit>);
+    t.add("LCase", 1, 1, caseOp<lowerUnit>);
     t.add("Trim", 1, 1, textOp<vb::Trim>);
     t.add("LTrim", 1, 1, textOp<vb::LTrim>);
     t.add("RTrim", 1, 1, textOp<vb::RTrim>);

@@ -74,6 +74,56 @@ const Variant* Interpreter::plainElement(const Expr& e, Frame& f)
     return &arr[static_cast<vb::Long>(flat)];
 }
 
+namespace {
+// LCase(x) or UCase(x): its unit map, else null.
+UnitMap caseCall(const Expr& e)
+{
+    if (e.kind != Expr::Kind::Call || e.args.size() != 1 || e.left->kind != Expr::Kind::Name
+        || e.left->bind != Bind::Builtin)
+        return nullptr;
+    return unitMapOf(*e.left->builtin);
+}
+} // namespace
+
+bool Interpreter::caseComparison(const Expr& e, Frame& f, bool& result)
+{
+    const UnitMap map = caseCall(*e.left);
+    if (!map || caseCall(*e.right) != map)
+        return false;
+    // Evaluated in the order of the calls; text is mapped as it is compared.
+    auto apply = [&](const Expr& call, const Variant& argument) {
+        BuiltinCall c{&argument, 1, *f.rt.services, f.rt.collectables, f.rt.clock};
+        return call.left->builtin->fn(c);
+    };
+    Variant lt, rt;
+    const Variant* a = operandInPlace(*e.left->args[0], f);
+    if (!a || !a->isString()) {
+        lt = eval(*e.left->args[0], f);
+        a = &lt;
+    }
+    if (!a->isString()) {
+        const Variant x = apply(*e.left, *a);
+        const Variant y = apply(*e.right, eval(*e.right->args[0], f));
+        result = compared(e.op, compareValues(x, y, false, false));
+        return true;
+    }
+    const Variant* b = operandInPlace(*e.right->args[0], f);
+    if (!b || !b->isString()) {
+        if (a != &lt) { // the right argument's code may change the left one's variable
+            lt = *a;
+            a = &lt;
+        }
+        rt = eval(*e.right->args[0], f);
+        b = &rt;
+    }
+    if (!b->isString()) {
+        result = compared(e.op, compareValues(apply(*e.left, *a), apply(*e.right, *b), false, false));
+        return true;
+    }
+    result = compared(e.op, compareMapped(a->asString(), b->asString(), map));
+    return true;
+}
+
 Variant Interpreter::evalNode(const Expr& e, Frame& f)
 {
     switch (e.kind) {

@@ -116,6 +116,8 @@ struct Interpreter {
                 return true;
         }
         if (e.kind == Expr::Kind::Binary && e.op >= Op::Eq && e.op <= Op::Ge) {
+            if (caseComparison(e, f, result))
+                return result;
             // A comparison of other values read in place (text, fractions).
             const Variant* l = operandInPlace(*e.left, f);
             const Variant* r = l ? operandInPlace(*e.right, f) : nullptr;
@@ -126,6 +128,9 @@ struct Interpreter {
         const Variant v = eval(e, f);
         return v.type() == vb::VarType::Boolean ? v.asBool() : isTrue(v);
     }
+    // LCase(a) < LCase(b) and the like (UCase too): compared unit by unit
+    // without copying the texts. False when e is no such comparison.
+    static bool caseComparison(const Expr& e, Frame& f, bool& result);
     // The truth of a comparison from compareValues' answer (2, Null, is false).
     static bool compared(Op op, int c)
     {
