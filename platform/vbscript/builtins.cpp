@@ -43,10 +43,10 @@ const BuiltinTable& BuiltinTable::standard()
     return table;
 }
 
-void BuiltinTable::add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn)
+void BuiltinTable::add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn, UnitMap unitMap)
 {
     const QString n = QString::fromLatin1(name);
-    functions_.insert(n.toLower(), Builtin{n, minArgs, maxArgs, fn});
+    functions_.insert(n.toLower(), Builtin{n, minArgs, maxArgs, fn, unitMap});
 }
 
 void BuiltinTable::addConstant(const char* name, vb::Variant value)

@@ -54,12 +54,16 @@ struct BuiltinCall {
 };
 
 using BuiltinFunction = vb::Variant (*)(BuiltinCall& call);
+using UnitMap = char16_t (*)(char16_t);
 
 struct Builtin {
     QString name;
     int minArgs = 0;
     int maxArgs = 0;
     BuiltinFunction fn = nullptr;
+    // LCase and UCase map each UTF-16 unit on its own: that map, so their
+    // results can be compared without copies. Null for the others.
+    UnitMap unitMap = nullptr;
 };
 
 class BuiltinTable {
@@ -67,7 +71,7 @@ public:
     // Every family registered, built on first use.
     static const BuiltinTable& standard();
 
-    void add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn);
+    void add(const char* name, int minArgs, int maxArgs, BuiltinFunction fn, UnitMap unitMap = nullptr);
     void addConstant(const char* name, vb::Variant value);
 
     const Builtin* function(const QString& name) const;
@@ -92,10 +96,6 @@ void registerFormatFunctions(BuiltinTable& table);
 void registerInteractionFunctions(BuiltinTable& table); // MsgBox, InputBox, ScriptEngine*
 void registerConstants(BuiltinTable& table);            // the vb... constants
 
-// LCase and UCase map each UTF-16 unit on its own: the map of b when it is
-// one of them, else null. Their results can so be compared without copies.
-using UnitMap = char16_t (*)(char16_t);
-UnitMap unitMapOf(const Builtin& b);
 // Text compared as a binary comparison of both mapped by map would be: -1, 0 or 1.
 int compareMapped(QStringView a, QStringView b, UnitMap map);
 

@@ -449,15 +449,6 @@ Variant fnUnescape(BuiltinCall& c)
 
 } // namespace
 
-UnitMap unitMapOf(const Builtin& b)
-{
-    if (b.fn == caseOp<lowerUnit>)
-        return lowerUnit;
-    if (b.fn == caseOp<upperUnit>)
-        return upperUnit;
-    return nullptr;
-}
-
 int compareMapped(QStringView a, QStringView b, UnitMap map)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -481,8 +472,8 @@ void registerStringFunctions(BuiltinTable& t)
     t.add("Split", 1, 4, fnSplit);
     t.add("Join", 1, 2, fnJoin);
     t.add("Filter", 2, 4, fnFilter);
-    t.add("UCase", 1, 1, caseOp<upperUnit>);
-    t.add("LCase", 1, 1, caseOp<lowerUnit>);
+    t.add("UCase", 1, 1, caseOp<upperUnit>, upperUnit);
+    t.add("LCase", 1, 1, caseOp<lowerUnit>, lowerUnit);
     t.add("Trim", 1, 1, textOp<vb::Trim>);
     t.add("LTrim", 1, 1, textOp<vb::LTrim>);
     t.add("RTrim", 1, 1, textOp<vb::RTrim>);

@@ -81,7 +81,7 @@ UnitMap caseCall(const Expr& e)
     if (e.kind != Expr::Kind::Call || e.args.size() != 1 || e.left->kind != Expr::Kind::Name
         || e.left->bind != Bind::Builtin)
         return nullptr;
-    return unitMapOf(*e.left->builtin);
+    return e.left->builtin->unitMap;
 }
 } // namespace
 
@@ -137,12 +137,13 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         }
     case Expr::Kind::Binary: {
         // Variables, elements and literals are read in place; the left one only
-        // when evaluating the right one cannot change it, and no object, whose
-        // default member's code could.
+        // when evaluating the right one cannot change it: the right one is a
+        // variable or literal, or both are elements and no object (whose
+        // default member's code could).
         Variant lt, rt;
-        const Variant* lp = operandInPlace(*e.left, f);
-        const Variant* rp = lp ? operandInPlace(*e.right, f) : nullptr;
-        if (!rp || lp->isObject() || rp->isObject()) {
+        const Variant* rp = isPlainValue(*e.right) ? nullptr : elementInPlace(*e.right, f);
+        const Variant* lp = rp ? operandInPlace(*e.left, f) : nullptr;
+        if (!lp || lp->isObject() || rp->isObject()) {
             lp = isPlainValue(*e.right) ? &view(*e.left, f, lt) : &(lt = eval(*e.left, f));
             rp = &view(*e.right, f, rt);
         }
@@ -184,7 +185,7 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
     case Expr::Kind::Member: return member(e, nullptr, f);
     case Expr::Kind::Call:
         if (e.left->kind == Expr::Kind::Name) {
-            if (const Variant* element = plainElement(e, f))
+            if (const Variant* element = elementInPlace(e, f))
                 return *element;
             if (e.left->bind == Bind::Local) {
                 const Variant& value = *f.vars[e.left->slot];

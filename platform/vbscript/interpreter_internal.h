@@ -116,7 +116,8 @@ struct Interpreter {
                 return true;
         }
         if (e.kind == Expr::Kind::Binary && e.op >= Op::Eq && e.op <= Op::Ge) {
-            if (caseComparison(e, f, result))
+            if (e.left->kind == Expr::Kind::Call && e.left->left->bind == Bind::Builtin
+                && e.left->left->builtin->unitMap && caseComparison(e, f, result))
                 return result;
             // A comparison of other values read in place (text, fractions).
             const Variant* l = operandInPlace(*e.left, f);
@@ -274,9 +275,17 @@ struct Interpreter {
             return f.vars[e.slot];
         if (e.kind == Expr::Kind::Name && e.bind == Bind::MeField)
             return &f.me->field(e.slot);
-        if (e.kind == Expr::Kind::Call)
-            return plainElement(e, f);
-        return nullptr;
+        return elementInPlace(e, f);
+    }
+    // An element read in place, as plainElement; null for anything else.
+    static const Variant* elementInPlace(const Expr& e, Frame& f)
+    {
+        return e.kind == Expr::Kind::Call && isVariableName(*e.left) ? plainElement(e, f) : nullptr;
+    }
+    // A local variable or field named (its value may be an array).
+    static bool isVariableName(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Name && (e.bind == Bind::Local || e.bind == Bind::MeField);
     }
     // The same when it holds an Integer or Long: its value.
     static bool wholeOperand(const Expr& e, Frame& f, long long& n)

@@ -73,7 +73,7 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
         if (s.value->kind == Expr::Kind::Binary && s.value->op == Op::Concat
             && (appendInPlace(s, f) || concatInPlace(s, f)))
             return Flow::Normal;
-        const Variant* element = s.value->kind == Expr::Kind::Call ? plainElement(*s.value, f) : nullptr;
+        const Variant* element = elementInPlace(*s.value, f);
         Variant v = element ? *element : eval(*s.value, f);
         const Expr& t = *s.target;
         if (!v.isObject()) {
