@@ -96,11 +96,6 @@ vb::Integer handPenalty(const NPCWeapon& w, const QString& hand, vb::Integer for
     return hand == u"ranged" || hand == u"two handed" ? 0 : -6;
 }
 
-// "0 becomes 1" of the halved and one-and-a-half shares, for a positive modifier only.
-vb::Integer atLeastOne(vb::Integer share, vb::Integer sb)
-{
-    return share == 0 && sb > 0 ? vb::Integer(1) : share;
-}
 
 struct StrengthDamage {
     vb::Integer all = 0;
@@ -123,9 +118,9 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
     else if (doubleWeapon && twoWeaponFighting()) {
         s.all = sb;
         s.primaryEnd = sb;
-        s.otherEnd = atLeastOne(static_cast<vb::Integer>(std::floor(sb * 0.5)), sb);
+        s.otherEnd = static_cast<vb::Integer>(std::floor(sb * 0.5)); // half the bonus, fractions dropped
     } else if (is(category, "two handed melee"))
-        s.all = atLeastOne(truncated(sb * 1.5), sb);
+        s.all = truncated(sb * 1.5);
     else if (is(category, "ranged") && contains(w.Name, "crossbow"))
         s.all = 0;
     else if (is(category, "ranged") && contains(w.Name, "bow"))
@@ -135,7 +130,7 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
     else if (hand != u"Off Hand")
         s.all = contains(category, "secondary") ? truncated(sb * 0.5) : sb;
     else
-        s.all = atLeastOne(truncated(sb * 0.5), sb);
+        s.all = truncated(sb * 0.5); // half the bonus, fractions dropped
 
     // Both hands on the weapon when no shield takes one.
     if (!flurry && !HasShieldPossession()) {

@@ -4,6 +4,7 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "equipment/armor_table.h"
+#include "startup/rule_tables/weapon_table.h"
 #include "tests/rules/d20_rules.h"
 
 #include <QRegularExpression>
@@ -204,6 +205,293 @@ void checkInitiative(const clsCreature& record, QStringList& faults)
         faults << QStringLiteral("initiative %1, not %2").arg(plain(record.Initiative)).arg(due);
 }
 
+// ---- Weapons ----
+
+const WeaponRecord* weaponRow(const QString& baseName)
+{
+    for (const WeaponRecord& row : WeaponData) {
+        if (row.DisplayName.compare(baseName, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool tookFor(const char* feat, const QString& weapon)
+{
+    for (const NPCFeat& f : CurrentNPC.Feats) {
+        if (f.FeatName.compare(QLatin1String(feat), Qt::CaseInsensitive) == 0
+            && f.FeatDetail.compare(weapon, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The weapons a class is proficient with beyond its groups ("Simple", "Martial").
+struct WeaponProficiency {
+    const char* owner; // a class or a race
+    const char* groups;
+    const char* weapons;
+};
+
+const WeaponProficiency Proficiencies[] = {
+    {"Barbarian", "Simple:Martial", ""},
+    {"Bard", "Simple", "Longsword:Rapier:Sap:Short Sword:Shortbow:Whip"},
+    {"Cleric", "Simple", ""},
+    {"Druid", "", "Club:Dagger:Dart:Quarterstaff:Scimitar:Sickle:Shortspear:Sling:Spear"},
+    {"Fighter", "Simple:Martial", ""},
+    {"Monk", "", "Club:Light Crossbow:Heavy Crossbow:Dagger:Handaxe:Javelin:Kama:Nunchaku:Quarterstaff:Sai:Shuriken:Siangham:Sling"},
+    {"Paladin", "Simple:Martial", ""},
+    {"Ranger", "Simple:Martial", ""},
+    {"Rogue", "Simple", "Hand Crossbow:Rapier:Sap:Shortbow:Short Sword"},
+    {"Sorcerer", "Simple", ""},
+    {"Wizard", "", "Club:Dagger:Heavy Crossbow:Light Crossbow:Quarterstaff"},
+    {"Emberhold Warden", "Simple:Martial", ""},
+    {"Roadwarden Scout", "Simple:Martial", ""},
+    {"Elf", "", "Longsword:Rapier:Longbow:Composite Longbow:Shortbow:Composite Shortbow"},
+    {"Dwarf", "", "Dwarven Waraxe:Dwarven Urgrosh"},
+    {"Gnome", "", "Gnome Hooked Hammer"},
+};
+
+bool proficient(const RulesCase& c, const QString& weapon, const WeaponRecord& row)
+{
+    if (weapon.compare(QLatin1String("Unarmed Strike"), Qt::CaseInsensitive) == 0)
+        return true;
+    QStringList owners = {c.race};
+    for (const ClassLevel& cl : c.classes)
+        owners << cl.name;
+    for (const WeaponProficiency& p : Proficiencies) {
+        if (!owners.contains(QLatin1String(p.owner), Qt::CaseInsensitive))
+            continue;
+        if (QString::fromLatin1(p.groups).split(u':').contains(row.Column1, Qt::CaseInsensitive)
+            || QString::fromLatin1(p.weapons).split(u':').contains(weapon, Qt::CaseInsensitive))
+            return true;
+    }
+    // The War domain gives proficiency with the deity's weapon, in which it gives Weapon Focus.
+    for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+        if (slot.Domains.contains(QLatin1String("War"), Qt::CaseInsensitive) && tookFor("Weapon Focus", weapon))
+            return true;
+    }
+    return tookFor("Exotic Weapon Proficiency", weapon) || tookFor("Martial Weapon Proficiency", weapon)
+           || (row.Column1 == u"Simple" && took("Simple Weapon Proficiency"));
+}
+
+// The quality of a weapon by its shown name: enhancement and masterwork.
+void quality(const QString& name, int& enhancement, bool& masterwork)
+{
+    static const QRegularExpression marks(QStringLiteral("^(?:mwk |\\+(\\d+) )|(?: mw| \\+(\\d+))$"));
+    enhancement = 0;
+    masterwork = false;
+    for (auto m = marks.globalMatch(name); m.hasNext();) {
+        const QRegularExpressionMatch mark = m.next();
+        masterwork = true;
+        enhancement = std::max({enhancement, mark.captured(1).toInt(), mark.captured(2).toInt()});
+    }
+}
+
+// The enhancement of an amulet of mighty fists on unarmed strikes.
+int mightyFists()
+{
+    static const QRegularExpression amulet(QStringLiteral("amulet of mighty fists \\+(\\d)"), QRegularExpression::CaseInsensitiveOption);
+    for (const Possession& item : CurrentNPC.Possessions) {
+        const QRegularExpressionMatch m = amulet.match(plain(item.Name));
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+QString signedText(int n) { return (n >= 0 ? QStringLiteral("+") : QString()) + QString::number(n); }
+
+enum class Hand { Single, Primary, Off };
+
+struct Expected {
+    int attack = 0;
+    int damage = 0;
+    QString critical;
+};
+
+// A manufactured weapon's first attack bonus, damage bonus and critical text,
+// as the d20 rules make them; the primary and off hand of two-weapon fighting
+// with a light off-hand weapon take -2, the off hand half the Strength bonus.
+std::optional<Expected> expectedAttack(const RulesCase& c, const NPCWeapon& w, Hand hand, QStringList& faults)
+{
+    const WeaponRecord* row = weaponRow(w.BaseName);
+    if (!row) {
+        faults << QStringLiteral("%1 is in no weapon table").arg(w.BaseName);
+        return std::nullopt;
+    }
+    const bool ranged = row->Category == u"ranged";
+    const bool unarmed = row->Category.contains(u"unarmed");
+    const QString base = row->DisplayName.toLower();
+    const int str = abilityModifier(CurrentNPC.Stats.Str);
+    const int dex = abilityModifier(CurrentNPC.Stats.Dex);
+    int enhancement = 0;
+    bool masterwork = false;
+    quality(plain(w.Name), enhancement, masterwork);
+    if (unarmed)
+        enhancement = std::max(enhancement, mightyFists());
+
+    const bool finessable = row->Category == u"light melee" || unarmed || base == u"rapier" || base == u"whip" || base == u"spiked chain";
+    int ability = ranged ? dex : str;
+    if (!ranged && finessable && took("Weapon Finesse"))
+        ability = std::max(str, dex);
+    const bool thrownOrSling = ranged && (row->Tags.contains(u"thrown", Qt::CaseInsensitive) || base.contains(u"sling"));
+    Expected e;
+    e.attack = CurrentNPC.BAB + ability + std::max(enhancement, masterwork ? 1 : 0) + CurrentNPC.SizeModifier;
+    e.attack += (tookFor("Weapon Focus", row->DisplayName) ? 1 : 0) + (tookFor("Greater Weapon Focus", row->DisplayName) ? 1 : 0);
+    if (c.race.compare(QLatin1String("Halfling"), Qt::CaseInsensitive) == 0 && thrownOrSling)
+        e.attack += 1;
+    if (hand != Hand::Single)
+        e.attack -= 2;
+
+    int strength = str; // one-handed and light weapons, thrown weapons and slings
+    if (hand == Hand::Off)
+        strength = str / 2;
+    else if (row->Category == u"two handed melee" && str > 0)
+        strength = str * 3 / 2;
+    else if (ranged && base.contains(u"crossbow"))
+        strength = 0;
+    else if (ranged && base.contains(u"bow"))
+        strength = str < 0 && !base.contains(u"composite") ? str : 0;
+    e.damage = strength + enhancement;
+    e.damage += (tookFor("Weapon Specialization", row->DisplayName) ? 2 : 0)
+                + (tookFor("Greater Weapon Specialization", row->DisplayName) ? 2 : 0);
+
+    int threat = std::max<int>(1, row->ThreatRange);
+    if (tookFor("Improved Critical", row->DisplayName))
+        threat *= 2;
+    QStringList critical;
+    if (threat > 1)
+        critical << QStringLiteral("%1-20").arg(21 - threat);
+    if (row->CritMultiplier.toInt() > 2)
+        critical << u'x' + row->CritMultiplier;
+    e.critical = critical.join(u'/');
+    return e;
+}
+
+// One weapon's attack text: "+1 Longsword +12/+7 (1d8+5/19-20)".
+struct ShownAttack {
+    QStringList bonuses;
+    QString dice;
+    int damage = 0;
+    QString critical;
+};
+
+std::optional<ShownAttack> readAttack(const QString& shown)
+{
+    static const QRegularExpression text(
+        QStringLiteral("^(.*) ([+-]\\d+(?:/[+-]\\d+)*)\\s.*\\((\\d+d\\d+|\\d+)([+-]\\d+)?(?:/([^)]*))?\\)$"));
+    const QRegularExpressionMatch m = text.match(shown.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    return ShownAttack{m.captured(2).split(u'/'), m.captured(3), m.captured(4).toInt(), m.captured(5)};
+}
+
+void compare(const NPCWeapon& w, const Expected& e, const ShownAttack& shown, QStringList& faults)
+{
+    const QString what = plain(w.Name);
+    if (shown.bonuses.front().toInt() != e.attack)
+        faults << QStringLiteral("%1 attacks at %2, not %3").arg(what, shown.bonuses.front(), signedText(e.attack));
+    if (shown.damage != e.damage)
+        faults << QStringLiteral("%1 deals %2%3, not %2%4").arg(what, shown.dice, signedText(shown.damage), signedText(e.damage));
+    if (shown.critical != e.critical)
+        faults << QStringLiteral("%1 threatens \"%2\", not \"%3\"").arg(what, shown.critical, e.critical);
+}
+
+void checkAttacks(const RulesCase& c, const clsCreature& record, QStringList& faults)
+{
+    const QStringList shown = plain(record.attack).split(QStringLiteral(" or "), Qt::SkipEmptyParts);
+    int i = 0;
+    for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+        if (w.Name.isEmpty())
+            continue;
+        if (i >= shown.size()) {
+            faults << QStringLiteral("%1 has no single attack").arg(w.Name);
+            break;
+        }
+        const WeaponRecord* row = w.Natural == 0 ? weaponRow(w.BaseName) : nullptr;
+        if (row && !proficient(c, row->DisplayName, *row))
+            faults << QStringLiteral("carries %1 without proficiency").arg(w.Name);
+        const std::optional<ShownAttack> text = readAttack(shown[i]);
+        if (w.Natural == 0 && !text)
+            faults << QStringLiteral("attack \"%1\" does not read").arg(shown[i]);
+        else if (w.Natural == 0) {
+            if (const std::optional<Expected> e = expectedAttack(c, w, Hand::Single, faults))
+                compare(w, *e, *text, faults);
+        }
+        ++i;
+    }
+}
+
+const NPCWeapon* weaponShown(const QString& text)
+{
+    for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+        if (!w.Name.isEmpty() && text.trimmed().startsWith(plain(w.Name) + u' '))
+            return &w;
+    }
+    return nullptr;
+}
+
+// Two-weapon fighting: both hands at -2 with a light off-hand weapon, the
+// primary hand's attacks by base attack, the off hand's one and one more
+// with each of Improved and Greater Two-Weapon Fighting.
+void checkTwoWeapons(const RulesCase& c, const clsCreature& record, QStringList& faults)
+{
+    const int primaryCount = CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1);
+    const int offCount = 1 + (took("Improved Two-Weapon Fighting") ? 1 : 0) + (took("Greater Two-Weapon Fighting") ? 1 : 0);
+    for (const QString& option : plain(record.Melee).split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
+        if (!option.contains(QStringLiteral(" and ")))
+            continue;
+        const QString hands[] = {option.section(QStringLiteral(" and "), 0, 0), option.section(QStringLiteral(" and "), 1)};
+        for (int k = 0; k < 2; ++k) {
+            const NPCWeapon* w = weaponShown(hands[k]);
+            const std::optional<ShownAttack> text = readAttack(hands[k]);
+            if (!w || !text) {
+                faults << QStringLiteral("two-weapon attack \"%1\" does not read").arg(hands[k]);
+                continue;
+            }
+            const std::optional<Expected> e = expectedAttack(c, *w, k == 0 ? Hand::Primary : Hand::Off, faults);
+            if (!e)
+                continue;
+            compare(*w, *e, *text, faults);
+            const int count = k == 0 ? primaryCount : std::min(offCount, primaryCount);
+            if (text->bonuses.size() != count)
+                faults << QStringLiteral("%1 in the %2 hand attacks %3 times, not %4")
+                              .arg(plain(w->Name), QLatin1String(k == 0 ? "primary" : "off"))
+                              .arg(text->bonuses.size())
+                              .arg(count);
+        }
+    }
+}
+
+// Every plain full attack (one weapon, no flurry, no crossbow loaded once a
+// round) has one attack per five points of base attack, at most four.
+void checkIteratives(const clsCreature& record, QStringList& faults)
+{
+    const int count = CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1);
+    static const QRegularExpression bonuses(QStringLiteral("^[+-]\\d+(?:/[+-]\\d+)*$"));
+    const QString full = plain(record.Melee) + QStringLiteral(" or ") + plain(record.Ranged);
+    for (const QString& option : full.split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
+        if (option.contains(QStringLiteral(" and ")) || option.contains(QStringLiteral("flurry"))
+            || option.contains(QStringLiteral("crossbow"), Qt::CaseInsensitive) || option.contains(QStringLiteral(" - ")))
+            continue;
+        // The last run of bonuses before the damage: "+1 Longbow with +1 arrows +12/+7 (1d8+1/x3)".
+        QString line;
+        for (const QString& word : option.section(QStringLiteral(" ("), 0, 0).split(u' ', Qt::SkipEmptyParts)) {
+            if (bonuses.match(word).hasMatch())
+                line = word;
+        }
+        if (line.isEmpty())
+            continue;
+        const QStringList attacks = line.split(u'/');
+        bool stepsOfFive = attacks.size() == count;
+        for (int k = 1; k < attacks.size(); ++k)
+            stepsOfFive = stepsOfFive && attacks[k].toInt() == attacks[0].toInt() - 5 * k;
+        if (!stepsOfFive)
+            faults << QStringLiteral("full attack \"%1\" where base attack %2 gives %3 attacks").arg(option).arg(CurrentNPC.BAB).arg(count);
+    }
+}
+
 } // namespace combat
 
 QStringList CombatFaults(const RulesCase& character)
@@ -221,5 +509,8 @@ QStringList CombatFaults(const RulesCase& character)
     checkArmourClass(record, armour, shield, faults);
     checkArmourCheckPenalty(record, armour, shield, faults);
     checkInitiative(record, faults);
+    checkAttacks(character, record, faults);
+    checkTwoWeapons(character, record, faults);
+    checkIteratives(record, faults);
     return faults;
 }

@@ -2,7 +2,9 @@
 // The combat figures of the character "Generate NPC" just built, as a game
 // master checks them against the d20 rules: the armour and shield its classes
 // allow, the armour class and its parts, the maximum Dexterity bonus, the
-// armour check penalty on skills and the initiative.
+// armour check penalty on skills, the initiative, the weapons it is proficient
+// with, each weapon's attack bonus, damage and critical, the two-weapon
+// attacks and the iterative attacks of its base attack.
 #include "tests/rules/rules_checker.h"
 
 QStringList CombatFaults(const RulesCase& character);

@@ -108,7 +108,8 @@ TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
         {"Greatsword", "2d6", "two handed melee", 10, "Full", "N/A", "(2d6/19-20)"},
         {"Greatsword", "2d6", "two handed melee", 14, "Full", "N/A", "(2d6+3/19-20)"},
         {"Dagger", "1d4", "light melee", 11, "Normal", "Off Hand", "(1d4/19-20)"},
-        {"Dagger", "1d4", "light melee", 12, "Normal", "Off Hand", "(1d4+1/19-20)"},
+        {"Dagger", "1d4", "light melee", 12, "Normal", "Off Hand", "(1d4/19-20)"}, // half of +1 drops
+        {"Dagger", "1d4", "light melee", 14, "Normal", "Off Hand", "(1d4+1/19-20)"},
         {"Dagger", "1d4", "light melee", 8, "Normal", "Off Hand", "(1d4/19-20)"},
         {"Dagger", "1d4", "light melee", 18, "Normal", "Off Hand", "(1d4+2/19-20)"},
         {"Longbow", "1d8", "ranged", 8, "Normal", "ranged", "(1d8-1/19-20)"},
@@ -198,6 +199,8 @@ TEST_F(AttackLines, ADoubleWeaponUsedAsTwoWeapons)
     CurrentNPC.Stats.Str = 14;
     weapon("Two-Bladed Sword", "1d8/1d8", "two handed melee");
     EXPECT_EQ(line("Full"), QStringLiteral("Two-Bladed Sword +6/+1 - +6  (1d8+2,1d8+1/19-20)"));
+    CurrentNPC.Stats.Str = 12; // the other end's half of +1 drops
+    EXPECT_EQ(line("Full"), QStringLiteral("Two-Bladed Sword +5/+0 - +5  (1d8+1,1d8/19-20)"));
 }
 
 TEST_F(AttackLines, AFlurryOfBlowsRepeatsTheFirstBonusWithTheFullStrengthBonus)
