@@ -168,6 +168,8 @@ struct CastersAndTemplates : BundledRulesWindow {
             }
             checkSaveDCs(lines, spellLevel, abilityModifier(key), at);
         }
+        for (const SpellLine& shown : lines)
+            expectAlphabetical(shown);
         if (c.kind == CastingKind::Spellbook)
             checkSpellbook(own, level, bookAboveZero);
         const QString spells = line(QStringLiteral("Spells:"));
@@ -187,6 +189,17 @@ struct CastersAndTemplates : BundledRulesWindow {
                                         .arg(signedNumber(baseAttack + modifierOf("Str") + sizeModifier))
                                         .arg(signedNumber(baseAttack + modifierOf("Dex") + sizeModifier))))
             << spells.toStdString() << "\n" << size.toStdString();
+    }
+
+    // A line's spells in the order of their names.
+    static void expectAlphabetical(const SpellLine& shown)
+    {
+        QStringList names;
+        for (const QString& entry : shown.spells.split(QStringLiteral(", ")))
+            names << entry.section(QStringLiteral(" ("), 0, 0).trimmed().toLower();
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(names, sorted) << "spell level " << shown.level << ": " << shown.spells.toStdString();
     }
 
     // Every save DC shown: 10 + spell level + key ability modifier, one more
