@@ -189,20 +189,36 @@ bool Interpreter::appendInPlace(const Stmt& s, Frame& f)
     if (!target || !target->isString())
         return false;
     Variant left = *target; // the left operand, evaluated first
-    QString tail;
+    // Each piece as text, kept by its value (or in its own digits).
+    std::array<Variant, MaxPieces> values;
+    std::array<vb::WholeDigits, MaxPieces> digits;
+    std::array<QStringView, MaxPieces> texts;
+    qsizetype size = left.asString().size();
     for (int i = count - 1; i >= 0; --i) {
-        const Variant right = eval(*pieces[i], f);
-        if (!right.isNull())
-            tail += right.toString();
+        values[i] = eval(*pieces[i], f);
+        QString converted;
+        texts[i] = concatText(values[i], digits[i], converted);
+        if (!converted.isNull()) {
+            values[i] = Variant(std::move(converted));
+            texts[i] = values[i].asString();
+        }
+        size += texts[i].size();
     }
-    checkStringLength(left.asString().size() + tail.size());
+    checkStringLength(size);
     target = ref(t, f, true);
+    QString* text = nullptr;
+    QString joined;
     if (target && target->isString() && &target->asString() == &left.asString()) {
         left = Variant(); // the variable is the only owner again, so it grows in place
-        target->stringForWrite() += tail;
+        text = &target->stringForWrite();
     } else {
-        assign(t, Variant(left.asString() + tail), f, false);
+        joined = left.asString();
+        text = &joined;
     }
+    for (int i = count - 1; i >= 0; --i)
+        text->append(texts[i]);
+    if (text == &joined)
+        assign(t, Variant(std::move(joined)), f, false);
     return true;
 }
 

@@ -188,18 +188,6 @@ Variant power(const Variant& x, const Variant& y)
     return checkedDouble(std::pow(l, r));
 }
 
-// An operand of & as text (Null as nothing): text in place, whole numbers
-// written into digits, anything else converted into owned.
-QStringView textOf(const Variant& v, vb::WholeDigits& digits, QString& owned)
-{
-    switch (v.type()) {
-    case VarType::Null: return {};
-    case VarType::String: return v.asString();
-    case VarType::Byte: case VarType::Integer: case VarType::Long: return vb::wholeText(wholeOf(v), digits);
-    default: owned = v.toString(); return owned;
-    }
-}
-
 // The result is allocated once, at its final length.
 QString joined(QStringView left, QStringView right)
 {
@@ -216,13 +204,23 @@ Variant concat(const Variant& a, const Variant& b)
         return Variant::null();
     vb::WholeDigits leftDigits, rightDigits;
     QString leftOwned, rightOwned;
-    const QStringView left = textOf(a, leftDigits, leftOwned);
-    const QStringView right = textOf(b, rightDigits, rightOwned);
+    const QStringView left = concatText(a, leftDigits, leftOwned);
+    const QStringView right = concatText(b, rightDigits, rightOwned);
     checkStringLength(left.size() + right.size());
     return Variant(joined(left, right));
 }
 
 } // namespace
+
+QStringView concatText(const Variant& v, vb::WholeDigits& digits, QString& owned)
+{
+    switch (v.type()) {
+    case VarType::Null: return {};
+    case VarType::String: return v.asString();
+    case VarType::Byte: case VarType::Integer: case VarType::Long: return vb::wholeText(wholeOf(v), digits);
+    default: owned = v.toString(); return owned;
+    }
+}
 
 void concatInto(Variant& target, const Variant& a, const Variant& b)
 {
@@ -232,8 +230,8 @@ void concatInto(Variant& target, const Variant& a, const Variant& b)
     }
     vb::WholeDigits leftDigits, rightDigits;
     QString leftOwned, rightOwned;
-    const QStringView left = textOf(a, leftDigits, leftOwned);
-    const QStringView right = textOf(b, rightDigits, rightOwned);
+    const QStringView left = concatText(a, leftDigits, leftOwned);
+    const QStringView right = concatText(b, rightDigits, rightOwned);
     const qsizetype size = left.size() + right.size();
     checkStringLength(size);
     // Reused only when neither operand is the target's own text, and not when

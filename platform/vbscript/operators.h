@@ -11,6 +11,9 @@ namespace vbs {
 vb::Variant binaryOp(Op op, const vb::Variant& a, const vb::Variant& b, bool leftIsLiteral = false,
                      bool rightIsLiteral = false);
 vb::Variant unaryOp(Op op, const vb::Variant& a);
+// An operand of & as text (Null as nothing): text in place, whole numbers
+// written into digits, anything else converted into owned.
+QStringView concatText(const vb::Variant& v, vb::WholeDigits& digits, QString& owned);
 // target = a & b, written over the target's text when nothing else shares it.
 void concatInto(vb::Variant& target, const vb::Variant& a, const vb::Variant& b);
 

@@ -108,3 +108,15 @@ grown = "t" : grown = grown & 1 & 2 & 3 & 4 & 5 & 6 & 7 & 8 & 9 & 10
 WScript.Echo grown
 '= s-1ab ab
 '= t12345678910
+' Pieces of every kind appended: fractions, Booleans, bytes, negative numbers,
+' Empty and an object's default value.
+Class Labelled
+    Public Default Property Get Text()
+        Text = "obj"
+    End Property
+End Class
+Dim piece
+Set piece = New Labelled
+grown = "u" : grown = grown & 1.5 & True & CByte(7) & -32768 & Empty & piece
+WScript.Echo grown
+'= u1.5True7-32768obj
