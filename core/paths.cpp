@@ -1,12 +1,15 @@
 #include "core/paths.h"
 
 #include "core/config_record.h"
+#include "core/file_stamp.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <mutex>
 
 namespace paths {
 
@@ -65,7 +68,9 @@ QString rulesFolder() { return confined(installFolder(), Config.RulesFolder); }
 
 QString ruleFile(const QString& name) { return resolve(rulesFolder(), name); }
 
-QStringList matchingFiles(const QString& folder, const QString& pattern)
+namespace {
+
+QStringList listMatchingFiles(const QString& folder, const QString& pattern)
 {
     const QRegularExpression re(
         QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
@@ -86,6 +91,51 @@ QStringList matchingFiles(const QString& folder, const QString& pattern)
     for (const QString& n : names)
         result << folder + u'/' + n;
     return result;
+}
+
+// Listings already made, by folder and pattern: the rule families are listed
+// again on every run. A listing is used again while its folder keeps a settled
+// stamp (adding, removing or renaming a file changes it).
+class ListingCache {
+public:
+    QStringList matching(const QString& folder, const QString& pattern)
+    {
+        const auto stamp = filestamp::of(folder);
+        if (!stamp || !stamp->folder)
+            return listMatchingFiles(folder, pattern);
+        const QString key = folder + u'\n' + pattern;
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            const auto it = listings_.constFind(key);
+            if (it != listings_.constEnd() && it->stamp == *stamp)
+                return it->files;
+        }
+        QStringList files = listMatchingFiles(folder, pattern);
+        if (filestamp::settled(*stamp)) {
+            const std::lock_guard<std::mutex> hold(lock_);
+            if (listings_.size() >= MaxListings)
+                listings_.clear();
+            listings_.insert(key, Listing{*stamp, files});
+        }
+        return files;
+    }
+
+private:
+    static constexpr qsizetype MaxListings = 500;
+    struct Listing {
+        filestamp::Stamp stamp;
+        QStringList files;
+    };
+    std::mutex lock_;
+    QHash<QString, Listing> listings_;
+};
+
+} // namespace
+
+QStringList matchingFiles(const QString& folder, const QString& pattern)
+{
+    static ListingCache cache;
+    return cache.matching(folder, pattern);
 }
 
 QStringList ruleFamily(const QString& baseName, const QString& familyPattern)

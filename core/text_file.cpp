@@ -1,12 +1,15 @@
 #include "core/text_file.h"
 
+#include "core/file_stamp.h"
+
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace textfile {
@@ -26,6 +29,52 @@ QString decodeCp1252(const QByteArray& bytes)
         s[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
     }
     return s;
+}
+
+// Texts already read, by path: rule files and scripts are read again on every
+// run. A text is used again only while its file keeps a settled stamp.
+class ReadCache {
+public:
+    std::optional<QString> find(const QString& path, qint64 maxBytes)
+    {
+        const auto stamp = filestamp::of(path);
+        if (!stamp || !stamp->regularFile || stamp->size > maxBytes)
+            return std::nullopt;
+        const std::lock_guard<std::mutex> hold(lock_);
+        const auto it = files_.constFind(path);
+        if (it == files_.constEnd() || it->stamp != *stamp)
+            return std::nullopt;
+        return it->text;
+    }
+
+    void keep(const QString& path, const filestamp::Stamp& stamp, const QString& text)
+    {
+        if (!filestamp::settled(stamp) || text.size() > MaxChars)
+            return;
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (chars_ + text.size() > MaxChars) {
+            files_.clear();
+            chars_ = 0;
+        }
+        files_.insert(path, Kept{stamp, text});
+        chars_ += text.size();
+    }
+
+private:
+    static constexpr qsizetype MaxChars = 16 * 1024 * 1024;
+    struct Kept {
+        filestamp::Stamp stamp;
+        QString text;
+    };
+    std::mutex lock_;
+    QHash<QString, Kept> files_;
+    qsizetype chars_ = 0;
+};
+
+ReadCache& readCache()
+{
+    static ReadCache cache;
+    return cache;
 }
 
 char encodeCp1252Char(QChar c)
@@ -80,6 +129,8 @@ std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
             *why = reason;
         return std::nullopt;
     };
+    if (auto kept = readCache().find(path, maxBytes))
+        return kept;
     // Opened without waiting, so a FIFO named like the file cannot stall the reader.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -89,15 +140,17 @@ std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
         ::close(fd);
         return refuse(QStringLiteral("cannot be opened"));
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    const auto stamp = filestamp::ofOpenFile(fd);
+    if (!stamp || !stamp->regularFile)
         return refuse(QStringLiteral("is not a regular file"));
-    if (info.st_size > maxBytes)
+    if (stamp->size > maxBytes)
         return refuse(QStringLiteral("is larger than %1 MB").arg(maxBytes / (1024 * 1024)));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    return decode(bytes);
+    QString text = decode(bytes);
+    readCache().keep(path, *stamp, text);
+    return text;
 }
 
 std::optional<QStringList> readLines(const QString& path, QString* why)

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -118,6 +119,9 @@ int main(int argc, char* argv[])
     QXMain& main = QXMain::load();
     main.show();
     QApplication::processEvents();
+    // The rule files were copied a moment ago; files whose times have not
+    // settled are read afresh on every run, as an installed program's are not.
+    QThread::sleep(3);
 
     const double fighter = medianOf(main, QStringLiteral("Fighter"), QStringLiteral("1"), runs);
     const double wizard = medianOf(main, QStringLiteral("Wizard"), QStringLiteral("20"), runs);

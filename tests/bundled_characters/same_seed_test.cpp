@@ -1,9 +1,13 @@
 // One seed, one cast of characters: generated twice in one program, the second
-// time with the compiled rule scripts and the rule look-ups already warm, the
-// blocks and the debug log of every character come out the same.
+// time with the compiled rule scripts, the rule look-ups and the rule files
+// read already warm, the blocks and the debug log of every character come out
+// the same.
 #include "tests/bundled_characters/bundled_character.h"
 
+#include "core/file_stamp.h"
 #include "platform/forms/check_box.h"
+
+#include <QThread>
 
 namespace {
 
@@ -49,6 +53,10 @@ TEST_F(SameSeed, GivesTheSameBlocksAndLogWhenScriptsAndLookUpsAreWarm)
 {
     control<forms::CheckBox>("DebugFile").setValue(forms::CheckBox::Checked);
     const std::vector<Made> cold = cast();
+    // Rule files are read from the file cache only once their times have
+    // settled, a moment after they were written.
+    while (!filestamp::settled(*filestamp::of(install.path(QStringLiteral("scripts")))))
+        QThread::msleep(100);
     reopen(); // the window as the first cast found it; the program's caches stay warm
     const std::vector<Made> warm = cast();
     ASSERT_EQ(cold.size(), warm.size());

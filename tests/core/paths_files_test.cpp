@@ -1,4 +1,5 @@
 #include "core/config_record.h"
+#include "core/file_stamp.h"
 #include "core/paths.h"
 #include "core/random_source.h"
 #include "core/text_file.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -93,6 +95,27 @@ TEST(TextFile, DecodingLineEndsAndNoCreation)
     QFile f(dir.path() + "/out.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a\r\nb\r\nc"));
+}
+
+// Texts and listings are kept once the files have settled; a file rewritten
+// (even to the same size) or a file added is seen at once.
+TEST(TextFile, KeptTextsAndListingsFollowChangesOnDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/rules/feats.txt";
+    writeFile(path, "Alertness");
+    while (!filestamp::settled(*filestamp::of(path)) || !filestamp::settled(*filestamp::of(dir.path() + "/rules")))
+        QThread::msleep(100);
+    EXPECT_EQ(*textfile::read(path), "Alertness");
+    EXPECT_EQ(paths::matchingFiles(dir.path() + "/rules", "*feats.txt"), QStringList{path});
+
+    writeFile(path, "Toughness");
+    writeFile(dir.path() + "/rules/a_feats.txt");
+    EXPECT_EQ(*textfile::read(path), "Toughness");
+    EXPECT_EQ(paths::matchingFiles(dir.path() + "/rules", "*feats.txt"),
+              QStringList({dir.path() + "/rules/a_feats.txt", path}));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(textfile::read(path).has_value());
 }
 
 TEST(TextFile, FailedWriteKeepsTheOldFile)

@@ -1,0 +1,54 @@
+#include "core/file_stamp.h"
+
+#include <QFile>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace filestamp {
+
+namespace {
+
+constexpr long long SettleNs = 2'000'000'000LL;
+
+long long nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
+
+Stamp fromStat(const struct stat& info)
+{
+    Stamp s;
+    s.device = info.st_dev;
+    s.inode = info.st_ino;
+    s.size = info.st_size;
+    s.modifiedNs = nanoseconds(info.st_mtim);
+    s.changedNs = nanoseconds(info.st_ctim);
+    s.regularFile = S_ISREG(info.st_mode);
+    s.folder = S_ISDIR(info.st_mode);
+    return s;
+}
+
+} // namespace
+
+std::optional<Stamp> of(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return fromStat(info);
+}
+
+std::optional<Stamp> ofOpenFile(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return std::nullopt;
+    return fromStat(info);
+}
+
+bool settled(const Stamp& stamp)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long latest = std::max(stamp.modifiedNs, stamp.changedNs);
+    return nanoseconds(now) - latest > SettleNs;
+}
+
+} // namespace filestamp

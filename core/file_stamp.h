@@ -1,0 +1,29 @@
+#pragma once
+// What a file or folder looked like on disk when it was read, so that what was
+// read from it can be used again while the stamp stays the same.
+#include <QString>
+#include <optional>
+
+namespace filestamp {
+
+struct Stamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    bool regularFile = false;
+    bool folder = false;
+    bool operator==(const Stamp&) const = default;
+};
+
+// Nothing when the path cannot be examined.
+std::optional<Stamp> of(const QString& path);
+std::optional<Stamp> ofOpenFile(int fd);
+
+// File times move in coarse steps: two writes within one step can leave the
+// same stamp. A stamp older than a few steps is settled: any later change of
+// the file gives it another one.
+bool settled(const Stamp& stamp);
+
+} // namespace filestamp
