@@ -1,9 +1,12 @@
 #include "platform/forms/text_box.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -14,6 +17,23 @@ QString toQt(QString text)
     text.replace(u'\r', u'\n');
     return text;
 }
+
+// Calls back before a widget is shown.
+class ShownHook : public QObject {
+public:
+    ShownHook(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
 } // namespace
 
 TextBox::TextBox(Form& form, const QString& name, QWidget* container, int index, Lines lines)
@@ -23,6 +43,7 @@ TextBox::TextBox(Form& form, const QString& name, QWidget* container, int index,
         multi_ = new QPlainTextEdit(containerFor(container));
         multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
         attach(multi_);
+        multi_->installEventFilter(new ShownHook(guard(), [this] { showAppended(); }));
         QObject::connect(multi_, &QPlainTextEdit::textChanged, guard(), [this] {
             if (!quiet_)
                 fire(Change);
@@ -41,7 +62,28 @@ QString TextBox::Text() const
 {
     if (line_)
         return line_->text();
+    showAppended();
     return multi_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QPlainTextEdit* TextBox::textEdit() const
+{
+    if (multi_)
+        showAppended();
+    return multi_;
+}
+
+void TextBox::showAppended() const
+{
+    if (appended_.isEmpty())
+        return;
+    const QString text = std::exchange(appended_, QString());
+    const bool wasQuiet = std::exchange(quiet_, true); // Change fired when it was appended
+    QTextCursor end(multi_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    multi_->verticalScrollBar()->setValue(multi_->verticalScrollBar()->maximum());
+    quiet_ = wasQuiet;
 }
 
 void TextBox::setText(const QString& text)
@@ -52,7 +94,7 @@ void TextBox::setText(const QString& text)
     if (line_)
         line_->setText(text);
     else
-        multi_->setPlainText(toQt(text));
+        multi_->setPlainText(toQt(text)); // Text() above showed what was held back
     quiet_ = false;
     fire(Change);
 }
@@ -66,10 +108,9 @@ void TextBox::AppendText(const QString& text)
         return;
     }
     quiet_ = true;
-    QTextCursor end(multi_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(toQt(text));
-    multi_->verticalScrollBar()->setValue(multi_->verticalScrollBar()->maximum());
+    appended_ += toQt(text);
+    if (multi_->isVisible())
+        showAppended();
     quiet_ = false;
     fire(Change);
 }

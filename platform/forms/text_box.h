@@ -1,6 +1,8 @@
 #pragma once
 // Text box, one line or multi-line with scroll bars. Change fires whenever the
 // text changes, by the user or by code. Multi-line text uses CR LF line ends.
+// Text appended to a hidden multi-line box reaches its widget when the box is
+// shown or its text is asked for, so a hidden trace costs no layout per line.
 #include "platform/forms/control.h"
 
 #include <functional>
@@ -24,14 +26,17 @@ public:
     void AppendText(const QString& text);
 
     QLineEdit* lineEdit() const { return line_; }
-    QPlainTextEdit* textEdit() const { return multi_; }
+    QPlainTextEdit* textEdit() const;
 
     std::function<void()> Change;
 
 private:
+    void showAppended() const;
+
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
-    bool quiet_ = false;
+    mutable bool quiet_ = false;
+    mutable QString appended_; // held back while hidden, in Qt line ends
 };
 
 } // namespace forms

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -71,6 +72,20 @@ TEST_F(Controls, TextBoxChangeFiresOnRealChangesOnly)
     many.AppendText(QStringLiteral("\r\nc"));
     EXPECT_EQ(many.Text(), QStringLiteral("a\r\nb\r\nc"));
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("many"), QStringLiteral("many")}));
+}
+
+TEST_F(Controls, HiddenTextBoxShowsAppendedLinesWhenShown)
+{
+    auto& trace = form.add<forms::TextBox>(QStringLiteral("Text1"), nullptr, -1, forms::TextBox::MultiLine);
+    trace.Change = record("trace");
+    trace.AppendText(QStringLiteral("\r\none"));
+    trace.AppendText(QStringLiteral("\r\ntwo"));
+    const auto* widget = static_cast<const QPlainTextEdit*>(trace.widget());
+    window.show();
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral("\none\ntwo"));
+    trace.AppendText(QStringLiteral("\r\nthree"));
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral("\none\ntwo\nthree"));
+    EXPECT_EQ(events.size(), 3u); // once per line, not again when shown
 }
 
 TEST_F(Controls, TabStripReportsThePreviousTab)
