@@ -3,6 +3,7 @@
 #include "platform/vb/vb_rules.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QString TagValue(const QString& text, const QString& tag)
 {
@@ -55,6 +56,60 @@ QString TruncateNumber(double value)
 QString LowerTrim(const QString& text)
 {
     return vb::lowerTrim(text);
+}
+
+namespace {
+
+// Without its leading and trailing spaces, as vb::Trim cuts them.
+QStringView spaceTrimmed(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t lowerAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
+} // namespace
+
+bool LowerTrimEquals(const QString& text, const QString& lowered)
+{
+    const QStringView trimmed = spaceTrimmed(text);
+    if (trimmed.isEmpty() || !isAscii(trimmed))
+        return vb::lowerTrim(text) == lowered;
+    if (trimmed.size() != lowered.size())
+        return false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (lowerAscii(trimmed[i]) != lowered[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+bool LowerTrimStartsWith(const QString& text, const QString& prefix)
+{
+    const QStringView trimmed = spaceTrimmed(text);
+    const QStringView start = spaceTrimmed(prefix);
+    if (trimmed.isEmpty() || !isAscii(trimmed) || !isAscii(start))
+        return vb::lowerTrim(text).startsWith(vb::lowerTrim(prefix));
+    if (start.size() > trimmed.size())
+        return false;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (lowerAscii(trimmed[i]) != lowerAscii(start[i]))
+            return false;
+    }
+    return true;
 }
 
 QString LowerCaseKeepingNumerals(const QString& text)

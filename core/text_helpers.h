@@ -20,6 +20,10 @@ QString ItalicizeTrimmed(const QString& text);
 QString TruncateNumber(double value);
 
 QString LowerTrim(const QString& text);
+// vb::lowerTrim(text) == lowered, and vb::lowerTrim(text).startsWith(vb::lowerTrim(prefix)),
+// without building the lower-case copies for ASCII text.
+bool LowerTrimEquals(const QString& text, const QString& lowered);
+bool LowerTrimStartsWith(const QString& text, const QString& prefix);
 // The text in lower case but for the roman numerals written in capitals:
 // "Summon Monster III" -> "summon monster III"; a letter before a hyphen is
 // no numeral ("X-Ray" -> "x-ray").

@@ -5,9 +5,11 @@
 #include "core/debug_log.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "designer/spells/spell_modifiers.h"
 #include "scripting/npc/class_slot_access.h"
 #include "spells/spell_choice.h"
+#include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 #include "spells/spellbook_casters.h"
 #include "spells/spell_books.h"
@@ -104,9 +106,8 @@ bool AddChosenSpell(int slot, const QString& pick, int level)
         own.Spells.emplace_back();
     ClassSpell& added = own.Spells.back();
     added.SpellName = pick;
-    for (const SpellTableEntry& record : SpellTable) {
-        if (record.SpellName.compare(pick, Qt::CaseInsensitive) != 0)
-            continue;
+    for (const int i : SpellsNamed(pick)) {
+        const SpellTableEntry& record = SpellTable[i];
         added.DisplayName = record.DisplayName;
         added.Descriptor = record.Descriptor;
         added.SpellLevel = vb::checkedInteger(level);
@@ -127,8 +128,9 @@ void SpellChainsAfterPick(const QString& spell, int slot)
             continue;
         for (const StringPair& link : chain.Links) {
             const QString action = vb::lowerTrim(link.Text2);
+            const QString linked = vb::lowerTrim(link.Text1);
             for (SpellListEntry& entry : own.ClassSpellList) {
-                if (vb::lowerTrim(entry.SpellName) != vb::lowerTrim(link.Text1))
+                if (!LowerTrimEquals(entry.SpellName, linked))
                     continue;
                 if (action == u"i")
                     entry.Rarity = AlterRarity(QStringLiteral("Inc"), entry.Rarity);

@@ -5,6 +5,7 @@
 #include "core/config_record.h"
 #include "core/dice.h"
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "designer/skills/skill_list.h"
 #include "designer/text_data_store.h"
 #include "scripting/npc/class_slot_access.h"
@@ -90,7 +91,7 @@ bool SlotHasDisplayName(const QString& spell, int slot)
 {
     const QString wanted = vb::lowerTrim(spell);
     for (const ClassSpell& held : classSlotAt(slot).Spells) {
-        if (vb::lowerTrim(held.DisplayName) == wanted)
+        if (LowerTrimEquals(held.DisplayName, wanted))
             return true;
     }
     return false;

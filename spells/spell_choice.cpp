@@ -3,11 +3,14 @@
 #include "core/colon_lists.h"
 #include "core/dice.h"
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "designer/spells/spell_modifiers.h"
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/spell_engine_neighbours.h"
+#include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 
+#include <QHash>
 #include <QStringList>
 
 std::vector<SpellRarity> SpellRarityTable;
@@ -165,9 +168,8 @@ QString DrawClassSpell(const SpellCandidates& candidates, const QString& classNa
             }
             if (vb::Trim(pick).isEmpty())
                 continue;
-            for (const SpellTableEntry& record : SpellTable) {
-                if (!same(record.SpellName, pick))
-                    continue;
+            for (const int i : SpellsNamed(pick)) {
+                const SpellTableEntry& record = SpellTable[i];
                 const bool schoolFits = school == any || same(record.Descriptor, school);
                 const bool descriptorFits = descriptor == any || record.Tags.toLower().contains(descriptor.toLower());
                 const bool saveFits = save == any || SaveKind(record.Save) == save;
@@ -193,10 +195,8 @@ bool SpellFitsAlignment(const QString& spell)
 {
     const QString& a = CurrentNPC.Alignment;
     bool result = true;
-    for (const SpellTableEntry& record : SpellTable) {
-        if (!same(record.SpellName, spell))
-            continue;
-        const QString& d = record.Alignment;
+    for (const int i : SpellsNamed(spell)) {
+        const QString& d = SpellTable[i].Alignment;
         if (a.contains(u'G')) {
             if (d == u"Evil")
                 result = false;
@@ -225,7 +225,7 @@ bool FindClassSpell(int slot, const QString& spell, int mode)
         return true;
     const QString wanted = vb::lowerTrim(spell);
     for (const ClassSpell& held : classSlotAt(slot).Spells) {
-        if (vb::lowerTrim(mode == 0 ? held.SpellName : held.DisplayName) == wanted)
+        if (LowerTrimEquals(mode == 0 ? held.SpellName : held.DisplayName, wanted))
             return false;
     }
     return true;
@@ -236,7 +236,7 @@ SpellCandidates RemoveCandidate(const SpellCandidates& candidates, const QString
     SpellCandidates kept;
     const QString wanted = vb::lowerTrim(spell);
     for (const StringTriple& candidate : candidates) {
-        if (vb::lowerTrim(candidate.Name) != wanted)
+        if (!LowerTrimEquals(candidate.Name, wanted))
             kept.push_back(candidate);
     }
     if (kept.empty())
@@ -268,16 +268,15 @@ QString SpellComplexity(const QString& tags, const QString& npcSpellTypes)
 SpellCandidates LevelCandidates(int slot, int level, bool withDomain)
 {
     const std::vector<SpellListEntry>& list = classSlotAt(slot).ClassSpellList;
+    // A spell listed twice draws with the rarity of its last entry.
+    QHash<QString, QString> lastRarity;
+    for (const SpellListEntry& entry : list)
+        lastRarity.insert(entry.SpellName, entry.Rarity);
     SpellCandidates candidates;
     for (const SpellListEntry& entry : list) {
         if (entry.SpellLevel != level || (!withDomain && entry.Tag.toLower() == u"domain"))
             continue;
-        QString rarity;
-        for (const SpellListEntry& same : list) {
-            if (same.SpellName == entry.SpellName)
-                rarity = same.Rarity;
-        }
-        candidates.push_back({entry.SpellName, AdjustSpellRarity(entry.SpellName, rarity), QString()});
+        candidates.push_back({entry.SpellName, AdjustSpellRarity(entry.SpellName, lastRarity.value(entry.SpellName)), QString()});
     }
     if (candidates.empty())
         candidates.emplace_back();

@@ -5,6 +5,7 @@
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/npc_caster_levels.h"
 #include "scripting/npc_classes.h"
+#include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 #include "startup/main_window/qx_main.h"
 
@@ -72,13 +73,8 @@ QString FormatSpellName(const QString& spell)
     QString name = spell;
     if (domain)
         name = vb::Trim(QString(trimmed).remove(trimmed.endsWith(u"[d]") ? QStringLiteral("[d]") : QStringLiteral("[D]")));
-    const SpellTableEntry* record = nullptr;
-    for (const SpellTableEntry& entry : SpellTable) {
-        if (sameSpellText(entry.DisplayName, name)) {
-            record = &entry;
-            break;
-        }
-    }
+    const std::vector<int> shown = SpellsShownAs(name);
+    const SpellTableEntry* record = shown.empty() ? nullptr : &SpellTable[shown.front()];
     QString result = domain ? name + QStringLiteral("<sup>D</sup>") : name;
     if (!record)
         return result;
@@ -100,13 +96,10 @@ QString SpellSaveDCText(const QString& shownSpell, int level, int slot, int abil
     const QString spell = withoutDomainMark(shownSpell);
     const long long ability = slot == -1 ? abilityBonus : npc::GetStatBonus(classSlotAt(slot).PrimaryStat);
     const long long modifier = SpellDCModifier(spell);
-    const SpellTableEntry* record = nullptr;
-    for (const SpellTableEntry& entry : SpellTable) {
-        if (sameSpellText(entry.DisplayName, spell))
-            record = &entry;
-    }
-    if (!record)
+    const std::vector<int> shown = SpellsShownAs(spell);
+    if (shown.empty())
         return {};
+    const SpellTableEntry* record = &SpellTable[shown.back()];
     const QString save = record->Save.toLower();
     QString letter;
     if (save.contains(u"ref"))
@@ -124,9 +117,8 @@ QString SpellSaveDCText(const QString& shownSpell, int level, int slot, int abil
 int SpellDCModifier(const QString& spell)
 {
     long long total = 0;
-    for (const SpellTableEntry& record : SpellTable) {
-        if (!sameSpellText(record.SpellName, spell))
-            continue;
+    for (const int i : SpellsNamed(spell)) {
+        const SpellTableEntry& record = SpellTable[i];
         for (const SpellFactor& factor : SpellFactors) {
             if (factor.Kind != u"DC")
                 continue;

@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/npc_record.h"
 #include "core/random_source.h"
+#include "core/text_helpers.h"
 #include "designer/skills/core_skills.h"
 #include "equipment/aspects.h"
 
@@ -42,7 +43,7 @@ void addBonus(const QString& name, vb::Integer amount, double weight, vb::Intege
 
 bool InSkillFamily(const QString& name, const QString& family)
 {
-    return vb::lowerTrim(name).startsWith(vb::lowerTrim(family));
+    return LowerTrimStartsWith(name, family);
 }
 
 bool PerChance(vb::Integer percent)

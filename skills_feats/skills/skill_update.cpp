@@ -2,6 +2,7 @@
 
 #include "core/ability_modifier.h"
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "designer/skills/skill_table.h"
 #include "designer/traits_engine.h"
 
@@ -49,7 +50,7 @@ void SkillStatUpdate()
     for (NPCSkill& skill : CurrentNPC.Skills) {
         const QString name = vb::lowerTrim(skill.SkillName);
         for (const SkillTableEntry& entry : SkillTable) {
-            if (vb::lowerTrim(entry.SkillName) == name)
+            if (LowerTrimEquals(entry.SkillName, name))
                 rate(skill, entry.KeyAbility);
         }
     }

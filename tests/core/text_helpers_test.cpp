@@ -2,6 +2,7 @@
 #include "core/text_helpers.h"
 #include "core/type_descriptor.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vb/vb_rules.h"
 #include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,22 @@ TEST(TextHelpers, CapitalisersAndItalics)
     EXPECT_EQ(ItalicizeTrimmed("   "), "");
     EXPECT_EQ(ItalicizeTrimmed(" x "), "<i>x</i>");
     EXPECT_EQ(LowerTrim("  Mixed Case "), "mixed case");
+}
+
+// The quick comparisons answer as the lower-cased, trimmed copies do.
+TEST(TextHelpers, LowerTrimComparisonsMatchTheLoweredCopies)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  Craft (Alchemy) ", "craft"}, {"Craft", "craft (alchemy)"}, {"Knowledge", "KNOWLEDGE"},
+        {"knowledge ", " knowledge"}, {"Perform", ""}, {"", ""}, {"   ", ""}, {"", "craft"},
+        {"ÜBER Lore", "über"}, {"über lore", "ÜBER"}, {"İstanbul", "i"}, {"Profession", "Prof\u00e9"},
+    };
+    for (const auto& [text, other] : cases) {
+        const QString a = QString::fromUtf8(text);
+        const QString b = QString::fromUtf8(other);
+        EXPECT_EQ(LowerTrimEquals(a, vb::lowerTrim(b)), vb::lowerTrim(a) == vb::lowerTrim(b)) << text << "|" << other;
+        EXPECT_EQ(LowerTrimStartsWith(a, b), vb::lowerTrim(a).startsWith(vb::lowerTrim(b))) << text << "|" << other;
+    }
 }
 
 TEST(TextHelpers, LowerCaseKeepsRomanNumeralsInCapitals)
