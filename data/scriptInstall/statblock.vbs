@@ -48,6 +48,16 @@ Function Entry(label, value)
     End If
 End Function
 
+' A field that opens with its own label in bold ("<b>Spell-Like Abilities</b>
+' (CL 3) 1/day - ...") without it: the entry gives the label.
+Function WithoutOwnLabel(value, label)
+    Dim text, own
+    text = Trim(value)
+    own = "<b>" & label & "</b>"
+    If Left(text, Len(own)) = own Then text = Trim(Mid(text, Len(own) + 1))
+    WithoutOwnLabel = text
+End Function
+
 ' The melee and ranged full attacks as alternatives.
 Function FullAttack()
     If Trim(NPC.Melee) = "" Or Trim(NPC.Ranged) = "" Then
@@ -93,7 +103,7 @@ Sub StandardBlock()
     text = text & Entry("Special Qualities", NPC.NPCSQ)
     text = text & Entry("Aura", NPC.Aura)
     text = text & Entry("Weakness", NPC.Weakness)
-    text = text & Entry("Spell-Like Abilities", NPC.NPCSLA)
+    text = text & Entry("Spell-Like Abilities", WithoutOwnLabel(NPC.NPCSLA, "Spell-Like Abilities"))
     text = text & Entry("Spells", NPC.NPCSpells)
     text = text & Entry("Spellbook", NPC.SpellBook)
     text = text & Entry("Abilities", NPC.abilities)
@@ -133,7 +143,7 @@ Sub CompactBlock()
     text = text & Brief("SQ", NPC.NPCSQ)
     text = text & Brief("Aura", NPC.Aura)
     text = text & Brief("Weakness", NPC.Weakness)
-    text = text & Brief("SLA", NPC.NPCSLA)
+    text = text & Brief("SLA", WithoutOwnLabel(NPC.NPCSLA, "Spell-Like Abilities"))
     text = text & Brief("Spells", NPC.NPCSpells)
     text = text & Brief("Spellbook", NPC.SpellBook)
     text = text & Brief("AL", NPC.Alignment)

@@ -518,6 +518,25 @@ TEST_F(CastersAndTemplates, TheTemplatesAlignmentRuleOutranksTheListAndTheClasse
     }
 }
 
+TEST_F(CastersAndTemplates, SpellLikeAbilitiesAreLabelledOnce)
+{
+    // The Animal domain's speak with animals, in both bundled formats.
+    const struct {
+        const char* format;
+        const char* shown;
+    } cases[] = {{"Standard", "Spell-Like Abilities: (CL 3) 1/day - speak with animals."},
+                 {"Compact", "; SLA (CL 3) 1/day - speak with animals;"}};
+    for (const auto& c : cases) {
+        combo("cboStatBlockFormat").setText(QLatin1String(c.format));
+        choose("cboDomainSelection", 0, QStringLiteral("Animal"));
+        generateWith(31, QStringLiteral("Human"), QStringLiteral("Cleric"), 3, QStringLiteral("None"));
+        EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+        EXPECT_TRUE(block().contains(QLatin1String(c.shown))) << block().toStdString();
+        EXPECT_EQ(block().count(QLatin1String("Spell-Like Abilities")), c.format == std::string("Standard") ? 1 : 0)
+            << block().toStdString();
+    }
+}
+
 TEST_F(CastersAndTemplates, CastersWithCompanionsAreRegeneratedFromTheEditorMenu)
 {
     const struct {
