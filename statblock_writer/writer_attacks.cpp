@@ -52,6 +52,13 @@ struct AttackPass {
             pair = Pair::OneHandedAndLight;
     }
 
+    void addRanged(const QString& text)
+    {
+        ranged = vb::Trim(ranged).isEmpty() ? text : ranged + QStringLiteral(" or ") + text;
+    }
+
+    // Every weapon's full attack in its group; a ranged weapon's Rapid Shot
+    // beside its plain one.
     void weaponTexts()
     {
         if (CurrentNPC.RacialHD.NaturalAttacksOnly != 0)
@@ -64,11 +71,17 @@ struct AttackPass {
                 continue;
             const bool oneHanded = typed(weapon, "one handed melee");
             const bool light = typed(weapon, "light melee");
+            if (typed(weapon, "ranged")) {
+                statement([&] { addRanged(full(i, QStringLiteral("ranged"))); });
+                statement([&] {
+                    const QString rapidShot = RapidShotAttackStr(position(i));
+                    if (!rapidShot.isEmpty())
+                        addRanged(rapidShot);
+                });
+                continue;
+            }
             statement([&] {
-                if (typed(weapon, "ranged")) {
-                    const QString text = full(i, QStringLiteral("ranged"));
-                    ranged = vb::Trim(ranged).isEmpty() ? text : ranged + QStringLiteral(" or ") + text;
-                } else if (typed(weapon, "two handed melee")) {
+                if (typed(weapon, "two handed melee")) {
                     twoHanded = full(i, QStringLiteral("two handed"));
                 } else if ((pair == Pair::OneHanded && oneHanded) || (pair == Pair::Light && light)) {
                     ++paired;

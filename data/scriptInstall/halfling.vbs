@@ -21,6 +21,7 @@ Sub RaceScript()
     NPC.RacialResist "all", 1
     RacialTrait "+2 morale bonus on saves against fear"
     RacialTrait "+1 on attacks with thrown weapons and slings"
+    Designer.RMWeapons "Dart, Javelin, Sling, Bolas, Shuriken", 1, 0
 End Sub
 
 ' A racial trait shown among the special qualities.

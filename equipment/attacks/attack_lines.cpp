@@ -240,9 +240,13 @@ QString separated(const QString& critical)
     return critical.isEmpty() ? QString() : Config.AttackSeparator + critical;
 }
 
-struct Flurry {
-    vb::Integer modifier = 0;
-    vb::Integer extraAttacks = 0;
+// A full attack with more attacks at the first bonus: a flurry of blows or Rapid Shot.
+struct ExtraAttacks {
+    vb::Integer modifier = 0; // on every attack
+    vb::Integer count = 0;
+    const char* label = "";     // of the modifier in the attack breakdown
+    const char* name = "";      // printed after the weapon's attack string
+    bool fullStrength = false;  // the full Strength bonus to damage, in one hand or both
 };
 
 // "+5/+5/+0" from "+5/+0" with one extra attack.
@@ -256,7 +260,7 @@ QString withExtraAttacks(const QString& line, vb::Integer extra)
 }
 
 QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& hand, vb::Integer formatIndex,
-                   const Flurry* flurry)
+                   const ExtraAttacks* extra)
 {
     const NPCWeapon& w = weaponAt(weaponIndex);
     const vb::Integer sb = StatBonus(CurrentNPC.Stats.Str);
@@ -264,9 +268,9 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     Breakdown parts;
     parts.weaponIndex = weaponIndex;
 
-    const vb::Integer penalty = flurry ? flurry->modifier : handPenalty(w, hand, formatIndex);
-    parts.toAttack(penalty, flurry ? "flurry" : "hand");
-    StrengthDamage strength = strengthDamage(w, mode, hand, sb, flurry != nullptr);
+    const vb::Integer penalty = extra ? extra->modifier : handPenalty(w, hand, formatIndex);
+    parts.toAttack(penalty, extra ? extra->label : "hand");
+    StrengthDamage strength = strengthDamage(w, mode, hand, sb, extra && extra->fullStrength);
     parts.toDamage(strength.all, "str");
     const vb::Integer base = vb::checkedInteger(CurrentNPC.BAB);
     parts.toAttack(base, "base");
@@ -301,8 +305,8 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
 
     const bool doubleWeapon = w.Damage.contains(u'/');
     QString line, primaryEnd, otherEnd;
-    if (flurry)
-        line = withExtraAttacks(ResolveAttacks(base, vb::checkedInteger(t + penalty)), flurry->extraAttacks);
+    if (extra)
+        line = withExtraAttacks(ResolveAttacks(base, vb::checkedInteger(t + penalty)), extra->count);
     else if (mode == u"Normal")
         line = u'+' + vb::CStr(a);
     else if (mode == u"Full") {
@@ -320,16 +324,16 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     }
 
     const QString name = w.Enhanced == 1 ? ItalicizeTrimmed(w.Name) : w.Name;
-    if (!flurry && w.Natural == 0 && w.MaxAttacks > 0)
+    if (!extra && w.Natural == 0 && w.MaxAttacks > 0)
         line = firstBonuses(line, w.MaxAttacks);
-    if (!flurry && w.Natural == 0 && oneShotARound(w))
+    if (!extra && w.Natural == 0 && oneShotARound(w))
         line = firstBonuses(line, 1);
     const QString printedName =
         w.Natural != 0 && w.NumberOfAttacks > 0 ? vb::CStr(w.NumberOfAttacks) + u' ' + name : name;
 
     QString printedLine = line;
     QString damage;
-    if (!flurry && mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
+    if (!extra && mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
         printedLine = primaryEnd + QStringLiteral(" - ") + otherEnd;
         const QString firstDice = w.Damage.section(u'/', 0, 0);
         const QString secondDice = w.Damage.section(u'/', 1, 1);
@@ -350,8 +354,8 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     const QString crit2 = CorrectCritRange(weaponIndex, 2);
     const QString crit4 = rangeOrMultiplier(weaponIndex, 4);
     QString attackString = vb::Trim(w.AttackString).toLower();
-    if (flurry)
-        attackString = vb::Trim(attackString + QStringLiteral(" flurry of blows"));
+    if (extra)
+        attackString = vb::Trim(attackString + u' ' + QLatin1String(extra->name));
     const std::pair<const char*, QString> tags[] = {
         {"<%WPNAtkString%>", attackString},
         {"<%WPNName%>", printedName},
@@ -389,8 +393,17 @@ QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, 
 
 QString FlurryAttackStr(vb::Integer weaponIndex, vb::Integer modifier, vb::Integer extraAttacks)
 {
-    const Flurry flurry{modifier, extraAttacks};
+    const ExtraAttacks flurry{modifier, extraAttacks, "flurry", "flurry of blows", true};
     return attackText(weaponIndex, QStringLiteral("Full"), QStringLiteral("N/A"), 0, &flurry);
+}
+
+QString RapidShotAttackStr(vb::Integer weaponIndex)
+{
+    const NPCWeapon& w = weaponAt(weaponIndex);
+    if (w.Natural != 0 || !is(w.Category, "ranged") || oneShotARound(w) || !hasFeat("Rapid Shot"))
+        return {};
+    const ExtraAttacks rapidShot{-2, 1, "rapid shot", "rapid shot", false};
+    return attackText(weaponIndex, QStringLiteral("Full"), QStringLiteral("ranged"), 0, &rapidShot);
 }
 
 QString BuildString(const QString& prefix, const QString& value, QString& kind, const QString& separator,

@@ -1,7 +1,9 @@
 // Attack lines of generated characters as the d20 rules read them: the
 // off-hand attacks of the two-weapon feats, a widened threat range with its
-// multiplier, crossbows that shoot once a round, and the archer ranger's bow.
+// multiplier, crossbows that shoot once a round, the archer ranger's bow and
+// the Rapid Shot of archers and throwers.
 #include "tests/rules/class_rows_window.h"
+#include "tests/rules/combat_checker.h"
 
 namespace {
 
@@ -107,4 +109,47 @@ TEST_F(Attacks, ArcheryRangersCarryABowOfTheirSize)
         }
     }
     EXPECT_GT(archers, 0) << "no ranger took the archery style";
+}
+
+// The combat checker reads each Rapid Shot option; a case scans seeds until
+// the character carries its ranged weapon with the feat (an archery ranger,
+// or the weapon and feats chosen in the designers).
+TEST_F(Attacks, RapidShotAddsAFullAttackBesideThePlainOne)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        const char* ranged; // the weapon designer's ranged weapon
+        bool chosenFeats;   // Point Blank Shot and Rapid Shot in the feat designer
+        const char* weapon; // the weapon of the full attack
+        bool rapidShot;     // whether it has a Rapid Shot option
+    } cases[] = {
+        {"Human", "Ranger 2", "Random", false, "bow", true},
+        {"Human", "Ranger 6", "Random", false, "bow", true},
+        {"Gnome", "Ranger 11", "Random", false, "shortbow", true},
+        {"Human", "Ranger 20", "Random", false, "bow", true},
+        {"Human", "Fighter 1", "Longbow", true, "longbow", true},
+        {"Half-Orc", "Fighter 12", "Composite Longbow", true, "composite longbow", true},
+        {"Human", "Fighter 8", "Heavy Crossbow", true, "heavy crossbow", false},
+        {"Halfling", "Fighter 6", "Javelin", true, "javelin", true},
+    };
+    for (const auto& c : cases) {
+        choose("cboRanged", -1, QLatin1String(c.ranged));
+        choose("cboFeatDesigner", 0, c.chosenFeats ? QStringLiteral("Point Blank Shot") : QStringLiteral("Random"));
+        choose("cboFeatDesigner", 1, c.chosenFeats ? QStringLiteral("Rapid Shot") : QStringLiteral("Random"));
+        bool found = false;
+        for (unsigned seed = 1; seed <= 12 && !found; ++seed) {
+            generateRows(QLatin1String(c.race), c.rows, seed);
+            const std::string what = std::string(c.race) + " " + c.rows + " seed " + std::to_string(seed);
+            expectCleanRun(what);
+            const QString ranged = line(QStringLiteral("Full Attack:")).toLower();
+            if (!tookFeat("Rapid Shot") || !ranged.contains(QLatin1String(c.weapon)))
+                continue;
+            found = true;
+            EXPECT_EQ(ranged.contains(QStringLiteral(" rapid shot (")), c.rapidShot) << what << ": " << ranged.toStdString();
+            const QStringList faults = CombatFaults({QLatin1String(c.race), classList(c.rows)});
+            EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+        EXPECT_TRUE(found) << c.race << " " << c.rows << ": no " << c.weapon << " with Rapid Shot";
+    }
 }

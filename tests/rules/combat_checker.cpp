@@ -432,12 +432,15 @@ const NPCWeapon* weaponShown(const QString& text)
     return nullptr;
 }
 
+// One attack per five points of base attack, at most four.
+int iterativeAttacks() { return CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1); }
+
 // Two-weapon fighting: both hands at -2 with a light off-hand weapon, the
 // primary hand's attacks by base attack, the off hand's one and one more
 // with each of Improved and Greater Two-Weapon Fighting.
 void checkTwoWeapons(const RulesCase& c, const clsCreature& record, QStringList& faults)
 {
-    const int primaryCount = CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1);
+    const int primaryCount = iterativeAttacks();
     const int offCount = 1 + (took("Improved Two-Weapon Fighting") ? 1 : 0) + (took("Greater Two-Weapon Fighting") ? 1 : 0);
     for (const QString& option : plain(record.Melee).split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
         if (!option.contains(QStringLiteral(" and ")))
@@ -464,15 +467,16 @@ void checkTwoWeapons(const RulesCase& c, const clsCreature& record, QStringList&
     }
 }
 
-// Every plain full attack (one weapon, no flurry, no crossbow loaded once a
-// round) has one attack per five points of base attack, at most four.
+// Every plain full attack (one weapon, no flurry or Rapid Shot, no crossbow
+// loaded once a round) has one attack per five points of base attack, at most four.
 void checkIteratives(const clsCreature& record, QStringList& faults)
 {
-    const int count = CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1);
+    const int count = iterativeAttacks();
     static const QRegularExpression bonuses(QStringLiteral("^[+-]\\d+(?:/[+-]\\d+)*$"));
     const QString full = plain(record.Melee) + QStringLiteral(" or ") + plain(record.Ranged);
     for (const QString& option : full.split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
         if (option.contains(QStringLiteral(" and ")) || option.contains(QStringLiteral("flurry"))
+            || option.contains(QStringLiteral(" rapid shot "))
             || option.contains(QStringLiteral("crossbow"), Qt::CaseInsensitive) || option.contains(QStringLiteral(" - ")))
             continue;
         // The last run of bonuses before the damage: "+1 Longbow with +1 arrows +12/+7 (1d8+1/x3)".
@@ -489,6 +493,57 @@ void checkIteratives(const clsCreature& record, QStringList& faults)
             stepsOfFive = stepsOfFive && attacks[k].toInt() == attacks[0].toInt() - 5 * k;
         if (!stepsOfFive)
             faults << QStringLiteral("full attack \"%1\" where base attack %2 gives %3 attacks").arg(option).arg(CurrentNPC.BAB).arg(count);
+    }
+}
+
+// A crossbow reloaded with a move action shoots once a round; Rapid Reload
+// makes reloading a light or hand crossbow a free action.
+bool shootsOnceARound(const WeaponRecord& row)
+{
+    const QString name = row.DisplayName.toLower();
+    if (!name.contains(u"crossbow") || name.contains(u"repeating"))
+        return false;
+    return name.contains(u"heavy") || !tookFor("Rapid Reload", row.DisplayName);
+}
+
+// Rapid Shot: beside the plain full attack of every ranged weapon that can
+// make one, one more attack at the first bonus, every attack at -2, the
+// damage and critical unchanged.
+void checkRapidShot(const RulesCase& c, const clsCreature& record, QStringList& faults)
+{
+    const QStringList options = plain(record.Ranged).split(QStringLiteral(" or "), Qt::SkipEmptyParts);
+    for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+        const WeaponRecord* row = weaponRow(w.BaseName);
+        if (w.Natural != 0 || !row || row->Category != u"ranged")
+            continue;
+        const QString name = plain(w.Name);
+        QStringList rapidShots;
+        for (const QString& option : options) {
+            if (option.startsWith(name + u' ') && option.contains(QStringLiteral(" rapid shot ")))
+                rapidShots << option;
+        }
+        const bool due = took("Rapid Shot") && !shootsOnceARound(*row);
+        if (rapidShots.size() != (due ? 1 : 0)) {
+            faults << QStringLiteral("%1 has %2 Rapid Shot options, not %3").arg(name).arg(rapidShots.size()).arg(due ? 1 : 0);
+            continue;
+        }
+        if (!due)
+            continue;
+        const std::optional<ShownAttack> shown = readAttack(rapidShots.front());
+        std::optional<Expected> e = expectedAttack(c, w, Hand::Single, faults);
+        if (!shown || !e) {
+            faults << QStringLiteral("Rapid Shot \"%1\" does not read").arg(rapidShots.front());
+            continue;
+        }
+        e->attack -= 2;
+        compare(w, *e, *shown, faults);
+        const QStringList& bonuses = shown->bonuses;
+        bool extraAtFirst = bonuses.size() == iterativeAttacks() + 1;
+        for (int k = 1; extraAtFirst && k < bonuses.size(); ++k)
+            extraAtFirst = bonuses[k].toInt() == bonuses[0].toInt() - 5 * (k - 1);
+        if (!extraAtFirst)
+            faults << QStringLiteral("Rapid Shot \"%1\" where base attack %2 gives %3 attacks, the first twice")
+                          .arg(rapidShots.front()).arg(CurrentNPC.BAB).arg(iterativeAttacks() + 1);
     }
 }
 
@@ -512,5 +567,6 @@ QStringList CombatFaults(const RulesCase& character)
     checkAttacks(character, record, faults);
     checkTwoWeapons(character, record, faults);
     checkIteratives(record, faults);
+    checkRapidShot(character, record, faults);
     return faults;
 }

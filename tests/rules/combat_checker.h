@@ -4,7 +4,8 @@
 // allow, the armour class and its parts, the maximum Dexterity bonus, the
 // armour check penalty on skills, the initiative, the weapons it is proficient
 // with, each weapon's attack bonus, damage and critical, the two-weapon
-// attacks and the iterative attacks of its base attack.
+// attacks, the iterative attacks of its base attack and the Rapid Shot
+// option of its ranged weapons.
 #include "tests/rules/rules_checker.h"
 
 QStringList CombatFaults(const RulesCase& character);

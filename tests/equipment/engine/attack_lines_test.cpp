@@ -70,27 +70,70 @@ TEST_F(AttackLines, AWidenedThreatRangeKeepsItsMultiplier)
 TEST_F(AttackLines, ACrossbowShootsOnceARoundUnlessRapidReloadFreesIt)
 {
     CurrentNPC.BAB = 11;
+    feats = {QStringLiteral("Rapid Shot")};
     const struct {
         const char* name;
         const char* reload; // detail of Rapid Reload, or none
         const char* line;
+        const char* rapidShot; // the line of the Rapid Shot option, or none
     } cases[] = {
-        {"+2 Heavy Crossbow", nullptr, "+13"},
-        {"+2 Heavy Crossbow", "Heavy Crossbow", "+13"},
-        {"Light Crossbow", nullptr, "+11"},
-        {"Light Crossbow", "Heavy Crossbow", "+11"},
-        {"Light Crossbow", "Light Crossbow", "+11/+6/+1"},
-        {"Hand Crossbow", "hand crossbow", "+11/+6/+1"},
-        {"Repeating Light Crossbow", nullptr, "+11/+6/+1"},
-        {"Longbow", nullptr, "+11/+6/+1"},
+        {"+2 Heavy Crossbow", nullptr, "+13", nullptr},
+        {"+2 Heavy Crossbow", "Heavy Crossbow", "+13", nullptr},
+        {"Light Crossbow", nullptr, "+11", nullptr},
+        {"Light Crossbow", "Heavy Crossbow", "+11", nullptr},
+        {"Light Crossbow", "Light Crossbow", "+11/+6/+1", "+9/+9/+4/-1"},
+        {"Hand Crossbow", "hand crossbow", "+11/+6/+1", "+9/+9/+4/-1"},
+        {"Repeating Light Crossbow", nullptr, "+11/+6/+1", "+9/+9/+4/-1"},
+        {"Longbow", nullptr, "+11/+6/+1", "+9/+9/+4/-1"},
     };
     for (const auto& c : cases) {
         weapon(c.name, "1d8", "ranged").EnhanceAttack = QString::fromLatin1(c.name).startsWith(u'+') ? 2 : 0;
         CurrentNPC.Feats.clear();
         if (c.reload)
             CurrentNPC.Feats.push_back({QStringLiteral("Rapid Reload"), QLatin1String(c.reload), {}, {}});
-        EXPECT_EQ(line("Full", "ranged").section(u' ', -3, -3), QLatin1String(c.line)) << c.name << " / " << (c.reload ? c.reload : "none");
+        const std::string what = std::string(c.name) + " / " + (c.reload ? c.reload : "none");
+        EXPECT_EQ(line("Full", "ranged").section(u' ', -3, -3), QLatin1String(c.line)) << what;
+        const QString rapidShot = RapidShotAttackStr(0);
+        EXPECT_EQ(rapidShot.isEmpty(), c.rapidShot == nullptr) << what << ": " << rapidShot.toStdString();
+        if (c.rapidShot)
+            EXPECT_EQ(rapidShot.section(u' ', -4, -4), QLatin1String(c.rapidShot)) << what << ": " << rapidShot.toStdString();
     }
+}
+
+TEST_F(AttackLines, RapidShotAddsAnAttackAtTheFirstBonusWithEveryAttackAtMinusTwo)
+{
+    // Str 16 (+3), Dex 14 (+2).
+    CurrentNPC.Stats.Dex = 14;
+    feats = {QStringLiteral("Rapid Shot")};
+    const struct {
+        const char* name;
+        const char* damage;
+        const char* category;
+        vb::Integer bab;
+        const char* shown; // empty: no Rapid Shot option
+    } cases[] = {
+        {"Longbow", "1d8", "ranged", 0, "Longbow +0/+0 rapid shot (1d8)"},
+        {"Longbow", "1d8", "ranged", 6, "Longbow +6/+6/+1 rapid shot (1d8)"},
+        {"Javelin", "1d6", "ranged", 16, "Javelin +16/+16/+11/+6/+1 rapid shot (1d6+3)"}, // thrown: the Strength bonus
+        {"Longsword", "1d8", "one handed melee", 6, ""},
+        {"Claw", "1d4", "ranged", 6, ""}, // natural, see below
+    };
+    for (const auto& c : cases) {
+        NPCWeapon& w = weapon(c.name, c.damage, c.category);
+        w.Crit.clear();
+        w.Natural = QLatin1String(c.name) == u"Claw" ? vb::True : vb::False;
+        CurrentNPC.BAB = c.bab;
+        EXPECT_EQ(RapidShotAttackStr(0), QLatin1String(c.shown)) << c.name << " " << c.bab;
+    }
+    NPCWeapon& bow = weapon("Longbow", "1d8", "ranged");
+    bow.Crit = QStringLiteral("3");
+    bow.CritRange = 1;
+    CurrentNPC.BAB = 6;
+    WeaponDetailPass = vb::True;
+    EXPECT_EQ(RapidShotAttackStr(0), QStringLiteral("Longbow +6/+6/+1 rapid shot [-2 rapid shot, +6 base, +2 Dex] (1d8/x3)"));
+    WeaponDetailPass = vb::False;
+    feats.clear();
+    EXPECT_EQ(RapidShotAttackStr(0), QString()) << "without the feat";
 }
 
 TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
