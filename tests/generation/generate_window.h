@@ -28,6 +28,7 @@
 #include "startup/main_window/main_window_parts.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/lines/qxmain_script_modifiers.h"
+#include "tests/rules/seeded_random.h"
 #include "tests/startup/install_folder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@
 struct GenerateWindow : ::testing::Test {
     InstallFolder install;
     QXMain* main = nullptr;
+
+    // Every test rolls from one seed, so a failure shows again on the next run.
+    GenerateWindow() { randomness::setSource(std::make_unique<SeededRandom>(1)); }
 
     void SetUp() override
     {
@@ -88,6 +92,7 @@ struct GenerateWindow : ::testing::Test {
         Traits.clear();
         CurrentNPC = NPCRecord{};
         ScriptEngine().reset();
+        randomness::setSource(nullptr);
     }
 
     forms::ComboBox& combo(const char* name, int index = -1) const

@@ -12,6 +12,7 @@
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qx_main.h"
+#include "tests/rules/seeded_random.h"
 #include "tests/startup/install_folder.h"
 #include "tests/support/recorded_boxes.h"
 
@@ -45,6 +46,10 @@ struct ProgramWindow : ::testing::Test {
     RecordedBoxes boxes;
     QXMain* main = nullptr;
 
+    // Every test rolls from one seed, so a failure shows again on the next
+    // run; a test may set a source of its own.
+    ProgramWindow() { randomness::setSource(std::make_unique<SeededRandom>(1)); }
+
     static void wireOnce()
     {
         static const bool wired = [] {
@@ -77,6 +82,7 @@ struct ProgramWindow : ::testing::Test {
         msgbox::setPresenter(nullptr);
         lifecycle::setEndHandler(nullptr);
         Designer().ScriptFile.clear();
+        randomness::setSource(nullptr);
     }
 
     template <class T>
