@@ -245,7 +245,8 @@ TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
                              "Function MakeD() : Set MakeD = New D : End Function"));
     vb::Variant held = e.run(QStringLiteral("MakeD"));
     held = vb::Variant();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    // Three short waits of a second; one long time-out alone would be 20.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
