@@ -141,11 +141,18 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         // variable or literal, or both are elements and no object (whose
         // default member's code could).
         Variant lt, rt;
-        const Variant* rp = isPlainValue(*e.right) ? nullptr : elementInPlace(*e.right, f);
-        const Variant* lp = rp ? operandInPlace(*e.left, f) : nullptr;
-        if (!lp || lp->isObject() || rp->isObject()) {
-            lp = isPlainValue(*e.right) ? &view(*e.left, f, lt) : &(lt = eval(*e.left, f));
+        const Variant* lp;
+        const Variant* rp;
+        if (isPlainValue(*e.right)) {
+            lp = &view(*e.left, f, lt);
             rp = &view(*e.right, f, rt);
+        } else {
+            rp = elementInPlace(*e.right, f);
+            lp = rp ? operandInPlace(*e.left, f) : nullptr;
+            if (!lp || lp->isObject() || rp->isObject()) {
+                lp = &(lt = eval(*e.left, f));
+                rp = &view(*e.right, f, rt);
+            }
         }
         const Variant& l = *lp;
         const Variant& r = *rp;
