@@ -203,13 +203,20 @@ End Sub
 ' without arcane spell failure and no shield, whatever the character's other
 ' classes allow, before or after it.
 Sub ClassArcaneArmour(armour)
+    ClassArmourLimit armour
+    Designer.AddTDS "ArmourLimit", "Shield", "0"
+    If NPC.ShieldType > 0 Then NPC.ShieldType = 0
+    ClassArmour armour, 0
+End Sub
+
+' The heaviest armour (0 none, 1 light) in which a class's own abilities
+' work (a ranger's combat style), whatever the character's other classes
+' allow, before or after it.
+Sub ClassArmourLimit(armour)
     Dim limit
     limit = ClassArmourWithin("Armour", armour)
     Designer.AddTDS "ArmourLimit", "Armour", CStr(limit)
-    Designer.AddTDS "ArmourLimit", "Shield", "0"
     If NPC.ArmorType > limit Then NPC.ArmorType = limit
-    If NPC.ShieldType > 0 Then NPC.ShieldType = 0
-    ClassArmour limit, 0
 End Sub
 
 ' value, or the limit an arcane class set for the kind ("Armour" or "Shield")

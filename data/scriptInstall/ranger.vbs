@@ -30,7 +30,11 @@ Sub RangerLevelUp()
         ClassGrantFeat "Track"
         ClassQuality "wild empathy", 0
     End If
-    If level = 2 Then ClassQuality "combat style (" & RangerStyle & ")", 0
+    If level = 2 Then
+        ClassQuality "combat style (" & RangerStyle & ")", 0
+        ' The style works only in light or no armour.
+        ClassArmourLimit 1
+    End If
     If level = 2 And RangerStyle = "archery" Then RangerBow
     If level = 3 Then ClassGrantFeat "Endurance"
     If level = 4 Then

@@ -80,6 +80,11 @@ void checkAllowed(const RulesCase& c, const std::optional<Worn>& armour, const s
         heaviest = std::min(heaviest, castsIn);
         shields = false;
     }
+    // A ranger's combat style works only in light or no armour.
+    for (const ClassLevel& cl : c.classes) {
+        if (cl.name == QLatin1String("Ranger") && cl.level >= 2)
+            heaviest = std::min(heaviest, 1);
+    }
     if (armour && armour->row && armour->row->ArmorType > heaviest)
         faults << QStringLiteral("wears %1 (%2 armour) where %3 armour is the heaviest its classes allow")
                       .arg(armour->name, QLatin1String(ArmourWeights[armour->row->ArmorType]), QLatin1String(ArmourWeights[heaviest]));

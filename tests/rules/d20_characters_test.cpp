@@ -51,6 +51,8 @@ std::vector<D20Case> cases()
         {"PaladinCleric", "Human", "Paladin 6, Cleric 4"},
         {"BarbarianDruid", "Human", "Barbarian 3, Druid 3"},
         {"RangerRows", "Human", "Ranger 6, Ranger 2", "Ranger 8"},
+        {"FighterRanger", "Human", "Fighter 6, Ranger 4"},
+        {"PaladinRanger", "Dwarf", "Paladin 4, Ranger 2"},
         {"AshenScholar", "Human", "Wizard 5, Ashen Scholar 1"},
         {"EmberholdWarden", "Dwarf", "Fighter 5, Emberhold Warden 1"},
         {"RoadwardenScout", "Halfling", "Rogue 5, Roadwarden Scout 1"},
