@@ -1,6 +1,7 @@
 #include "encounter/editor/ms_editor.h"
 
 #include "encounter/editor/toolbar_pictures.h"
+#include "platform/forms/control_events.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/rich_text_box.h"
 
@@ -44,22 +45,6 @@ constexpr ButtonPlace Places[] = {
     {"IncreaseIndent", "Increase Indent"},
 };
 
-class ResizeWatch : public QObject {
-public:
-    explicit ResizeWatch(std::function<void()> onResize) : onResize_(std::move(onResize)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            onResize_();
-        return false;
-    }
-
-private:
-    std::function<void()> onResize_;
-};
-
 constexpr forms::ColorRef WindowBackground = 0x80000005;
 constexpr forms::ColorRef LightYellow = 0xC0FFFF;
 
@@ -76,9 +61,7 @@ msEditor::msEditor(forms::Form& form, const QString& name, QWidget* container, i
     edit_ = &parts_->add<forms::RichTextBox>(QStringLiteral("msEdit"));
     edit_->textEdit()->setUndoRedoEnabled(false);
     attach(container_);
-    auto* watch = new ResizeWatch([this] { layoutParts(); });
-    watch->setParent(container_);
-    container_->installEventFilter(watch);
+    forms::onEvent(container_, QEvent::Resize, [this] { layoutParts(); });
 
     // The state starts at its initial values (the members' initialisers).
     setEnabledButtons({"Cut", "Copy", "Undo", "Redo", "Paste", "Save"}, false);

@@ -33,34 +33,34 @@ private:
     std::function<void()> handler_;
 };
 
-void hook(QWidget* widget, QEvent::Type type, const std::function<void()>& handler)
-{
-    widget->installEventFilter(new EventHook(widget, type, handler));
-}
-
 } // namespace
+
+void onEvent(QWidget* widget, QEvent::Type type, std::function<void()> handler, QObject* owner)
+{
+    widget->installEventFilter(new EventHook(owner ? owner : widget, type, std::move(handler)));
+}
 
 void onGotFocus(Control& control, std::function<void()> handler)
 {
-    hook(control.widget(), QEvent::FocusIn, handler);
+    onEvent(control.widget(), QEvent::FocusIn, handler);
 }
 
 void onLostFocus(Control& control, std::function<void()> handler)
 {
-    hook(control.widget(), QEvent::FocusOut, handler);
+    onEvent(control.widget(), QEvent::FocusOut, handler);
 }
 
 void onMouseMove(Control& control, std::function<void()> handler)
 {
     QWidget* widget = control.widget();
     widget->setMouseTracking(true);
-    hook(widget, QEvent::MouseMove, handler);
+    onEvent(widget, QEvent::MouseMove, handler);
     // A tab strip's own surface is mostly its pages.
     if (control.kind() == ControlKind::TabStrip) {
         auto& strip = static_cast<TabStrip&>(control);
         for (int tab = 0; tab < strip.Tabs(); ++tab) {
             strip.page(tab)->setMouseTracking(true);
-            hook(strip.page(tab), QEvent::MouseMove, handler);
+            onEvent(strip.page(tab), QEvent::MouseMove, handler);
         }
     }
 }

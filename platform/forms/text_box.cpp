@@ -1,11 +1,11 @@
 #include "platform/forms/text_box.h"
 
-#include <QEvent>
+#include "platform/forms/control_events.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <functional>
 #include <utility>
 
 namespace forms {
@@ -18,22 +18,6 @@ QString toQt(QString text)
     return text;
 }
 
-// Calls back before a widget is shown.
-class ShownHook : public QObject {
-public:
-    ShownHook(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            shown_();
-        return false;
-    }
-
-private:
-    std::function<void()> shown_;
-};
 } // namespace
 
 TextBox::TextBox(Form& form, const QString& name, QWidget* container, int index, Lines lines)
@@ -43,7 +27,7 @@ TextBox::TextBox(Form& form, const QString& name, QWidget* container, int index,
         multi_ = new QPlainTextEdit(containerFor(container));
         multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
         attach(multi_);
-        multi_->installEventFilter(new ShownHook(guard(), [this] { showAppended(); }));
+        onEvent(multi_, QEvent::Show, [this] { showAppended(); }, guard());
         QObject::connect(multi_, &QPlainTextEdit::textChanged, guard(), [this] {
             if (!quiet_)
                 fire(Change);
