@@ -52,9 +52,10 @@ struct AttackPass {
             pair = Pair::OneHandedAndLight;
     }
 
-    void addRanged(const QString& text)
+    // One more alternative of a group's attacks.
+    static void addOption(QString& group, const QString& text)
     {
-        ranged = vb::Trim(ranged).isEmpty() ? text : ranged + QStringLiteral(" or ") + text;
+        group = vb::Trim(group).isEmpty() ? text : group + QStringLiteral(" or ") + text;
     }
 
     // Every weapon's full attack in its group; a ranged weapon's Rapid Shot
@@ -72,11 +73,11 @@ struct AttackPass {
             const bool oneHanded = typed(weapon, "one handed melee");
             const bool light = typed(weapon, "light melee");
             if (typed(weapon, "ranged")) {
-                statement([&] { addRanged(full(i, QStringLiteral("ranged"))); });
+                statement([&] { addOption(ranged, full(i, QStringLiteral("ranged"))); });
                 statement([&] {
                     const QString rapidShot = RapidShotAttackStr(position(i));
                     if (!rapidShot.isEmpty())
-                        addRanged(rapidShot);
+                        addOption(ranged, rapidShot);
                 });
                 continue;
             }
@@ -131,8 +132,7 @@ struct AttackPass {
                 continue;
             statement([&] {
                 const QString text = FlurryAttackStr(position(i), modifier, extra);
-                QString& group = typed(weapon, "ranged") ? ranged : fullMelee;
-                group = vb::Trim(group).isEmpty() ? text : group + QStringLiteral(" or ") + text;
+                addOption(typed(weapon, "ranged") ? ranged : fullMelee, text);
             });
         }
     }
