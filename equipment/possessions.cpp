@@ -1,12 +1,13 @@
 #include "equipment/possessions.h"
 
 #include "core/npc_record.h"
+#include "platform/vb/same_lower.h"
 
 namespace {
 
 bool same(const QString& a, const QString& b)
 {
-    return a.toLower() == b.toLower();
+    return vb::sameLower(a, b);
 }
 
 template <class Field>

@@ -4,22 +4,80 @@
 #include "equipment/engine/guarded.h"
 #include "equipment/equipment_neighbours.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The parts of a tag value; a missing part is empty text and reads as 0.
+// The parts of a tag value, read once; a missing part is empty text and reads as 0.
 class Parts {
 public:
-    explicit Parts(const QString& value) : parts_(value.split(u'|')) {}
-    QString text(int n) const { return n <= parts_.size() ? parts_[n - 1] : QString(); }
-    bool present(int n) const { return !vb::Trim(text(n)).isEmpty(); }
-    vb::Integer number(int n) const { return answer([&] { return vb::CInt(text(n)); }).value_or(0); }
-    bool required(int n) const { return vb::lowerTrim(text(n)) == u"r"; }
+    explicit Parts(const QString& value)
+    {
+        for (const QString& text : value.split(u'|'))
+            parts_.push_back(Part{text, !vb::Trim(text).isEmpty(),
+                                  answer([&] { return vb::CInt(text); }).value_or(0), vb::lowerTrim(text) == u"r"});
+    }
+    const QString& text(int n) const { return part(n).text; }
+    bool present(int n) const { return part(n).present; }
+    vb::Integer number(int n) const { return part(n).number; }
+    bool required(int n) const { return part(n).required; }
 
 private:
-    QStringList parts_;
+    struct Part {
+        QString text;
+        bool present = false;
+        vb::Integer number = 0;
+        bool required = false;
+    };
+    const Part& part(int n) const
+    {
+        static const Part missing;
+        return n <= static_cast<int>(parts_.size()) ? parts_[n - 1] : missing;
+    }
+    std::vector<Part> parts_;
 };
+
+// The tags of one entry split into their parts; a tag that is missing or empty is left out.
+struct Conditions {
+    explicit Conditions(const QString& tags)
+    {
+        const auto tag = [&tags](const char* name) -> std::optional<Parts> {
+            const QString value = TagValue(tags, QLatin1String(name));
+            return value.isEmpty() ? std::nullopt : std::optional<Parts>(Parts(value));
+        };
+        skill = tag("Skill");
+        classes = tag("Class");
+        for (const QString& entry : TagValue(tags, QStringLiteral("ClassDetail")).split(u':', Qt::SkipEmptyParts)) {
+            Parts p(entry);
+            if (p.present(1))
+                classDetail.push_back(std::move(p));
+        }
+        profession = tag("Profession");
+        wealth = tag("Wealth");
+        race = tag("Race");
+        raceType = tag("RaceType");
+        alignment = tag("Alignment");
+    }
+    std::optional<Parts> skill, classes, profession, wealth, race, raceType, alignment;
+    std::vector<Parts> classDetail;
+};
+
+// Conditions already read, by tag text: the same gear list is tested for every character.
+std::shared_ptr<const Conditions> conditionsOf(const QString& tags)
+{
+    static QHash<QString, std::shared_ptr<const Conditions>> read;
+    constexpr qsizetype MaxTexts = 4096;
+    if (const auto it = read.constFind(tags); it != read.constEnd())
+        return *it;
+    if (read.size() >= MaxTexts)
+        read.clear();
+    return *read.insert(tags, std::make_shared<const Conditions>(tags));
+}
 
 using Test = std::function<bool(const QString& list)>;
 
@@ -76,15 +134,10 @@ void skillTest(Selection& s, const Parts& p)
 }
 
 // Entries "class|minimum level|base chance|factor|r" separated by ":"; the first passing one ends the test.
-void classDetailTest(Selection& s, const QString& value)
+void classDetailTest(Selection& s, const std::vector<Parts>& entries)
 {
     const EquipmentNeighbours& n = equipmentNeighbours();
-    for (const QString& entry : value.split(u':')) {
-        if (entry.isEmpty())
-            continue;
-        const Parts p(entry);
-        if (!p.present(1))
-            continue;
+    for (const Parts& p : entries) {
         bool passes = false;
         if (ask(n.CompareClass, p.text(1))) {
             const vb::Integer level = answer([&] { return neighbour(n.GetClassLevel, "NPC.GetClassLevel")(p.text(1)); })
@@ -111,23 +164,23 @@ void wealthTest(Selection& s, const Parts& p, const EquipmentRun& run)
 GearSelection SelectGear(const QString& tags, const EquipmentRun& run)
 {
     const EquipmentNeighbours& n = equipmentNeighbours();
+    const std::shared_ptr<const Conditions> c = conditionsOf(tags);
     Selection s;
-    const auto tag = [&tags](const char* name) { return TagValue(tags, QLatin1String(name)); };
-    if (const QString v = tag("Skill"); !v.isEmpty())
-        skillTest(s, Parts(v));
-    if (const QString v = tag("Class"); !v.isEmpty())
-        chanceListTest(s, Parts(v), n.CompareClass);
-    if (const QString v = tag("ClassDetail"); !v.isEmpty() && !s.result().blocked)
-        classDetailTest(s, v);
-    if (const QString v = tag("Profession"); !v.isEmpty())
-        chanceListTest(s, Parts(v), n.CompareBackground);
-    if (const QString v = tag("Wealth"); !v.isEmpty())
-        wealthTest(s, Parts(v), run);
-    if (const QString v = tag("Race"); !v.isEmpty())
-        listTest(s, Parts(v), n.CompareRace, 3);
-    if (const QString v = tag("RaceType"); !v.isEmpty())
-        listTest(s, Parts(v), n.CompareRaceType, 3);
-    if (const QString v = tag("Alignment"); !v.isEmpty())
-        listTest(s, Parts(v), n.CompareAlignment, 3);
+    if (c->skill)
+        skillTest(s, *c->skill);
+    if (c->classes)
+        chanceListTest(s, *c->classes, n.CompareClass);
+    if (!c->classDetail.empty() && !s.result().blocked)
+        classDetailTest(s, c->classDetail);
+    if (c->profession)
+        chanceListTest(s, *c->profession, n.CompareBackground);
+    if (c->wealth)
+        wealthTest(s, *c->wealth, run);
+    if (c->race)
+        listTest(s, *c->race, n.CompareRace, 3);
+    if (c->raceType)
+        listTest(s, *c->raceType, n.CompareRaceType, 3);
+    if (c->alignment)
+        listTest(s, *c->alignment, n.CompareAlignment, 3);
     return s.result();
 }
