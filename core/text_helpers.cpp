@@ -112,6 +112,33 @@ bool LowerTrimStartsWith(const QString& text, const QString& prefix)
     return true;
 }
 
+bool LowerContains(const QString& text, const QString& part)
+{
+    if (!isAscii(text) || !isAscii(part))
+        return text.toLower().contains(part.toLower());
+    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
+        qsizetype i = 0;
+        while (i < part.size() && lowerAscii(text[at + i]) == lowerAscii(part[i]))
+            ++i;
+        if (i == part.size())
+            return true;
+    }
+    return false;
+}
+
+bool SameIgnoringCase(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (!isAscii(a) || !isAscii(b))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
 QString LowerCaseKeepingNumerals(const QString& text)
 {
     static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b(?!-)"),

@@ -24,6 +24,10 @@ QString LowerTrim(const QString& text);
 // without building the lower-case copies for ASCII text.
 bool LowerTrimEquals(const QString& text, const QString& lowered);
 bool LowerTrimStartsWith(const QString& text, const QString& prefix);
+// text.toLower().contains(part.toLower()), without the copies for ASCII text.
+bool LowerContains(const QString& text, const QString& part);
+// a.compare(b, Qt::CaseInsensitive) == 0, quicker for ASCII text.
+bool SameIgnoringCase(const QString& a, const QString& b);
 // The text in lower case but for the roman numerals written in capitals:
 // "Summon Monster III" -> "summon monster III"; a letter before a hyphen is
 // no numeral ("X-Ray" -> "x-ray").

@@ -124,7 +124,7 @@ void SpellChainsAfterPick(const QString& spell, int slot)
     ClassSlot& own = classSlotAt(slot);
     const QString trigger = u':' + vb::lowerTrim(spell) + u':';
     for (const SpellChain& chain : SpellChains) {
-        if (!chain.Name.toLower().contains(trigger))
+        if (!LowerContains(chain.Name, trigger))
             continue;
         for (const StringPair& link : chain.Links) {
             const QString action = vb::lowerTrim(link.Text2);

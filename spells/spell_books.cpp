@@ -10,6 +10,7 @@
 #include "designer/text_data_store.h"
 #include "scripting/npc/class_slot_access.h"
 #include "spells/spell_choice.h"
+#include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 
 namespace {
@@ -39,9 +40,9 @@ void ChooseDomainSpells(int slot)
             continue;
         for (int tries = 0; counts.NewDomain >= 1 && tries < MaxSpellTries; ++tries) {
             const QString pick = vb::Trim(RandomPick(list));
-            for (const SpellTableEntry& record : SpellTable) {
-                if (vb::lowerTrim(record.SpellName) != pick.toLower())
-                    continue;
+            const QList<int> matches = SpellTableMatches(SpellTable, pick);
+            for (const int i : matches) {
+                const SpellTableEntry& record = SpellTable[i];
                 ClassSpell& added = newSpellRecord(own);
                 added.SpellName = pick;
                 added.DisplayName = record.DisplayName + QStringLiteral(" [D]");
@@ -70,11 +71,12 @@ int HighestCastableLevel(int slot)
 void AddSpellbookLevel(int slot, int level)
 {
     ClassSlot& own = classSlotAt(slot);
-    const std::vector<SpellListEntry> list = own.ClassSpellList;
-    for (const SpellListEntry& entry : list) {
-        if (entry.SpellLevel != level)
+    for (const SpellListEntry& entry : own.ClassSpellList) {
+        // A spell the slot holds already is never added again.
+        if (entry.SpellLevel != level || SlotHasDisplayName(entry.SpellName, slot))
             continue;
-        for (const SpellTableEntry& record : SpellTable) {
+        for (const int i : SpellsNamed(entry.SpellName)) {
+            const SpellTableEntry& record = SpellTable[i];
             if (record.SpellName != entry.SpellName || SlotHasDisplayName(entry.SpellName, slot))
                 continue;
             ClassSpell& added = newSpellRecord(own);

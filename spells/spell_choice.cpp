@@ -13,12 +13,11 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 std::vector<SpellRarity> SpellRarityTable;
 
 namespace {
-
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 struct DrawWord {
     int weight;
@@ -27,12 +26,12 @@ struct DrawWord {
 
 DrawWord drawWord(const QString& rarity)
 {
-    static const std::pair<const char16_t*, int> words[] = {
-        {u"never", 0}, {u"common", 20}, {u"uncommon", 8}, {u"rare", 2},
-        {u"rare*2", 4}, {u"common*2", 40}, {u"common*3", 60}, {u"common*4", 80}};
-    const QString word = vb::lowerTrim(rarity);
+    static const std::pair<QString, int> words[] = {
+        {QStringLiteral("never"), 0}, {QStringLiteral("common"), 20}, {QStringLiteral("uncommon"), 8},
+        {QStringLiteral("rare"), 2}, {QStringLiteral("rare*2"), 4}, {QStringLiteral("common*2"), 40},
+        {QStringLiteral("common*3"), 60}, {QStringLiteral("common*4"), 80}};
     for (const auto& [name, weight] : words) {
-        if (word == QStringView(name))
+        if (LowerTrimEquals(rarity, name))
             return {weight, true};
     }
     return {0, false};
@@ -51,24 +50,21 @@ void ResetSpellChoiceState()
 
 QString AdjustSpellRarity(const QString& spell, const QString& rarity)
 {
+    const auto isFactor = [](const SpellFactor& factor) { return factor.Kind == u"Factor"; };
+    if (std::none_of(SpellFactors.begin(), SpellFactors.end(), isFactor))
+        return rarity;
     QString result = rarity;
-    for (const int i : SpellTableMatches(SpellTable, spell)) {
+    const QList<int> matches = SpellTableMatches(SpellTable, spell);
+    for (const int i : matches) {
         const SpellTableEntry& record = SpellTable[i];
-        if (!same(record.SpellName, spell))
+        if (!SameIgnoringCase(record.SpellName, spell))
             continue;
-        QString lowerTags;
         for (const SpellFactor& factor : SpellFactors) {
-            if (factor.Kind != u"Factor")
+            if (!isFactor(factor))
                 continue;
-            // Each match steps the rarity the spell came with, so one step stands for all.
-            if (same(factor.Subject, spell) || same(factor.Subject, record.Descriptor)) {
-                result = AlterRarity(factor.Amount, rarity);
-                continue;
-            }
-            if (lowerTags.isNull())
-                lowerTags = record.Tags.toLower();
-            if (lowerTags.contains(factor.Descriptor.toLower()))
-                result = AlterRarity(factor.Amount, rarity);
+            if (SameIgnoringCase(factor.Subject, spell) || SameIgnoringCase(factor.Subject, record.Descriptor)
+                || LowerContains(record.Tags, factor.Descriptor))
+                result = AlterRarity(factor.Amount, rarity); // each match steps the rarity the spell came with
         }
     }
     return result;
@@ -79,7 +75,7 @@ QString PickFavoredSpell(SpellCandidates& candidates, int)
     QString result;
     for (const StringTriple& candidate : candidates) {
         for (SpellListEntry& favour : FavoredSpellTable) {
-            if (same(favour.SpellName, candidate.Name) && same(favour.Tag, QStringLiteral("Yes"))) {
+            if (SameIgnoringCase(favour.SpellName, candidate.Name) && SameIgnoringCase(favour.Tag, QStringLiteral("Yes"))) {
                 result = favour.SpellName;
                 favour.Tag = QStringLiteral("No");
             }
@@ -90,6 +86,7 @@ QString PickFavoredSpell(SpellCandidates& candidates, int)
 
 QString DrawSelectionCategory()
 {
+    static const QString uncommon = QStringLiteral("uncommon");
     for (int pass = 0; pass < 26; ++pass) {
         if (SpellRarityTable.size() <= 1)
             return {};
@@ -97,7 +94,7 @@ QString DrawSelectionCategory()
         QString result;
         bool found = false;
         for (const SpellRarity& profile : SpellRarityTable) {
-            if (profile.Key == key && profile.Rarity.toLower() != u"uncommon") {
+            if (profile.Key == key && !vb::sameLower(profile.Rarity, uncommon)) {
                 result = profile.School;
                 found = true;
             }
@@ -122,23 +119,26 @@ QString FindSpellSelection(const QString& className, const QString& selectionNam
 
 QString DrawRarityEntry(const std::vector<SpellRarity>& table)
 {
+    std::vector<DrawWord> words;
+    words.reserve(table.size());
     long long total = 0;
-    for (const SpellRarity& entry : table)
-        total += drawWord(entry.Rarity).weight;
+    for (const SpellRarity& entry : table) {
+        words.push_back(drawWord(entry.Rarity));
+        total += words.back().weight;
+    }
     const long long roll = RollDiceString(QStringLiteral("1d") + QString::number(total));
     long long running = 0;
     long long first = -1;
     long long following = 0;
     int chosen = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const DrawWord word = drawWord(table[i].Rarity);
+        const DrawWord& word = words[i];
         running += word.weight;
         if (first == -1 && word.listed)
             first = word.weight;
         if (i + 1 < table.size()) {
-            const DrawWord next = drawWord(table[i + 1].Rarity);
-            if (next.listed)
-                following = next.weight;
+            if (words[i + 1].listed)
+                following = words[i + 1].weight;
         }
         if (running + following >= roll && running <= roll + first)
             chosen = static_cast<int>(i);
@@ -149,6 +149,8 @@ QString DrawRarityEntry(const std::vector<SpellRarity>& table)
 QString DrawClassSpell(const SpellCandidates& candidates, const QString& className, int level)
 {
     const QString any = QStringLiteral("ANY");
+    static const QString anyLower = QStringLiteral("any");
+    static const QString uncommon = QStringLiteral("uncommon");
     QString rarity;
     QString pick;
     QString result;
@@ -158,13 +160,13 @@ QString DrawClassSpell(const SpellCandidates& candidates, const QString& classNa
         for (const SpellRarity& profile : SpellRarityTable) {
             if (profile.Key != key)
                 continue;
-            school = same(profile.School, QStringLiteral("any")) ? any : profile.School;
-            descriptor = same(profile.Filter, QStringLiteral("any")) ? any : profile.Filter;
-            save = same(profile.SaveRule, QStringLiteral("any")) ? any : QStringLiteral("Yes");
+            school = SameIgnoringCase(profile.School, QStringLiteral("any")) ? any : profile.School;
+            descriptor = SameIgnoringCase(profile.Filter, QStringLiteral("any")) ? any : profile.Filter;
+            save = SameIgnoringCase(profile.SaveRule, QStringLiteral("any")) ? any : QStringLiteral("Yes");
             rarity = profile.Rarity;
         }
         for (int attempt = 0; attempt < 25 && vb::Trim(pick).isEmpty(); ++attempt) {
-            if (rarity.toLower() != u"uncommon" && school.toLower() != u"any") {
+            if (!vb::sameLower(rarity, uncommon) && !vb::sameLower(school, anyLower)) {
                 pick = RandomPick(FindSpellSelection(className, school.toLower(), QString::number(level)));
                 if (vb::Trim(pick).isEmpty())
                     pick = DrawSpellByRarity(candidates);
@@ -175,8 +177,8 @@ QString DrawClassSpell(const SpellCandidates& candidates, const QString& classNa
                 continue;
             for (const int i : SpellsNamed(pick)) {
                 const SpellTableEntry& record = SpellTable[i];
-                const bool schoolFits = school == any || same(record.Descriptor, school);
-                const bool descriptorFits = descriptor == any || record.Tags.toLower().contains(descriptor.toLower());
+                const bool schoolFits = school == any || SameIgnoringCase(record.Descriptor, school);
+                const bool descriptorFits = descriptor == any || LowerContains(record.Tags, descriptor);
                 const bool saveFits = save == any || SaveKind(record.Save) == save;
                 if (schoolFits && descriptorFits && saveFits)
                     result = pick;
@@ -275,21 +277,23 @@ SpellCandidates LevelCandidates(int slot, int level, bool withDomain)
     const std::vector<SpellListEntry>& list = classSlotAt(slot).ClassSpellList;
     static const QString domain = QStringLiteral("domain");
     std::vector<const SpellListEntry*> atLevel;
-    QHash<QString, QString> lastRarity;
+    QHash<QString, const QString*> lastRarity;
     for (const SpellListEntry& entry : list) {
         if (entry.SpellLevel == level && (withDomain || !vb::sameLower(entry.Tag, domain))) {
             atLevel.push_back(&entry);
-            lastRarity.insert(entry.SpellName, QString());
+            lastRarity.insert(entry.SpellName, &entry.Rarity);
         }
     }
-    // A spell listed twice draws with the rarity of its last entry, at whatever level.
-    for (const SpellListEntry& entry : list) {
-        if (const auto it = lastRarity.find(entry.SpellName); it != lastRarity.end())
-            *it = entry.Rarity;
+    // A spell listed twice draws with the rarity of its last entry, at whatever
+    // level; that entry is never before the level's first one.
+    const std::size_t first = atLevel.empty() ? list.size() : atLevel.front() - list.data();
+    for (std::size_t i = first; i < list.size(); ++i) {
+        if (const auto it = lastRarity.find(list[i].SpellName); it != lastRarity.end())
+            *it = &list[i].Rarity;
     }
     SpellCandidates candidates;
     for (const SpellListEntry* entry : atLevel)
-        candidates.push_back({entry->SpellName, AdjustSpellRarity(entry->SpellName, lastRarity.value(entry->SpellName)), QString()});
+        candidates.push_back({entry->SpellName, AdjustSpellRarity(entry->SpellName, *lastRarity.value(entry->SpellName)), QString()});
     if (candidates.empty())
         candidates.emplace_back();
     return candidates;

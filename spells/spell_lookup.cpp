@@ -1,12 +1,11 @@
 #include "spells/spell_lookup.h"
 
+#include "core/text_helpers.h"
 #include "spells/spell_tables.h"
 
 #include <QHash>
 
 namespace {
-
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Indexes by case-folded field. Built again when the list is another one or
 // has another size; the records found are checked against the list, and a
@@ -36,13 +35,13 @@ private:
         const auto it = byKey_.constFind(name.toCaseFolded());
         if (it == byKey_.constEnd()) {
             for (const SpellTableEntry& record : SpellTable) {
-                if (sameName(record.*field_, name))
+                if (SameIgnoringCase(record.*field_, name))
                     return false;
             }
             return true;
         }
         for (int i : *it) {
-            if (!sameName(SpellTable[i].*field_, name))
+            if (!SameIgnoringCase(SpellTable[i].*field_, name))
                 return false;
             found.push_back(i);
         }

@@ -12,6 +12,7 @@
 #include "spells/class_spell_generation.h"
 #include "spells/spell_books.h"
 #include "spells/spell_choice.h"
+#include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 
 #include <QStringList>
@@ -134,9 +135,8 @@ void MasterSpells(int slot, const QString& key)
         if (own.Spells.empty() || !own.Spells.front().SpellName.isEmpty())
             own.Spells.emplace_back();
         ClassSpell& added = own.Spells.back();
-        for (const SpellTableEntry& record : SpellTable) {
-            if (record.DisplayName.compare(pick, Qt::CaseInsensitive) != 0)
-                continue;
+        for (const int i : SpellsShownAs(pick)) {
+            const SpellTableEntry& record = SpellTable[i];
             added.SpellName = record.SpellName;
             added.DisplayName = record.DisplayName;
             added.Descriptor = record.Descriptor;

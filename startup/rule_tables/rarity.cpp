@@ -12,38 +12,39 @@
 namespace {
 // Word and multiplier of a rarity text; the multiplier is 1 without "*".
 struct RarityParts {
-    QString word; // trimmed, lower case
+    QString word; // as written: compared trimmed, ignoring case
     QString multiplier;
     bool hasMultiplier = false;
 };
 
+// The text before the first "*" and the one up to a second "*".
 RarityParts split(const QString& rarity)
 {
-    const QStringList parts = rarity.split(u'*');
-    return { vb::lowerTrim(parts[0]), parts.value(1), parts.size() > 1 };
+    const qsizetype star = rarity.indexOf(u'*');
+    if (star < 0)
+        return { rarity, QString(), false };
+    const qsizetype next = rarity.indexOf(u'*', star + 1);
+    return { rarity.left(star), rarity.mid(star + 1, next < 0 ? -1 : next - star - 1), true };
 }
 
-int rarityBase(const QString& word)
+// The base weight of a rarity word: common, uncommon, rare, else 0.
+int baseOf(const QString& word, int common, int uncommon, int rare)
 {
-    if (word == u"common")
-        return 40;
-    if (word == u"uncommon")
-        return 15;
-    if (word == u"rare")
-        return 2;
+    static const QString commonWord = QStringLiteral("common");
+    static const QString uncommonWord = QStringLiteral("uncommon");
+    static const QString rareWord = QStringLiteral("rare");
+    if (vb::sameLowerTrim(word, commonWord))
+        return common;
+    if (vb::sameLowerTrim(word, uncommonWord))
+        return uncommon;
+    if (vb::sameLowerTrim(word, rareWord))
+        return rare;
     return 0;
 }
 
-int drawBase(const QString& word)
-{
-    if (word == u"common")
-        return 20;
-    if (word == u"uncommon")
-        return 8;
-    if (word == u"rare")
-        return 2;
-    return 0;
-}
+int rarityBase(const QString& word) { return baseOf(word, 40, 15, 2); }
+
+int drawBase(const QString& word) { return baseOf(word, 20, 8, 2); }
 
 // The draw selection rule: the first entry after whose weight the running sum
 // reaches roll; -1 when none does.

@@ -49,12 +49,16 @@ TEST(TextHelpers, LowerTrimComparisonsMatchTheLoweredCopies)
         {"  Craft (Alchemy) ", "craft"}, {"Craft", "craft (alchemy)"}, {"Knowledge", "KNOWLEDGE"},
         {"knowledge ", " knowledge"}, {"Perform", ""}, {"", ""}, {"   ", ""}, {"", "craft"},
         {"ÜBER Lore", "über"}, {"über lore", "ÜBER"}, {"İstanbul", "i"}, {"Profession", "Prof\u00e9"},
+        {"[Fire] [Evil]", "[evil]"}, {"[fire]", "[Fire] [Evil]"}, {"\u017Fleep", "sleep"}, {"K\u212Aey", "kk"},
+        {"Magic Missile", "MAGIC MISSILE"}, {"Magic Missile", "Magic Missilf"}, {"\u017F", "s"}, {"\u00DCber", "\u00FCBER"},
     };
     for (const auto& [text, other] : cases) {
         const QString a = QString::fromUtf8(text);
         const QString b = QString::fromUtf8(other);
         EXPECT_EQ(LowerTrimEquals(a, vb::lowerTrim(b)), vb::lowerTrim(a) == vb::lowerTrim(b)) << text << "|" << other;
         EXPECT_EQ(LowerTrimStartsWith(a, b), vb::lowerTrim(a).startsWith(vb::lowerTrim(b))) << text << "|" << other;
+        EXPECT_EQ(LowerContains(a, b), a.toLower().contains(b.toLower())) << text << "|" << other;
+        EXPECT_EQ(SameIgnoringCase(a, b), a.compare(b, Qt::CaseInsensitive) == 0) << text << "|" << other;
     }
 }
 
