@@ -47,4 +47,6 @@ bool sameLower(const QString& a, const QString& b) { return sameLowerView(a, b);
 
 bool sameLowerTrim(const QString& a, const QString& b) { return sameLowerView(spacesTrimmed(a), spacesTrimmed(b)); }
 
+bool sameLowerTrim(QStringView a, QStringView b) { return sameLowerView(spacesTrimmed(a), spacesTrimmed(b)); }
+
 } // namespace vb

@@ -8,5 +8,6 @@ namespace vb {
 bool sameLower(const QString& a, const QString& b);
 // The same after trimming the spaces of both: lowerTrim(a) == lowerTrim(b).
 bool sameLowerTrim(const QString& a, const QString& b);
+bool sameLowerTrim(QStringView a, QStringView b);
 
 } // namespace vb

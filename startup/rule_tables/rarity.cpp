@@ -6,29 +6,31 @@
 #include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 // Word and multiplier of a rarity text; the multiplier is 1 without "*".
 struct RarityParts {
-    QString word; // as written: compared trimmed, ignoring case
+    QStringView word; // as written: compared trimmed, ignoring case
     QString multiplier;
     bool hasMultiplier = false;
 };
 
-// The text before the first "*" and the one up to a second "*".
+// The text before the first "*" and the one up to a second "*"; the word is a
+// view of rarity.
 RarityParts split(const QString& rarity)
 {
     const qsizetype star = rarity.indexOf(u'*');
     if (star < 0)
         return { rarity, QString(), false };
     const qsizetype next = rarity.indexOf(u'*', star + 1);
-    return { rarity.left(star), rarity.mid(star + 1, next < 0 ? -1 : next - star - 1), true };
+    return { QStringView(rarity).left(star), rarity.mid(star + 1, next < 0 ? -1 : next - star - 1), true };
 }
 
 // The base weight of a rarity word: common, uncommon, rare, else 0.
-int baseOf(const QString& word, int common, int uncommon, int rare)
+int baseOf(QStringView word, int common, int uncommon, int rare)
 {
     static const QString commonWord = QStringLiteral("common");
     static const QString uncommonWord = QStringLiteral("uncommon");
@@ -42,9 +44,9 @@ int baseOf(const QString& word, int common, int uncommon, int rare)
     return 0;
 }
 
-int rarityBase(const QString& word) { return baseOf(word, 40, 15, 2); }
+int rarityBase(QStringView word) { return baseOf(word, 40, 15, 2); }
 
-int drawBase(const QString& word) { return baseOf(word, 20, 8, 2); }
+int drawBase(QStringView word) { return baseOf(word, 20, 8, 2); }
 
 // The draw selection rule: the first entry after whose weight the running sum
 // reaches roll; -1 when none does.
@@ -130,7 +132,7 @@ QString stepRarity(const QString& rarity, bool up)
             word = up ? QStringLiteral("UNCOMMON") : QStringLiteral("RARE");
         }
     }
-    return n >= 1 ? word + u'*' + vb::CStr(vb::checkedInteger(n)) : word;
+    return n >= 1 ? QString(word % u'*' % vb::CStr(vb::checkedInteger(n))) : word;
 }
 } // namespace
 

@@ -124,6 +124,7 @@ TEST(VbRules, TrimAndCompare)
              {QStringLiteral(" \u00C4rger "), QStringLiteral("\u00E4RGER")}, {"\tTab", "tab"}}) {
         EXPECT_EQ(sameLower(a, b), a.toLower() == b.toLower()) << qPrintable(a) << " " << qPrintable(b);
         EXPECT_EQ(sameLowerTrim(a, b), lowerTrim(a) == lowerTrim(b)) << qPrintable(a) << " " << qPrintable(b);
+        EXPECT_EQ(sameLowerTrim(QStringView(a), QStringView(b)), lowerTrim(a) == lowerTrim(b)) << qPrintable(a);
     }
     EXPECT_EQ(flag(true), -1);
     EXPECT_EQ(flag(false), 0);
