@@ -31,11 +31,13 @@ void setDebugLogHost(DebugLogHost* h) { host() = h; }
 
 QString DebugLogPath() { return paths::inInstall(QStringLiteral("Debug.log")); }
 
+bool DebugLinesWritten() { return host() && host()->debugFileTicked(); }
+
 void DebugLog(const QString& text)
 {
     LastDebugLine = text;
     StepProgressBar();
-    if (host() && host()->debugFileTicked())
+    if (DebugLinesWritten())
         writeLine(text);
 }
 

@@ -32,12 +32,25 @@ extern QString LastDebugLine;
 // writes the line to the window and "Debug.log". A line the file cannot take
 // (read-only folder, "Debug.log" a folder) is dropped.
 void DebugLog(const QString& text);
+// Advances NPCCreationBar, and EDProg while it is visible; a bar at its
+// maximum starts again at 2.
+void StepProgressBar();
+// True while DebugLog writes its lines (DebugFile ticked).
+bool DebugLinesWritten();
+// DebugLog of a line that another DebugLog follows at once, so that it never
+// stays LastDebugLine: the bars step, and the line is made and written only
+// while DebugLog writes lines.
+template <class MakeLine>
+void DebugLogPassing(MakeLine makeLine)
+{
+    if (DebugLinesWritten())
+        DebugLog(makeLine());
+    else
+        StepProgressBar();
+}
 // Remembers the line and always writes it to the window and "Debug.log".
 void DebugLogAlways(const QString& text);
 // Writes a line to the debug window only.
 void AppendDebugWindow(const QString& text);
-// Advances NPCCreationBar, and EDProg while it is visible; a bar at its
-// maximum starts again at 2.
-void StepProgressBar();
 // The full path of "Debug.log".
 QString DebugLogPath();

@@ -71,11 +71,13 @@ QString decisionLine(long long value)
 
 bool PerChance(vb::Integer percent)
 {
-    DebugLog(decisionLine(percent));
+    static const QString yes = decisionLine(u"True");
+    static const QString no = decisionLine(u"False");
+    DebugLogPassing([&] { return decisionLine(percent); });
     const int roll = static_cast<int>(randomness::source().next() * 99) + 1;
-    DebugLog(decisionLine(roll));
+    DebugLogPassing([&] { return decisionLine(roll); });
     const bool result = roll <= percent;
-    DebugLog(decisionLine(result ? u"True" : u"False"));
+    DebugLog(result ? yes : no);
     return result;
 }
 

@@ -5,11 +5,23 @@
 #include <QPalette>
 #include <QProgressBar>
 
+#include <time.h>
+
 namespace forms {
 
 namespace {
 constexpr std::chrono::milliseconds ShowInterval(50);
+
+// The monotonic clock to a few milliseconds: plenty for the show interval,
+// and several times cheaper to read than the exact clock, which a long
+// command would otherwise ask thousands of times.
+std::chrono::nanoseconds coarseNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
+} // namespace
 
 ProgressBar::ProgressBar(Form& form, const QString& name, QWidget* container, int index)
     : Control(form, name, index)
@@ -30,7 +42,7 @@ void ProgressBar::setValue(int value)
     if (value < Min() || value > Max())
         throw vb::VbError(380);
     value_ = value;
-    if (std::chrono::steady_clock::now() - shownAt_ >= ShowInterval) {
+    if (coarseNow() - shownAt_ >= ShowInterval) {
         showValue();
     } else if (!showQueued_) {
         showQueued_ = true;
@@ -41,7 +53,7 @@ void ProgressBar::setValue(int value)
 void ProgressBar::showValue()
 {
     showQueued_ = false;
-    shownAt_ = std::chrono::steady_clock::now();
+    shownAt_ = coarseNow();
     bar_->setValue(value_);
 }
 

@@ -31,7 +31,7 @@ private:
     QProgressBar* bar_;
     int value_ = 0;
     bool showQueued_ = false;
-    std::chrono::steady_clock::time_point shownAt_;
+    std::chrono::nanoseconds shownAt_{0}; // on the coarse monotonic clock
 };
 
 } // namespace forms

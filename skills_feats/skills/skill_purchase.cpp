@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,17 +40,39 @@ vb::Integer chancePart(QString piece)
     return vb::CInt(piece);
 }
 
-// The digits of a weight's text before and after its point ("2.5": "2" and
-// "5"). A run asks for the same few weights thousands of times, so their
-// pieces are kept rather than written and split again.
-const QStringList& weightPieces(double weight)
+// A weight's two chances: of the digits of its text before and after the
+// point ("2.5": 20 and 50). A run asks for the same few weights thousands of
+// times, so they are kept rather than written, split and read again. A part
+// that is no 16-bit number keeps its digits, to fail as before when asked for.
+struct WeightChances {
+    QStringList pieces;               // whole part, decimals
+    std::optional<vb::Integer> known[2];
+
+    vb::Integer chance(int part) const { return known[part] ? *known[part] : chancePart(pieces[part]); }
+};
+
+std::optional<vb::Integer> readChance(const QString& piece)
 {
-    static QHash<double, QStringList> known;
+    try {
+        return chancePart(piece);
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
+const WeightChances& weightChances(double weight)
+{
+    static QHash<double, WeightChances> known;
     if (known.size() > 256)
         known.clear();
     auto it = known.constFind(weight);
-    if (it == known.constEnd())
-        it = known.insert(weight, (vb::CStr(weight) + QStringLiteral(".0")).split(u'.'));
+    if (it == known.constEnd()) {
+        WeightChances chances;
+        chances.pieces = (vb::CStr(weight) + QStringLiteral(".0")).split(u'.');
+        for (int part : {0, 1})
+            chances.known[part] = readChance(chances.pieces[part]);
+        it = known.insert(weight, chances);
+    }
     return *it;
 }
 
@@ -154,12 +177,12 @@ int lastIndexOf(const QString& name, int fallback)
 vb::Integer RankPurchase(vb::Long index)
 {
     const NPCSkill& skill = skillAt(index);
-    const QStringList pieces = weightPieces(skill.Weight);
+    const WeightChances& chances = weightChances(skill.Weight);
     const vb::Integer bonus = vb::checkedInteger(5 * skill.StatBonus);
     vb::Integer ranks = 0;
-    if (PerChance(vb::checkedInteger(chancePart(pieces[0]) + bonus)))
+    if (PerChance(vb::checkedInteger(chances.chance(0) + bonus)))
         ranks = 1;
-    if (PerChance(vb::checkedInteger(chancePart(pieces[1]) + bonus)))
+    if (PerChance(vb::checkedInteger(chances.chance(1) + bonus)))
         ranks += 1;
     return ranks;
 }

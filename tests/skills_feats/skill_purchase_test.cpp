@@ -1,6 +1,7 @@
 // Weighted rank purchase: chances from the weight, costs, limits and the
 // bounded passes of the purchase.
 #include "designer/text_data_store.h"
+#include "skills_feats/skills/skill_purchase.h"
 #include "skill_engine_fixture.h"
 #include "tests/core/scoped_random.h"
 
@@ -30,6 +31,21 @@ TEST_F(SkillPurchaseTest, WeightGivesTwoChancesRaisedByTheAbility)
         CurrentNPC.Skills[0].StatBonus = c.statBonus;
         ScopedRandom draws({roll(c.first), roll(c.second)});
         EXPECT_EQ(eval(QStringLiteral("QXMain.RankPurchase(0)")).toInteger(), c.ranks) << c.weight << " " << c.first;
+    }
+}
+
+TEST_F(SkillPurchaseTest, AWeightWhoseDecimalsPassTheIntegerRangeFailsAfterItsFirstChanceEveryTime)
+{
+    hold(QStringLiteral("Hide"), 0, 1, 1.123456); // "123456" is no 16-bit number
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ScopedRandom draws({roll(5), roll(5)});
+        try {
+            RankPurchase(0);
+            ADD_FAILURE() << "attempt " << attempt << " gave ranks";
+        } catch (const vb::VbError& error) {
+            EXPECT_EQ(error.number(), 6) << attempt;
+        }
+        EXPECT_EQ(LastDebugLine, "Skill Decision: True") << attempt; // the whole part was rolled
     }
 }
 
