@@ -19,6 +19,18 @@ std::vector<SpellRarity> SpellRarityTable;
 
 namespace {
 
+// A rarity stepped by a factor's amount. A run steps the same few rarities
+// for every spell of its lists, so each is stepped once.
+QString steppedRarity(const QString& amount, const QString& rarity)
+{
+    static QHash<std::pair<QString, QString>, QString> stepped;
+    const std::pair<QString, QString> key{amount, rarity};
+    auto it = stepped.constFind(key);
+    if (it == stepped.constEnd())
+        it = stepped.insert(key, AlterRarity(amount, rarity));
+    return *it;
+}
+
 struct DrawWord {
     int weight;
     bool listed;
@@ -64,7 +76,7 @@ QString AdjustSpellRarity(const QString& spell, const QString& rarity)
                 continue;
             if (SameIgnoringCase(factor.Subject, spell) || SameIgnoringCase(factor.Subject, record.Descriptor)
                 || LowerContains(record.Tags, factor.Descriptor))
-                result = AlterRarity(factor.Amount, rarity); // each match steps the rarity the spell came with
+                result = steppedRarity(factor.Amount, rarity); // each match steps the rarity the spell came with
         }
     }
     return result;
@@ -276,24 +288,30 @@ SpellCandidates LevelCandidates(int slot, int level, bool withDomain)
 {
     const std::vector<SpellListEntry>& list = classSlotAt(slot).ClassSpellList;
     static const QString domain = QStringLiteral("domain");
-    std::vector<const SpellListEntry*> atLevel;
-    QHash<QString, const QString*> lastRarity;
-    for (const SpellListEntry& entry : list) {
-        if (entry.SpellLevel == level && (withDomain || !vb::sameLower(entry.Tag, domain))) {
-            atLevel.push_back(&entry);
-            lastRarity.insert(entry.SpellName, &entry.Rarity);
+    // The entries of the level, each with the number of its name; a name's
+    // rarity is the one its last entry gives, at whatever level.
+    std::vector<std::pair<std::size_t, std::size_t>> atLevel;
+    QHash<QString, std::size_t> names;
+    std::vector<const QString*> rarityOfName;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const SpellListEntry& entry = list[i];
+        if (entry.SpellLevel != level || (!withDomain && vb::sameLower(entry.Tag, domain)))
+            continue;
+        auto name = names.constFind(entry.SpellName);
+        if (name == names.constEnd()) {
+            name = names.insert(entry.SpellName, rarityOfName.size());
+            rarityOfName.push_back(nullptr);
         }
+        atLevel.push_back({i, *name});
     }
-    // A spell listed twice draws with the rarity of its last entry, at whatever
-    // level; that entry is never before the level's first one.
-    const std::size_t first = atLevel.empty() ? list.size() : atLevel.front() - list.data();
-    for (std::size_t i = first; i < list.size(); ++i) {
-        if (const auto it = lastRarity.find(list[i].SpellName); it != lastRarity.end())
-            *it = &list[i].Rarity;
+    // The last entry of a name is never before the level's first one.
+    for (std::size_t i = atLevel.empty() ? list.size() : atLevel.front().first; i < list.size(); ++i) {
+        if (const auto name = names.constFind(list[i].SpellName); name != names.constEnd())
+            rarityOfName[*name] = &list[i].Rarity;
     }
     SpellCandidates candidates;
-    for (const SpellListEntry* entry : atLevel)
-        candidates.push_back({entry->SpellName, AdjustSpellRarity(entry->SpellName, *lastRarity.value(entry->SpellName)), QString()});
+    for (const auto& [entry, name] : atLevel)
+        candidates.push_back({list[entry].SpellName, AdjustSpellRarity(list[entry].SpellName, *rarityOfName[name]), QString()});
     if (candidates.empty())
         candidates.emplace_back();
     return candidates;

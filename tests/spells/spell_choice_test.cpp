@@ -65,6 +65,41 @@ TEST_F(SpellChoice, FactorsStepFromTheListedRarityAndTheLastMatchDecides)
     EXPECT_EQ(AdjustSpellRarity("Unknown", "rare"), "rare");
 }
 
+// A level's candidates draw with the rarity of their name's last entry in the
+// list, at whatever level, stepped by the factors that match them.
+TEST_F(SpellChoice, LevelCandidatesDrawWithTheLastEntryOfTheirName)
+{
+    ClassSlot& own = caster();
+    own.ClassSpellList = {
+        {"Bless", 1, "common", "", {}, 0},
+        {"Magic Missile", 1, "rare", "", {}, 0},
+        {"Shield", 1, "common", "Domain", {}, 0},
+        {"Bless", 1, "uncommon", "", {}, 0},
+        {"Fireball", 3, "common", "", {}, 0},
+        {"Magic Missile", 4, "uncommon", "", {}, 0},
+    };
+    SpellFactors = {{"", "Evo", "no such tag", "Factor", "Inc"}};
+    struct Case {
+        int level;
+        bool withDomain;
+        std::vector<std::pair<const char*, const char*>> expected; // name, rarity
+    };
+    const Case cases[] = {
+        {1, false, {{"Bless", "uncommon"}, {"Magic Missile", "COMMON"}, {"Bless", "uncommon"}}},
+        {1, true, {{"Bless", "uncommon"}, {"Magic Missile", "COMMON"}, {"Shield", "common"}, {"Bless", "uncommon"}}},
+        {3, false, {{"Fireball", "common*2"}}},
+        {2, true, {{"", ""}}},
+    };
+    for (const Case& c : cases) {
+        const SpellCandidates candidates = LevelCandidates(0, c.level, c.withDomain);
+        ASSERT_EQ(candidates.size(), c.expected.size()) << c.level;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            EXPECT_EQ(candidates[i].Name, c.expected[i].first) << c.level << " " << i;
+            EXPECT_EQ(candidates[i].NamePart2, c.expected[i].second) << c.level << " " << i;
+        }
+    }
+}
+
 TEST_F(SpellChoice, FavoursAreUsedOnce)
 {
     FavoredSpellTable = {{"Shield", 0, "0", "Yes", {}, 0}, {"shield", 0, "0", "Yes", {}, 0}};
