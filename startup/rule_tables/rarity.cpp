@@ -6,6 +6,7 @@
 #include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 
+#include <QHash>
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
@@ -71,18 +72,7 @@ vb::Integer total(const std::vector<vb::Integer>& weights)
     return vb::checkedInteger(sum);
 }
 
-// Passes in a row without a feat given before the draw gives up.
-constexpr int MaxFruitlessPasses = 250;
-} // namespace
-
-vb::Integer RarityWeight(const QString& rarity)
-{
-    const RarityParts parts = split(rarity);
-    const double factor = parts.hasMultiplier ? vb::CDbl(parts.multiplier) : 1.0;
-    return vb::toInteger(rarityBase(parts.word) * factor);
-}
-
-vb::Integer DrawWeight(const QString& rarity)
+vb::Integer weighForDraw(const QString& rarity)
 {
     // The scale's own multiplied forms ("rare*2" 4, "common*2" 40, "common*4" 80)
     // are base times multiplier; other multiples (the "RARE*3" that RarityDown
@@ -96,6 +86,29 @@ vb::Integer DrawWeight(const QString& rarity)
         factor = *n;
     }
     return vb::toInteger(drawBase(parts.word) * factor);
+}
+
+// Passes in a row without a feat given before the draw gives up.
+constexpr int MaxFruitlessPasses = 250;
+} // namespace
+
+vb::Integer RarityWeight(const QString& rarity)
+{
+    const RarityParts parts = split(rarity);
+    const double factor = parts.hasMultiplier ? vb::CDbl(parts.multiplier) : 1.0;
+    return vb::toInteger(rarityBase(parts.word) * factor);
+}
+
+vb::Integer DrawWeight(const QString& rarity)
+{
+    // A draw weighs every entry of its list, and the lists hold a few rarity
+    // texts over and over: each text is weighed once.
+    static QHash<QString, vb::Integer> weights;
+    if (const auto known = weights.constFind(rarity); known != weights.constEnd())
+        return *known;
+    const vb::Integer weight = weighForDraw(rarity);
+    weights.insert(rarity, weight);
+    return weight;
 }
 
 namespace {
