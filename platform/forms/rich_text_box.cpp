@@ -139,6 +139,7 @@ RichTextBox::RichTextBox(Form& form, const QString& name, QWidget* container, in
     edit_->setAcceptRichText(true);
     attach(edit_);
     QObject::connect(edit_, &QTextEdit::textChanged, guard(), [this] {
+        forgetContent();
         if (maxLength_ > 0 && edit_->document()->characterCount() - 1 > maxLength_) {
             ++quiet_;
             edit_->textCursor().deletePreviousChar();
@@ -184,12 +185,25 @@ void RichTextBox::setFormattedText(const QString& html)
     changing([&] { edit_->setHtml(html); });
 }
 
-QString RichTextBox::TextRTF() const { return rtf::write(*edit_->document()); }
+QString RichTextBox::TextRTF() const
+{
+    // The default font stands for every run that names no font of its own.
+    const QFont font = edit_->document()->defaultFont();
+    if (writtenRtf_.isNull() || writtenFont_ != font) {
+        writtenRtf_ = rtf::write(*edit_->document());
+        writtenFont_ = font;
+    }
+    return writtenRtf_;
+}
 
 void RichTextBox::setTextRTF(const QString& rtf)
 {
     if (!rtf::looksLikeRtf(rtf)) {
         setText(rtf);
+        return;
+    }
+    if (showsReadOf(rtf)) {
+        changing([&] { returnToAfterRead(); });
         return;
     }
     // A shown scroll bar keeps its room while the text is replaced: a long text
@@ -199,11 +213,49 @@ void RichTextBox::setTextRTF(const QString& rtf)
                          && edit_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     if (keepBar)
         edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    changing([&] { rtf::read(rtf, *edit_->document()); });
+    changing([&] { readRtf(rtf); });
     if (keepBar) {
         edit_->document()->documentLayout()->documentSize(); // finishes the layout, so the bar's range is whole
         edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
+}
+
+void RichTextBox::readRtf(const QString& rtf)
+{
+    rtf::read(rtf, *edit_->document());
+    const QTextCursor cursor = edit_->textCursor();
+    readFrom_ = rtf;
+    afterRead_ = {cursor.anchor(), cursor.position(), edit_->verticalScrollBar()->value(),
+                  edit_->horizontalScrollBar()->value(), edit_->document()->defaultFont()};
+}
+
+// The writer writes all that the reader reads but the default font, which it
+// always names as its first font: content read with that default font and
+// content read from its written form are the same.
+bool RichTextBox::showsReadOf(const QString& rtf) const
+{
+    if (readFrom_.isNull() || edit_->document()->defaultFont() != afterRead_.font)
+        return false;
+    if (rtf == readFrom_)
+        return true;
+    return !writtenRtf_.isNull() && writtenFont_ == afterRead_.font
+           && afterRead_.font.family() == QLatin1String(rtf::DefaultFontName) && rtf == writtenRtf_;
+}
+
+void RichTextBox::returnToAfterRead()
+{
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(afterRead_.anchor);
+    cursor.setPosition(afterRead_.position, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+    edit_->verticalScrollBar()->setValue(afterRead_.vertical);
+    edit_->horizontalScrollBar()->setValue(afterRead_.horizontal);
+}
+
+void RichTextBox::forgetContent()
+{
+    readFrom_ = QString();
+    writtenRtf_ = QString();
 }
 
 int RichTextBox::SelStart() const { return edit_->textCursor().selectionStart(); }

@@ -5,6 +5,8 @@
 // differ within it.
 #include "platform/forms/control.h"
 
+#include <QFont>
+
 #include <functional>
 #include <optional>
 
@@ -23,6 +25,9 @@ public:
     // Replaces the content with formatted text (HTML).
     void setFormattedText(const QString& html);
     // The content as RTF; text that is not RTF is shown as plain text.
+    // Setting the RTF that the unchanged content was read from, or the RTF it
+    // reads back as, reads nothing again: the box only returns the caret and
+    // the scroll bars to where the reading left them.
     QString TextRTF() const;
     void setTextRTF(const QString& rtf);
 
@@ -76,13 +81,31 @@ public:
     QTextEdit* textEdit() const { return edit_; }
 
 private:
+    // The caret, the scroll bars and the default font as an RTF text left them.
+    struct AfterRead {
+        int anchor = 0;
+        int position = 0;
+        int vertical = 0;
+        int horizontal = 0;
+        QFont font;
+    };
+
     template <class F>
     void changing(F&& edit);
     void mergeFormat(const QTextCharFormat& format);
+    void readRtf(const QString& rtf);
+    bool showsReadOf(const QString& rtf) const;
+    void returnToAfterRead();
+    void forgetContent();
 
     QTextEdit* edit_;
     int maxLength_ = 0;
     int quiet_ = 0; // changes made by code fire Change once, at their end
+    // Kept while the content stays as it was made; any change forgets them.
+    QString readFrom_;            // the RTF the content was read from; null otherwise
+    AfterRead afterRead_;
+    mutable QString writtenRtf_;  // the content as RTF, once asked for; null otherwise
+    mutable QFont writtenFont_;   // the document's default font it was written with
 };
 
 } // namespace forms

@@ -38,6 +38,8 @@ struct CharState {
     int colour = 0;
     int highlight = 0;
     int unicodeSkip = 1;
+
+    bool operator==(const CharState&) const = default;
 };
 
 struct Group {
@@ -83,7 +85,7 @@ private:
     // a font table at the top costs no second layout of the whole document.
     void setDefaultFont()
     {
-        QFont font(fontName(deff_).isEmpty() ? QStringLiteral("Arial") : fontName(deff_));
+        QFont font(fontName(deff_).isEmpty() ? QString::fromLatin1(DefaultFontName) : fontName(deff_));
         font.setPointSizeF(8.5);
         if (font != document_.defaultFont())
             document_.setDefaultFont(font);
@@ -148,10 +150,12 @@ private:
         } else if (w == u"colortbl") {
             group().destination = Destination::ColourTable;
             colours_.clear();
+            formatMade_ = false;
         } else if (skipped.contains(w)) {
             group().destination = Destination::Skip;
         } else if (w == u"deff") {
             deff_ = n;
+            formatMade_ = false;
         } else if (w == u"par") {
             paragraph();
         } else if (w == u"line") {
@@ -241,6 +245,7 @@ private:
                 if (c != u';')
                     continue;
                 colours_.push_back(colourSet_ ? colour_ : QColor());
+                formatMade_ = false;
                 colour_ = QColor(0, 0, 0);
                 colourSet_ = false;
             }
@@ -258,13 +263,26 @@ private:
     {
         fonts_.insert(fontNumber_, fontText_.trimmed());
         fontText_.clear();
+        formatMade_ = false;
     }
 
     QString fontName(int number) const { return fonts_.value(number); }
 
-    QTextCharFormat format() const
+    // The same format object while the state stays, so the document finds it
+    // among its formats without working it out again.
+    const QTextCharFormat& format()
     {
         const CharState& c = groups_.back().chars;
+        if (!formatMade_ || !(c == formatState_)) {
+            format_ = makeFormat(c);
+            formatState_ = c;
+            formatMade_ = true;
+        }
+        return format_;
+    }
+
+    QTextCharFormat makeFormat(const CharState& c) const
+    {
         QTextCharFormat f;
         const QString family = fontName(c.font < 0 ? deff_ : c.font);
         if (!family.isEmpty())
@@ -372,6 +390,9 @@ private:
     std::vector<QColor> colours_;
     QColor colour_{0, 0, 0};
     bool colourSet_ = false;
+    QTextCharFormat format_;
+    CharState formatState_;
+    bool formatMade_ = false;
     int skipChars_ = 0;
     int pendingParagraphs_ = 0;
     bool inTableParagraph_ = false;

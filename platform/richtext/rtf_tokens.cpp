@@ -90,7 +90,8 @@ std::vector<Token> tokenize(const QString& rtf)
             token.start = i;
             while (i < rtf.size() && rtf[i] != u'{' && rtf[i] != u'}' && rtf[i] != u'\\' && rtf[i] != u'\r'
                    && rtf[i] != u'\n')
-                token.text += rtf[i++];
+                ++i;
+            token.text = rtf.mid(token.start, i - token.start);
             token.end = i;
             tokens.push_back(token);
         }
@@ -104,20 +105,28 @@ QString escapeText(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'{' || c == u'}') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x80) {
-            out += c;
-        } else {
-            if (c.unicode() >= 0xA0 && c.unicode() <= 0xFF) // the same in Windows-1252
-                out += QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                out += QStringLiteral("\\u%1?").arg(static_cast<short>(c.unicode()));
-        }
-    }
+    for (const QChar c : text)
+        appendEscaped(out, c);
     return out;
+}
+
+void appendEscaped(QString& out, QChar c)
+{
+    if (c == u'\\' || c == u'{' || c == u'}') {
+        out += u'\\';
+        out += c;
+    } else if (c.unicode() < 0x80) {
+        out += c;
+    } else if (c.unicode() >= 0xA0 && c.unicode() <= 0xFF) { // the same in Windows-1252
+        static constexpr char Hex[] = "0123456789abcdef";
+        out += QLatin1String("\\'");
+        out += QLatin1Char(Hex[c.unicode() >> 4]);
+        out += QLatin1Char(Hex[c.unicode() & 0xF]);
+    } else {
+        out += QLatin1String("\\u");
+        out += QString::number(static_cast<short>(c.unicode()));
+        out += u'?';
+    }
 }
 
 } // namespace rtf

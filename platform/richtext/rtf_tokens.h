@@ -19,6 +19,10 @@ struct Token {
 
 std::vector<Token> tokenize(const QString& rtf);
 
+// The default font of a text that names none, and the first font (\deff0)
+// of every text the writer writes.
+inline constexpr char DefaultFontName[] = "Arial";
+
 // True for text that starts (after blanks) with "{\rtf".
 bool looksLikeRtf(const QString& text);
 
@@ -26,5 +30,6 @@ bool looksLikeRtf(const QString& text);
 // for U+00A0 to U+00FF (the same bytes in Windows-1252), else as \uN?
 // (N signed 16-bit).
 QString escapeText(const QString& text);
+void appendEscaped(QString& out, QChar c); // one character of such text
 
 } // namespace rtf

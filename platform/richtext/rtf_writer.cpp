@@ -31,7 +31,7 @@ class Writer {
 public:
     explicit Writer(const QTextDocument& document) : document_(document)
     {
-        fonts_ << QStringLiteral("Arial");
+        fonts_ << QString::fromLatin1(DefaultFontName);
     }
 
     QString run()
@@ -115,26 +115,22 @@ private:
             if (!fragment.isValid())
                 continue;
             body_ += switchTo(stateOf(fragment.charFormat()));
-            body_ += textOf(fragment.text());
+            appendText(fragment.text());
         }
     }
 
-    QString textOf(const QString& text) const
+    void appendText(const QString& text)
     {
-        QString out;
         for (const QChar c : text) {
             if (c == QChar::LineSeparator)
-                out += QStringLiteral("\\line ");
+                body_ += QLatin1String("\\line ");
             else if (c == u'\t')
-                out += QStringLiteral("\\tab ");
+                body_ += QLatin1String("\\tab ");
             else if (c.unicode() == 0x00A0)
-                out += QStringLiteral("\\~");
-            else if (c == QChar::ObjectReplacementCharacter)
-                continue;
-            else
-                out += escapeText(QString(c));
+                body_ += QLatin1String("\\~");
+            else if (c != QChar::ObjectReplacementCharacter)
+                appendEscaped(body_, c);
         }
-        return out;
     }
 
     RunState stateOf(const QTextCharFormat& f)
