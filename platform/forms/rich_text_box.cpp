@@ -244,10 +244,13 @@ bool RichTextBox::showsReadOf(const QString& rtf) const
 
 void RichTextBox::returnToAfterRead()
 {
-    QTextCursor cursor(edit_->document());
-    cursor.setPosition(afterRead_.anchor);
-    cursor.setPosition(afterRead_.position, QTextCursor::KeepAnchor);
-    edit_->setTextCursor(cursor);
+    const QTextCursor current = edit_->textCursor();
+    if (current.anchor() != afterRead_.anchor || current.position() != afterRead_.position) {
+        QTextCursor cursor(edit_->document());
+        cursor.setPosition(afterRead_.anchor);
+        cursor.setPosition(afterRead_.position, QTextCursor::KeepAnchor);
+        edit_->setTextCursor(cursor);
+    }
     edit_->verticalScrollBar()->setValue(afterRead_.vertical);
     edit_->horizontalScrollBar()->setValue(afterRead_.horizontal);
 }
@@ -300,7 +303,11 @@ void RichTextBox::setSelText(const QString& text)
     });
 }
 
-void RichTextBox::mergeFormat(const QTextCharFormat& format) { edit_->mergeCurrentCharFormat(format); }
+void RichTextBox::mergeFormat(const QTextCharFormat& format)
+{
+    forgetContent(); // the caret's format may change without a change of the content
+    edit_->mergeCurrentCharFormat(format);
+}
 
 std::optional<bool> RichTextBox::SelBold() const
 {

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -150,12 +151,12 @@ private:
         } else if (w == u"colortbl") {
             group().destination = Destination::ColourTable;
             colours_.clear();
-            formatMade_ = false;
+            formats_.clear();
         } else if (skipped.contains(w)) {
             group().destination = Destination::Skip;
         } else if (w == u"deff") {
             deff_ = n;
-            formatMade_ = false;
+            formats_.clear();
         } else if (w == u"par") {
             paragraph();
         } else if (w == u"line") {
@@ -245,7 +246,7 @@ private:
                 if (c != u';')
                     continue;
                 colours_.push_back(colourSet_ ? colour_ : QColor());
-                formatMade_ = false;
+                formats_.clear();
                 colour_ = QColor(0, 0, 0);
                 colourSet_ = false;
             }
@@ -263,22 +264,20 @@ private:
     {
         fonts_.insert(fontNumber_, fontText_.trimmed());
         fontText_.clear();
-        formatMade_ = false;
+        formats_.clear();
     }
 
     QString fontName(int number) const { return fonts_.value(number); }
 
-    // The same format object while the state stays, so the document finds it
-    // among its formats without working it out again.
+    // One format object for each state, so the document finds it among its
+    // formats without working it out again.
     const QTextCharFormat& format()
     {
         const CharState& c = groups_.back().chars;
-        if (!formatMade_ || !(c == formatState_)) {
-            format_ = makeFormat(c);
-            formatState_ = c;
-            formatMade_ = true;
-        }
-        return format_;
+        for (const auto& [state, made] : formats_)
+            if (state == c)
+                return made;
+        return formats_.emplace_back(c, makeFormat(c)).second;
     }
 
     QTextCharFormat makeFormat(const CharState& c) const
@@ -390,9 +389,7 @@ private:
     std::vector<QColor> colours_;
     QColor colour_{0, 0, 0};
     bool colourSet_ = false;
-    QTextCharFormat format_;
-    CharState formatState_;
-    bool formatMade_ = false;
+    std::vector<std::pair<CharState, QTextCharFormat>> formats_;
     int skipChars_ = 0;
     int pendingParagraphs_ = 0;
     bool inTableParagraph_ = false;

@@ -74,13 +74,14 @@ struct Shown {
     int anchor;
     int position;
     int scrolled;
+    bool boldCaret;
 };
 
 Shown shown(const forms::RichTextBox& box)
 {
     const QTextEdit& edit = *box.textEdit();
     return {box.TextRTF(), edit.document()->toHtml(), edit.textCursor().anchor(), edit.textCursor().position(),
-            edit.verticalScrollBar()->value()};
+            edit.verticalScrollBar()->value(), edit.textCursor().charFormat().fontWeight() >= QFont::Bold};
 }
 
 } // namespace
@@ -107,6 +108,7 @@ TEST(RichTextBoxTest, TextSetAgainShowsWhatAFreshReadShows)
              box.setSelLength(20);
              box.setSelBold(true);
          }},
+        {"bold at the caret", [](forms::RichTextBox& box) { box.setSelBold(true); }},
         {"an indent", [](forms::RichTextBox& box) { box.setSelIndent(720); }},
         {"another font for the box", [](forms::RichTextBox& box) { box.widget()->setFont(QFont(QStringLiteral("Courier"), 14)); }},
         {"plain text", [](forms::RichTextBox& box) { box.setText(QStringLiteral("plain")); }},
@@ -145,6 +147,7 @@ TEST(RichTextBoxTest, TextSetAgainShowsWhatAFreshReadShows)
                 EXPECT_EQ(got.anchor, want.anchor);
                 EXPECT_EQ(got.position, want.position);
                 EXPECT_EQ(got.scrolled, want.scrolled);
+                EXPECT_EQ(got.boldCaret, want.boldCaret);
                 EXPECT_EQ(changes, 1);
             }
         }
