@@ -87,14 +87,17 @@ void CoreSkillCat(const QString& families)
     static const QStringList words = {QStringLiteral("craft"), QStringLiteral("profession"),
                                       QStringLiteral("perform"), QStringLiteral("knowledge")};
     for (const QString& family : ColonPieces(families)) {
-        if (words.contains(family.toLower())) {
+        const QString lowered = family.toLower();
+        if (words.contains(lowered)) {
             for (NPCSkill& skill : CurrentNPC.Skills) {
-                if (InSkillFamily(skill.SkillName, family.toLower()))
+                if (InSkillFamily(skill.SkillName, lowered))
                     skill.IsCore = 1;
             }
         }
-        for (const QString& name : tableNames([&](const QString& n) { return InSkillFamily(n, family); }))
-            AddName(CoreSkills, name);
+        for (const SkillTableEntry& entry : SkillTable) {
+            if (InSkillFamily(entry.SkillName, family))
+                AddName(CoreSkills, entry.SkillName);
+        }
     }
 }
 

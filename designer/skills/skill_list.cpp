@@ -126,7 +126,7 @@ void AddSkill(const QString& name, double weight, vb::Integer mode, vb::Integer 
 bool HasSkill(const QString& name)
 {
     const QString checking = QStringLiteral("Checking to see if skill already exists: ");
-    DebugLog(checking + name);
+    DebugLogPassing([&] { return checking + name; });
     bool found = false;
     for (const NPCSkill& skill : skills())
         found = found || vb::sameText(skill.SkillName, name);

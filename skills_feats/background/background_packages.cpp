@@ -165,14 +165,17 @@ void BackgroundSkillAI(const QString& className, vb::Integer level)
     const QString upper = vb::CStr(static_cast<long long>(ChosenBackground.size()) - 1);
     for (std::size_t j = 0; j < ChosenBackground.size(); ++j) {
         BackgroundPackage& row = ChosenBackground[j];
-        DebugLog(entering + QStringLiteral(": %1 of %2").arg(static_cast<qulonglong>(j)).arg(upper));
+        // Each of these lines is followed by another before anything can fail.
+        DebugLogPassing([&] { return entering + QStringLiteral(": %1 of %2").arg(static_cast<qulonglong>(j)).arg(upper); });
         if (!MatchesPackageField(className, row.ClassList))
             continue;
-        DebugLog(entering + QStringLiteral(": Passed Class Check"));
+        DebugLogPassing([&] { return entering + QStringLiteral(": Passed Class Check"); });
         if (level < row.StartLevel)
             continue;
-        DebugLog(entering + QStringLiteral(": Starting Level Check"));
-        DebugLog(entering + QStringLiteral(": Skill Info [%1 - %2 - %3]").arg(row.Skill, row.SkillFactor, vb::CStr(level)));
+        DebugLogPassing([&] { return entering + QStringLiteral(": Starting Level Check"); });
+        DebugLogPassing([&] {
+            return entering + QStringLiteral(": Skill Info [%1 - %2 - %3]").arg(row.Skill, row.SkillFactor, vb::CStr(level));
+        });
         DebugLog(entering + QStringLiteral(": Skill Decision [%1 - %2 - %3]")
                                 .arg(row.Skill, vb::CStr(row.DecisionBase), vb::CStr(row.DecisionPerLevel)));
         const vb::Integer perLevel = vb::checkedInteger(static_cast<long long>(row.DecisionPerLevel) * level);

@@ -9,6 +9,7 @@
 #include "designer/skills/skill_limits.h"
 #include "designer/skills/skill_list.h"
 #include "designer/text_data_store.h"
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 #include "skills_feats/skills/languages.h"
 #include "skills_feats/skills/skill_update.h"
@@ -110,13 +111,14 @@ bool languageSkill(const QString& name)
 
 void favouredPass()
 {
+    static const QString yes = QStringLiteral("yes");
+    static const QString prestige = QStringLiteral("prc");
     for (size_t i = 0; i < CurrentNPC.Skills.size(); ++i) {
         const NPCSkill& skill = CurrentNPC.Skills[i];
-        const QString favored = skill.Favored.toLower();
         const bool wantsRanks = skill.FavoredRanks == -1 || skill.FavoredRanks > skill.Ranks;
-        if (favored == u"yes" && wantsRanks)
+        if (wantsRanks && vb::sameLower(skill.Favored, yes))
             PurchaseSkillRanks(vb::Integer(i), 0);
-        else if (favored == u"prc" && wantsRanks)
+        else if (wantsRanks && vb::sameLower(skill.Favored, prestige))
             PurchaseSkillRanks(vb::Integer(i), 2);
     }
 }
@@ -213,7 +215,8 @@ void PurchaseSkillRanks(vb::Integer index, vb::Integer mode)
     bought.Ranks = vb::checkedInteger(reached);
     CurrentNPC.SkillPoints = vb::checkedInteger(CurrentNPC.SkillPoints - cost);
     bought.PointsSpent = vb::checkedInteger(bought.PointsSpent + cost);
-    if (Config.GameSystem.toLower() == u"modern" && languageSkill(name))
+    static const QString modern = QStringLiteral("modern");
+    if (vb::sameLower(Config.GameSystem, modern) && languageSkill(name))
         ModernLangauge(name, ranks);
 }
 

@@ -2,32 +2,32 @@
 
 #include "core/ability_modifier.h"
 #include "core/npc_record.h"
-#include "core/text_helpers.h"
 #include "designer/skills/skill_table.h"
 #include "designer/traits_engine.h"
+#include "platform/vb/same_lower.h"
 
 namespace {
 
 struct KeyAbility {
-    const char* word;
+    QString word;
     vb::Integer AbilityScores::*score;
 };
 
 // In the order they are tested.
-constexpr KeyAbility KeyAbilities[] = {
-    {"Int", &AbilityScores::Int}, {"Wis", &AbilityScores::Wis}, {"Cha", &AbilityScores::Cha},
-    {"Str", &AbilityScores::Str}, {"Con", &AbilityScores::Con}, {"Dex", &AbilityScores::Dex},
+const KeyAbility KeyAbilities[] = {
+    {QStringLiteral("Int"), &AbilityScores::Int}, {QStringLiteral("Wis"), &AbilityScores::Wis},
+    {QStringLiteral("Cha"), &AbilityScores::Cha}, {QStringLiteral("Str"), &AbilityScores::Str},
+    {QStringLiteral("Con"), &AbilityScores::Con}, {QStringLiteral("Dex"), &AbilityScores::Dex},
 };
 
 void rate(NPCSkill& skill, const QString& tableAbility)
 {
     const QString own = vb::Trim(skill.SkillStat);
-    const QString key = (own.isEmpty() ? vb::Trim(tableAbility) : own).toLower();
+    const QString key = own.isEmpty() ? vb::Trim(tableAbility) : own;
     for (const KeyAbility& ability : KeyAbilities) {
-        const QString word = QString::fromLatin1(ability.word);
-        if (key == word.toLower()) {
+        if (vb::sameLower(key, ability.word)) {
             skill.StatBonus = StatBonus(CurrentNPC.Stats.*ability.score);
-            skill.SkillStat = word;
+            skill.SkillStat = ability.word;
             return;
         }
     }
@@ -48,9 +48,8 @@ void SkillUpdate()
 void SkillStatUpdate()
 {
     for (NPCSkill& skill : CurrentNPC.Skills) {
-        const QString name = vb::lowerTrim(skill.SkillName);
         for (const SkillTableEntry& entry : SkillTable) {
-            if (LowerTrimEquals(entry.SkillName, name))
+            if (vb::sameLowerTrim(entry.SkillName, skill.SkillName))
                 rate(skill, entry.KeyAbility);
         }
     }
