@@ -29,7 +29,43 @@ void step(ProgressBarControl& bar)
 
 void setDebugLogHost(DebugLogHost* h) { host() = h; }
 
-QString DebugLogPath() { return paths::inInstall(QStringLiteral("Debug.log")); }
+namespace {
+struct HeldLogPath {
+    int holders = 0;
+    bool known = false;
+    QString install;
+    QString path;
+};
+
+HeldLogPath& heldLogPath()
+{
+    thread_local HeldLogPath held;
+    return held;
+}
+} // namespace
+
+DebugLogPathHeld::DebugLogPathHeld() { ++heldLogPath().holders; }
+
+DebugLogPathHeld::~DebugLogPathHeld()
+{
+    HeldLogPath& held = heldLogPath();
+    if (--held.holders == 0)
+        held = HeldLogPath{};
+}
+
+QString DebugLogPath()
+{
+    HeldLogPath& held = heldLogPath();
+    if (held.holders == 0)
+        return paths::inInstall(QStringLiteral("Debug.log"));
+    const QString install = paths::installFolder();
+    if (!held.known || held.install != install) {
+        held.path = paths::inInstall(QStringLiteral("Debug.log"));
+        held.install = install;
+        held.known = true;
+    }
+    return held.path;
+}
 
 bool DebugLinesWritten() { return host() && host()->debugFileTicked(); }
 

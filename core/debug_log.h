@@ -54,3 +54,14 @@ void DebugLogAlways(const QString& text);
 void AppendDebugWindow(const QString& text);
 // The full path of "Debug.log".
 QString DebugLogPath();
+
+// While one lives on a thread (a generation run), DebugLogPath looks on disk
+// once for each install folder: the run deletes the log it found and writes
+// its lines to that same file.
+class DebugLogPathHeld {
+public:
+    DebugLogPathHeld();
+    ~DebugLogPathHeld();
+    DebugLogPathHeld(const DebugLogPathHeld&) = delete;
+    DebugLogPathHeld& operator=(const DebugLogPathHeld&) = delete;
+};

@@ -27,6 +27,10 @@ bool isNormalFile(const QFileInfo& info)
 
 QString ReadWholeFile(const QString& path)
 {
+    // The read comes first: a file read before answers from what is kept.
+    QString why;
+    if (std::optional<QString> text = textfile::read(path, &why))
+        return *text;
     const QFileInfo info(path);
     if (!info.exists()) {
         if (!info.dir().exists())
@@ -35,13 +39,8 @@ QString ReadWholeFile(const QString& path)
     }
     if (info.isDir())
         throw vb::VbError(75);
-    QString why;
-    const std::optional<QString> text = textfile::read(path, &why);
-    if (!text) {
-        const vb::VbError error = openError(path);
-        throw vb::VbError(error.number(), QStringLiteral("%1: '%2' %3").arg(error.description(), path, why));
-    }
-    return *text;
+    const vb::VbError error = openError(path);
+    throw vb::VbError(error.number(), QStringLiteral("%1: '%2' %3").arg(error.description(), path, why));
 }
 
 vb::Integer SaveTextFile(const QString& path, const QString& text)

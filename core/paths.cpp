@@ -42,14 +42,14 @@ void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPa
 QString resolve(const QString& baseFolder, const QString& relativeName)
 {
     // One look at each component on disk tells both whether it exists and whether it is a folder.
+    // The base folder needs none: below a base that is missing or no folder, nothing is found either.
     QString current = QDir::cleanPath(baseFolder);
-    auto stamp = filestamp::of(current);
-    bool onDisk = stamp && stamp->folder;
+    bool onDisk = !current.isEmpty();
     for (const QString& part : components(relativeName)) {
         if (part == u".")
             continue;
         QString next = current + u'/' + part;
-        stamp.reset();
+        std::optional<filestamp::Stamp> stamp;
         if (onDisk) {
             stamp = filestamp::of(next);
             if (!stamp && part != u"..") {

@@ -206,10 +206,22 @@ bool writeLines(const QString& path, const QStringList& lines, QString* why)
 
 bool append(const QString& path, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // One open, write and close a line; opened without waiting, so a FIFO
+    // named like the file cannot stall the writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    return file.write(toCrlf(text).toUtf8()) >= 0;
+    const QByteArray bytes = toCrlf(text).toUtf8();
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    return ::close(fd) == 0 && written == bytes.size();
 }
 
 } // namespace textfile

@@ -35,7 +35,7 @@ bool writeLines(const QString& path, const QStringList& lines, QString* why = nu
 // characters it cannot hold as "?".
 bool writeCp1252(const QString& path, const QString& text, QString* why = nullptr);
 QByteArray encodeCp1252(const QString& text);
-// Appends text (line ends turned into CRLF).
+// Appends text (line ends turned into CRLF); false when not all of it was written.
 bool append(const QString& path, const QString& text);
 
 // Line ends of text turned into CRLF.

@@ -70,7 +70,7 @@ QString draw(const QStringList& list)
 
 QString NameGeneration()
 {
-    const QString path = paths::confined(paths::inInstall(QStringLiteral("rules")), CurrentNPC.NameRuleFile);
+    const QString path = paths::confined(paths::inInstall(QStringLiteral("Rules")), CurrentNPC.NameRuleFile);
     if (!QFileInfo(path).isFile())
         throw vb::VbError(53, QStringLiteral("File not found: %1").arg(CurrentNPC.NameRuleFile));
     const Syllables lists = readSyllables(path);

@@ -126,6 +126,7 @@ void cmdGenerateNPC_Click(QXMain& window)
         return; // never in the middle of a template load
     WaitCursor wait;
     const paths::RulesFolderHeld rulesFolder;
+    const DebugLogPathHeld logPath;
     try {
         run(window);
     } catch (const vb::VbError& error) {

@@ -146,3 +146,25 @@ TEST_F(DebugLogTest, UnwritableLogDropsTheLineAndGoesOn)
         EXPECT_EQ(host.window, "\r\nline\r\nticked"); // the window still gets the lines
     }
 }
+
+// Held for one run, the log is looked up once: the run deletes the log it
+// found and writes to that same file; a changed install folder is followed at
+// once, a file renamed on disk after the run.
+TEST_F(DebugLogTest, PathHeldForOneRun)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(QFile(dir.path() + "/DEBUG.LOG").open(QIODevice::WriteOnly));
+    {
+        const DebugLogPathHeld held;
+        EXPECT_EQ(DebugLogPath(), dir.path() + "/DEBUG.LOG");
+        ASSERT_TRUE(QFile::remove(DebugLogPath()));
+        DebugLogAlways("line");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"DEBUG.LOG"});
+        paths::setInstallFolder(other.path());
+        EXPECT_EQ(DebugLogPath(), other.path() + "/Debug.log");
+        paths::setInstallFolder(dir.path());
+        EXPECT_EQ(logFile(), "line\r\n");
+        ASSERT_TRUE(QDir(dir.path()).rename("DEBUG.LOG", "debug.log"));
+    }
+    EXPECT_EQ(DebugLogPath(), dir.path() + "/debug.log");
+}

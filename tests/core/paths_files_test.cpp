@@ -35,6 +35,26 @@ TEST(Paths, ResolvesBackslashesAndCase)
     EXPECT_EQ(paths::ruleFile("New.txt"), dir.path() + "/scripts/New.txt");
 }
 
+// Below a base folder that is missing or a file nothing is matched on disk:
+// every component keeps its spelling, even one that leads back into the install folder.
+TEST(Paths, BelowAMissingOrPlainBaseNamesKeepTheirSpelling)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/scripts/traits.vbs");
+    const struct {
+        const char* base;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"/missing", "\\Scripts\\Traits.VBS", "/missing/Scripts/Traits.VBS"},
+        {"/scripts/traits.vbs", "Feats.txt", "/scripts/traits.vbs/Feats.txt"},
+        {"/missing", "..\\SCRIPTS\\Traits.VBS", "/SCRIPTS/Traits.VBS"},
+        {"/scripts", "..\\SCRIPTS\\Traits.VBS", "/scripts/traits.vbs"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::resolve(dir.path() + c.base, c.name), dir.path() + c.expected) << c.base << " " << c.name;
+}
+
 TEST(Paths, FamilyBaseFirstThenSortedOnce)
 {
     QTemporaryDir dir;
