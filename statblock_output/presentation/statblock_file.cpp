@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "core/paths.h"
+#include "core/save_lock.h"
 #include "core/text_file.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/richtext/rtf_tables.h"
@@ -13,7 +14,6 @@
 #include "statblock_output/presentation/npc_list.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 #include <limits>
 
 namespace {
@@ -98,8 +98,8 @@ void SaveStatBlockFile(const QString& path, const QString& block)
     // Held from reading the file to replacing it, so a block another instance
     // saves meanwhile is not lost. A lock file that cannot be made at all (a
     // read-only folder) leaves the write to report the problem.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(SaveLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+    const SaveLock lock(path, SaveLockWaitMs);
+    if (lock.state() == SaveLock::State::Busy)
         throw vb::VbError(75, QStringLiteral("Cannot write %1: another program is saving to it").arg(path));
     QString text = block + FileLineEnd;
     QString why;
