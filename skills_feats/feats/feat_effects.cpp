@@ -94,11 +94,14 @@ int ModSpellDC(const ClauseArgs& a)
         school = CurrentFeat.Detail;
     else if (which.toLower() == u"check")
         school = CurrentFeat.CheckText;
+    // The descriptor "0" is in no spell's tags: an empty one would match
+    // every tagged spell and step them all, not just the school's.
+    const QString noDescriptor = QStringLiteral("0");
     for (const StringSextet& row : SpellSchools) {
         if (row.Text2.toLower() != school.toLower())
             continue;
-        designer::ModSpellFactor(row.Text4, n > 0 ? QStringLiteral("Inc") : QStringLiteral("Dec"), QString());
-        designer::ModSpellDC(row.Text4, n, QString());
+        designer::ModSpellFactor(row.Text4, n > 0 ? QStringLiteral("Inc") : QStringLiteral("Dec"), noDescriptor);
+        designer::ModSpellDC(row.Text4, n, noDescriptor);
         AlterSpellFactor(SpellRarityTable, row.Text4, QStringLiteral("Any"), QStringLiteral("COMMON"));
     }
     return 1;

@@ -6,6 +6,8 @@
 #include "equipment/weapon_list.h"
 #include "skills_feats/feats/feat_keywords.h"
 #include "skills_feats/feats/feat_list.h"
+#include "spells/spell_choice.h"
+#include "spells/spell_tables.h"
 #include "startup/chooser/start_state.h"
 
 namespace {
@@ -128,6 +130,13 @@ TEST_F(FeatEffects, SpellFocusChangesTheSchoolOfTheDetail)
     EXPECT_EQ(SpellFactors[0].Amount, "Inc");
     EXPECT_EQ(SpellFactors[1].Kind, "DC");
     EXPECT_EQ(SpellFactors[1].Amount, "1");
+
+    // Only the school's spells are favoured; a spell of another school keeps
+    // its rarity, whatever its tags.
+    SpellTable = {{"Fireball", "Fireball", "EV", "", "[complex] fire", "", "ref half", "", ""},
+                  {"Grease", "Grease", "CO", "", "[simple] creation", "", "ref neg", "", ""}};
+    EXPECT_EQ(AdjustSpellRarity("Fireball", "COMMON"), "COMMON*2");
+    EXPECT_EQ(AdjustSpellRarity("Grease", "COMMON"), "COMMON");
 }
 
 } // namespace
