@@ -3,9 +3,37 @@
 #include "platform/vb/variant.h"
 #include "platform/vb/vb_error.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace vb {
 
 namespace {
+// Room for n elements. A large array is asked to lie in huge pages: a loop
+// over it then misses the address translation cache far less often. Growth
+// stays geometric, as resize() grows, for ReDim Preserve one element at a time.
+void reserveElements(std::vector<Variant>& data, size_t n)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t HugePage = size_t(2) << 20;
+    if (n <= data.capacity() || n * sizeof(Variant) < 2 * HugePage)
+        return;
+    data.reserve(std::max(n, 2 * data.capacity()));
+    const auto start = reinterpret_cast<std::uintptr_t>(data.data());
+    const std::uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t end = (start + data.capacity() * sizeof(Variant)) & ~(HugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE); // a hint: failure changes nothing
+#else
+    (void)data;
+    (void)n;
+#endif
+}
+
 long long elementCount(const std::vector<Long>& upper)
 {
     if (upper.empty())
@@ -25,10 +53,18 @@ long long elementCount(const std::vector<Long>& upper)
 SafeArray::SafeArray(std::vector<Long> upperBounds, bool fixedSize)
     : upper_(std::move(upperBounds)), fixed_(fixedSize)
 {
-    data_.resize(static_cast<size_t>(elementCount(upper_)));
+    const auto n = static_cast<size_t>(elementCount(upper_));
+    reserveElements(data_, n);
+    data_.resize(n);
 }
 
 Variant& SafeArray::at(const Long* indexes, int count)
+{
+    plainOnly_ = false;
+    return data_[static_cast<size_t>(flatIndex(indexes, count))];
+}
+
+Long SafeArray::flatIndex(const Long* indexes, int count) const
 {
     if (count != dimensions())
         throw VbError(9);
@@ -41,7 +77,7 @@ Variant& SafeArray::at(const Long* indexes, int count)
         flat += i * stride;
         stride *= static_cast<long long>(upper_[d]) + 1;
     }
-    return data_[static_cast<size_t>(flat)];
+    return static_cast<Long>(flat);
 }
 
 void SafeArray::requireUnlocked() const
@@ -58,9 +94,12 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
     DeferReleases defer;
     const long long n = elementCount(upperBounds);
     if (!preserve || upper_.empty()) {
-        std::vector<Variant> fresh(static_cast<size_t>(n));
+        std::vector<Variant> fresh;
+        reserveElements(fresh, static_cast<size_t>(n));
+        fresh.resize(static_cast<size_t>(n));
         data_.swap(fresh);
         upper_ = std::move(upperBounds);
+        plainOnly_ = true;
         return;
     }
     if (upperBounds.size() != upper_.size())
@@ -71,6 +110,7 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
     }
     // First index fastest: only the last dimension changes, so the old elements
     // are a prefix of the new layout.
+    reserveElements(data_, static_cast<size_t>(n));
     data_.resize(static_cast<size_t>(n));
     upper_ = std::move(upperBounds);
 }
@@ -81,6 +121,7 @@ void SafeArray::clearElements()
     DeferReleases defer;
     for (Variant& v : data_)
         v = Variant();
+    plainOnly_ = true;
 }
 
 } // namespace vb

@@ -33,10 +33,20 @@ public:
 
     // Element by index list; raises 9 "Subscript out of range" for a wrong count or range.
     Variant& at(const Long* indexes, int count);
+    // Where that element lies in elements(); raises as at() does.
+    Long flatIndex(const Long* indexes, int count) const;
     Variant& operator[](Long flatIndex);
     const Variant& operator[](Long flatIndex) const;
-    std::vector<Variant>& elements() { return data_; }
+    std::vector<Variant>& elements()
+    {
+        plainOnly_ = false;
+        return data_;
+    }
     const std::vector<Variant>& elements() const { return data_; }
+    // Stores v at a flat index. While no element holds text, an object or an
+    // array, a value that holds none either is written over the old one
+    // without reading it: a large array's stores then wait on no memory.
+    void put(Long flatIndex, Variant&& v);
 
     // ReDim: new bounds; with preserve only the last dimension may change and the
     // values are kept. Raises 10 on a fixed or locked array, 9 for a wrong preserve.
@@ -56,6 +66,9 @@ private:
     std::vector<Long> upper_;
     std::vector<Variant> data_;
     bool fixed_ = false;
+    // No element holds text, an object or an array. Handing out an element
+    // for writing (at, operator[], elements) ends it: the caller may store one.
+    bool plainOnly_ = true;
 };
 
 // Keeps an array whose element is passed by reference: the array stays alive,

@@ -175,6 +175,7 @@ public:
     Variant resolved() const;
 
 private:
+    friend class SafeArray;
     bool ownsPayload() const noexcept
     {
         // Empty, Null and numbers, the common case, sort below String: one test.
@@ -208,7 +209,21 @@ private:
 };
 
 inline Long SafeArray::size() const { return static_cast<Long>(data_.size()); }
-inline Variant& SafeArray::operator[](Long flatIndex) { return data_[flatIndex]; }
+inline Variant& SafeArray::operator[](Long flatIndex)
+{
+    plainOnly_ = false;
+    return data_[flatIndex];
+}
+inline void SafeArray::put(Long flatIndex, Variant&& v)
+{
+    Variant& slot = data_[flatIndex];
+    if (plainOnly_ && !v.ownsPayload()) {
+        new (&slot) Variant(std::move(v)); // the old value holds nothing to let go of
+        return;
+    }
+    plainOnly_ = false;
+    slot = std::move(v);
+}
 inline const Variant& SafeArray::operator[](Long flatIndex) const { return data_[flatIndex]; }
 
 } // namespace vb

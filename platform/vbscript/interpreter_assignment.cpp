@@ -159,7 +159,7 @@ bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
         vb::SafeArray& arr = array->arrayForWrite();
         if (arr.dimensions() != 1 || i < 0 || i >= arr.size())
             raise(9);
-        arr[static_cast<vb::Long>(i)] = std::move(value);
+        arr.put(static_cast<vb::Long>(i), std::move(value));
         return true;
     }
     std::array<vb::Long, MaxPlainIndexes> idx;
@@ -173,9 +173,9 @@ bool Interpreter::assignLocalElement(const Expr& t, Variant& value, Frame& f)
     if (count == 1 && arr.dimensions() == 1) {
         if (idx[0] < 0 || idx[0] >= arr.size())
             raise(9);
-        arr[idx[0]] = std::move(value);
+        arr.put(idx[0], std::move(value));
     } else {
-        arr.at(idx.data(), static_cast<int>(count)) = std::move(value);
+        arr.put(arr.flatIndex(idx.data(), static_cast<int>(count)), std::move(value));
     }
     return true;
 }
@@ -208,9 +208,9 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
                 if (t.args.size() == 1 && arr.dimensions() == 1) {
                     if (idx[0] < 0 || idx[0] >= arr.size())
                         raise(9);
-                    arr[idx[0]] = std::move(value);
+                    arr.put(idx[0], std::move(value));
                 } else {
-                    arr.at(idx.data(), static_cast<int>(t.args.size())) = std::move(value);
+                    arr.put(arr.flatIndex(idx.data(), static_cast<int>(t.args.size())), std::move(value));
                 }
                 return;
             }
@@ -269,7 +269,7 @@ void Interpreter::assignIndexed(const Expr& t, Variant value, Frame& f, Access a
         for (size_t i = 0; i < t.args.size(); ++i)
             idx.push_back(a.temp(i).toLong());
         vb::SafeArray& arr = target->arrayForWrite();
-        arr.at(idx.data(), static_cast<int>(idx.size())) = std::move(a.temp(t.args.size()));
+        arr.put(arr.flatIndex(idx.data(), static_cast<int>(idx.size())), std::move(a.temp(t.args.size())));
         return;
     }
     if (target->isObject() && target->asObject()) {

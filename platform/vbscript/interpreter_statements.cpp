@@ -444,7 +444,7 @@ Flow Interpreter::execForEach(const Stmt& s, Frame& f)
     std::vector<Variant> items;
     const std::vector<Variant>* list = nullptr;
     if (subject.isArray()) {
-        list = &subject.asArray()->elements(); // subject keeps this array alive
+        list = &std::as_const(*subject.asArray()).elements(); // subject keeps this array alive
     } else if (subject.isObject()) {
         if (!subject.asObject())
             raise(91);
