@@ -213,7 +213,7 @@ private:
     // The engine's global of that name, the answer kept in the unit's links.
     GlobalVar* lookUp(const QString& k)
     {
-        GlobalVar* g = rt_.findGlobalByKey(k);
+        GlobalVar* g = rt_.findGlobal(k);
         if (!lookedUp_.contains(k)) {
             lookedUp_.insert(k);
             unit_.links.lookups.push_back({k, isDefined(g), classOf(g)});
@@ -399,7 +399,7 @@ private:
                 e.bind = implicitLocals_.contains(k) ? Bind::LocalOrGlobal : Bind::Local;
                 e.slot = *it;
                 if (e.bind == Bind::LocalOrGlobal)
-                    linkGlobal(e, k, rt_.findGlobalByKey(k));
+                    linkGlobal(e, k, rt_.findGlobal(k));
                 return;
             }
         }
@@ -428,7 +428,7 @@ private:
             {QStringLiteral("getref"), Special::GetRef},
         };
         const bool unitGlobal = unitGlobals_.contains(k);
-        GlobalVar* g = unitGlobal ? rt_.findGlobalByKey(k) : lookUp(k);
+        GlobalVar* g = unitGlobal ? rt_.findGlobal(k) : lookUp(k);
         const bool knownGlobal = unitGlobal || isDefined(g);
         if (!knownGlobal) {
             if (auto it = specials.constFind(k); it != specials.constEnd()) {
@@ -488,7 +488,7 @@ bool relinkUnit(CodeUnit& unit, Runtime& runtime)
     if (!links.reusable)
         return false;
     for (const EngineLinks::Lookup& l : links.lookups) {
-        const GlobalVar* g = runtime.findGlobalByKey(l.key);
+        const GlobalVar* g = runtime.findGlobal(l.key);
         if (isDefined(g) != l.defined || classOf(g) != l.cls)
             return false;
     }

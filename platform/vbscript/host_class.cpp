@@ -72,11 +72,10 @@ HostClass::Accessor::Accessor(HostFunction fn, std::vector<Param> params)
 
 HostClass::Member& HostClass::member(const QString& name)
 {
-    const QString key = name.toLower();
-    auto it = index_.find(key);
+    const auto it = index_.find(name);
     if (it != index_.end())
-        return members_[*it];
-    index_.insert(key, static_cast<int>(members_.size()));
+        return members_[it->second];
+    index_.emplace(name, static_cast<int>(members_.size()));
     members_.push_back(Member{name, {}, {}, {}});
     return members_.back();
 }
@@ -119,7 +118,8 @@ HostClass& HostClass::items(HostItems fn)
 
 int HostClass::memberId(const QString& name) const
 {
-    return index_.value(name.toLower(), vb::Object::NotFound);
+    const auto it = index_.find(name);
+    return it == index_.end() ? vb::Object::NotFound : it->second;
 }
 
 vb::Variant HostClass::invoke(vb::Object& self, int id, vb::Object::Access access, vb::ArgList args) const

@@ -17,12 +17,14 @@
 //   }
 //   class Npc : public vbs::HostObject { public: Npc() : HostObject(npcClass()) {} ... };
 #include "platform/vb/object.h"
+#include "platform/vb/same_lower.h"
 #include "platform/vb/variant.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace vbs {
@@ -164,7 +166,7 @@ private:
 
     QString typeName_;
     std::vector<Member> members_;
-    QHash<QString, int> index_; // lower-case name -> id
+    std::unordered_map<QString, int, vb::LowerHash, vb::SameLower> index_; // name in any case -> id
     int default_ = vb::Object::NotFound;
     HostItems items_;
 };

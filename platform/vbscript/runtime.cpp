@@ -62,19 +62,21 @@ bool Runtime::releaseVariables()
     return timedOut;
 }
 
-GlobalVar* Runtime::findGlobal(const QString& name) const { return findGlobalByKey(name.toLower()); }
-
-GlobalVar* Runtime::findGlobalByKey(const QString& lowerName) const { return globalIndex_.value(lowerName, nullptr); }
-
-GlobalVar* Runtime::global(const QString& lowerName, const QString& name)
+GlobalVar* Runtime::findGlobal(const QString& name) const
 {
-    if (GlobalVar* g = globalIndex_.value(lowerName, nullptr))
+    const auto it = globalIndex_.find(name);
+    return it == globalIndex_.end() ? nullptr : it->second;
+}
+
+GlobalVar* Runtime::global(const QString& key, const QString& name)
+{
+    if (GlobalVar* g = findGlobal(key))
         return g;
     GlobalVar fresh;
     fresh.name = name;
     globals_.push_back(std::move(fresh));
     GlobalVar* g = &globals_.back();
-    globalIndex_.insert(lowerName, g);
+    globalIndex_.emplace(key, g);
     return g;
 }
 

@@ -3,6 +3,7 @@
 // object, the host's services and the limits of a run. Running code holds a
 // shared reference to it, so an engine can be reset or destroyed while one of
 // its procedures runs.
+#include "platform/vb/same_lower.h"
 #include "platform/vb/variant.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/ast.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace vbs {
 
@@ -73,10 +75,9 @@ public:
     // run is in progress. True when a handler timed out.
     bool releaseVariables();
 
-    GlobalVar* global(const QString& name) { return global(name.toLower(), name); } // found or created undefined
-    GlobalVar* global(const QString& lowerName, const QString& name);
-    GlobalVar* findGlobal(const QString& name) const;
-    GlobalVar* findGlobalByKey(const QString& lowerName) const; // name already lower case
+    GlobalVar* global(const QString& name) { return global(name, name); } // found or created undefined
+    GlobalVar* global(const QString& key, const QString& name); // key: the name in any case
+    GlobalVar* findGlobal(const QString& name) const; // the name in any case
 
     // Compiles and installs a code text, counting toward the time-out of the
     // run in progress; throws CompileError. outer: the frame
@@ -111,7 +112,7 @@ public:
 
 private:
     std::deque<GlobalVar> globals_;
-    QHash<QString, GlobalVar*> globalIndex_; // lower-case name
+    std::unordered_map<QString, GlobalVar*, vb::LowerHash, vb::SameLower> globalIndex_; // by name in any case
     std::vector<std::shared_ptr<CodeUnit>> units_;
     int runDepth_ = 0;
 };

@@ -121,10 +121,14 @@ TEST(VbRules, TrimAndCompare)
              {"Skill", "skill"}, {"SKILL", "Skills"}, {"", ""}, {"a", ""}, {" a", "a"}, {"Str", "Dex"},
              {QStringLiteral("\u00C4rger"), QStringLiteral("\u00E4RGER")}, {QStringLiteral("ab\u00C4"), "ab"},
              {QStringLiteral("Stra\u00DFe"), QStringLiteral("STRASSE")}, {" Fire  ", "fire"}, {"  ", ""},
-             {QStringLiteral(" \u00C4rger "), QStringLiteral("\u00E4RGER")}, {"\tTab", "tab"}}) {
+             {QStringLiteral(" \u00C4rger "), QStringLiteral("\u00E4RGER")}, {"\tTab", "tab"},
+             {"Magic Missile of ZEAL", "mAGIC mISSILE OF zeal"}, {"@[`{", "@[`{"}, {"@[`{", "`{@["},
+             {QStringLiteral("\u212Aelvin Scale"), "kELVIN sCALE"}}) {
         EXPECT_EQ(sameLower(a, b), a.toLower() == b.toLower()) << qPrintable(a) << " " << qPrintable(b);
         EXPECT_EQ(sameLowerTrim(a, b), lowerTrim(a) == lowerTrim(b)) << qPrintable(a) << " " << qPrintable(b);
         EXPECT_EQ(sameLowerTrim(QStringView(a), QStringView(b)), lowerTrim(a) == lowerTrim(b)) << qPrintable(a);
+        if (sameLower(a, b)) // a table keyed by names finds either by the other
+            EXPECT_EQ(lowerHash(a), lowerHash(b)) << qPrintable(a) << " " << qPrintable(b);
     }
     EXPECT_EQ(flag(true), -1);
     EXPECT_EQ(flag(false), 0);
