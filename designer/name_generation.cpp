@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/random_source.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vb/vb_rules.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -61,9 +62,12 @@ int below(int count)
     return static_cast<int>(std::floor(randomness::source().next() * count));
 }
 
+// The index is a fraction of the last index rounded half to even, so the
+// first and last entries come up half as often as those between them.
 QString draw(const QStringList& list)
 {
-    return list[below(static_cast<int>(list.size()))];
+    const double at = randomness::source().next() * static_cast<double>(list.size() - 1);
+    return list[static_cast<int>(vb::roundHalfEven(at))];
 }
 
 } // namespace

@@ -72,6 +72,10 @@ TEST_F(DesignerCharacterMembers, NamesAreDrawnFromTheSyllableSections)
         {{0.0, 0.8, 0.4, 0.9, 0.0, 0.0, 0.0, 0.0}, "Ka[Slutstav]n//Stormvale"},
         {{0.0, 0.0, 0.0, 0.0, 0.3, 0.0}, "Ka//Stormenvale"},
         {{0.99, 0.3, 0.99, 0.0, 0.0, 0.5, 0.0}, "Lon//Stormvale"},
+        // A draw is a fraction of the last index, rounded half to even.
+        {{0.0, 0.3, 0.3, 0.0, 0.0, 0.0}, "Ka[Slutstav]//Stormvale"},
+        {{0.0, 0.3, 0.25, 0.0, 0.0, 0.0}, "Kari//Stormvale"},
+        {{0.0, 0.3, 0.75, 0.0, 0.0, 0.0}, "Kan//Stormvale"},
     };
     for (const auto& c : cases) {
         ScopedRandom draws(c.draws);
