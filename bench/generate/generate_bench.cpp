@@ -110,6 +110,7 @@ int main(int argc, char* argv[])
 
     InstallFolder install;
     install.addBundledRules();
+    install.addBundledNameRules();
     Config.DefaultStatBlock = QStringLiteral("Standard");
     Config.MaxSpellLevel = 9; // as the bundled setting says
     installProgramServices();
