@@ -27,7 +27,7 @@ ProgressBar::ProgressBar(Form& form, const QString& name, QWidget* container, in
     : Control(form, name, index)
 {
     bar_ = new QProgressBar(containerFor(container));
-    bar_->setRange(0, 100);
+    bar_->setRange(min_, max_);
     bar_->setValue(0);
     bar_->setTextVisible(false);
     // The groove takes the window's colour, so that an empty bar does not look like a text box.
@@ -57,21 +57,26 @@ void ProgressBar::showValue()
     bar_->setValue(value_);
 }
 
-int ProgressBar::Min() const { return bar_->minimum(); }
-int ProgressBar::Max() const { return bar_->maximum(); }
-
-// The bar's own rule for a value outside the new range applies.
+// The bar's own rules for a range set the wrong way round and for a value
+// outside the new range apply.
 void ProgressBar::setMin(int value)
 {
     showValue();
     bar_->setMinimum(value);
-    value_ = bar_->value();
+    takeRange();
 }
 
 void ProgressBar::setMax(int value)
 {
     showValue();
     bar_->setMaximum(value);
+    takeRange();
+}
+
+void ProgressBar::takeRange()
+{
+    min_ = bar_->minimum();
+    max_ = bar_->maximum();
     value_ = bar_->value();
 }
 

@@ -18,17 +18,20 @@ public:
 
     int Value() const { return value_; }
     void setValue(int value); // within Min..Max, else error 380
-    int Min() const;
+    int Min() const { return min_; }
     void setMin(int value);
-    int Max() const;
+    int Max() const { return max_; }
     void setMax(int value);
 
     QProgressBar* bar() const { return bar_; }
 
 private:
     void showValue();
+    void takeRange(); // Min, Max and Value as the bar holds them
 
     QProgressBar* bar_;
+    int min_ = 0;
+    int max_ = 100;
     int value_ = 0;
     bool showQueued_ = false;
     std::chrono::nanoseconds shownAt_{0}; // on the coarse monotonic clock

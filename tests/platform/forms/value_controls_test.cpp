@@ -115,6 +115,15 @@ TEST_F(Controls, BarsKeepTheirValuesInRange)
     progress.setValue(5);
     EXPECT_EQ(progress.Value(), 5);
     EXPECT_THROW(progress.setValue(6), vb::VbError);
+    progress.setMin(8); // past the maximum: the bar raises its maximum with it
+    EXPECT_EQ(progress.Max(), 8);
+    progress.setValue(8);
+    EXPECT_EQ(progress.Value(), 8);
+    EXPECT_THROW(progress.setValue(7), vb::VbError);
+    progress.setMax(3); // below the minimum: the bar lowers its minimum with it
+    EXPECT_EQ(progress.Min(), 3);
+    progress.setValue(3);
+    EXPECT_THROW(progress.setValue(4), vb::VbError);
 }
 
 TEST_F(Controls, AProgressBarSteppedQuicklyShowsItsLastValueOnceEventsRun)
