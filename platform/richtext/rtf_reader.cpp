@@ -123,7 +123,7 @@ private:
 
     void word(const Token& t)
     {
-        const QString& w = t.word;
+        const QStringView w = t.word;
         const int n = t.param;
         const Destination d = group().destination;
         if (d == Destination::Skip)
@@ -228,7 +228,7 @@ private:
             text(t.word);
     }
 
-    void text(const QString& piece)
+    void text(QStringView piece)
     {
         switch (group().destination) {
         case Destination::Skip:
@@ -257,7 +257,7 @@ private:
         if (document_.isEmpty())
             setDefaultFont();
         placeCursor();
-        cursor_.insertText(piece, format());
+        cursor_.insertText(piece.toString(), format());
     }
 
     void endFontName()

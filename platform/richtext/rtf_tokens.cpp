@@ -23,13 +23,13 @@ Token controlAt(const QString& rtf, int i)
     int p = i + 1;
     if (p >= rtf.size()) {
         token.kind = Token::Symbol;
-        token.word = QStringLiteral("\\");
+        token.word = u"\\";
         token.end = p;
         return token;
     }
     if (!isLetter(rtf[p])) {
         token.kind = Token::Symbol;
-        token.word = rtf[p];
+        token.word = QStringView(rtf).mid(p, 1);
         ++p;
         if (token.word == u"'") {
             const int high = p < rtf.size() ? hexValue(rtf[p]) : -1;
@@ -47,7 +47,7 @@ Token controlAt(const QString& rtf, int i)
     const int nameStart = p;
     while (p < rtf.size() && isLetter(rtf[p]))
         ++p;
-    token.word = rtf.mid(nameStart, p - nameStart);
+    token.word = QStringView(rtf).mid(nameStart, p - nameStart);
     const int numberStart = p;
     if (p < rtf.size() && rtf[p] == u'-')
         ++p;
@@ -56,7 +56,7 @@ Token controlAt(const QString& rtf, int i)
         ++p;
     if (p > digitsStart) {
         token.hasParam = true;
-        token.param = rtf.mid(numberStart, p - numberStart).toInt();
+        token.param = QStringView(rtf).mid(numberStart, p - numberStart).toInt();
     } else {
         p = numberStart;
     }
@@ -71,6 +71,7 @@ Token controlAt(const QString& rtf, int i)
 std::vector<Token> tokenize(const QString& rtf)
 {
     std::vector<Token> tokens;
+    tokens.reserve(rtf.size() / 8);
     int i = 0;
     while (i < rtf.size()) {
         const QChar c = rtf[i];
@@ -91,7 +92,7 @@ std::vector<Token> tokenize(const QString& rtf)
             while (i < rtf.size() && rtf[i] != u'{' && rtf[i] != u'}' && rtf[i] != u'\\' && rtf[i] != u'\r'
                    && rtf[i] != u'\n')
                 ++i;
-            token.text = rtf.mid(token.start, i - token.start);
+            token.text = QStringView(rtf).mid(token.start, i - token.start);
             token.end = i;
             tokens.push_back(token);
         }

@@ -6,13 +6,14 @@
 
 namespace rtf {
 
+// Names and text are views into the RTF text, which must outlive its tokens.
 struct Token {
     enum Kind { GroupStart, GroupEnd, Word, Symbol, Text };
     Kind kind = Text;
-    QString word;      // control word name, or the symbol character ("'" for \'hh)
+    QStringView word;  // control word name, or the symbol character ("'" for \'hh)
     bool hasParam = false;
     int param = 0;     // for \'hh the byte value
-    QString text;      // Text tokens only
+    QStringView text;  // Text tokens only
     int start = 0;     // span in the source, delimiter blank included
     int end = 0;
 };

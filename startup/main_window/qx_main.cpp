@@ -90,7 +90,15 @@ void QXMain::mnuReloadDC_Click()
 
 void QXMain::mnuQuit_Click() { close(); }
 
-QAction* QXMain::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+// A search of all the window's children costs about as much as a small
+// generation step, so an item found is kept while it lives under its name.
+QAction* QXMain::menuItem(const QString& name) const
+{
+    QPointer<QAction>& item = menuItems_[name];
+    if (!item || item->objectName() != name)
+        item = findChild<QAction*>(name);
+    return item;
+}
 
 void QXMain::HookWindow(QWidget* window) { sizeHook_.hook(window); }
 void QXMain::UnhookWindow() { sizeHook_.unhook(); }

@@ -9,7 +9,9 @@
 #include "platform/vb/vb_rules.h"
 #include "startup/main_window/window_size_hook.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 
@@ -91,6 +93,7 @@ private:
 
     WindowSizeHook sizeHook_;
     mutable const forms::CheckBox* debugFile_ = nullptr; // found once placed
+    mutable QHash<QString, QPointer<QAction>> menuItems_;  // found once, by name
     NamedProgressBar creationBar_{*this, "NPCCreationBar"};
     NamedProgressBar encounterBar_{*this, "EDProg"};
 };
