@@ -48,22 +48,6 @@ constexpr std::uint64_t FnvPrime = 1099511628211ULL;
 // An ASCII unit lowered.
 std::uint64_t lowerUnit(char16_t u) { return u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u; }
 
-// FNV-1a over the units, four at a time, then one by one.
-std::uint64_t unitsHash(QStringView text)
-{
-    const char16_t* p = text.utf16();
-    size_t n = static_cast<size_t>(text.size());
-    std::uint64_t h = 14695981039346656037ULL;
-    for (; n >= 4; p += 4, n -= 4) {
-        std::uint64_t four;
-        std::memcpy(&four, p, sizeof four);
-        h = (h ^ four) * FnvPrime;
-    }
-    for (; n > 0; ++p, --n)
-        h = (h ^ *p) * FnvPrime;
-    return h;
-}
-
 // unitsHash of the text with its capitals lowered, when it is all ASCII;
 // false otherwise.
 bool foldedAsciiHash(QStringView text, std::uint64_t& h)
@@ -92,6 +76,22 @@ bool foldedAsciiHash(QStringView text, std::uint64_t& h)
 }
 
 } // namespace
+
+// FNV-1a over the units, four at a time, then one by one.
+std::uint64_t unitsHash(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    size_t n = static_cast<size_t>(text.size());
+    std::uint64_t h = 14695981039346656037ULL;
+    for (; n >= 4; p += 4, n -= 4) {
+        std::uint64_t four;
+        std::memcpy(&four, p, sizeof four);
+        h = (h ^ four) * FnvPrime;
+    }
+    for (; n > 0; ++p, --n)
+        h = (h ^ *p) * FnvPrime;
+    return h;
+}
 
 std::size_t lowerHash(QStringView text)
 {

@@ -3,6 +3,7 @@
 // without making the lower-case texts when both are ASCII.
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 
 namespace vb {
 
@@ -11,6 +12,8 @@ bool sameLower(const QString& a, const QString& b);
 bool sameLowerTrim(const QString& a, const QString& b);
 bool sameLowerTrim(QStringView a, QStringView b);
 
+// FNV-1a over the text's UTF-16 units.
+std::uint64_t unitsHash(QStringView text);
 // A hash that texts sameLower finds equal share.
 std::size_t lowerHash(QStringView text);
 

@@ -1,5 +1,6 @@
 #include "platform/vb/variant.h"
 
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_date.h"
 #include "platform/vb/vb_error.h"
 
@@ -453,18 +454,8 @@ QString& Variant::stringForWrite()
 
 std::uint32_t hashText(QStringView text) noexcept
 {
-    // FNV-1a over the UTF-16 units, four at a time, then mixed so that every
-    // unit reaches the low bits a table index takes.
-    const char16_t* p = text.utf16();
-    size_t n = static_cast<size_t>(text.size());
-    std::uint64_t h = 14695981039346656037ULL;
-    for (; n >= 4; p += 4, n -= 4) {
-        std::uint64_t four;
-        std::memcpy(&four, p, sizeof four);
-        h = (h ^ four) * 1099511628211ULL;
-    }
-    for (; n > 0; ++p, --n)
-        h = (h ^ *p) * 1099511628211ULL;
+    // Mixed so that every unit reaches the low bits a table index takes.
+    std::uint64_t h = unitsHash(text);
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
