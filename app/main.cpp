@@ -1,5 +1,5 @@
 #include "app/program_services.h"
-#include "core/work_folder.h"
+#include "core/files/work_folder.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
 #include "startup/main_window/frm_system_debug.h"

@@ -1,8 +1,8 @@
 #include "core/core_parser.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/shared_state.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/variant.h"
 #include "platform/vb/vb_rules.h"

@@ -4,7 +4,7 @@
 // "table" draws from the tables loaded already. Entry texts may hold further
 // references in square brackets and the macros {Cap~...} and {CapEachWord~...}.
 // One parser serves one request: loaded entries and no-repeat marks live with it.
-#include "core/find_file.h"
+#include "core/files/find_file.h"
 #include "core/traced_dice.h"
 #include "platform/vb/object.h"
 

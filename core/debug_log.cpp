@@ -1,7 +1,7 @@
 #include "core/debug_log.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 
 QString LastDebugLine;
 

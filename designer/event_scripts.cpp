@@ -1,10 +1,10 @@
 #include "designer/event_scripts.h"
 
 #include "core/debug_log.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "designer/function_registry.h"
 #include "designer/script_engines.h"

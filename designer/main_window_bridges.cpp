@@ -1,7 +1,7 @@
 #include "designer/main_window_bridges.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
 #include "equipment/equipment_neighbours.h"

@@ -1,8 +1,8 @@
 #include "designer/name_generation.h"
 
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"

@@ -1,10 +1,10 @@
 #include "designer/scl_include.h"
 
 #include "core/debug_log.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 
 void SclInclude(QString& fileName)

@@ -1,7 +1,7 @@
 #include "designer/script_engines.h"
 
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/script_objects/script_helpers.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"

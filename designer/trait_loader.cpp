@@ -1,8 +1,8 @@
 #include "designer/trait_loader.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/trait_catalogue.h"

@@ -1,6 +1,6 @@
 #include "encounter/ed_reports.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "encounter/editor/ms_editor.h"
 #include "platform/vb/vb_error.h"

@@ -1,7 +1,7 @@
 #include "encounter/encounter_table.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_rules.h"
 #include "startup/rule_tables/field_reader.h"
 

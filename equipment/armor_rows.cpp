@@ -3,7 +3,7 @@
 #include "core/designer_wishes.h"
 #include "core/dice.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
 #include "core/text_helpers.h"
 #include "equipment/armor_table.h"

@@ -1,4 +1,4 @@
-#include "core/files.h"
+#include "core/files/files.h"
 #include "equipment/equipment_member_areas.h"
 #include "equipment/equipment_object.h"
 #include "equipment/equipment_script_engine.h"

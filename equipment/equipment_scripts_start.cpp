@@ -1,6 +1,6 @@
 #include "equipment/equipment_scripts_start.h"
 
-#include "core/files.h"
+#include "core/files/files.h"
 #include "equipment/armor_object.h"
 #include "equipment/aspects.h"
 #include "equipment/equipment_neighbours.h"

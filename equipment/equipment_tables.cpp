@@ -1,8 +1,8 @@
 #include "equipment/equipment_tables.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "equipment/rules_folder_files.h"
 #include "platform/vb/vb_error.h"
 #include "startup/rule_tables/field_reader.h"

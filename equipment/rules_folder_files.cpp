@@ -1,7 +1,7 @@
 #include "equipment/rules_folder_files.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 
 QString ScriptRuleFile(const QString& name)

@@ -1,8 +1,8 @@
 #include "generation/companions.h"
 
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/skills/skill_list.h"
 #include "generation/generation_run.h"
 #include "scripting/script_engine.h"

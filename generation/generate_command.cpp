@@ -1,8 +1,8 @@
 #include "generation/generate_command.h"
 
 #include "core/debug_log.h"
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/shared_state.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"

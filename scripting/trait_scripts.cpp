@@ -1,9 +1,9 @@
 #include "scripting/trait_scripts.h"
 
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "scripting/script_engine.h"
 #include "scripting/script_error_report.h"
 #include "scripting/trait_catalogue.h"

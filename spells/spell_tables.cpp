@@ -1,7 +1,7 @@
 #include "spells/spell_tables.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "startup/rule_tables/load_failure.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // the install folder (first start) and again on the installed one (later starts).
 //   bench_startup [runs]
 #include "core/debug_log.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "startup/chooser/frm_setting_selection.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/main_window/qx_main.h"

@@ -1,6 +1,6 @@
 #include "core/script_objects/ini_file.h"
 
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "core/debug_log.h"
 #include "core/script_objects/ini_file.h"
 #include "core/script_objects/script_write_area.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDir>

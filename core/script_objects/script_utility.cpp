@@ -1,6 +1,6 @@
 #include "core/script_objects/script_utility.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/script_objects/script_write_area.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>

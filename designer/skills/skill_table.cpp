@@ -1,8 +1,8 @@
 #include "designer/skills/skill_table.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "startup/rule_tables/field_reader.h"
 #include "startup/rule_tables/load_failure.h"

@@ -1,7 +1,7 @@
 #include "designer/spells/class_spell_lists.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/spell_engine_neighbours.h"

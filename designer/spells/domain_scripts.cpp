@@ -1,7 +1,7 @@
 #include "designer/spells/domain_scripts.h"
 
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "designer/designer_neighbours.h"
 #include "equipment/equipment_object.h"

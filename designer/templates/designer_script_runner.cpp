@@ -1,8 +1,8 @@
 #include "designer/templates/designer_script_runner.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "designer/designer_object.h"
 #include "designer/templates/templates_dialog.h"
 #include "platform/forms/common_dialog.h"

@@ -1,6 +1,6 @@
 #include "designer/templates/templates_dialog.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/main_window/qx_main.h"
 

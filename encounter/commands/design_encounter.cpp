@@ -1,7 +1,7 @@
 #include "encounter/commands/design_encounter.h"
 
 #include "core/creature.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/shared_state.h"
 #include "encounter/commands/command_entry.h"

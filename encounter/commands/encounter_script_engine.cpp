@@ -1,7 +1,7 @@
 #include "encounter/commands/encounter_script_engine.h"
 
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "equipment/equipment_object.h"
 #include "equipment/weapons_object.h"

@@ -1,6 +1,6 @@
 #include "encounter/tab/encounter_tab.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/text_helpers.h"
 #include "encounter/encounter_resolution.h"
 #include "encounter/encounter_table.h"

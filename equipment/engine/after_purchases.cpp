@@ -3,7 +3,7 @@
 #include "core/debug_log.h"
 #include "core/dice.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "equipment/engine/engine_scripts.h"
 #include "equipment/engine/gear_pass.h"
 #include "equipment/engine/guarded.h"

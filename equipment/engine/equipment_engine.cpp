@@ -1,9 +1,9 @@
 #include "equipment/engine/equipment_engine.h"
 
 #include "core/debug_log.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "equipment/armor_object.h"
 #include "equipment/engine/after_purchases.h"
 #include "equipment/engine/engine_run.h"

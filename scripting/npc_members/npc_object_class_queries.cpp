@@ -1,6 +1,6 @@
 // NPC members: class, level and ability queries.
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "scripting/class_query_controls.h"
 #include "scripting/npc_classes.h"
 #include "scripting/npc_member_areas.h"

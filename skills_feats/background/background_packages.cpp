@@ -1,9 +1,9 @@
 #include "skills_feats/background/background_packages.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "designer/skills/skill_list.h"
 #include "designer/skills/skill_table.h"

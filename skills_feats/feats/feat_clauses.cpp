@@ -2,7 +2,7 @@
 
 #include "core/colon_lists.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "designer/rule_lists.h"
 #include "designer/script_engines.h"

@@ -1,7 +1,7 @@
 #include "startup/chooser/app_utilities.h"
 
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_rules.h"
 

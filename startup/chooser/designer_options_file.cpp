@@ -1,7 +1,7 @@
 #include "startup/chooser/designer_options_file.h"
 
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 

@@ -1,8 +1,8 @@
 #include "startup/chooser/npc_config.h"
 
 #include "core/config_record.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 

@@ -3,7 +3,7 @@
 #include "core/config_record.h"
 #include "core/debug_log.h"
 #include "core/os_info.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/shared_state.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"

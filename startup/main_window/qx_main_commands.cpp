@@ -1,6 +1,6 @@
 // The main window's menu commands and buttons of the start-up subsystem.
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "startup/chooser/frm_about.h"

@@ -1,6 +1,6 @@
 #include "startup/plugins/plugin_members.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "startup/plugins/plugin_state.h"
 
 void addPluginMembers(vbs::HostClass& table)

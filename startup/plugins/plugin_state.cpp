@@ -1,6 +1,6 @@
 #include "startup/plugins/plugin_state.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 std::vector<StringTriple> PluginTable(1);
 vb::Integer PlugInMode = 0;

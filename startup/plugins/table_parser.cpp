@@ -1,7 +1,7 @@
 #include "startup/plugins/table_parser.h"
 
 #include "core/core_parser.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/components/component_interfaces.h"
 #include "platform/components/component_use.h"
 #include "startup/main_window/qxmain_script_object.h"

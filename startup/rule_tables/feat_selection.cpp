@@ -1,8 +1,8 @@
 #include "startup/rule_tables/feat_selection.h"
 
 #include "startup/rule_tables/load_failure.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "startup/rule_tables/load_failure.h"
 #include "startup/rule_tables/synergy_table.h"
 #include "startup/rule_tables/weapon_table.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 

@@ -2,7 +2,7 @@
 
 #include "startup/rule_tables/load_failure.h"
 #include "startup/rule_tables/rule_file.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 
 #include <QFileInfo>

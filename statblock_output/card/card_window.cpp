@@ -1,7 +1,7 @@
 #include "statblock_output/card/card_window.h"
 
 #include "core/message_box.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/main_window/qx_main.h"

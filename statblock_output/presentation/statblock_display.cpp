@@ -2,10 +2,10 @@
 
 #include "core/creature.h"
 #include "core/debug_log.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/formula_evaluator.h"
 #include "core/npc_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/shared_state.h"
 #include "designer/designer_object.h"
 #include "platform/forms/forms.h"

@@ -1,9 +1,9 @@
 #include "statblock_output/presentation/statblock_file.h"
 
 #include "core/message_box.h"
-#include "core/paths.h"
-#include "core/save_lock.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/save_lock.h"
+#include "core/files/text_file.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/richtext/rtf_tables.h"
 #include "platform/richtext/rtf_tokens.h"

@@ -2,8 +2,8 @@
 
 #include "core/creature.h"
 #include "core/debug_log.h"
-#include "core/files.h"
-#include "core/paths.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/shared_state.h"
 #include "designer/designer_object.h"
 #include "designer/script_engines.h"

@@ -4,7 +4,7 @@
 // the same.
 #include "tests/bundled_characters/bundled_character.h"
 
-#include "core/file_stamp.h"
+#include "core/files/file_stamp.h"
 #include "platform/forms/check_box.h"
 
 #include <QThread>

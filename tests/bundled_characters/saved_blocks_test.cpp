@@ -3,7 +3,7 @@
 // order, as plain readable text without rich-text codes or block tags.
 #include "tests/bundled_characters/bundled_character.h"
 
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "core/core_parser.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
 #include "core/shared_state.h"
 #include "platform/vb/vb_error.h"

@@ -1,5 +1,5 @@
 #include "core/debug_log.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>

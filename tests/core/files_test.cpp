@@ -1,4 +1,4 @@
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/fixed_ability_choices.h"
 #include "core/message_box.h"
 #include "core/shared_state.h"

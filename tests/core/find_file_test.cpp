@@ -1,4 +1,4 @@
-#include "core/find_file.h"
+#include "core/files/find_file.h"
 #include "core/wildcard.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/config_record.h"
-#include "core/file_stamp.h"
-#include "core/paths.h"
+#include "core/files/file_stamp.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "tests/support/full_disk.h"
 

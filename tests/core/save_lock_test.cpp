@@ -1,4 +1,4 @@
-#include "core/save_lock.h"
+#include "core/files/save_lock.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "core/creature.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/script_objects/script_helpers.h"
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"

@@ -1,5 +1,5 @@
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/script_objects/script_api.h"
 #include "core/script_objects/script_io.h"
 #include "core/script_objects/script_strings.h"
@@ -9,7 +9,7 @@
 #include "platform/vb/vb_error.h"
 #include "tests/support/qt_print.h"
 
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/work_folder.h"
+#include "core/files/work_folder.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/qt_print.h"
 

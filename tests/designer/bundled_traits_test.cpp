@@ -1,5 +1,5 @@
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/trait_loader.h"
 #include "scripting/trait_catalogue.h"
 #include "tests/scripting/fake_trait_lists.h"

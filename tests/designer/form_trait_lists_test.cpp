@@ -1,5 +1,5 @@
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/form_trait_lists.h"
 #include "designer/trait_loader.h"
 #include "platform/forms/combo_box.h"

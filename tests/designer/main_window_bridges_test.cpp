@@ -1,7 +1,7 @@
 // The Designer's bridges to the main window: pick lists, option boxes, the
 // template, generate and save commands.
 #include "core/message_box.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 #include "designer/designer_neighbours.h"
 #include "designer/designer_object.h"
 #include "designer/designer_window_parts.h"

@@ -6,7 +6,7 @@
 #include "tests/scripting/rules_folder.h"
 
 #include "core/debug_log.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

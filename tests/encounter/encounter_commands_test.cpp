@@ -3,7 +3,7 @@
 // encounter's rating list and encounter level; the table-designer run's
 // procedure names; and how each command fails and comes back.
 #include "core/creature.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
 #include "core/shared_state.h"
 #include "designer/designer_neighbours.h"

@@ -1,6 +1,6 @@
 // The encounter object through a script engine: the shared store, the
 // encounter-level arithmetic, sizes and ratings from fixed rolls, and reports.
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "encounter/ed_object.h"
 #include "encounter/encounter_table.h"

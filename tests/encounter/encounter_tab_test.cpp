@@ -1,7 +1,7 @@
 // The encounter files on the main window: SyncED's lists after a full reload
 // and for one encounter, and ED.ModifyDesigner's settings of the designer
 // controls, both through scripts.
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "designer/templates/designer_options_string.h"
 #include "encounter/ed_object.h"
 #include "encounter/encounter_table.h"

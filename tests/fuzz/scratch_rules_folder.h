@@ -2,7 +2,7 @@
 // A scratch install folder with the rules folder "\rules\" for the rule-file
 // fuzz targets: each input is written as one rule file, then its reader runs.
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include <QDir>
 #include <QFile>

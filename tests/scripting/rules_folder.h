@@ -1,7 +1,7 @@
 #pragma once
 // A scratch install folder with the rules folder "\rules\".
 #include "core/config_record.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The error log: records appended beside the program, the count and the box.
 #include "spare_ui/error_log.h"
 
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh, empty install folder for one test, with the shared state reset.
 #include "core/config_record.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "startup/chooser/designer_options_file.h"
 #include "startup/chooser/npc_config.h"
 #include "tests/support/qt_print.h"

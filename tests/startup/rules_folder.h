@@ -2,9 +2,9 @@
 // A scratch install folder with a rules folder "\rules\" for loader tests.
 #include "core/config_record.h"
 #include "core/debug_log.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "core/random_source.h"
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/config_record.h"
 #include "core/message_box.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/script_install.h"
 #include "tests/support/full_disk.h"

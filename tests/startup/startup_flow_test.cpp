@@ -2,7 +2,7 @@
 // and the load lines in "Debug.log" and the debug window.
 #include "core/debug_log.h"
 #include "core/message_box.h"
-#include "core/work_folder.h"
+#include "core/files/work_folder.h"
 #include "install_folder.h"
 #include "platform/forms/forms.h"
 #include "startup/chooser/frm_setting_selection.h"

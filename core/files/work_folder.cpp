@@ -1,7 +1,7 @@
-#include "core/work_folder.h"
+#include "core/files/work_folder.h"
 
 #include "core/debug_log.h"
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

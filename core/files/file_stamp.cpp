@@ -1,4 +1,4 @@
-#include "core/file_stamp.h"
+#include "core/files/file_stamp.h"
 
 #include <QFile>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "core/text_file.h"
+#include "core/files/text_file.h"
 
-#include "core/file_stamp.h"
+#include "core/files/file_stamp.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "core/files.h"
+#include "core/files/files.h"
 
 #include "core/message_box.h"
-#include "core/paths.h"
-#include "core/text_file.h"
+#include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/paths.h"
+#include "core/files/paths.h"
 
 #include "core/config_record.h"
-#include "core/file_stamp.h"
+#include "core/files/file_stamp.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
