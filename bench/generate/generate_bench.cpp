@@ -4,7 +4,8 @@
 // tab's "Generate Encounter" with four creatures and of its Table Designer
 // run of three. The main window is shown, as the program shows it; on a real
 // display (QT_QPA_PLATFORM=xcb) the figures include its painting.
-//   bench_generate [runs]
+//   bench_generate [runs] [fighter|wizard]
+// With a case named, only that case runs (for profiles of one case).
 #include "app/program_services.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
@@ -99,6 +100,14 @@ void chooseTableEntries(QXMain& main)
     combo(main, "cboEDQ", 4).setText(QStringLiteral("2"));
 }
 
+int closeDown()
+{
+    QXMain::unload();
+    frmSystemDebug::unload();
+    msgbox::setPresenter(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,6 +116,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     InstallFolder install;
     install.addBundledRules();
@@ -124,10 +134,16 @@ int main(int argc, char* argv[])
     // settled are read afresh on every run, as an installed program's are not.
     QThread::sleep(3);
 
-    const double fighter = medianOf(main, QStringLiteral("Fighter"), QStringLiteral("1"), runs);
-    const double wizard = medianOf(main, QStringLiteral("Wizard"), QStringLiteral("20"), runs);
-    std::printf("level-1 fighter: median %.1f ms over %d runs\n", fighter, runs);
-    std::printf("level-20 wizard: median %.1f ms over %d runs\n", wizard, runs);
+    if (only.isEmpty() || only == u"fighter") {
+        const double fighter = medianOf(main, QStringLiteral("Fighter"), QStringLiteral("1"), runs);
+        std::printf("level-1 fighter: median %.1f ms over %d runs\n", fighter, runs);
+    }
+    if (only.isEmpty() || only == u"wizard") {
+        const double wizard = medianOf(main, QStringLiteral("Wizard"), QStringLiteral("20"), runs);
+        std::printf("level-20 wizard: median %.1f ms over %d runs\n", wizard, runs);
+    }
+    if (!only.isEmpty())
+        return closeDown();
 
     // Race, class and level drawn from the window's own lists, the same
     // sequence every time.
@@ -153,9 +169,5 @@ int main(int argc, char* argv[])
     chooseTableEntries(main);
     const double table = medianOf(runs, [&] { return pressOnce(main, "SD_Command"); });
     std::printf("Table Designer, three characters: median %.1f ms over %d runs\n", table, runs);
-
-    QXMain::unload();
-    frmSystemDebug::unload();
-    msgbox::setPresenter(nullptr);
-    return 0;
+    return closeDown();
 }
