@@ -2,6 +2,7 @@
 // Small text helpers for tagged values and stat-block text. Comparisons are
 // exact; trimming removes spaces only.
 #include <QString>
+#include <QStringList>
 
 // The value between "[tag]" and the first "[/tag]" of text; empty when the
 // opening tag is missing or the closing tag is missing or comes first.
@@ -32,3 +33,7 @@ bool SameIgnoringCase(const QString& a, const QString& b);
 // "Summon Monster III" -> "summon monster III"; a letter before a hyphen is
 // no numeral ("X-Ray" -> "x-ray").
 QString LowerCaseKeepingNumerals(const QString& text);
+
+// The lines of text, split at "\r\n", "\n" or a lone "\r"; a text ending in a
+// line break ends in an empty line, as QString::split gives it.
+QStringList SplitLines(const QString& text);

@@ -1,14 +1,14 @@
 #include "designer/name_generation.h"
 
 #include "core/files/files.h"
-#include "core/npc_record.h"
 #include "core/files/paths.h"
+#include "core/npc_record.h"
 #include "core/random_source.h"
+#include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -41,7 +41,7 @@ Syllables readSyllables(const QString& path)
 {
     Syllables lists;
     Section current = Ignored;
-    for (const QString& raw : ReadWholeFile(path).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString& raw : SplitLines(ReadWholeFile(path))) {
         const QString line = vb::Trim(raw);
         if (line.isEmpty())
             continue;

@@ -2,16 +2,16 @@
 
 #include "core/debug_log.h"
 #include "core/files/paths.h"
-#include "core/random_source.h"
 #include "core/files/text_file.h"
-#include "platform/vb/vb_error.h"
+#include "core/random_source.h"
+#include "core/text_helpers.h"
 #include "designer/skills/skill_list.h"
 #include "designer/skills/skill_table.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
+#include "platform/vb/vb_error.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 std::vector<BackgroundPackage> BackgroundPackages(1);
 std::vector<BackgroundPackage> ChosenBackground(1);
@@ -26,7 +26,7 @@ constexpr int SkillChoosers = 7;
 QStringList packageFields(const QString& text)
 {
     QStringList fields;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString& line : SplitLines(text)) {
         if (vb::Trim(line).isEmpty())
             continue;
         int i = 0;

@@ -1,11 +1,11 @@
 #include "startup/rule_tables/weapon_damage.h"
 
-#include "startup/rule_tables/load_failure.h"
-#include "startup/rule_tables/rule_file.h"
+#include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
+#include "startup/rule_tables/load_failure.h"
+#include "startup/rule_tables/rule_file.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 std::vector<WeaponDamageRow> WeaponDamageTable;
@@ -31,7 +31,7 @@ void LoadWeaponDamageTable()
 {
     const QString fileName = QStringLiteral("weapondamage.txt");
     WeaponDamageTable.clear();
-    const QStringList lines = ReadRuleFile(fileName).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = SplitLines(ReadRuleFile(fileName));
     int lineNumber = 0;
     for (const QString& line : lines) {
         ++lineNumber;

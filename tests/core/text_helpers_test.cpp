@@ -5,6 +5,7 @@
 #include "platform/vb/vb_rules.h"
 #include "tests/support/qt_print.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(TagValue, ReadsTheValueBetweenExactTags)
@@ -78,6 +79,16 @@ TEST(TextHelpers, LowerCaseKeepsRomanNumeralsInCapitals)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(LowerCaseKeepingNumerals(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
+}
+
+// The same lines as a split on the regular expression "\r\n|\r|\n".
+TEST(TextHelpers, SplitLinesBreaksAtEveryKindOfLineEnd)
+{
+    const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& text : {QString(), QStringLiteral("one"), QStringLiteral("a\r\nb\nc\rd"), QStringLiteral("a\n\r\nb"),
+                                QStringLiteral("\r\r\n\n"), QStringLiteral("end\r\n"), QStringLiteral("end\r"), QStringLiteral("\n")}) {
+        EXPECT_EQ(SplitLines(text), text.split(lineEnd)) << text.toStdString();
+    }
 }
 
 TEST(TextHelpers, TruncateNumberKeepsTheWholePart)
