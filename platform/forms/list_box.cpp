@@ -3,18 +3,33 @@
 #include "platform/forms/sorted_position.h"
 #include "platform/vb/vb_error.h"
 
+#include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 namespace forms {
 
 namespace {
 // A list whose arrow, page and letter keys that move the selection report it.
+// Each entry carries the size its delegate gives it, worked out once: the
+// list lays out all its entries after every change, and asking the delegate
+// (a text layout per entry) then would make each added entry dearer than the
+// last. The list never wraps its entries, so the size needs no width.
 class KeyedList : public QListWidget {
 public:
     using QListWidget::QListWidget;
     std::function<void()> rowKeyed;
+
+    void takeSize(QListWidgetItem& item) const
+    {
+        item.setData(Qt::SizeHintRole, QVariant()); // the delegate's own answer, not the one kept
+        const QModelIndex index = indexFromItem(&item);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        item.setSizeHint(itemDelegateForIndex(index)->sizeHint(option, index));
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -24,7 +39,18 @@ protected:
         if (currentRow() != before)
             fire(rowKeyed);
     }
+
+    void changeEvent(QEvent* event) override
+    {
+        QListWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            for (int row = 0; row < count(); ++row)
+                takeSize(*item(row));
+        }
+    }
 };
+
+const KeyedList& keyed(const QListWidget* list) { return *static_cast<const KeyedList*>(list); }
 } // namespace
 
 ListBox::ListBox(Form& form, const QString& name, QWidget* container, int index)
@@ -70,7 +96,9 @@ void ListBox::setList(int index, const QString& text)
 {
     if (index < 0 || index >= ListCount())
         throw vb::VbError(381);
-    list_->item(index)->setText(text);
+    QListWidgetItem& item = *list_->item(index);
+    item.setText(text);
+    keyed(list_).takeSize(item);
 }
 
 long ListBox::ItemData(int index) const
@@ -92,7 +120,9 @@ void ListBox::AddItem(const QString& item, int index)
     if (index < -1 || index > ListCount())
         throw vb::VbError(5);
     const QSignalBlocker block(list_);
-    list_->insertItem(index >= 0 ? index : sorted_ ? sortedPosition(*this, item) : ListCount(), item);
+    auto* added = new QListWidgetItem(item);
+    list_->insertItem(index >= 0 ? index : sorted_ ? sortedPosition(*this, item) : ListCount(), added);
+    keyed(list_).takeSize(*added);
 }
 
 void ListBox::RemoveItem(int index)

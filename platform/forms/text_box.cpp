@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <utility>
 
 namespace forms {
@@ -15,6 +16,30 @@ QString toQt(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString withCrLf(QString text) { return text.replace(u'\n', QStringLiteral("\r\n")); }
+
+// Text as the document gives it back once inserted: paragraph, line and frame
+// marks read as line ends, a no-break space as a space.
+QString asStored(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // frame start
+        case 0xFDD1: // frame end
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
     return text;
 }
 
@@ -47,7 +72,18 @@ QString TextBox::Text() const
     if (line_)
         return line_->text();
     showAppended();
-    return multi_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return withCrLf(multi_->toPlainText());
+}
+
+// Whether Text() is the given text, held-back text counted without putting it
+// into the document.
+bool TextBox::holds(const QString& text) const
+{
+    if (line_)
+        return text == line_->text();
+    if (text.isEmpty())
+        return appended_.isEmpty() && multi_->document()->isEmpty();
+    return text == withCrLf(multi_->toPlainText() + asStored(appended_));
 }
 
 QPlainTextEdit* TextBox::textEdit() const
@@ -72,13 +108,15 @@ void TextBox::showAppended() const
 
 void TextBox::setText(const QString& text)
 {
-    if (text == Text())
+    if (holds(text))
         return;
     quiet_ = true;
-    if (line_)
+    if (line_) {
         line_->setText(text);
-    else
-        multi_->setPlainText(toQt(text)); // Text() above showed what was held back
+    } else {
+        appended_.clear(); // replaced with the rest
+        multi_->setPlainText(toQt(text));
+    }
     quiet_ = false;
     fire(Change);
 }

@@ -31,6 +31,7 @@ public:
     std::function<void()> Change;
 
 private:
+    bool holds(const QString& text) const;
     void showAppended() const;
 
     QLineEdit* line_ = nullptr;

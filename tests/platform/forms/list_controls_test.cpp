@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -176,6 +178,50 @@ TEST(ListBoxTest, SelectionAndClick)
     EXPECT_EQ(box.ListIndex(), -1);
     EXPECT_EQ(box.Text(), QString());
     EXPECT_EQ(clicks, 1);
+}
+
+// Entries keep the sizes a plain list gives them: rows, widths and the
+// horizontal scroll bar of long names, after a font change and a renamed entry.
+TEST(ListBoxTest, EntriesAreSizedAsAPlainListSizesThem)
+{
+    QWidget window;
+    window.resize(400, 300);
+    forms::Form form(&window);
+    ListBox& box = form.add<ListBox>(QStringLiteral("StatBlockList"));
+    auto* plain = new QListWidget(&window);
+    for (QListWidget* list : {box.list(), plain})
+        list->setGeometry(0, 0, 120, 100);
+    const QString names[] = {QStringLiteral("Ann"),
+                             QStringLiteral("Bartholomew Quillsworth the Elder of the Northern Marches -[2]"),
+                             QString(),
+                             QStringLiteral("W"),
+                             QStringLiteral("Mira Tall\u00E9n-Sorrowsong, Keeper of Nine Gates")};
+    window.show();
+    for (const QString& name : names) {
+        box.AddItem(name);
+        plain->addItem(name);
+        box.setListIndex(box.ListCount() - 1);
+        plain->setCurrentRow(plain->count() - 1);
+    }
+    const auto expectSameLayout = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(box.ListCount(), plain->count());
+        for (int row = 0; row < plain->count(); ++row)
+            EXPECT_EQ(box.list()->visualItemRect(box.list()->item(row)), plain->visualItemRect(plain->item(row))) << row;
+        EXPECT_EQ(box.list()->horizontalScrollBar()->maximum(), plain->horizontalScrollBar()->maximum());
+        EXPECT_EQ(box.list()->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
+    };
+    expectSameLayout("added");
+    EXPECT_GT(plain->horizontalScrollBar()->maximum(), 0); // the long names are wider than the list
+    for (QListWidget* list : {box.list(), plain})
+        list->setFont(QFont(QStringLiteral("Courier"), 17));
+    expectSameLayout("a larger font");
+    box.setList(3, QStringLiteral("Wulfgar Stonehammer of Clan Deepdelve, Thane of the Iron Halls"));
+    plain->item(3)->setText(QStringLiteral("Wulfgar Stonehammer of Clan Deepdelve, Thane of the Iron Halls"));
+    expectSameLayout("an entry renamed");
+    box.AddItem(QStringLiteral("Zed"), 0);
+    plain->insertItem(0, QStringLiteral("Zed"));
+    expectSameLayout("an entry put first");
 }
 
 namespace {

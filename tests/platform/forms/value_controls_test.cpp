@@ -88,6 +88,60 @@ TEST_F(Controls, HiddenTextBoxShowsAppendedLinesWhenShown)
     EXPECT_EQ(events.size(), 3u); // once per line, not again when shown
 }
 
+// A hidden box holds appended lines back; setting its text must report and
+// change the same as a shown box that took every line at once.
+TEST_F(Controls, HiddenTextBoxComparesAndReplacesHeldBackTextAsAShownOne)
+{
+    QString manyLines;
+    for (int i = 0; i < 60; ++i)
+        manyLines += QStringLiteral("\r\nline %1").arg(i);
+    struct Case {
+        const char* name;
+        QString before;   // set first
+        QStringList held; // then appended
+        QString set;
+    };
+    const Case cases[] = {
+        {"the same text", QString(), {QStringLiteral("\r\none"), QStringLiteral("\r\ntwo")}, QStringLiteral("\r\none\r\ntwo")},
+        {"other text", QString(), {QStringLiteral("\r\none")}, QStringLiteral("other")},
+        {"emptied", QStringLiteral("kept"), {QStringLiteral("\r\none")}, QString()},
+        {"empty set empty", QString(), {}, QString()},
+        {"set text and appended lines", QStringLiteral("start"), {QStringLiteral("\r\nmore")}, QStringLiteral("start\r\nmore")},
+        {"a prefix of the held text", QStringLiteral("start"), {QStringLiteral("\r\nmore")}, QStringLiteral("start")},
+        {"no-break space and line separator as read back", QString(), {QStringLiteral("a\u00A0b\u2028c")}, QStringLiteral("a b\r\nc")},
+        {"no-break space and line separator as appended", QString(), {QStringLiteral("a\u00A0b\u2028c")}, QStringLiteral("a\u00A0b\u2028c")},
+        {"a lone CR", QString(), {QStringLiteral("x\ry")}, QStringLiteral("x\ry")},
+        {"many lines replaced", QString(), {manyLines}, manyLines.mid(20)},
+        {"many lines kept", QStringLiteral("top"), {manyLines}, QStringLiteral("top") + manyLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget hiddenWindow;
+        QWidget shownWindow;
+        forms::Form hiddenForm{&hiddenWindow};
+        forms::Form shownForm{&shownWindow};
+        shownWindow.show();
+        auto& hidden = hiddenForm.add<forms::TextBox>(QStringLiteral("Text1"), nullptr, -1, forms::TextBox::MultiLine);
+        auto& shown = shownForm.add<forms::TextBox>(QStringLiteral("Text1"), nullptr, -1, forms::TextBox::MultiLine);
+        int hiddenChanges = 0;
+        int shownChanges = 0;
+        hidden.Change = [&] { ++hiddenChanges; };
+        shown.Change = [&] { ++shownChanges; };
+        for (forms::TextBox* box : {&hidden, &shown}) {
+            box->setText(c.before);
+            for (const QString& line : c.held)
+                box->AppendText(line);
+            box->setText(c.set);
+        }
+        EXPECT_EQ(hiddenChanges, shownChanges);
+        EXPECT_EQ(hidden.Text(), shown.Text());
+        hiddenWindow.show();
+        const auto* hiddenEdit = static_cast<const QPlainTextEdit*>(hidden.widget());
+        const auto* shownEdit = static_cast<const QPlainTextEdit*>(shown.widget());
+        EXPECT_EQ(hiddenEdit->toPlainText(), shownEdit->toPlainText());
+    }
+}
+
 TEST_F(Controls, TabStripReportsThePreviousTab)
 {
     auto& tabs = form.add<forms::TabStrip>(QStringLiteral("sst"), nullptr, -1, 3);
