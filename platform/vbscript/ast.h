@@ -210,15 +210,28 @@ struct EngineLinks {
         QString key; // lower case
         bool defined = false;
         const ClassDef* cls = nullptr;
+        int global = -1; // the same name among globals, or -1
     };
     std::vector<Lookup> lookups;
     struct Global {
         QString key; // lower case
         QString name;
     };
-    std::vector<Global> globals; // named by the nodes, in the order binding first named them
+    // Named by the nodes, in the order binding first named them, then those
+    // the unit defines that no node names.
+    std::vector<Global> globals;
+    std::vector<GlobalVar*> linked; // globals of the engine the unit is linked to
     std::vector<std::pair<Expr*, int>> globalRefs; // node, index into globals
     std::vector<const Expr*> members;              // member nodes, whose caches hold ids
+    // What installing defines: each procedure and class, then (at global level)
+    // each declared name, as an index into globals.
+    std::vector<int> procedureGlobals;
+    std::vector<int> classGlobals;
+    struct Declared {
+        int global;
+        bool isConst;
+    };
+    std::vector<Declared> declared;
     bool reusable = false; // bound at global level without error
 };
 

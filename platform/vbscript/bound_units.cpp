@@ -118,6 +118,9 @@ std::unique_ptr<CodeUnit> takeKept(const QString& source, size_t& hash, ParseMod
         s.chars -= unit->source.size();
         --s.count;
         forgetText(s, unit->source);
+        // The same text in other storage (a file read again): kept under the
+        // caller's storage, it is found without hashing next time.
+        unit->source = source;
         return unit;
     }
     return nullptr;

@@ -59,6 +59,9 @@ public:
         for (auto& p : unit_.procedures)
             bindProcedure(*p, nullptr);
         bindProcedure(*unit_.topLevel, host_ ? host_->owner : nullptr);
+        linkDefinitions();
+        for (EngineLinks::Lookup& l : unit_.links.lookups)
+            l.global = globalIndex_.value(l.key, -1);
     }
 
 private:
@@ -221,16 +224,41 @@ private:
         return g;
     }
 
-    // e names the engine's global g (created when null), kept in the unit's links.
-    void linkGlobal(Expr& e, const QString& k, GlobalVar* g)
+    // The index among the unit's linked globals of the engine's global k, g
+    // (created as name when null).
+    int linkedIndex(const QString& k, const QString& name, GlobalVar* g)
     {
-        e.global = g ? g : rt_.global(k, e.name);
         auto it = globalIndex_.constFind(k);
         if (it == globalIndex_.constEnd()) {
             it = globalIndex_.insert(k, int(unit_.links.globals.size()));
-            unit_.links.globals.push_back({k, e.name});
+            unit_.links.globals.push_back({k, name});
+            unit_.links.linked.push_back(g ? g : rt_.global(k, name));
         }
-        unit_.links.globalRefs.emplace_back(&e, *it);
+        return *it;
+    }
+
+    // e names the engine's global g (created when null), kept in the unit's links.
+    void linkGlobal(Expr& e, const QString& k, GlobalVar* g)
+    {
+        const int index = linkedIndex(k, e.name, g);
+        e.global = unit_.links.linked[index];
+        unit_.links.globalRefs.emplace_back(&e, index);
+    }
+
+    // The globals installing the unit defines, in the order it defines them.
+    void linkDefinitions()
+    {
+        EngineLinks& links = unit_.links;
+        for (auto& p : unit_.procedures)
+            links.procedureGlobals.push_back(linkedIndex(key(p->name), p->name, nullptr));
+        for (auto& c : unit_.classes)
+            links.classGlobals.push_back(linkedIndex(key(c->name), c->name, nullptr));
+        if (host_)
+            return;
+        forEachDeclaration(unit_.topLevel->body, [&](const Stmt& s, const DimItem& d) {
+            const QString& name = d.target->name;
+            links.declared.push_back({linkedIndex(key(name), name, nullptr), s.kind == Stmt::Kind::Const});
+        });
     }
 
     void bindBlock(Block& block)
@@ -487,17 +515,22 @@ bool relinkUnit(CodeUnit& unit, Runtime& runtime)
     EngineLinks& links = unit.links;
     if (!links.reusable)
         return false;
+    // Globals found while checking are not looked up again; the rest are
+    // created in the order binding named them.
+    links.linked.assign(links.globals.size(), nullptr);
     for (const EngineLinks::Lookup& l : links.lookups) {
-        const GlobalVar* g = runtime.findGlobal(l.key);
+        GlobalVar* g = runtime.findGlobal(l.key);
         if (isDefined(g) != l.defined || classOf(g) != l.cls)
             return false;
+        if (l.global >= 0)
+            links.linked[l.global] = g;
     }
-    std::vector<GlobalVar*> globals;
-    globals.reserve(links.globals.size());
-    for (const EngineLinks::Global& g : links.globals)
-        globals.push_back(runtime.global(g.key, g.name));
+    for (size_t i = 0; i < links.globals.size(); ++i) {
+        if (!links.linked[i])
+            links.linked[i] = runtime.global(links.globals[i].key, links.globals[i].name);
+    }
     for (const auto& [e, index] : links.globalRefs) {
-        e->global = globals[index];
+        e->global = links.linked[index];
         e->cacheKey = nullptr;
         e->cacheId = -1;
     }
@@ -508,28 +541,27 @@ bool relinkUnit(CodeUnit& unit, Runtime& runtime)
     return true;
 }
 
-void installUnit(CodeUnit& unit, Runtime& runtime)
+void installUnit(CodeUnit& unit)
 {
-    for (auto& p : unit.procedures) {
-        GlobalVar* g = runtime.global(p->name);
+    const EngineLinks& links = unit.links;
+    for (size_t i = 0; i < unit.procedures.size(); ++i) {
+        GlobalVar* g = links.linked[links.procedureGlobals[i]];
         g->kind = GlobalVar::Kind::Procedure;
-        g->procedure = p.get();
+        g->procedure = unit.procedures[i].get();
         g->value = vb::Variant();
     }
-    for (auto& c : unit.classes) {
-        GlobalVar* g = runtime.global(c->name);
+    for (size_t i = 0; i < unit.classes.size(); ++i) {
+        GlobalVar* g = links.linked[links.classGlobals[i]];
         g->kind = GlobalVar::Kind::Class;
-        g->cls = c.get();
+        g->cls = unit.classes[i].get();
     }
-    if (unit.hostProcedure)
-        return;
-    forEachDeclaration(unit.topLevel->body, [&](const Stmt& s, const DimItem& d) {
-        GlobalVar* g = runtime.global(d.target->name);
-        if (s.kind == Stmt::Kind::Const)
+    for (const EngineLinks::Declared& d : links.declared) {
+        GlobalVar* g = links.linked[d.global];
+        if (d.isConst)
             g->kind = GlobalVar::Kind::Const;
         else if (g->kind == GlobalVar::Kind::Undefined || g->kind == GlobalVar::Kind::Const)
             g->kind = GlobalVar::Kind::Variable;
-    });
+    }
 }
 
 } // namespace vbs

@@ -13,12 +13,13 @@ class Runtime;
 void bindUnit(CodeUnit& unit, Runtime& runtime, Procedure* hostProcedure);
 
 // Points a unit bound for another engine at runtime's globals, when runtime's
-// state gives the answers its binding took (else changes nothing and is false).
-// Its nodes' caches start empty.
+// state gives the answers its binding took (else changes nothing in runtime and
+// is false). Its nodes' caches start empty.
 bool relinkUnit(CodeUnit& unit, Runtime& runtime);
 
-// After a successful bind: the unit's procedures, classes and variables become
-// globals; a procedure added again replaces the earlier one.
-void installUnit(CodeUnit& unit, Runtime& runtime);
+// After a successful bind or relink: the unit's procedures, classes and
+// variables become globals of the engine it is linked to; a procedure added
+// again replaces the earlier one.
+void installUnit(CodeUnit& unit);
 
 } // namespace vbs

@@ -85,7 +85,7 @@ std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expressio
     auto unit = boundUnit(source, expression ? ParseMode::Expression : ParseMode::Program, *this,
                           outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
     unit->name = name;
-    installUnit(*unit, *this);
+    installUnit(*unit);
     if (!unit->procedures.empty() || !unit->classes.empty())
         units_.push_back(unit);
     return unit;

@@ -533,3 +533,40 @@ TEST(Engine, TheSameTextReportsAndCallsAsItsOwnEngine)
     e.addCode(QStringLiteral("Function F() : F = 2 : End Function"));
     EXPECT_EQ(e.run(QStringLiteral("G")).toLong(), 2);
 }
+
+// A text handed on from another engine defines the same names as one bound
+// here: its procedures, classes, constants and variables, also where earlier
+// code named them in another case or gave them another kind. Each pass adds
+// the text in storage of its own, as a file read again would give it.
+TEST(Engine, TheSameTextDefinesItsNamesInEveryEngine)
+{
+    const QString code = QStringLiteral(
+        "Const Limit = 3\nDim Total, Items()\nReDim Items(1)\n"
+        "Class Box : Public V : End Class\n"
+        "Sub Go() : Total = Total + Limit : End Sub\n"
+        "Function Made() : Set Made = New Box : End Function\n");
+    struct Case {
+        const char* before;
+        const char* shown; // Total after Go, Limit, the class made, Items' bound, Go's kind
+    };
+    const Case cases[] = {
+        {"", "3 3 Box 1 True"},
+        {"Dim TOTAL : TOTAL = 10", "13 3 Box 1 True"},
+        {"Sub go() : End Sub\nFunction LIMIT() : LIMIT = 7 : End Function", "3 3 Box 1 True"},
+        {"Class BOX : Public W : End Class", "3 3 Box 1 True"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            Engine e;
+            e.addCode(QString::fromLatin1(c.before));
+            e.addCode(QString(code).append(u' ').chopped(1));
+            e.run(QStringLiteral("go"));
+            const QString shown = evalText(e, QStringLiteral(
+                "total & \" \" & limit & \" \" & TypeName(Made()) & \" \" & UBound(items)"));
+            EXPECT_EQ(shown + (e.hasProcedure(QStringLiteral("GO")) ? " True" : " False"),
+                      QString::fromLatin1(c.shown)) << c.before << pass;
+            EXPECT_EQ(errorNumberOf([&] { e.executeStatement(QStringLiteral("Limit = 4")); }), 501) << c.before;
+            EXPECT_EQ(errorNumberOf([&] { e.eval(QStringLiteral("Made().V")); }), 0) << c.before;
+        }
+    }
+}
