@@ -8,11 +8,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -222,7 +224,27 @@ void RichTextBox::setTextRTF(const QString& rtf)
 
 void RichTextBox::readRtf(const QString& rtf)
 {
-    rtf::read(rtf, *edit_->document());
+    QTextDocument& document = *edit_->document();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    {
+        // The box hears nothing of the emptied document, so scroll bars that
+        // the text read leaves as they were are not moved there and back and
+        // painted again; they start from the top, as the emptied text left them.
+        const QSignalBlocker quiet(&layout);
+        document.clear();
+        edit_->verticalScrollBar()->setValue(0);
+        edit_->horizontalScrollBar()->setValue(0);
+    }
+    bool sized = false;
+    {
+        const QMetaObject::Connection sizing = QObject::connect(
+            &layout, &QAbstractTextDocumentLayout::documentSizeChanged, [&sized] { sized = true; });
+        const auto unhook = qScopeGuard([&sizing] { QObject::disconnect(sizing); });
+        rtf::read(rtf, document);
+    }
+    if (!sized) // as large as the emptied document, of which the box heard nothing
+        emit layout.documentSizeChanged(layout.documentSize());
+    edit_->viewport()->update(); // all of it: the layout tells only of the text read, not of what it replaced
     const QTextCursor cursor = edit_->textCursor();
     readFrom_ = rtf;
     afterRead_ = {cursor.anchor(), cursor.position(), edit_->verticalScrollBar()->value(),

@@ -38,6 +38,7 @@ TEST(RichTextBoxTest, ReplacedTextGetsTheScrollBarAndWidthItNeeds)
         {60, 60, true},  // the bar stays
         {60, 2, false},  // the bar goes and the text takes its room
         {2, 2, false},
+        {60, 0, false}, // one short line in the default size: as high as the emptied text
     };
     for (const Replacing& c : cases) {
         SCOPED_TRACE(testing::Message() << c.linesBefore << " then " << c.linesAfter << " lines");
@@ -49,12 +50,13 @@ TEST(RichTextBoxTest, ReplacedTextGetsTheScrollBarAndWidthItNeeds)
         window.show();
         box.setTextRTF(rtfOfLines(c.linesBefore));
         QCoreApplication::processEvents();
-        box.setTextRTF(rtfOfLines(c.linesAfter));
+        box.setTextRTF(c.linesAfter > 0 ? rtfOfLines(c.linesAfter) : QStringLiteral("{\\rtf1\\ansi\\fs17 Line 0 of a block\\par }"));
         QCoreApplication::processEvents();
 
         QTextEdit& edit = *box.textEdit();
         EXPECT_EQ(edit.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         EXPECT_EQ(edit.verticalScrollBar()->isVisible(), c.barAfter);
+        EXPECT_EQ(edit.verticalScrollBar()->maximum() > 0, c.barAfter);
         EXPECT_EQ(int(edit.document()->pageSize().width()), edit.viewport()->width());
         EXPECT_TRUE(box.Text().startsWith(QStringLiteral("Line 0 of a block")));
     }
