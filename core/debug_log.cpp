@@ -2,6 +2,9 @@
 
 #include "core/files/paths.h"
 #include "core/files/text_file.h"
+#include "core/held_for_run.h"
+
+#include <QFile>
 
 QString LastDebugLine;
 
@@ -10,13 +13,6 @@ DebugLogHost*& host()
 {
     static DebugLogHost* installed = nullptr;
     return installed;
-}
-
-void writeLine(const QString& text)
-{
-    AppendDebugWindow(text);
-    // A line the file cannot take is dropped: the log never stops the program.
-    textfile::append(DebugLogPath(), text + QStringLiteral("\r\n"));
 }
 
 void step(ProgressBarControl& bar)
@@ -30,41 +26,90 @@ void step(ProgressBarControl& bar)
 void setDebugLogHost(DebugLogHost* h) { host() = h; }
 
 namespace {
-struct HeldLogPath {
-    int holders = 0;
-    bool known = false;
+// The log of a run: its path looked up once for each install folder, and the
+// file held open from the first line written to the end of the run.
+struct RunLog {
     QString install;
     QString path;
+    // A log the run started afresh: its first line empties it, and it is
+    // removed at the end of a run that wrote none.
+    QString fresh;
+    textfile::AppendFile file;
+
+    RunLog() = default;
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+    ~RunLog()
+    {
+        file.close();
+        if (!fresh.isEmpty())
+            QFile::remove(fresh);
+    }
 };
 
-HeldLogPath& heldLogPath()
+HeldForRun<RunLog>& heldRunLog()
 {
-    thread_local HeldLogPath held;
+    thread_local HeldForRun<RunLog> held;
     return held;
+}
+
+// A log that cannot be opened to be emptied (a read-only file) is removed and
+// made anew, as the start of a run would have done.
+bool openRunLog(RunLog& run, const QString& path)
+{
+    if (path != run.fresh)
+        return run.file.open(path);
+    if (!run.file.open(path, true) && !(QFile::remove(path) && run.file.open(path, true)))
+        return false;
+    run.fresh.clear();
+    return true;
+}
+
+// A line the file cannot take is dropped: the log never stops the program.
+void writeLine(const QString& text)
+{
+    AppendDebugWindow(text);
+    const QString line = text + QStringLiteral("\r\n");
+    RunLog* run = heldRunLog().answers();
+    if (!run) {
+        textfile::append(DebugLogPath(), line);
+        return;
+    }
+    const QString path = DebugLogPath();
+    if (run->file.path() == path || openRunLog(*run, path))
+        run->file.write(line);
 }
 } // namespace
 
-DebugLogPathHeld::DebugLogPathHeld() { ++heldLogPath().holders; }
+DebugLogPathHeld::DebugLogPathHeld() { heldRunLog().hold(); }
 
-DebugLogPathHeld::~DebugLogPathHeld()
-{
-    HeldLogPath& held = heldLogPath();
-    if (--held.holders == 0)
-        held = HeldLogPath{};
-}
+DebugLogPathHeld::~DebugLogPathHeld() { heldRunLog().release(); }
 
 QString DebugLogPath()
 {
-    HeldLogPath& held = heldLogPath();
-    if (held.holders == 0)
+    RunLog* run = heldRunLog().answers();
+    if (!run)
         return paths::inInstall(QStringLiteral("Debug.log"));
     const QString install = paths::installFolder();
-    if (!held.known || held.install != install) {
-        held.path = paths::inInstall(QStringLiteral("Debug.log"));
-        held.install = install;
-        held.known = true;
+    if (run->path.isEmpty() || run->install != install) {
+        run->path = paths::inInstall(QStringLiteral("Debug.log"));
+        run->install = install;
     }
-    return held.path;
+    return run->path;
+}
+
+void StartDebugLogAfresh()
+{
+    RunLog* run = heldRunLog().answers();
+    const QString path = DebugLogPath();
+    if (!run) {
+        QFile::remove(path);
+        return;
+    }
+    if (!run->fresh.isEmpty() && run->fresh != path)
+        QFile::remove(run->fresh);
+    run->file.close();
+    run->fresh = path;
 }
 
 bool DebugLinesWritten() { return host() && host()->debugFileTicked(); }

@@ -55,9 +55,14 @@ void AppendDebugWindow(const QString& text);
 // The full path of "Debug.log".
 QString DebugLogPath();
 
+// Removes "Debug.log", so that a run's log holds only its own lines. While a
+// DebugLogPathHeld lives, the log is instead emptied by the run's first line
+// and removed at the end of the run only when no line came.
+void StartDebugLogAfresh();
+
 // While one lives on a thread (a generation run), DebugLogPath looks on disk
-// once for each install folder: the run deletes the log it found and writes
-// its lines to that same file.
+// once for each install folder, and the log is held open from the first line
+// written to the end of the run.
 class DebugLogPathHeld {
 public:
     DebugLogPathHeld();

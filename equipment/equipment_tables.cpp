@@ -149,13 +149,13 @@ void NewEquipment(const EquipmentItem& item, bool& reload)
 void LoadEquipmentList()
 {
     EquipmentList.assign(1, EquipmentListEntry{});
-    QString folder;
+    QStringList files;
     try {
-        folder = paths::rulesFolder();
+        files = paths::rulesFolderFiles(QStringLiteral("*_equipment.txt"));
     } catch (const vb::VbError& e) {
         DebugLogAlways(QStringLiteral("Loading: equipment lists: %1").arg(e.description()));
         return;
     }
-    for (const QString& path : paths::matchingFiles(folder, QStringLiteral("*_equipment.txt")))
+    for (const QString& path : files)
         readEquipmentListFile(path);
 }

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 
 namespace {
 
@@ -46,7 +45,7 @@ void startRun(QXMain& window)
 {
     Designer().AddSpellDetail = vb::False;
     windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(1);
-    QFile::remove(DebugLogPath());
+    StartDebugLogAfresh();
     SpellDisplayMode = 0;
     frmSystemDebug::instance().Text1.setText(QString());
     WeaponDetailPass = vb::False;

@@ -2,6 +2,7 @@
 
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
+#include "core/held_for_run.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
@@ -39,12 +40,19 @@ QString installFolder()
 
 void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPath(folder); }
 
-QString resolve(const QString& baseFolder, const QString& relativeName)
+namespace {
+struct Resolved {
+    QString path;
+    bool found = false; // the last component is on disk
+};
+
+Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
 {
     // One look at each component on disk tells both whether it exists and whether it is a folder.
     // The base folder needs none: below a base that is missing or no folder, nothing is found either.
     QString current = QDir::cleanPath(baseFolder);
     bool onDisk = !current.isEmpty();
+    bool found = false;
     for (const QString& part : components(relativeName)) {
         if (part == u".")
             continue;
@@ -64,51 +72,52 @@ QString resolve(const QString& baseFolder, const QString& relativeName)
             }
         }
         current = next;
+        found = stamp.has_value();
         onDisk = stamp && stamp->folder;
     }
-    return QDir::cleanPath(current);
+    return {QDir::cleanPath(current), found};
+}
+} // namespace
+
+QString resolve(const QString& baseFolder, const QString& relativeName)
+{
+    return resolveOnDisk(baseFolder, relativeName).path;
 }
 
 QString inInstall(const QString& relativeName) { return resolve(installFolder(), relativeName); }
 
 namespace {
-struct HeldRulesFolder {
-    int holders = 0;
+// What a run looked up in its rules folder: the folder for one install folder
+// and setting, the names found in it, and its listings by pattern.
+struct RulesFolderAnswers {
     bool known = false;
     QString install;
     QString setting;
     QString folder;
+    QHash<QString, QString> files;
+    QHash<QString, QStringList> listings;
 };
 
-HeldRulesFolder& heldRulesFolder()
+HeldForRun<RulesFolderAnswers>& heldRulesFolder()
 {
-    thread_local HeldRulesFolder held;
+    thread_local HeldForRun<RulesFolderAnswers> held;
     return held;
 }
 } // namespace
 
-RulesFolderHeld::RulesFolderHeld() { ++heldRulesFolder().holders; }
+RulesFolderHeld::RulesFolderHeld() { heldRulesFolder().hold(); }
 
-RulesFolderHeld::~RulesFolderHeld()
-{
-    HeldRulesFolder& held = heldRulesFolder();
-    if (--held.holders == 0)
-        held = HeldRulesFolder{};
-}
+RulesFolderHeld::~RulesFolderHeld() { heldRulesFolder().release(); }
 
 QString rulesFolder()
 {
-    HeldRulesFolder& held = heldRulesFolder();
     const QString install = installFolder();
-    if (held.holders == 0)
+    RulesFolderAnswers* held = heldRulesFolder().answers();
+    if (!held)
         return confined(install, Config.RulesFolder);
-    if (!held.known || held.install != install || held.setting != Config.RulesFolder) {
-        held.folder = confined(install, Config.RulesFolder);
-        held.install = install;
-        held.setting = Config.RulesFolder;
-        held.known = true;
-    }
-    return held.folder;
+    if (!held->known || held->install != install || held->setting != Config.RulesFolder)
+        *held = RulesFolderAnswers{true, install, Config.RulesFolder, confined(install, Config.RulesFolder), {}, {}};
+    return held->folder;
 }
 
 QString ruleFile(const QString& name) { return resolve(rulesFolder(), name); }
@@ -183,6 +192,17 @@ QStringList matchingFiles(const QString& folder, const QString& pattern)
     return cache.matching(folder, pattern);
 }
 
+QStringList rulesFolderFiles(const QString& pattern)
+{
+    const QString folder = rulesFolder();
+    RulesFolderAnswers* held = heldRulesFolder().answers();
+    if (!held)
+        return matchingFiles(folder, pattern);
+    if (const auto it = held->listings.constFind(pattern); it != held->listings.constEnd())
+        return *it;
+    return *held->listings.insert(pattern, matchingFiles(folder, pattern));
+}
+
 QStringList ruleFamily(const QString& baseName, const QString& familyPattern)
 {
     QStringList result;
@@ -198,6 +218,13 @@ QStringList ruleFamily(const QString& baseName, const QString& familyPattern)
 
 QString confined(const QString& folder, const QString& name)
 {
+    // A run looks a name up in its rules folder once; only names found on disk are kept.
+    RulesFolderAnswers* held = heldRulesFolder().answers();
+    const bool inRulesFolder = held && held->known && folder == held->folder;
+    if (inRulesFolder) {
+        if (const auto it = held->files.constFind(name); it != held->files.constEnd())
+            return *it;
+    }
     // A leading backslash is the VB way of writing a relative name; "/" and drive letters are absolute.
     const bool absolute = name.startsWith(u'/') || (name.size() > 1 && name[1] == u':');
     bool escapes = absolute;
@@ -207,7 +234,10 @@ QString confined(const QString& folder, const QString& name)
     }
     if (escapes)
         throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder").arg(name));
-    return resolve(folder, name);
+    const Resolved resolved = resolveOnDisk(folder, name);
+    if (inRulesFolder && resolved.found)
+        held->files.insert(name, resolved.path);
+    return resolved.path;
 }
 
 } // namespace paths

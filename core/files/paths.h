@@ -27,7 +27,8 @@ QString ruleFile(const QString& name);
 QString rulesFolder();
 
 // While one lives on a thread (a generation run), rulesFolder looks on disk
-// once for each install folder and Config.RulesFolder, not on every call.
+// once for each install folder and Config.RulesFolder, not on every call; so
+// do confined for a name found in that folder and rulesFolderFiles.
 class RulesFolderHeld {
 public:
     RulesFolderHeld();
@@ -39,6 +40,9 @@ public:
 // Files of a folder matching a wildcard pattern ("*_feats.txt"), case-insensitive,
 // sorted by name case-insensitively. Full paths.
 QStringList matchingFiles(const QString& folder, const QString& pattern);
+
+// matchingFiles of the rules folder.
+QStringList rulesFolderFiles(const QString& pattern);
 
 // A base file and its family ("feats.txt" + "*_feats.txt") in the rules folder:
 // the base file first when it exists, then each family member sorted by name,

@@ -170,10 +170,29 @@ std::optional<QStringList> readLines(const QString& path, QString* why)
 
 QString toCrlf(const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    // Most texts need no change: they are returned as they are, without a copy.
+    const qsizetype size = text.size();
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u'\r' && (i + 1 == size || text[i + 1] != u'\n'))
+            ++lone;
+        else if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            ++lone;
+    }
+    if (lone == 0)
+        return text;
+    QString t;
+    t.reserve(size + lone);
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            t += QLatin1String("\r\n");
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            t += c;
+        }
+    }
     return t;
 }
 
@@ -206,22 +225,49 @@ bool writeLines(const QString& path, const QStringList& lines, QString* why)
 
 bool append(const QString& path, const QString& text)
 {
-    // One open, write and close a line; opened without waiting, so a FIFO
-    // named like the file cannot stall the writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
+    AppendFile file;
+    if (!file.open(path))
+        return false;
+    const bool written = file.write(text);
+    return file.close() && written;
+}
+
+bool AppendFile::open(const QString& path, bool fresh)
+{
+    close();
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | (fresh ? O_TRUNC : 0);
+    fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    if (fd_ < 0)
+        return false;
+    path_ = path;
+    return true;
+}
+
+bool AppendFile::write(const QString& text)
+{
+    if (fd_ < 0)
         return false;
     const QByteArray bytes = toCrlf(text).toUtf8();
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        const ssize_t n = ::write(fd_, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         written += n;
     }
-    return ::close(fd) == 0 && written == bytes.size();
+    return written == bytes.size();
+}
+
+bool AppendFile::close()
+{
+    if (fd_ < 0)
+        return true;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    path_.clear();
+    return closed;
 }
 
 } // namespace textfile

@@ -38,6 +38,30 @@ QByteArray encodeCp1252(const QString& text);
 // Appends text (line ends turned into CRLF); false when not all of it was written.
 bool append(const QString& path, const QString& text);
 
+// A file held open to append to while it lives, for many writes with one open.
+// Opened without waiting, so a FIFO named like the file cannot stall the writer.
+class AppendFile {
+public:
+    AppendFile() = default;
+    ~AppendFile() { close(); }
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // Closes the file held and opens path, created when missing and emptied
+    // first when fresh; false when it cannot be opened.
+    bool open(const QString& path, bool fresh = false);
+    // The path of the open file; empty while none is open.
+    const QString& path() const { return path_; }
+    // Appends text (line ends turned into CRLF); false when not all of it was written.
+    bool write(const QString& text);
+    // False when closing reports an error.
+    bool close();
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
 // Line ends of text turned into CRLF.
 QString toCrlf(const QString& text);
 

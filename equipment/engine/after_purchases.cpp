@@ -31,10 +31,8 @@ void equipmentFunctions(EquipmentRun& run)
 {
     if (run.Wealth <= 0)
         return;
-    const auto folder = answer([] { return paths::rulesFolder(); });
-    if (!folder)
-        return;
-    for (const QString& path : paths::matchingFiles(*folder, QStringLiteral("*_equipment.vbs"))) {
+    const auto files = answer([] { return paths::rulesFolderFiles(QStringLiteral("*_equipment.vbs")); });
+    for (const QString& path : files.value_or(QStringList())) {
         const QString name = QFileInfo(path).fileName();
         DebugLogAlways(QStringLiteral("Running: ") + name);
         const QString prefix = name.left(name.indexOf(u'_'));

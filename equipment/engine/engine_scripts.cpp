@@ -10,8 +10,7 @@
 vb::Variant RunEquipmentProcedure(const QString& procedure, std::initializer_list<vb::Variant*> args)
 {
     const EquipmentEngineHandle engine = EquipmentScriptEngine();
-    const std::vector<vb::Variant*> list(args);
-    return engine->run(procedure, vb::ArgList(list.data(), list.size()));
+    return engine->run(procedure, vb::ArgList(args.begin(), args.size()));
 }
 
 std::optional<vb::Integer> WholeAnswer(const QString& procedure, std::initializer_list<vb::Variant*> args)

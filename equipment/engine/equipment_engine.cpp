@@ -45,10 +45,9 @@ void setUp(const vb::ObjectRef& mainWindow)
 QStringList addOnScripts()
 {
     QStringList names;
-    if (const auto folder = answer([] { return paths::rulesFolder(); })) {
-        for (const QString& path : paths::matchingFiles(*folder, QStringLiteral("*_equipment.vbs")))
-            names << QFileInfo(path).fileName();
-    }
+    const auto files = answer([] { return paths::rulesFolderFiles(QStringLiteral("*_equipment.vbs")); });
+    for (const QString& path : files.value_or(QStringList()))
+        names << QFileInfo(path).fileName();
     return names;
 }
 

@@ -6,7 +6,7 @@
 #include "equipment/equipment_tables.h"
 #include "equipment/possessions.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -18,11 +18,13 @@ struct GearPrice {
 // "gold:silver:copper": the first amount that is not "0" decides the coin.
 GearPrice price(const QString& text)
 {
-    const QStringList amounts = text.split(u':');
-    for (int coin = 0; coin < 3 && coin < amounts.size(); ++coin) {
-        if (amounts[coin] == u"0")
-            continue;
-        return {coin == 0, answer([&] { return vb::CDbl(amounts[coin]); }).value_or(0)};
+    int coin = 0;
+    for (const QStringView amount : qTokenize(text, u':')) {
+        if (coin == 3)
+            break;
+        if (amount != u"0")
+            return {coin == 0, answer([&] { return vb::CDbl(amount.toString()); }).value_or(0)};
+        ++coin;
     }
     return {};
 }

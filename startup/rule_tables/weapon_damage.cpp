@@ -25,15 +25,15 @@ const QString* sizeText(const WeaponDamageRow& row, const QString& size)
     }
     return nullptr;
 }
-} // namespace
 
-void LoadWeaponDamageTable()
+// The rows of the file's text; a broken line is logged, and one of fewer than
+// nine fields raises an error with the rows before it in rows. False when the
+// text gave a log line.
+bool parseRows(const QString& fileName, const QString& text, std::vector<WeaponDamageRow>& rows)
 {
-    const QString fileName = QStringLiteral("weapondamage.txt");
-    WeaponDamageTable.clear();
-    const QStringList lines = SplitLines(ReadRuleFile(fileName));
+    bool clean = true;
     int lineNumber = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : SplitLines(text)) {
         ++lineNumber;
         if (vb::Trim(line).isEmpty())
             continue;
@@ -42,12 +42,40 @@ void LoadWeaponDamageTable()
             LogBrokenRecord(fileName, lineNumber, QStringLiteral("has fewer than nine damage fields"));
             throw vb::VbError(9, QStringLiteral("Subscript out of range: %1 line %2 has fewer than nine damage fields").arg(fileName).arg(lineNumber));
         }
-        if (HoldsControlCharacters(line))
+        if (HoldsControlCharacters(line)) {
             LogBrokenRecord(fileName, lineNumber, QStringLiteral("holds characters that are not text"));
-        WeaponDamageTable.push_back({ f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8] });
+            clean = false;
+        }
+        rows.push_back({ f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8] });
     }
-    if (WeaponDamageTable.empty())
+    if (rows.empty()) {
         LogNoRecords(fileName);
+        clean = false;
+    }
+    return clean;
+}
+
+// The table last read from a text that gave no log line: the table is loaded
+// again for every character, and the same text gives the same rows.
+struct KeptTable {
+    QString text;
+    std::vector<WeaponDamageRow> rows;
+};
+} // namespace
+
+void LoadWeaponDamageTable()
+{
+    static KeptTable kept;
+    const QString fileName = QStringLiteral("weapondamage.txt");
+    WeaponDamageTable.clear();
+    const QString text = ReadRuleFile(fileName);
+    if (!kept.rows.empty() && text == kept.text) {
+        WeaponDamageTable = kept.rows;
+        return;
+    }
+    kept = KeptTable{};
+    if (parseRows(fileName, text, WeaponDamageTable))
+        kept = KeptTable{text, WeaponDamageTable};
 }
 
 QString StepDamageBySize(const QString& damage, const QString& size)

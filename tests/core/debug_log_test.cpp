@@ -1,11 +1,14 @@
 #include "core/debug_log.h"
 #include "core/files/paths.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -135,16 +138,117 @@ TEST_F(DebugLogTest, UnwritableLogDropsTheLineAndGoesOn)
         {"missing install folder", [](const QString& folder) { paths::setInstallFolder(folder + "/missing"); }},
         {"Debug.log is a folder", [](const QString& folder) { QDir(folder).mkdir("Debug.log"); }},
     };
+    for (const bool inRun : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (inRun ? " in a run" : ""));
+            paths::setInstallFolder(dir.path());
+            host.window.clear();
+            host.ticked = true;
+            c.breakLog(dir.path());
+            std::optional<DebugLogPathHeld> run;
+            if (inRun) {
+                run.emplace();
+                StartDebugLogAfresh();
+            }
+            EXPECT_NO_THROW(DebugLogAlways("line"));
+            EXPECT_NO_THROW(DebugLog("ticked"));
+            EXPECT_NO_THROW(run.reset());
+            EXPECT_EQ(LastDebugLine, "ticked");
+            EXPECT_EQ(host.window, "\r\nline\r\nticked"); // the window still gets the lines
+        }
+    }
+    EXPECT_TRUE(QFileInfo(dir.path() + "/Debug.log").isDir());
+}
+
+// A run's log holds the lines of that run only, and is gone after a run that
+// wrote none; an old log that cannot be written to is replaced.
+TEST_F(DebugLogTest, RunStartsTheLogAfresh)
+{
+    enum Old { None, Written, ReadOnly };
+    const struct {
+        const char* what;
+        Old old;
+        bool ticked;
+        QByteArray expected;
+    } cases[] = {
+        {"debug info on", Written, true, "always\r\nticked\r\nlast\r\n"},
+        {"debug info off", Written, false, "always\r\nlast\r\n"},
+        {"no old log", None, true, "always\r\nticked\r\nlast\r\n"},
+        {"read-only old log", ReadOnly, false, "always\r\nlast\r\n"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        host.window.clear();
-        host.ticked = true;
-        c.breakLog(dir.path());
-        EXPECT_NO_THROW(DebugLogAlways("line"));
-        EXPECT_NO_THROW(DebugLog("ticked"));
-        EXPECT_EQ(LastDebugLine, "ticked");
-        EXPECT_EQ(host.window, "\r\nline\r\nticked"); // the window still gets the lines
+        QFile::remove(DebugLogPath());
+        if (c.old != None) {
+            QFile old(DebugLogPath());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("an earlier run's lines\r\n");
+            old.close();
+            if (c.old == ReadOnly)
+                old.setPermissions(QFileDevice::ReadOwner);
+        }
+        host.ticked = c.ticked;
+        {
+            const DebugLogPathHeld run;
+            StartDebugLogAfresh();
+            DebugLogAlways("always");
+            DebugLog("ticked");
+            DebugLogAlways("last");
+        }
+        EXPECT_EQ(logFile(), c.expected);
     }
+}
+
+TEST_F(DebugLogTest, RunWithoutLinesLeavesNoLog)
+{
+    for (const bool oldLog : {false, true}) {
+        if (oldLog)
+            ASSERT_TRUE(QFile(DebugLogPath()).open(QIODevice::WriteOnly));
+        {
+            const DebugLogPathHeld run;
+            StartDebugLogAfresh();
+            DebugLog("unticked");
+        }
+        EXPECT_FALSE(QFile::exists(DebugLogPath())) << oldLog;
+    }
+}
+
+// A run started again within a run (a nested generation) keeps only the
+// lines written after the last start; outside a run the log goes at once.
+TEST_F(DebugLogTest, StartingAfreshWithinAndOutsideARun)
+{
+    {
+        const DebugLogPathHeld outer;
+        StartDebugLogAfresh();
+        DebugLogAlways("first run");
+        {
+            const DebugLogPathHeld inner;
+            StartDebugLogAfresh();
+            DebugLogAlways("second run");
+        }
+        DebugLogAlways("after");
+    }
+    EXPECT_EQ(logFile(), "second run\r\nafter\r\n");
+    StartDebugLogAfresh();
+    EXPECT_FALSE(QFile::exists(DebugLogPath()));
+}
+
+// A line that cannot be written (a full disk) is dropped; the run's next line
+// is written once there is room again.
+TEST_F(DebugLogTest, FailedWriteInARunDropsOnlyThatLine)
+{
+    host.ticked = true;
+    {
+        const DebugLogPathHeld run;
+        StartDebugLogAfresh();
+        {
+            FullDisk full(0);
+            EXPECT_NO_THROW(DebugLogAlways("lost"));
+        }
+        DebugLog("kept");
+    }
+    EXPECT_EQ(logFile(), "kept\r\n");
+    EXPECT_EQ(host.window, "\r\nlost\r\nkept");
 }
 
 // Held for one run, the log is looked up once: the run deletes the log it

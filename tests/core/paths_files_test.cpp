@@ -139,6 +139,49 @@ TEST(Paths, RulesFolderHeldForOneRun)
     EXPECT_EQ(paths::rulesFolder(), dir.path() + "/RULES");
 }
 
+// A run looks up names found in its rules folder and lists it once; the next
+// run sees what changed on disk, and a name that escapes is refused every time.
+TEST(Paths, RulesFolderAnswersKeptForOneRunOnly)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/rules/a_equipment.vbs");
+    paths::setInstallFolder(dir.path());
+    Config.RulesFolder = "\\rules\\";
+    const QString folder = dir.path() + "/rules";
+    {
+        const paths::RulesFolderHeld run;
+        ASSERT_EQ(paths::rulesFolder(), folder);
+        for (int call = 1; call <= 2; ++call) {
+            EXPECT_EQ(paths::confined(folder, "A_Equipment.vbs"), folder + "/a_equipment.vbs");
+            EXPECT_EQ(paths::confined(folder, "missing.vbs"), folder + "/missing.vbs");
+            EXPECT_THROW(paths::confined(folder, "..\\a_equipment.vbs"), vb::VbError);
+            EXPECT_EQ(paths::rulesFolderFiles("*_equipment.vbs"), QStringList{folder + "/a_equipment.vbs"});
+        }
+    }
+    writeFile(folder + "/b_equipment.vbs");
+    writeFile(folder + "/Missing.vbs");
+    ASSERT_TRUE(QDir(folder).rename("a_equipment.vbs", "A_equipment.vbs"));
+    const paths::RulesFolderHeld run;
+    EXPECT_EQ(paths::confined(folder, "A_Equipment.vbs"), folder + "/A_equipment.vbs");
+    EXPECT_EQ(paths::confined(folder, "missing.vbs"), folder + "/Missing.vbs");
+    EXPECT_THROW(paths::confined(folder, "..\\a_equipment.vbs"), vb::VbError);
+    EXPECT_EQ(paths::rulesFolderFiles("*_equipment.vbs"),
+              QStringList({folder + "/A_equipment.vbs", folder + "/b_equipment.vbs"}));
+}
+
+TEST(TextFile, LineEndsBecomeCrlf)
+{
+    const struct {
+        const char* text;
+        const char* crlf;
+    } cases[] = {
+        {"", ""}, {"line", "line"}, {"a\r\nb", "a\r\nb"}, {"a\nb\n", "a\r\nb\r\n"}, {"a\rb\r", "a\r\nb\r\n"},
+        {"\r\r\n", "\r\n\r\n"}, {"\n\r", "\r\n\r\n"}, {"\r\n\n", "\r\n\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textfile::toCrlf(c.text), c.crlf) << c.text;
+}
+
 // Texts and listings are kept once the files have settled; a file rewritten
 // (even to the same size) or a file added is seen at once.
 TEST(TextFile, KeptTextsAndListingsFollowChangesOnDisk)
