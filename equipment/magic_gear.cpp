@@ -2,6 +2,7 @@
 
 #include "core/npc_record.h"
 #include "core/random_source.h"
+#include "core/text_helpers.h"
 #include "equipment/equipment_neighbours.h"
 #include "equipment/equipment_tables.h"
 #include "equipment/possessions.h"
@@ -28,7 +29,8 @@ int lastRingBox = -1;
 
 bool isRing(const QString& slotKey)
 {
-    return slotKey.toLower() == u"eqring";
+    static const QString ring = QStringLiteral("eqring");
+    return SameIgnoringCase(slotKey, ring);
 }
 
 QString boxText(int box)
@@ -82,7 +84,7 @@ vb::Integer randomItem(const QString& slotKey, double budget)
         return -1;
     std::vector<vb::Integer> slotItems;
     for (std::size_t i = 0; i < EquipmentItems.size(); ++i) {
-        if (EquipmentItems[i].SlotKey.compare(slotKey, Qt::CaseInsensitive) == 0)
+        if (SameIgnoringCase(EquipmentItems[i].SlotKey, slotKey))
             slotItems.push_back(static_cast<vb::Integer>(i));
     }
     if (slotItems.empty())
@@ -125,7 +127,7 @@ vb::Integer GetPossession(const QString& slotKey, double budget)
     if (choice != Random) {
         vb::Integer found = -1;
         for (std::size_t i = 0; i < EquipmentItems.size(); ++i) {
-            if (EquipmentItems[i].Name.compare(choice, Qt::CaseInsensitive) == 0)
+            if (SameIgnoringCase(EquipmentItems[i].Name, choice))
                 found = static_cast<vb::Integer>(i);
         }
         return found;
