@@ -208,6 +208,7 @@ struct EngineLinks {
     // A global asked about: defined then or not, and the class it was.
     struct Lookup {
         QString key; // lower case
+        std::size_t hash = 0; // of key, as the engine's global names are hashed
         bool defined = false;
         const ClassDef* cls = nullptr;
         int global = -1; // the same name among globals, or -1
@@ -215,6 +216,7 @@ struct EngineLinks {
     std::vector<Lookup> lookups;
     struct Global {
         QString key; // lower case
+        std::size_t hash = 0;
         QString name;
     };
     // Named by the nodes, in the order binding first named them, then those

@@ -219,7 +219,7 @@ private:
         GlobalVar* g = rt_.findGlobal(k);
         if (!lookedUp_.contains(k)) {
             lookedUp_.insert(k);
-            unit_.links.lookups.push_back({k, isDefined(g), classOf(g)});
+            unit_.links.lookups.push_back({k, vb::lowerHash(k), isDefined(g), classOf(g)});
         }
         return g;
     }
@@ -231,7 +231,7 @@ private:
         auto it = globalIndex_.constFind(k);
         if (it == globalIndex_.constEnd()) {
             it = globalIndex_.insert(k, int(unit_.links.globals.size()));
-            unit_.links.globals.push_back({k, name});
+            unit_.links.globals.push_back({k, vb::lowerHash(k), name});
             unit_.links.linked.push_back(g ? g : rt_.global(k, name));
         }
         return *it;
@@ -519,15 +519,16 @@ bool relinkUnit(CodeUnit& unit, Runtime& runtime)
     // created in the order binding named them.
     links.linked.assign(links.globals.size(), nullptr);
     for (const EngineLinks::Lookup& l : links.lookups) {
-        GlobalVar* g = runtime.findGlobal(l.key);
+        GlobalVar* g = runtime.findGlobal(l.key, l.hash);
         if (isDefined(g) != l.defined || classOf(g) != l.cls)
             return false;
         if (l.global >= 0)
             links.linked[l.global] = g;
     }
     for (size_t i = 0; i < links.globals.size(); ++i) {
+        const EngineLinks::Global& g = links.globals[i];
         if (!links.linked[i])
-            links.linked[i] = runtime.global(links.globals[i].key, links.globals[i].name);
+            links.linked[i] = runtime.global(g.key, g.name, g.hash);
     }
     for (const auto& [e, index] : links.globalRefs) {
         e->global = links.linked[index];

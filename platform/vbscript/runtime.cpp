@@ -62,21 +62,47 @@ bool Runtime::releaseVariables()
     return timedOut;
 }
 
-GlobalVar* Runtime::findGlobal(const QString& name) const
+std::size_t Runtime::slotOf(const QString& name, std::size_t hash) const
 {
-    const auto it = globalIndex_.find(name);
-    return it == globalIndex_.end() ? nullptr : it->second;
+    const std::size_t mask = globalIndex_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const GlobalSlot& slot = globalIndex_[i];
+        if (!slot.global || (slot.hash == hash && vb::sameLower(slot.global->name, name)))
+            return i;
+    }
 }
 
-GlobalVar* Runtime::global(const QString& key, const QString& name)
+void Runtime::growGlobalIndex()
 {
-    if (GlobalVar* g = findGlobal(key))
+    std::vector<GlobalSlot> grown(std::max<std::size_t>(64, globalIndex_.size() * 2));
+    const std::size_t mask = grown.size() - 1;
+    for (const GlobalSlot& slot : globalIndex_) {
+        if (!slot.global)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (grown[i].global)
+            i = (i + 1) & mask;
+        grown[i] = slot;
+    }
+    globalIndex_ = std::move(grown);
+}
+
+GlobalVar* Runtime::findGlobal(const QString& name, std::size_t hash) const
+{
+    return globalIndex_.empty() ? nullptr : globalIndex_[slotOf(name, hash)].global;
+}
+
+GlobalVar* Runtime::global(const QString& key, const QString& name, std::size_t hash)
+{
+    if (GlobalVar* g = findGlobal(key, hash))
         return g;
+    if (2 * (globals_.size() + 1) > globalIndex_.size())
+        growGlobalIndex();
     GlobalVar fresh;
     fresh.name = name;
     globals_.push_back(std::move(fresh));
     GlobalVar* g = &globals_.back();
-    globalIndex_.emplace(key, g);
+    globalIndex_[slotOf(key, hash)] = GlobalSlot{hash, g};
     return g;
 }
 

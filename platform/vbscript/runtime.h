@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace vbs {
 
@@ -76,8 +76,12 @@ public:
     bool releaseVariables();
 
     GlobalVar* global(const QString& name) { return global(name, name); } // found or created undefined
-    GlobalVar* global(const QString& key, const QString& name); // key: the name in any case
-    GlobalVar* findGlobal(const QString& name) const; // the name in any case
+    // key: the name in any case.
+    GlobalVar* global(const QString& key, const QString& name) { return global(key, name, vb::lowerHash(key)); }
+    GlobalVar* findGlobal(const QString& name) const { return findGlobal(name, vb::lowerHash(name)); }
+    // The same, given the name's lowerHash.
+    GlobalVar* global(const QString& key, const QString& name, std::size_t hash);
+    GlobalVar* findGlobal(const QString& name, std::size_t hash) const;
 
     // Compiles and installs a code text, counting toward the time-out of the
     // run in progress; throws CompileError. outer: the frame
@@ -111,8 +115,18 @@ public:
     RunClock clock;               // of the outermost run
 
 private:
+    // Globals by name in any case: open addressing over a power-of-two table
+    // at most half full, each slot the name's lowerHash and its global.
+    struct GlobalSlot {
+        std::size_t hash = 0;
+        GlobalVar* global = nullptr;
+    };
+    // The slot of that name, else the empty slot where it would go.
+    std::size_t slotOf(const QString& name, std::size_t hash) const;
+    void growGlobalIndex();
+
     std::deque<GlobalVar> globals_;
-    std::unordered_map<QString, GlobalVar*, vb::LowerHash, vb::SameLower> globalIndex_; // by name in any case
+    std::vector<GlobalSlot> globalIndex_;
     std::vector<std::shared_ptr<CodeUnit>> units_;
     int runDepth_ = 0;
 };
