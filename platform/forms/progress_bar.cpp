@@ -42,18 +42,20 @@ void ProgressBar::setValue(int value)
     if (value < Min() || value > Max())
         throw vb::VbError(380);
     value_ = value;
-    if (coarseNow() - shownAt_ >= ShowInterval) {
-        showValue();
-    } else if (!showQueued_) {
+    const std::chrono::nanoseconds now = coarseNow();
+    if (!showQueued_) {
         showQueued_ = true;
+        heldSince_ = now;
         QMetaObject::invokeMethod(guard(), [this] { showValue(); }, Qt::QueuedConnection);
+    } else if (now - heldSince_ >= ShowInterval) {
+        heldSince_ = now;
+        bar_->setValue(value_); // a long command: the bar moves while it runs
     }
 }
 
 void ProgressBar::showValue()
 {
     showQueued_ = false;
-    shownAt_ = coarseNow();
     bar_->setValue(value_);
 }
 

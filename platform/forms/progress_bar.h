@@ -1,8 +1,9 @@
 #pragma once
 // Progress bar with Min, Max and Value. Value changes at once; the bar on
-// screen follows at most about twenty times a second (and once more when the
-// program next waits for events), so a long command that steps it thousands
-// of times does not spend its time painting.
+// screen follows when the program next waits for events, and while a long
+// command runs, about twenty times a second. So a command that steps it
+// thousands of times does not spend its time painting, and one that ends
+// within a twentieth of a second paints it once, with everything else.
 #include "platform/forms/control.h"
 
 #include <chrono>
@@ -34,7 +35,7 @@ private:
     int max_ = 100;
     int value_ = 0;
     bool showQueued_ = false;
-    std::chrono::nanoseconds shownAt_{0}; // on the coarse monotonic clock
+    std::chrono::nanoseconds heldSince_{0}; // on the coarse monotonic clock: since the last show or the queued one
 };
 
 } // namespace forms
