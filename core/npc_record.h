@@ -5,6 +5,7 @@
 #include "core/class_slot.h"
 #include "core/generic_records.h"
 #include "core/npc_elements.h"
+#include "core/text_data_records.h"
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
@@ -123,7 +124,7 @@ struct NPCRecord {
     ScriptCodeRecord Scripts;
     std::vector<StringTriple> Formats;
     ExtraLinesRecord ExtraLines;
-    std::vector<StringTriple> TDS = std::vector<StringTriple>(1); // group, key, value; starts as one blank record
+    TextDataRecords TDS; // group, key, value; starts as one blank record
     RacialHDRecord RacialHD;
     TemplateRecord TemplateInfo;
     StringTriple NPCName;

@@ -1,70 +1,41 @@
 #include "designer/text_data_store.h"
 
 #include "core/npc_record.h"
-#include "platform/vb/same_lower.h"
 
 #include <QStringList>
 
-namespace {
+void ResetTDS() { CurrentNPC.TDS = TextDataRecords(); }
 
-const QString Nothing = QStringLiteral("Nothing");
-
-bool matches(const StringTriple& record, const QString& group, const QString& key)
-{
-    return vb::sameLower(record.Name, group) && vb::sameLower(record.NamePart2, key);
-}
-
-} // namespace
-
-void ResetTDS()
-{
-    CurrentNPC.TDS.assign(1, StringTriple{});
-}
-
-void AddTDS(const QString& group, const QString& key, const QString& value)
-{
-    std::vector<StringTriple>& store = CurrentNPC.TDS;
-    if (!store.empty() && vb::Trim(store[0].Name).isEmpty())
-        store[0] = {group, key, value};
-    else
-        store.push_back({group, key, value});
-}
+void AddTDS(const QString& group, const QString& key, const QString& value) { CurrentNPC.TDS.add(group, key, value); }
 
 void AlterTDS(const QString& group, const QString& key, const QString& value)
 {
-    for (StringTriple& record : CurrentNPC.TDS)
-        if (matches(record, group, key))
-            record.Text3 = value;
+    TextDataRecords& store = CurrentNPC.TDS;
+    for (std::size_t position : store.matching(group, key))
+        store.setValue(position, value);
 }
 
-void RemoveTDS(const QString& group, const QString& key)
-{
-    for (StringTriple& record : CurrentNPC.TDS)
-        if (matches(record, group, key))
-            record = {Nothing, Nothing, Nothing};
-}
+void RemoveTDS(const QString& group, const QString& key) { CurrentNPC.TDS.remove(group, key); }
 
 QString GetTDS(const QString& group, const QString& key, const QString& fallback)
 {
-    QString result = fallback;
-    for (const StringTriple& record : CurrentNPC.TDS)
-        if (matches(record, group, key))
-            result = record.Text3;
-    return result;
+    const TextDataRecords& store = CurrentNPC.TDS;
+    const auto found = store.matching(group, key);
+    return found.empty() ? fallback : store[found.back()].Text3;
 }
 
 void Add_TDS(const QString& group, const QString& key, const QString& number)
 {
-    bool found = false;
-    for (StringTriple& record : CurrentNPC.TDS) {
-        if (!matches(record, group, key))
-            continue;
-        found = true;
-        const long long sum = static_cast<long long>(vb::CInt(record.Text3)) + vb::CInt(number);
-        record.Text3 = vb::CStr(vb::checkedInteger(sum));
+    TextDataRecords& store = CurrentNPC.TDS;
+    const auto found = store.matching(group, key);
+    if (found.empty()) {
+        store.add(group, key, number);
+        return;
     }
-    if (!found)
-        AddTDS(group, key, number);
+    for (std::size_t position : found) {
+        const long long sum = static_cast<long long>(vb::CInt(store[position].Text3)) + vb::CInt(number);
+        store.setValue(position, vb::CStr(vb::checkedInteger(sum)));
+    }
 }
 
 QString GetTDSList(const QString& groups)

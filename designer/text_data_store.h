@@ -1,8 +1,8 @@
 #pragma once
 // The text-data store CurrentNPC.TDS: group, key and value records that phases
 // and scripts hand each other. Records are never taken out; a removed one reads
-// "Nothing" in all three fields. Look-ups scan every record: a record matches
-// when its group and key equal the given ones lower-cased (spaces count).
+// "Nothing" in all three fields. A record matches when its group and key equal
+// the given ones lower-cased (spaces count); look-ups go through the store's index.
 #include "platform/vb/vb_rules.h"
 
 #include <QString>

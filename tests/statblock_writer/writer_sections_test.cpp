@@ -256,7 +256,7 @@ TEST_F(WriterSections, BaseAttackAndGrapple)
     };
     for (const Case& c : cases) {
         CurrentNPC = NPCRecord();
-        CurrentNPC.TDS.assign(1, StringTriple());
+        CurrentNPC.TDS = TextDataRecords();
         CurrentNPC.BAB = c.bab;
         CurrentNPC.EpicBAB = c.epic;
         CurrentNPC.Stats.Str = c.str;

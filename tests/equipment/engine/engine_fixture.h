@@ -47,7 +47,7 @@ protected:
         CurrentNPC.NPCWealth = QStringLiteral("0");
         CurrentNPC.ACP = -99;
         CurrentNPC.MaxDex = -99;
-        CurrentNPC.TDS.assign(1, StringTriple{});
+        CurrentNPC.TDS = TextDataRecords();
         ArmorChoice = {QStringLiteral("Random"), QStringLiteral("Random")};
         ShieldChoice = {QStringLiteral("Random"), QStringLiteral("Random")};
         for (WeaponChoice& choice : WeaponChoices)
