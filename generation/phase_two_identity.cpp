@@ -14,6 +14,7 @@
 #include "generation/npc_options.h"
 #include "generation/option_panel/script_questions.h"
 #include "generation/window_controls.h"
+#include "platform/vb/same_lower.h"
 #include "scripting/trait_catalogue.h"
 #include "scripting/trait_scripts.h"
 #include "startup/main_window/qx_main.h"
@@ -94,24 +95,27 @@ void chooseAlignmentAndDeity(GenerationRun& run)
     NPCRecord& npc = CurrentNPC;
     const auto& alignment = windowControl<forms::ComboBox>(run.window, "cboAlignment");
     const auto& deity = windowControl<forms::ComboBox>(run.window, "cboDeity");
-    const QString god = vb::lowerTrim(deity.Text());
-    if (vb::lowerTrim(Config.GameMode) == u"-m") {
-        setFrom(npc.Alignment, services.PickAlignmentFromTable, alignment.Text());
-    } else if (alignment.Visible() && alignment.Text() == Random) {
-        if (god == u"none") {
-            setFrom(npc.Alignment, services.CorrectAlignment, vb::Trim(alignment.Text()), vb::Integer(1));
-        } else if (god == u"random" && deity.Visible()) {
+    const QString alignmentText = alignment.Text();
+    const QString deityText = deity.Text();
+    const bool noGod = vb::sameLowerTrim(deityText, u"none");
+    const bool randomGod = vb::sameLowerTrim(deityText, u"random");
+    if (vb::sameLowerTrim(Config.GameMode, u"-m")) {
+        setFrom(npc.Alignment, services.PickAlignmentFromTable, alignmentText);
+    } else if (alignment.Visible() && alignmentText == Random) {
+        if (noGod) {
+            setFrom(npc.Alignment, services.CorrectAlignment, vb::Trim(alignmentText), vb::Integer(1));
+        } else if (randomGod && deity.Visible()) {
             setFrom(npc.Alignment, services.PickDeityAndAlignment);
         } else if (deity.Visible()) {
-            npc.Deity = vb::Trim(deity.Text());
+            npc.Deity = vb::Trim(deityText);
             setFrom(npc.Alignment, services.PickDeityAlignment, npc.Deity);
         }
     } else {
         if (alignment.Visible())
-            setFrom(npc.Alignment, services.CorrectAlignment, vb::Trim(alignment.Text()), vb::Integer(1));
-        if (deity.Visible() && god != u"none") {
-            if (god != u"random")
-                npc.Deity = vb::Trim(deity.Text());
+            setFrom(npc.Alignment, services.CorrectAlignment, vb::Trim(alignmentText), vb::Integer(1));
+        if (deity.Visible() && !noGod) {
+            if (!randomGod)
+                npc.Deity = vb::Trim(deityText);
             else
                 setFrom(npc.Deity, services.ChooseDeityForAlignment, npc.Alignment);
         }

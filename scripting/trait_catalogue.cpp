@@ -26,11 +26,9 @@ bool raceListHidden()
 
 QString GetTraitScriptName(const QString& name, const QString& kind)
 {
-    const QString wantedName = name.toLower();
-    const QString wantedKind = kind.toLower();
     QString script = QStringLiteral("None");
     for (const TraitRecord& trait : loadedTraits()) {
-        if (vb::sameLower(trait.Name, wantedName) && vb::sameLower(trait.Kind, wantedKind))
+        if (vb::sameLower(trait.Name, name) && vb::sameLower(trait.Kind, kind))
             script = trait.ScriptFile;
     }
     return script;
@@ -38,14 +36,12 @@ QString GetTraitScriptName(const QString& name, const QString& kind)
 
 QString GetTraitBackGround(const QString& name, const QString& kind)
 {
-    const QString wantedName = vb::lowerTrim(name);
-    const QString wantedKind = vb::lowerTrim(kind);
     QString background;
     const auto& traits = loadedTraits();
-    if (wantedKind == u"race" && raceListHidden())
+    if (vb::sameLowerTrim(kind, u"race") && raceListHidden())
         return background;
     for (const TraitRecord& trait : traits) {
-        if (vb::sameLowerTrim(trait.Name, wantedName) && vb::sameLowerTrim(trait.Kind, wantedKind))
+        if (vb::sameLowerTrim(trait.Name, name) && vb::sameLowerTrim(trait.Kind, kind))
             background = trait.Background;
     }
     return background;

@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "core/npc_record.h"
 #include "core/files/paths.h"
+#include "platform/vb/same_lower.h"
 #include "scripting/script_engine.h"
 #include "scripting/script_error_report.h"
 #include "scripting/trait_catalogue.h"
@@ -55,12 +56,13 @@ QString ScriptBaseName(const QString& scriptFile)
 
 void LoadTraitScript(const QString& name, const QString& kind)
 {
-    const QString wantedName = name.toLower();
-    const QString wantedKind = kind.toLower();
-    // A copy: a script's top-level code may reload the catalogue while it is added.
-    for (const TraitRecord& trait : std::vector<TraitRecord>(Traits)) {
-        if (trait.Name.toLower() != wantedName || trait.Kind.toLower() != wantedKind)
-            continue;
+    // Copies: a script's top-level code may reload the catalogue while it is added.
+    std::vector<TraitRecord> matching;
+    for (const TraitRecord& trait : Traits) {
+        if (vb::sameLower(trait.Name, name) && vb::sameLower(trait.Kind, kind))
+            matching.push_back(trait);
+    }
+    for (const TraitRecord& trait : matching) {
         CurrentNPC.ClassSlots[RaceSlot].ScriptFile = trait.ScriptFile;
         const QString code = ReadWholeFile(paths::confined(paths::rulesFolder(), trait.ScriptFile));
         ScriptEngine().addCode(code, trait.ScriptFile);

@@ -35,11 +35,8 @@ const Family* familyOf(const QString& name)
     static const QString words[] = {QString::fromLatin1(families[0].word), QString::fromLatin1(families[1].word),
                                     QString::fromLatin1(families[2].word), QString::fromLatin1(families[3].word)};
     static_assert(std::size(words) == std::size(families));
-    for (std::size_t i = 0; i < std::size(families); ++i) {
-        if (InSkillFamily(name, words[i]))
-            return &families[i];
-    }
-    return nullptr;
+    const int found = FirstSkillFamily(name, words);
+    return found < 0 ? nullptr : &families[found];
 }
 
 bool forbidden(const QString& name)

@@ -49,6 +49,26 @@ bool InSkillFamily(const QString& name, const QString& family)
     return LowerTrimStartsWith(name, family);
 }
 
+int FirstSkillFamily(const QString& name, std::span<const QString> families)
+{
+    // Only a family whose first letter is the name's can hold it; letters
+    // beyond ASCII may lower-case to an ASCII one, so they are not sifted.
+    const auto firstLetter = [](QStringView text) -> int {
+        for (QChar c : text) {
+            if (c != u' ')
+                return c.unicode() < 0x80 ? int(QChar::toLower(c.unicode())) : -1;
+        }
+        return -1;
+    };
+    const int letter = firstLetter(name);
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        const int familyLetter = letter < 0 ? -1 : firstLetter(families[i]);
+        if ((familyLetter < 0 || familyLetter == letter) && InSkillFamily(name, families[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 namespace {
 
 // "Skill Decision: " and the value, built in one allocation.

@@ -8,9 +8,12 @@
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
+#include <span>
 
 // Trimmed, lower-cased name begins with the trimmed, lower-cased family.
 bool InSkillFamily(const QString& name, const QString& family);
+// The index of the first family of the list the skill is in, or -1.
+int FirstSkillFamily(const QString& name, std::span<const QString> families);
 
 // True when a roll of 1 to 99 is at most percent.
 bool PerChance(vb::Integer percent);

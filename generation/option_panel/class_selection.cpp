@@ -5,6 +5,7 @@
 #include "generation/option_panel/pass_over.h"
 #include "generation/option_panel/script_questions.h"
 #include "generation/window_controls.h"
+#include "platform/vb/same_lower.h"
 #include "scripting/trait_catalogue.h"
 #include "startup/rule_tables/main_option_lists.h"
 
@@ -33,13 +34,12 @@ void fillLevels(forms::ComboBox& levels, vb::Integer highest)
 void levelsFromRecords(forms::Form& window, int index, const QString& kind)
 {
     const bool prestige = index >= FirstPrestigeList;
-    const QString text = vb::lowerTrim(comboText(window, "cboClassSelection", index));
-    if (prestige && text == u"none")
+    const QString text = comboText(window, "cboClassSelection", index);
+    if (prestige && vb::sameLowerTrim(text, u"none"))
         return;
-    const QString recordKind = vb::lowerTrim(kind);
     const vb::Integer cap = prestige ? MaxPrCLevel : MaxClassLevel;
     for (std::size_t i = 0; i < Traits.size(); ++i) {
-        if (vb::lowerTrim(Traits[i].Kind) != recordKind || vb::lowerTrim(Traits[i].Name) != text)
+        if (!vb::sameLowerTrim(Traits[i].Kind, kind) || !vb::sameLowerTrim(Traits[i].Name, text))
             continue;
         forms::ComboBox& levels = list(window, "cboClassLevel", index);
         fillLevels(levels, std::min(Traits[i].Number, cap));

@@ -5,6 +5,7 @@
 #include "designer/text_data_store.h"
 #include "generation/option_panel/pass_over.h"
 #include "generation/window_controls.h"
+#include "platform/vb/same_lower.h"
 #include "scripting/trait_catalogue.h"
 
 #include <QStringList>
@@ -87,19 +88,21 @@ void AdvancedScriptMonitor(forms::Form& window, const QString& name, const QStri
     QString templ;
     passOver([&] { race = comboText(window, "cboRaceSelection"); });
     passOver([&] { templ = comboText(window, "cboTemplate"); });
-    const QString other = vb::lowerTrim(name);
-    const QString otherKind = vb::lowerTrim(kind);
+    const QString otherName = name;
+    const QString otherKind = kind;
+    const bool otherNamed = !vb::Trim(otherName).isEmpty();
     vb::Integer counter = 0;
     for (std::size_t i = 0; i < Traits.size(); ++i) {
-        const QString traitName = vb::lowerTrim(Traits[i].Name);
-        const QString traitKind = vb::lowerTrim(Traits[i].Kind);
+        // Copies: a question's script may reload the catalogue.
+        const QString traitName = Traits[i].Name;
+        const QString traitKind = Traits[i].Kind;
         passOver([&] {
-            if (traitName == vb::lowerTrim(race) && traitKind == u"race")
+            if (vb::sameLowerTrim(traitName, race) && vb::sameLowerTrim(traitKind, u"race"))
                 counter = Qhandler(window, vb::Trim(race), QStringLiteral("Race"), counter);
-            else if (traitName == vb::lowerTrim(templ) && traitKind == u"template")
+            else if (vb::sameLowerTrim(traitName, templ) && vb::sameLowerTrim(traitKind, u"template"))
                 counter = Qhandler(window, vb::Trim(templ), QStringLiteral("Template"), counter);
-            else if (!other.isEmpty() && traitName == other && traitKind == otherKind)
-                counter = Qhandler(window, vb::Trim(name), kind, counter);
+            else if (otherNamed && vb::sameLowerTrim(traitName, otherName) && vb::sameLowerTrim(traitKind, otherKind))
+                counter = Qhandler(window, vb::Trim(otherName), otherKind, counter);
         });
     }
 }

@@ -1,8 +1,11 @@
 #include "platform/forms/form.h"
 
+#include "platform/vb/same_lower.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -53,18 +56,41 @@ Form::~Form()
 QString Form::Caption() const { return window_->windowTitle(); }
 void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
 
+namespace {
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+} // namespace
+
+// An ASCII name folds to its lower case, which vb::lowerHash hashes without a copy.
+std::size_t Form::FoldedHash::operator()(const QString& name) const
+{
+    if (isAscii(name))
+        return vb::lowerHash(name);
+    const std::uint64_t h = vb::unitsHash(name.toCaseFolded());
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+bool Form::SameFolded::operator()(const QString& a, const QString& b) const
+{
+    if (isAscii(a) && isAscii(b))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
 void Form::registerControl(Control* control)
 {
     order_.push_back(control);
-    byName_[control->Name().toCaseFolded()].push_back(control);
+    byName_[control->Name()].push_back(control);
 }
 
 Control* Form::control(const QString& name, int index) const
 {
-    const auto named = byName_.constFind(name.toCaseFolded());
-    if (named == byName_.constEnd())
+    const auto named = byName_.find(name);
+    if (named == byName_.end())
         return nullptr;
-    for (Control* c : *named) {
+    for (Control* c : named->second) {
         if (c->Index() == index)
             return c;
     }

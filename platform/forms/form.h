@@ -4,6 +4,7 @@
 #include "platform/forms/control.h"
 
 #include <QHash>
+#include <unordered_map>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -56,7 +57,14 @@ private:
     QWidget* window_;
     QWidget* client_;
     std::vector<Control*> order_;
-    QHash<QString, std::vector<Control*>> byName_; // case-folded name -> the controls of that name
+    // Names equal when case-folded, found without folding a copy of an ASCII name.
+    struct FoldedHash {
+        std::size_t operator()(const QString& name) const;
+    };
+    struct SameFolded {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    std::unordered_map<QString, std::vector<Control*>, FoldedHash, SameFolded> byName_; // name -> its controls
     std::vector<std::unique_ptr<Control>> owned_;
     std::unique_ptr<QObject> activationWatch_;
 };

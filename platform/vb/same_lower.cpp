@@ -102,6 +102,8 @@ std::size_t lowerHash(QStringView text)
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+std::size_t lowerTrimHash(QStringView text) { return lowerHash(spacesTrimmed(text)); }
+
 bool sameLower(const QString& a, const QString& b) { return sameLowerView(a, b); }
 
 bool sameLowerTrim(const QString& a, const QString& b) { return sameLowerView(spacesTrimmed(a), spacesTrimmed(b)); }

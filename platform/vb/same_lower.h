@@ -16,6 +16,8 @@ bool sameLowerTrim(QStringView a, QStringView b);
 std::uint64_t unitsHash(QStringView text);
 // A hash that texts sameLower finds equal share.
 std::size_t lowerHash(QStringView text);
+// A hash that texts sameLowerTrim finds equal share.
+std::size_t lowerTrimHash(QStringView text);
 
 // Hash and equality of a table keyed by names in any case: a name is found
 // whatever its case, without making its lower-case text.

@@ -12,6 +12,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 std::vector<BackgroundPackage> BackgroundPackages(1);
 std::vector<BackgroundPackage> ChosenBackground(1);
@@ -132,9 +133,24 @@ void ReadBackgroundFile(const QString& fileName)
 
 bool MatchesPackageField(const QString& value, const QString& field)
 {
-    const QString v = value.toLower();
-    const QString f = field.toLower();
-    return f == u"any" || f == v || f.contains(u':' + v + u':');
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (!ascii(value) || !ascii(field)) {
+        const QString v = value.toLower();
+        const QString f = field.toLower();
+        return f == u"any" || f == v || f.contains(u':' + v + u':');
+    }
+    // ASCII text compares alike in any case without lower-case copies.
+    if (field.compare(u"any", Qt::CaseInsensitive) == 0 || field.compare(value, Qt::CaseInsensitive) == 0)
+        return true;
+    const qsizetype size = value.size();
+    for (qsizetype at = field.indexOf(value, 1, Qt::CaseInsensitive); at >= 1 && at + size < field.size();
+         at = field.indexOf(value, at + 1, Qt::CaseInsensitive)) {
+        if (field[at - 1] == u':' && field[at + size] == u':')
+            return true;
+    }
+    return false;
 }
 
 void ChooseBackgroundPackage(const QString& profession, const QString& race, const QString& region)

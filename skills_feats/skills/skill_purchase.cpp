@@ -80,16 +80,13 @@ const WeightChances& weightChances(double weight)
 // The rank limit of the skill's family.
 vb::Integer familyAdjustment(const QString& name)
 {
-    const clsSEDesigner& designer = Designer();
-    if (InSkillFamily(name, QStringLiteral("craft")))
-        return designer.MaxCraftAdjustment;
-    if (InSkillFamily(name, QStringLiteral("perform")))
-        return designer.MaxPerformAdjustment;
-    if (InSkillFamily(name, QStringLiteral("knowledge")))
-        return designer.MaxKnowledgeAdjustment;
-    if (InSkillFamily(name, QStringLiteral("profession")))
-        return designer.MaxProfessionAdjustment;
-    return 0;
+    static const QString words[] = {QStringLiteral("craft"), QStringLiteral("perform"), QStringLiteral("knowledge"),
+                                    QStringLiteral("profession")};
+    static constexpr vb::Integer clsSEDesigner::*adjustments[] = {
+        &clsSEDesigner::MaxCraftAdjustment, &clsSEDesigner::MaxPerformAdjustment,
+        &clsSEDesigner::MaxKnowledgeAdjustment, &clsSEDesigner::MaxProfessionAdjustment};
+    const int found = FirstSkillFamily(name, words);
+    return found < 0 ? vb::Integer(0) : Designer().*adjustments[found];
 }
 
 vb::Integer limit(vb::Integer rankLimit, vb::Integer adjustment)

@@ -6,6 +6,8 @@
 #include "designer/traits_engine.h"
 #include "platform/vb/same_lower.h"
 
+#include <unordered_map>
+
 namespace {
 
 struct KeyAbility {
@@ -45,12 +47,23 @@ void SkillUpdate()
     SkillStatUpdate();
 }
 
+// Each table entry rates every skill of its name (trimmed, in any case), in
+// table order; a skill's rating never touches another skill.
 void SkillStatUpdate()
 {
-    for (NPCSkill& skill : CurrentNPC.Skills) {
-        for (const SkillTableEntry& entry : SkillTable) {
-            if (vb::sameLowerTrim(entry.SkillName, skill.SkillName))
-                rate(skill, entry.KeyAbility);
-        }
+    struct TrimLowerHash {
+        std::size_t operator()(QStringView name) const { return vb::lowerTrimHash(name); }
+    };
+    struct SameTrimLower {
+        bool operator()(QStringView a, QStringView b) const { return vb::sameLowerTrim(a, b); }
+    };
+    std::vector<NPCSkill>& skills = CurrentNPC.Skills;
+    std::unordered_multimap<QStringView, std::size_t, TrimLowerHash, SameTrimLower> byName(skills.size());
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        byName.emplace(skills[i].SkillName, i);
+    for (const SkillTableEntry& entry : SkillTable) {
+        const auto [first, last] = byName.equal_range(entry.SkillName);
+        for (auto it = first; it != last; ++it)
+            rate(skills[it->second], entry.KeyAbility);
     }
 }

@@ -153,3 +153,23 @@ TEST_F(SkillList, LowerSubsystemsReachTheSkillServices)
     equipmentNeighbours() = EquipmentNeighbours{};
     npcNeighbours() = NpcNeighbours{};
 }
+
+TEST(SkillFamily, TheFirstFamilyTheNameBeginsWith)
+{
+    // A letter beyond ASCII may lower-case to an ASCII one (the Kelvin sign to k).
+    const QString families[] = {"craft", " Perform", "knowledge", "profession", "\u212Araft", ""};
+    const struct {
+        const char* name;
+        int family;
+    } cases[] = {
+        {"Craft (Smithing)", 0}, {"  perform (sing)", 1},         {"KNOWLEDGE (arcana) ", 2},
+        {"Profession (sailor)", 3}, {"\u212Anowledge (local)", 2}, {"knowledgeable", 2},
+        {"Kraft", 4},            {"Climb", 5},                    {"   ", 5},
+        {"Per form", 5},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(FirstSkillFamily(name, families), c.family) << c.name;
+        EXPECT_EQ(FirstSkillFamily(name, std::span(families, 4)), c.family < 4 ? c.family : -1) << c.name;
+    }
+}

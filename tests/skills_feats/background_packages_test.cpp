@@ -59,10 +59,13 @@ TEST_F(BackgroundPackages_, FieldsMatchAnyTheValueOrAColonList)
     } cases[] = {
         {"Dwarf", "ANY", true},       {"half-elf", ":Elf:Half-Elf:", true}, {"Elf", "Elf:Half-Elf", false},
         {"Half-Elf", "Elf:Half-Elf", false}, {"elf", " Elf", false},     {"Dwarf", "dwarf", true},
+        {"elf", ":Elfish:Wood ELF:elf:", true}, {"elf", ":Elfish:Wood ELF:", false}, {"", "a::b", true},
+        {"", "a:b", false},          {"Ärger", ":ärger:", true},          {"Ärger", "ÄRGER", true},
+        {"Ärger", ":ärgerlich:", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " in " + c.field);
-        EXPECT_EQ(MatchesPackageField(QString::fromLatin1(c.value), QString::fromLatin1(c.field)), c.fits);
+        EXPECT_EQ(MatchesPackageField(QString::fromUtf8(c.value), QString::fromUtf8(c.field)), c.fits);
     }
 }
 

@@ -109,3 +109,21 @@ TEST_F(SkillListServices, SkillUpdateRatesSkillsByTheirKeyAbility)
     EXPECT_EQ(CurrentNPC.Skills[3].SkillStat, "");
     EXPECT_EQ(CurrentNPC.Skills[4].StatBonus, 5);
 }
+
+TEST_F(SkillListServices, SkillUpdateReadsEveryTableEntryOfASkillInTableOrder)
+{
+    // An entry whose ability is unknown leaves the skill to the next entry;
+    // once rated, the skill keeps its own ability in later entries.
+    table({{"Search", "Intelligence"}, {"Climb", "Str"}, {" search ", "Int"}, {"SEARCH", "Wis"}, {"climb", "Dex"}});
+    CurrentNPC.Stats = {12, 16, 4, 10, 14, 8, 17};
+    hold(QStringLiteral("Search"));
+    hold(QStringLiteral("Climb"));
+    hold(QStringLiteral("search"));
+    run(QStringLiteral("QXMain.SkillUpdate"));
+    for (int i : {0, 2}) {
+        EXPECT_EQ(CurrentNPC.Skills[i].SkillStat, "Int") << i;
+        EXPECT_EQ(CurrentNPC.Skills[i].StatBonus, 2) << i;
+    }
+    EXPECT_EQ(CurrentNPC.Skills[1].SkillStat, "Str");
+    EXPECT_EQ(CurrentNPC.Skills[1].StatBonus, 1);
+}
