@@ -5,6 +5,7 @@
 #include "core/npc_record.h"
 #include "equipment/equipment_neighbours.h"
 #include "equipment/weapon_list.h"
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 #include "startup/rule_tables/weapon_choice.h"
 #include "startup/rule_tables/weapon_damage.h"
@@ -269,7 +270,7 @@ void WeaponTable()
     labelDesignerChoices();
     for (NPCWeapon& entry : CurrentNPC.WeaponItems) {
         for (const WeaponRecord& record : WeaponData) {
-            if (vb::lowerTrim(record.DisplayName) == vb::lowerTrim(entry.Name))
+            if (vb::sameLowerTrim(record.DisplayName, entry.Name))
                 fillWeaponRow(entry, record);
         }
     }

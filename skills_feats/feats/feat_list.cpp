@@ -1,12 +1,12 @@
 #include "skills_feats/feats/feat_list.h"
 
 #include "core/npc_record.h"
+#include "platform/vb/same_lower.h"
 
 bool HasFeat(const QString& name)
 {
-    const QString wanted = vb::lowerTrim(name);
     for (const NPCFeat& feat : CurrentNPC.Feats) {
-        if (vb::lowerTrim(feat.FeatName) == wanted)
+        if (vb::sameLowerTrim(feat.FeatName, name))
             return true;
     }
     return false;

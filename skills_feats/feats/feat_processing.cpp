@@ -34,10 +34,9 @@ private:
 
 const FeatTableEntry* featRecord(const QString& featName)
 {
-    const QString wanted = vb::lowerTrim(featName);
     const FeatTableEntry* found = nullptr;
     for (const FeatTableEntry& entry : FeatTable) {
-        if (vb::sameLowerTrim(entry.Name, wanted))
+        if (vb::sameLowerTrim(entry.Name, featName))
             found = &entry;
     }
     return found;

@@ -7,6 +7,7 @@
 #include "designer/skills/skill_list.h"
 #include "equipment/weapon_list.h"
 #include "platform/forms/check_box.h"
+#include "platform/vb/same_lower.h"
 #include "skills_feats/feats/feat_keywords.h"
 #include "skills_feats/feats/feat_list.h"
 #include "skills_feats/feats/feat_processing.h"
@@ -220,17 +221,17 @@ vb::Integer DesignerWeaponCheck(const QString& weapon)
         return 0;
     const WeaponRecord* found = nullptr;
     for (const WeaponRecord& record : WeaponData) {
-        if (vb::lowerTrim(record.LookupName) == vb::lowerTrim(weapon))
+        if (vb::sameLowerTrim(record.LookupName, weapon))
             found = &record;
     }
     if (!found)
         return 0;
     const auto fits = [&weapon](int slot) {
-        const QString chosen = vb::lowerTrim(WeaponChoices[static_cast<std::size_t>(slot)].Weapon);
-        return chosen == vb::lowerTrim(weapon) || chosen == u"random";
+        const QString& chosen = WeaponChoices[static_cast<std::size_t>(slot)].Weapon;
+        return vb::sameLowerTrim(chosen, weapon) || vb::sameLowerTrim(chosen, u"random");
     };
     const QString kind = found->Category;
-    if (vb::lowerTrim(kind) == u"light melee" || vb::lowerTrim(kind) == u"one handed melee")
+    if (vb::sameLowerTrim(kind, u"light melee") || vb::sameLowerTrim(kind, u"one handed melee"))
         return fits(0) || fits(1) ? 0 : -1;
     if (kind == u"two handed melee")
         return fits(2) ? 0 : -1;

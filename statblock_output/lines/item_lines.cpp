@@ -22,12 +22,11 @@ QString joinWithAnd(const QString& list)
 
 QString FeatString(const QString& feat)
 {
-    const QString wanted = vb::lowerTrim(feat);
     int count = 0;
     QString marker;
     QStringList details;
     for (const NPCFeat& entry : CurrentNPC.Feats) {
-        if (!vb::sameLowerTrim(entry.FeatName, wanted))
+        if (!vb::sameLowerTrim(entry.FeatName, feat))
             continue;
         ++count;
         const QString detail = vb::Trim(entry.FeatDetail);

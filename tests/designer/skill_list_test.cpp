@@ -2,6 +2,7 @@
 #include "designer_script.h"
 
 #include "designer/skills/core_skills.h"
+#include "designer/skills/skill_list.h"
 #include "designer/skills/skill_services.h"
 #include "designer/rule_lists.h"
 #include "equipment/equipment_neighbours.h"

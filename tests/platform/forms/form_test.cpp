@@ -28,6 +28,23 @@ TEST(FormTest, ControlsInCreationOrderFoundByNameAndIndex)
     EXPECT_THROW(classes.Load(1), vb::VbError);
 }
 
+TEST(FormTest, ANameFindsItsControlInAnyCase)
+{
+    QWidget window;
+    forms::Form form(&window);
+    forms::Control* label = &form.add<forms::Label>(QStringLiteral("lblKind"));
+    forms::Control* umlaut = &form.add<forms::Label>(QStringLiteral("lblÄrger"));
+    const struct {
+        const char* name;
+        forms::Control* found;
+    } cases[] = {
+        {"lblKind", label},  {"LBLKIND", label}, {"lbl\u212Aind", label}, {"lblKind ", nullptr}, {"lblKin", nullptr},
+        {"lblärger", umlaut}, {"LBLÄRGER", umlaut}, {"lblarger", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(form.control(QString::fromUtf8(c.name)), c.found) << c.name;
+}
+
 TEST(FormTest, OwnPropertiesHoldWhileTheFormIsHidden)
 {
     QWidget window;

@@ -129,6 +129,8 @@ TEST(VbRules, TrimAndCompare)
         EXPECT_EQ(sameLowerTrim(QStringView(a), QStringView(b)), lowerTrim(a) == lowerTrim(b)) << qPrintable(a);
         if (sameLower(a, b)) // a table keyed by names finds either by the other
             EXPECT_EQ(lowerHash(a), lowerHash(b)) << qPrintable(a) << " " << qPrintable(b);
+        if (sameLowerTrim(a, b))
+            EXPECT_EQ(lowerTrimHash(a), lowerTrimHash(b)) << qPrintable(a) << " " << qPrintable(b);
     }
     EXPECT_EQ(flag(true), -1);
     EXPECT_EQ(flag(false), 0);
