@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 QString LastDebugLine;
 
 namespace {
@@ -53,13 +55,15 @@ HeldForRun<RunLog>& heldRunLog()
     return held;
 }
 
-// A log that cannot be opened to be emptied (a read-only file) is removed and
-// made anew, as the start of a run would have done.
+// An earlier run's log is removed and made anew, as the start of a run would
+// have done, rather than emptied in place: a file emptied and written again is
+// sent to disk when it is closed. One that cannot be removed is emptied.
 bool openRunLog(RunLog& run, const QString& path)
 {
     if (path != run.fresh)
         return run.file.open(path);
-    if (!run.file.open(path, true) && !(QFile::remove(path) && run.file.open(path, true)))
+    ::unlink(QFile::encodeName(path).constData());
+    if (!run.file.open(path, true))
         return false;
     run.fresh.clear();
     return true;

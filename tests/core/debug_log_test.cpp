@@ -160,11 +160,13 @@ TEST_F(DebugLogTest, UnwritableLogDropsTheLineAndGoesOn)
     EXPECT_TRUE(QFileInfo(dir.path() + "/Debug.log").isDir());
 }
 
-// A run's log holds the lines of that run only, and is gone after a run that
-// wrote none; an old log that cannot be written to is replaced.
+// A run's log holds the lines of that run only, from its first line on, and is
+// gone after a run that wrote none; an old log that cannot be written to is
+// replaced, and one that links to another file is replaced without touching
+// that file.
 TEST_F(DebugLogTest, RunStartsTheLogAfresh)
 {
-    enum Old { None, Written, ReadOnly };
+    enum Old { None, Written, ReadOnly, Linked };
     const struct {
         const char* what;
         Old old;
@@ -175,28 +177,36 @@ TEST_F(DebugLogTest, RunStartsTheLogAfresh)
         {"debug info off", Written, false, "always\r\nlast\r\n"},
         {"no old log", None, true, "always\r\nticked\r\nlast\r\n"},
         {"read-only old log", ReadOnly, false, "always\r\nlast\r\n"},
+        {"old log links to another file", Linked, false, "always\r\nlast\r\n"},
     };
+    const QString linked = dir.path() + "/linked.txt";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(DebugLogPath());
         if (c.old != None) {
-            QFile old(DebugLogPath());
+            QFile old(c.old == Linked ? linked : DebugLogPath());
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("an earlier run's lines\r\n");
             old.close();
             if (c.old == ReadOnly)
                 old.setPermissions(QFileDevice::ReadOwner);
+            if (c.old == Linked)
+                ASSERT_TRUE(QFile::link(linked, DebugLogPath()));
         }
         host.ticked = c.ticked;
         {
             const DebugLogPathHeld run;
             StartDebugLogAfresh();
             DebugLogAlways("always");
+            EXPECT_EQ(logFile(), "always\r\n");
             DebugLog("ticked");
             DebugLogAlways("last");
         }
         EXPECT_EQ(logFile(), c.expected);
     }
+    QFile kept(linked);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "an earlier run's lines\r\n");
 }
 
 TEST_F(DebugLogTest, RunWithoutLinesLeavesNoLog)
