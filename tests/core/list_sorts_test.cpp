@@ -87,6 +87,9 @@ TEST_F(ListSortsTest, SpellListsSortAndLoseOnlyNamelessSpells)
         // A real name after "ZZZZZZZZ" is kept; the blanks go.
         {{"Zzzzzzzzz", "", "Bless", ""}, {"Bless", "Zzzzzzzzz"}},
         {{"", ""}, {""}}, // never shorter than one entry
+        // Names equal but for case end where the exchanges leave them.
+        {{"Light", "light", "Bless"}, {"Bless", "light", "Light"}},
+        {{"light", "Bless", "Light", "Aid"}, {"Aid", "Bless", "Light", "light"}},
     };
     for (const Case& c : cases) {
         ClassSlot& slot = spellSlot(2);
