@@ -8,6 +8,7 @@
 #include "platform/vb/same_lower.h"
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/spell_engine_neighbours.h"
+#include "spells/spell_level_entries.h"
 #include "spells/spell_lookup.h"
 #include "spells/spell_tables.h"
 
@@ -287,31 +288,13 @@ QString SpellComplexity(const QString& tags, const QString& npcSpellTypes)
 SpellCandidates LevelCandidates(int slot, int level, bool withDomain)
 {
     const std::vector<SpellListEntry>& list = classSlotAt(slot).ClassSpellList;
-    static const QString domain = QStringLiteral("domain");
-    // The entries of the level, each with the number of its name; a name's
-    // rarity is the one its last entry gives, at whatever level.
-    std::vector<std::pair<std::size_t, std::size_t>> atLevel;
-    QHash<QString, std::size_t> names;
-    std::vector<const QString*> rarityOfName;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const SpellListEntry& entry = list[i];
-        if (entry.SpellLevel != level || (!withDomain && vb::sameLower(entry.Tag, domain)))
-            continue;
-        auto name = names.constFind(entry.SpellName);
-        if (name == names.constEnd()) {
-            name = names.insert(entry.SpellName, rarityOfName.size());
-            rarityOfName.push_back(nullptr);
-        }
-        atLevel.push_back({i, *name});
-    }
-    // The last entry of a name is never before the level's first one.
-    for (std::size_t i = atLevel.empty() ? list.size() : atLevel.front().first; i < list.size(); ++i) {
-        if (const auto name = names.constFind(list[i].SpellName); name != names.constEnd())
-            rarityOfName[*name] = &list[i].Rarity;
-    }
+    const std::vector<LevelEntry>& entries = SpellLevelEntries(list, level, withDomain);
     SpellCandidates candidates;
-    for (const auto& [entry, name] : atLevel)
-        candidates.push_back({list[entry].SpellName, AdjustSpellRarity(list[entry].SpellName, *rarityOfName[name]), QString()});
+    candidates.reserve(std::max<std::size_t>(entries.size(), 1));
+    for (const LevelEntry& at : entries) {
+        const QString& name = list[at.entry].SpellName;
+        candidates.push_back({name, AdjustSpellRarity(name, list[at.rarityFrom].Rarity), QString()});
+    }
     if (candidates.empty())
         candidates.emplace_back();
     return candidates;

@@ -100,6 +100,40 @@ TEST_F(SpellChoice, LevelCandidatesDrawWithTheLastEntryOfTheirName)
     }
 }
 
+// A level's candidates follow every change of the list between two asks: a
+// rarity, tag, level or name changed in place, an entry added, a list loaded anew.
+TEST_F(SpellChoice, LevelCandidatesFollowTheListAsItChanges)
+{
+    using List = std::vector<SpellListEntry>;
+    ClassSlot& own = caster();
+    own.ClassSpellList = {{"Bless", 1, "common", "", {}, 0}, {"Shield", 1, "rare", "", {}, 0}};
+    const auto candidates = [] {
+        QStringList shown;
+        for (const StringTriple& c : LevelCandidates(0, 1, false))
+            shown << c.Name + u'/' + c.NamePart2;
+        return shown.join(u' ');
+    };
+    EXPECT_EQ(candidates(), "Bless/common Shield/rare");
+    struct Step {
+        const char* change;
+        void (*apply)(List&);
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"rarity", [](List& l) { l[1].Rarity = "uncommon"; }, "Bless/common Shield/uncommon"},
+        {"tag", [](List& l) { l[0].Tag = "Domain"; }, "Shield/uncommon"},
+        {"level", [](List& l) { l[0].Tag.clear(); l[1].SpellLevel = 2; }, "Bless/common"},
+        {"name", [](List& l) { l[0].SpellName = "Sleep"; }, "Sleep/common"},
+        {"added", [](List& l) { l.push_back({"Sleep", 3, "rare", "", {}, 0}); }, "Sleep/rare"},
+        {"loaded", [](List& l) { l = {{"Aid", 1, "common", "", {}, 0}, {"Bless", 1, "rare", "", {}, 0}, {"Aid", 2, "never", "", {}, 0}}; },
+         "Aid/never Bless/rare"},
+    };
+    for (const Step& step : steps) {
+        step.apply(own.ClassSpellList);
+        EXPECT_EQ(candidates(), step.expected) << step.change;
+    }
+}
+
 TEST_F(SpellChoice, FavoursAreUsedOnce)
 {
     FavoredSpellTable = {{"Shield", 0, "0", "Yes", {}, 0}, {"shield", 0, "0", "Yes", {}, 0}};
