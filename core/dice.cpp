@@ -4,6 +4,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,6 +62,13 @@ vb::Long RollDiceString(const QString& expression)
     else
         total /= constant; // whole-number division, toward zero
     return vb::checkedLong(total);
+}
+
+vb::Long RollOneDie(long long sides)
+{
+    if (sides < 0 || sides > std::numeric_limits<vb::Integer>::max())
+        return RollDiceString(QStringLiteral("1d") + QString::number(sides));
+    return RandomInteger(1, static_cast<vb::Integer>(sides));
 }
 
 vb::Long RandomInteger(vb::Integer low, vb::Integer high)

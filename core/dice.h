@@ -10,5 +10,9 @@
 // 5 operator before the "d", 11 division by zero, 6 overflow).
 vb::Long RollDiceString(const QString& expression);
 
+// The roll of "1d" followed by sides, as RollDiceString reads that text,
+// without writing and reading it.
+vb::Long RollOneDie(long long sides);
+
 // A whole number from low to high, both included.
 vb::Long RandomInteger(vb::Integer low, vb::Integer high);

@@ -1,5 +1,6 @@
 #include "spells/spell_level_entries.h"
 
+#include "core/held_texts.h"
 #include "platform/vb/same_lower.h"
 
 #include <QHash>
@@ -8,31 +9,20 @@
 
 namespace {
 
-// What the answers were worked out from. The texts are held, so storage that
-// is still an entry's own has not changed since.
-struct EntryShape {
-    QString name;
-    QString tag;
-    vb::Integer level;
-};
-
-bool sameStorage(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size();
-}
-
+// The answers and what they were worked out from: each entry's name and tag
+// (two texts an entry) and level.
 struct KeptLevels {
-    std::vector<EntryShape> shape;
+    HeldTexts texts;
+    std::vector<vb::Integer> entryLevels;
     std::map<std::pair<int, bool>, std::vector<LevelEntry>> levels;
 
     bool fits(const std::vector<SpellListEntry>& list) const
     {
-        if (list.size() != shape.size())
+        if (list.size() != entryLevels.size())
             return false;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const EntryShape& was = shape[i];
-            if (list[i].SpellLevel != was.level || !sameStorage(list[i].SpellName, was.name)
-                || !sameStorage(list[i].Tag, was.tag))
+            if (list[i].SpellLevel != entryLevels[i] || !texts.unchanged(2 * i, list[i].SpellName)
+                || !texts.unchanged(2 * i + 1, list[i].Tag))
                 return false;
         }
         return true;
@@ -40,10 +30,13 @@ struct KeptLevels {
 
     void keepShapeOf(const std::vector<SpellListEntry>& list)
     {
-        shape.clear();
-        shape.reserve(list.size());
-        for (const SpellListEntry& entry : list)
-            shape.push_back({entry.SpellName, entry.Tag, entry.SpellLevel});
+        texts.clear();
+        entryLevels.clear();
+        for (const SpellListEntry& entry : list) {
+            texts.hold(entry.SpellName);
+            texts.hold(entry.Tag);
+            entryLevels.push_back(entry.SpellLevel);
+        }
         levels.clear();
     }
 };

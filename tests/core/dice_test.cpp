@@ -4,6 +4,7 @@
 #include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 TEST(RollDiceString, FixedRolls)
@@ -35,6 +36,27 @@ TEST(RollDiceString, FixedRolls)
     for (const Case& c : cases) {
         ScopedRandom rolls(c.draws);
         EXPECT_EQ(RollDiceString(c.expression), c.expected) << c.expression;
+    }
+}
+
+// One die of a number of sides rolls as its dice string does, errors included.
+TEST(RollOneDie, RollsAsTheDiceStringOfOneDie)
+{
+    const auto outcome = [](const std::function<vb::Long()>& roll) {
+        try {
+            return QString::number(roll());
+        } catch (const vb::VbError& e) {
+            return QStringLiteral("error %1").arg(e.number());
+        }
+    };
+    for (const long long sides : {0LL, 1LL, 6LL, 20LL, 32767LL, 32768LL, -3LL, 100000LL}) {
+        for (const double draw : {0.0, 0.37, 0.999999}) {
+            const QString text = QStringLiteral("1d") + QString::number(sides);
+            ScopedRandom first({draw});
+            const QString direct = outcome([&] { return RollOneDie(sides); });
+            ScopedRandom second({draw});
+            EXPECT_EQ(direct, outcome([&] { return RollDiceString(text); })) << sides << " " << draw;
+        }
     }
 }
 
