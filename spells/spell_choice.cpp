@@ -2,6 +2,7 @@
 
 #include "core/colon_lists.h"
 #include "core/dice.h"
+#include "core/held_texts.h"
 #include "core/npc_record.h"
 #include "core/text_helpers.h"
 #include "designer/spells/spell_modifiers.h"
@@ -48,6 +49,25 @@ DrawWord drawWord(const QString& rarity)
             return {weight, true};
     }
     return {0, false};
+}
+
+// The draw words of a table's rarities, kept while its rarity texts are unchanged.
+const std::vector<DrawWord>& drawWords(const std::vector<SpellRarity>& table)
+{
+    static HeldTexts held;
+    static std::vector<DrawWord> words;
+    bool fits = held.size() == table.size();
+    for (std::size_t i = 0; fits && i < table.size(); ++i)
+        fits = held.unchanged(i, table[i].Rarity);
+    if (!fits) {
+        held.clear();
+        words.clear();
+        for (const SpellRarity& entry : table) {
+            held.hold(entry.Rarity);
+            words.push_back(drawWord(entry.Rarity));
+        }
+    }
+    return words;
 }
 
 } // namespace
@@ -132,14 +152,11 @@ QString FindSpellSelection(const QString& className, const QString& selectionNam
 
 QString DrawRarityEntry(const std::vector<SpellRarity>& table)
 {
-    std::vector<DrawWord> words;
-    words.reserve(table.size());
+    const std::vector<DrawWord>& words = drawWords(table);
     long long total = 0;
-    for (const SpellRarity& entry : table) {
-        words.push_back(drawWord(entry.Rarity));
-        total += words.back().weight;
-    }
-    const long long roll = RollDiceString(QStringLiteral("1d") + QString::number(total));
+    for (const DrawWord& word : words)
+        total += word.weight;
+    const long long roll = RollOneDie(total);
     long long running = 0;
     long long first = -1;
     long long following = 0;

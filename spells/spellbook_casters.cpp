@@ -81,7 +81,7 @@ void prepareLevel(int slot, int level)
     }
     const int dailyTotal = counts.PerDayTotal + counts.AbilityBonus;
     for (int tries = 0; tries <= MaxSpellTries && counts.NewPerDay >= 1; ++tries) {
-        const long long roll = RollDiceString(QStringLiteral("1d") + QString::number(book.size()));
+        const long long roll = RollOneDie(book.size());
         const QString drawn = book.value(static_cast<int>(roll) - 1);
         QString favoured;
         for (SpellListEntry& favour : FavoredSpellTable) {
@@ -127,7 +127,7 @@ void MasterSpells(int slot, const QString& key)
     QStringList mastered;
     for (int tries = 0; toMaster > 0 && tries < MaxSpellTries; ++tries) {
         StepProgressBar();
-        const int level = static_cast<int>(RollDiceString(QStringLiteral("1d") + QString::number(highest)));
+        const int level = static_cast<int>(RollOneDie(highest));
         const QString pick = ChooseSpellForLevel(slot, key, level);
         if (pick.isEmpty())
             continue;

@@ -169,7 +169,7 @@ QString DrawSpellByRarity(const std::vector<StringTriple>& list)
     std::vector<vb::Integer> weights;
     for (const StringTriple& spell : list)
         weights.push_back(DrawWeight(spell.NamePart2));
-    const vb::Long roll = RollDiceString(QStringLiteral("1d") + vb::CStr(total(weights)));
+    const vb::Long roll = RollOneDie(total(weights));
     const int k = select(weights, vb::checkedInteger(roll));
     return k < 0 ? QStringLiteral("None") : list[k].Name;
 }

@@ -20,6 +20,20 @@ TEST_F(SpellChoice, RarityEntryShareIsTheWeightOfTheNext)
     EXPECT_EQ(DrawRarityEntry({{"n", "", "", "never", ""}}), "None");
 }
 
+// A rarity changed in place between two draws weighs as it now is.
+TEST_F(SpellChoice, RarityEntryDrawWeighsTheTableAsItNowIs)
+{
+    std::vector<SpellRarity> table{
+        {"a", "", "", "rare", ""}, {"b", "", "", "rare", ""}, {"c", "", "", "rare", ""}};
+    {
+        ScopedRandom random({0.5});
+        EXPECT_EQ(DrawRarityEntry(table), "c"); // a roll of 4 in 6
+    }
+    table[2].Rarity = QStringLiteral("common*4");
+    ScopedRandom random({0.5});
+    EXPECT_EQ(DrawRarityEntry(table), "b"); // 43 in 84
+}
+
 TEST_F(SpellChoice, AlignmentBarsOpposedDescriptors)
 {
     SpellTable = {{"Evil", "", "", "Evil", ""}, {"Good", "", "", "Good", ""},
