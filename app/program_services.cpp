@@ -29,8 +29,21 @@
 #include "statblock_output/lines/qxmain_script_modifiers.h"
 #include "statblock_output/presentation/statblock_window_parts.h"
 
+#include <QThreadPool>
+
+namespace {
+
+// Qt's raster painter splits every fill more than about a hundred rows high
+// into pieces for the global thread pool and waits for them. This window's
+// fills are a scroll bar or a text box high, where waking the pool's threads
+// costs more than the fill itself: one pool thread keeps it to a single wake-up.
+void keepPaintingMostlyInline() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
+
+} // namespace
+
 void installProgramServices()
 {
+    keepPaintingMostlyInline();
     installQtWindowSystem();
     installScriptServices();
     registerTraitCatalogueWindowParts();
