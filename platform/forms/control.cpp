@@ -3,11 +3,27 @@
 #include "platform/forms/form.h"
 #include "platform/forms/system_colors.h"
 
+#include <QAbstractScrollArea>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 #include <cmath>
 
 namespace forms {
+
+namespace {
+
+// A scroll bar's holder fills its own background, so a scroll bar that
+// changes repaints alone instead of with every widget under it.
+void backScrollBars(QWidget* widget)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->verticalScrollBar()->parentWidget()->setAutoFillBackground(true);
+        area->horizontalScrollBar()->parentWidget()->setAutoFillBackground(true);
+    }
+}
+
+} // namespace
 
 int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
 
@@ -23,6 +39,7 @@ void Control::attach(QWidget* widget)
     widget_ = widget;
     widget_->setObjectName(index_ < 0 ? name_ : name_ + QStringLiteral("(%1)").arg(index_));
     widget_->setProperty(ControlWidgetProperty, true);
+    backScrollBars(widget_);
     form_.registerControl(this);
 }
 

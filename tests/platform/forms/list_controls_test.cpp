@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -222,6 +223,44 @@ TEST(ListBoxTest, EntriesAreSizedAsAPlainListSizesThem)
     box.AddItem(QStringLiteral("Zed"), 0);
     plain->insertItem(0, QStringLiteral("Zed"));
     expectSameLayout("an entry put first");
+}
+
+namespace {
+struct PaintedWidgets : QObject {
+    QSet<QObject*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.insert(watched);
+        return false;
+    }
+};
+} // namespace
+
+// A list's scroll bar that changes with a new entry repaints with the list's
+// rows, not with the frame and window under it.
+TEST(ListBoxTest, AScrollBarThatChangesRepaintsAlone)
+{
+    QWidget window;
+    window.resize(300, 200);
+    forms::Form form(&window);
+    ListBox& box = form.add<ListBox>(QStringLiteral("StatBlockList"));
+    box.list()->setGeometry(10, 10, 120, 100);
+    for (int i = 0; i < 20; ++i)
+        box.AddItem(QStringLiteral("Entry %1").arg(i));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(box.list()->verticalScrollBar()->isVisible());
+
+    PaintedWidgets watch;
+    qApp->installEventFilter(&watch);
+    box.AddItem(QStringLiteral("One more"));
+    box.setListIndex(box.ListCount() - 1);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.painted.contains(box.list()->verticalScrollBar()));
+    EXPECT_FALSE(watch.painted.contains(&window));
+    EXPECT_FALSE(watch.painted.contains(box.list()));
 }
 
 namespace {
