@@ -59,6 +59,9 @@ struct Expr {
     Op op = Op::Add;
     bool parenthesized = false; // "(x)": passed by value
     bool plainArgs = false;     // Call: each argument a value or a local variable (no write-back)
+    // Binary: +, -, *, /, \ or Mod over literals, local variables, fields,
+    // their elements and such arithmetic (what numberOf may work out in place)
+    bool arithmetic = false;
     int line = 0;
     int column = 0;
     int height = 1; // longest path to a leaf; the parser caps it

@@ -380,12 +380,27 @@ private:
         case Expr::Kind::Binary:
             bindExpr(*e.left);
             bindExpr(*e.right);
+            e.arithmetic = e.op <= Op::Mod && isNumberOperand(*e.left) && isNumberOperand(*e.right);
             break;
         case Expr::Kind::New:
             e.newClass = classes_.value(key(e.name), nullptr);
             if (!e.newClass)
                 e.newClass = classOf(lookUp(key(e.name)));
             break;
+        }
+    }
+
+    // A literal, a local variable or field, an element of one, or arithmetic
+    // over them: read without running code.
+    static bool isNumberOperand(const Expr& a)
+    {
+        switch (a.kind) {
+        case Expr::Kind::Literal: return true;
+        case Expr::Kind::Name: return a.bind == Bind::Local || a.bind == Bind::MeField;
+        case Expr::Kind::Call:
+            return a.left->kind == Expr::Kind::Name && (a.left->bind == Bind::Local || a.left->bind == Bind::MeField);
+        case Expr::Kind::Binary: return a.arithmetic;
+        default: return false;
         }
     }
 

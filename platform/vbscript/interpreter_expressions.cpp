@@ -64,6 +64,95 @@ const Variant* Interpreter::plainElement(const Expr& e, Frame& f)
 }
 
 namespace {
+using Number = Interpreter::Number;
+
+// A whole-number result as binaryOp stores it: Integer while it fits when
+// both operands were Integers, else Long while it fits, else Double.
+Number wholeNumberOf(long long n, bool integers)
+{
+    Number r;
+    r.type = integers && n >= -32768 && n <= 32767 ? vb::VarType::Integer
+        : n >= -2147483648LL && n <= 2147483647LL  ? vb::VarType::Long
+                                                   : vb::VarType::Double;
+    if (r.type == vb::VarType::Double)
+        r.real = static_cast<double>(n);
+    else
+        r.whole = n;
+    return r;
+}
+
+// A Double result; Empty where binaryOp raises overflow.
+Number realNumberOf(double d)
+{
+    Number r;
+    r.type = std::isfinite(d) ? vb::VarType::Double : vb::VarType::Empty;
+    r.real = d;
+    return r;
+}
+
+constexpr Number notANumber() { return Number{vb::VarType::Empty, {0}}; }
+} // namespace
+
+Interpreter::Number Interpreter::numberOf(const Expr& e, Frame& f)
+{
+    if (!e.arithmetic)
+        return notANumber();
+    const Number a = numberOperand(*e.left, f);
+    if (a.type == vb::VarType::Empty)
+        return a;
+    const Number b = numberOperand(*e.right, f);
+    if (b.type == vb::VarType::Empty)
+        return b;
+    const bool whole = a.type != vb::VarType::Double && b.type != vb::VarType::Double;
+    const bool integers = a.type == vb::VarType::Integer && b.type == vb::VarType::Integer;
+    switch (e.op) {
+    case Op::Add: return whole ? wholeNumberOf(a.whole + b.whole, integers) : realNumberOf(a.asDouble() + b.asDouble());
+    case Op::Sub: return whole ? wholeNumberOf(a.whole - b.whole, integers) : realNumberOf(a.asDouble() - b.asDouble());
+    case Op::Mul: return whole ? wholeNumberOf(a.whole * b.whole, integers) : realNumberOf(a.asDouble() * b.asDouble());
+    case Op::Div: {
+        const double d = b.asDouble();
+        return d != 0 ? realNumberOf(a.asDouble() / d) : notANumber();
+    }
+    default: // \ and Mod
+        if (!whole || b.whole == 0)
+            return notANumber();
+        return wholeNumberOf(e.op == Op::Mod ? a.whole % b.whole : a.whole / b.whole, integers);
+    }
+}
+
+bool Interpreter::assignNumber(Variant& local, const Expr& e, Frame& f)
+{
+    if (local.isObject())
+        return false;
+    const Number n = numberOf(e, f);
+    if (n.type == vb::VarType::Empty)
+        return false;
+    local = n.value();
+    return true;
+}
+
+bool Interpreter::numberComparison(const Expr& e, Frame& f, bool& result)
+{
+    if (!isNumberOperand(*e.left) || !isNumberOperand(*e.right))
+        return false;
+    const Number a = numberOperand(*e.left, f);
+    if (a.type == vb::VarType::Empty)
+        return false;
+    const Number b = numberOperand(*e.right, f);
+    if (b.type == vb::VarType::Empty)
+        return false;
+    int c;
+    if (a.type != vb::VarType::Double && b.type != vb::VarType::Double) {
+        c = a.whole < b.whole ? -1 : (a.whole > b.whole ? 1 : 0);
+    } else {
+        const double x = a.asDouble(), y = b.asDouble();
+        c = x < y ? -1 : (x > y ? 1 : 0);
+    }
+    result = compared(e.op, c);
+    return true;
+}
+
+namespace {
 // LCase(x) or UCase(x): its unit map, else null.
 UnitMap caseCall(const Expr& e)
 {
@@ -126,6 +215,10 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         default: return call(e, nullptr, f);
         }
     case Expr::Kind::Binary: {
+        if (e.arithmetic && (e.left->kind == Expr::Kind::Binary || e.right->kind == Expr::Kind::Binary)) {
+            if (const Number n = numberOf(e, f); n.type != vb::VarType::Empty)
+                return n.value();
+        }
         // Variables, elements and literals are read in place; the left one only
         // when evaluating the right one cannot change it: the right one is a
         // variable or literal, or both are elements and no object (whose

@@ -9,6 +9,7 @@
 #include "platform/vbscript/runtime.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -105,19 +106,24 @@ struct Interpreter {
     static Flow execDeclaration(const Stmt& s, Frame& f);
     // x = a + b and the like (+, -, *, \, Mod) on a local variable with whole
     // number operands read in place: worked out without a Variant operand.
+    // Other arithmetic (/ too, operands that are arithmetic or fractions) goes to assignNumber.
     // False when the statement is no such assignment; nothing has run then.
     static bool assignWhole(const Stmt& s, Frame& f)
     {
         const Expr& t = *s.target;
         const Expr& e = *s.value;
-        if (t.kind != Expr::Kind::Name || t.bind != Bind::Local || e.op > Op::Mod || e.op == Op::Div)
+        if (t.kind != Expr::Kind::Name || t.bind != Bind::Local || e.op > Op::Mod)
             return false;
         Variant& local = *f.vars[t.slot];
+        if (e.op == Op::Div || e.left->kind == Expr::Kind::Binary || e.right->kind == Expr::Kind::Binary)
+            return e.arithmetic && assignNumber(local, e, f);
         const Variant* l = operandInPlace(*e.left, f);
         const Variant* r = l ? operandInPlace(*e.right, f) : nullptr;
         long long a, b;
-        if (!r || local.isObject() || !wholeValue(l, a) || !wholeValue(r, b))
+        if (!r || local.isObject())
             return false;
+        if (!wholeValue(l, a) || !wholeValue(r, b))
+            return e.arithmetic && assignNumber(local, e, f);
         const bool integers = l->type() == vb::VarType::Integer && r->type() == vb::VarType::Integer;
         switch (e.op) {
         case Op::Add: local = wholeNumber(a + b, integers); return true;
@@ -136,6 +142,66 @@ struct Interpreter {
         default: return false;
         }
     }
+    // local = e by numberOf, when local holds no object and numberOf works e out.
+    static bool assignNumber(Variant& local, const Expr& e, Frame& f);
+    // A number as the operators leave it: Integer, Long or Double; Empty when
+    // it could not be worked out.
+    struct Number {
+        vb::VarType type;
+        union {
+            long long whole; // Integer and Long
+            double real;     // Double
+        };
+        double asDouble() const { return type == vb::VarType::Double ? real : static_cast<double>(whole); }
+        Variant value() const
+        {
+            switch (type) {
+            case vb::VarType::Integer: return Variant(static_cast<vb::Integer>(whole));
+            case vb::VarType::Long: return Variant(static_cast<vb::Long>(whole));
+            default: return Variant(real);
+            }
+        }
+    };
+    // a + b, a - b, a * b, a / b, a \ b or a Mod b over Integer, Long and
+    // Double operands read in place (operandInPlace) or worked out the same
+    // way, as binaryOp would, without a Variant. Empty for anything else and
+    // where binaryOp raises an error (overflow, division by zero): reading the
+    // operands runs no code, so the caller then evaluates e the general way.
+    static Number numberOf(const Expr& e, Frame& f);
+    // The same for any operand: a leaf read in place, else numberOf.
+    static Number numberOperand(const Expr& e, Frame& f)
+    {
+        if (e.kind == Expr::Kind::Binary)
+            return numberOf(e, f);
+        Number n;
+        const Variant* v = operandInPlace(e, f);
+        n.type = v ? v->type() : vb::VarType::Empty;
+        switch (n.type) {
+        case vb::VarType::Integer: n.whole = v->asInteger(); break;
+        case vb::VarType::Long: n.whole = v->asLong(); break;
+        case vb::VarType::Double:
+            n.real = v->asDouble();
+            if (std::isnan(n.real))
+                n.type = vb::VarType::Empty;
+            break;
+        default: n.type = vb::VarType::Empty; break;
+        }
+        return n;
+    }
+    // A comparison's operand that numberOf or numberOperand may work out.
+    static bool isNumberOperand(const Expr& e)
+    {
+        return e.arithmetic || (e.kind != Expr::Kind::Binary && operandKind(e));
+    }
+    // A literal, local variable or field, or an element of one.
+    static bool operandKind(const Expr& e)
+    {
+        return e.kind == Expr::Kind::Literal || isVariableName(e)
+            || (e.kind == Expr::Kind::Call && isVariableName(*e.left));
+    }
+    // A comparison with an arithmetic operand, decided by numberOf; false
+    // when it cannot be decided so (nothing has run then).
+    static bool numberComparison(const Expr& e, Frame& f, bool& result);
     // A result of Integer or Long operands: Integer while it fits when both were
     // Integers, else Long while it fits, else Double.
     static Variant wholeNumber(long long n, bool integers)
@@ -167,6 +233,8 @@ struct Interpreter {
                 return true;
         }
         if (e.kind == Expr::Kind::Binary && e.op >= Op::Eq && e.op <= Op::Ge) {
+            if ((e.left->arithmetic || e.right->arithmetic) && numberComparison(e, f, result))
+                return result;
             if (e.left->kind == Expr::Kind::Call && e.left->left->bind == Bind::Builtin
                 && e.left->left->builtin->unitMap && caseComparison(e, f, result))
                 return result;
