@@ -240,7 +240,7 @@ void RichTextBox::readRtf(const QString& rtf)
         const QMetaObject::Connection sizing = QObject::connect(
             &layout, &QAbstractTextDocumentLayout::documentSizeChanged, [&sized] { sized = true; });
         const auto unhook = qScopeGuard([&sizing] { QObject::disconnect(sizing); });
-        rtf::read(rtf, document);
+        rtf::readIntoCleared(rtf, document);
     }
     if (!sized) // as large as the emptied document, of which the box heard nothing
         emit layout.documentSizeChanged(layout.documentSize());

@@ -50,12 +50,11 @@ struct Group {
 
 class Reader {
 public:
+    // The document must be empty, as clear() leaves it.
     explicit Reader(QTextDocument& document) : document_(document), cursor_(&document) {}
 
     void run(const QString& rtf)
     {
-        document_.clear();
-        cursor_ = QTextCursor(&document_);
         // One edit: the document is laid out once, not after every piece.
         QTextCursor edit(&document_);
         edit.beginEditBlock();
@@ -404,6 +403,12 @@ private:
 
 } // namespace
 
-void read(const QString& rtf, QTextDocument& document) { Reader(document).run(rtf); }
+void read(const QString& rtf, QTextDocument& document)
+{
+    document.clear();
+    readIntoCleared(rtf, document);
+}
+
+void readIntoCleared(const QString& rtf, QTextDocument& document) { Reader(document).run(rtf); }
 
 } // namespace rtf

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -29,7 +30,7 @@ struct RunState {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : document_(document)
+    explicit Writer(const QTextDocument& document) : document_(document), defaultFont_(document.defaultFont())
     {
         fonts_ << QString::fromLatin1(DefaultFontName);
     }
@@ -37,7 +38,7 @@ public:
     QString run()
     {
         writeFrame(document_.rootFrame());
-        body_ += switchTo(RunState());
+        switchTo(RunState());
         body_ += QStringLiteral("\\par }");
         return header() + QStringLiteral("\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17 ") + body_;
     }
@@ -114,14 +115,27 @@ private:
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            body_ += switchTo(stateOf(fragment.charFormat()));
+            switchTo(stateOf(fragment));
             appendText(fragment.text());
         }
     }
 
+    // Runs of printable ASCII go in whole; other characters one by one.
     void appendText(const QString& text)
     {
-        for (const QChar c : text) {
+        const auto plain = [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'\\' && c != u'{' && c != u'}';
+        };
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype end = i;
+            while (end < text.size() && plain(text[end]))
+                ++end;
+            if (end > i) {
+                body_ += QStringView(text).sliced(i, end - i);
+                i = end;
+                continue;
+            }
+            const QChar c = text[i++];
             if (c == QChar::LineSeparator)
                 body_ += QLatin1String("\\line ");
             else if (c == u'\t')
@@ -133,13 +147,24 @@ private:
         }
     }
 
+    // Worked out once for each of the document's formats.
+    const RunState& stateOf(const QTextFragment& fragment)
+    {
+        const int index = fragment.charFormatIndex();
+        if (index >= int(states_.size()))
+            states_.resize(index + 1);
+        if (!states_[index])
+            states_[index] = stateOf(fragment.charFormat());
+        return *states_[index];
+    }
+
     RunState stateOf(const QTextCharFormat& f)
     {
         RunState s;
         const QStringList families = f.fontFamilies().toStringList();
-        const QString family = families.isEmpty() ? document_.defaultFont().family() : families.first();
+        const QString family = families.isEmpty() ? defaultFont_.family() : families.first();
         s.font = indexOf(fonts_, family);
-        const double points = f.fontPointSize() > 0 ? f.fontPointSize() : document_.defaultFont().pointSizeF();
+        const double points = f.fontPointSize() > 0 ? f.fontPointSize() : defaultFont_.pointSizeF();
         s.halfPoints = points > 0 ? qRound(points * 2) : 17;
         s.bold = f.fontWeight() >= QFont::DemiBold;
         s.italic = f.fontItalic();
@@ -172,37 +197,44 @@ private:
         return int(colours_.size());
     }
 
-    // The control words that take the current state to s, and a blank after them.
-    QString switchTo(const RunState& s)
+    // Writes the control words that take the current state to s, and a blank after them.
+    void switchTo(const RunState& s)
     {
-        QString w;
+        const qsizetype before = body_.size();
+        const auto number = [this](QLatin1StringView word, int value) {
+            body_ += word;
+            body_ += QString::number(value);
+        };
         if (s.font != state_.font)
-            w += QStringLiteral("\\f%1").arg(s.font);
+            number(QLatin1StringView("\\f"), s.font);
         if (s.halfPoints != state_.halfPoints)
-            w += QStringLiteral("\\fs%1").arg(s.halfPoints);
+            number(QLatin1StringView("\\fs"), s.halfPoints);
         if (s.bold != state_.bold)
-            w += s.bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
+            body_ += s.bold ? QLatin1StringView("\\b") : QLatin1StringView("\\b0");
         if (s.italic != state_.italic)
-            w += s.italic ? QStringLiteral("\\i") : QStringLiteral("\\i0");
+            body_ += s.italic ? QLatin1StringView("\\i") : QLatin1StringView("\\i0");
         if (s.underline != state_.underline)
-            w += s.underline ? QStringLiteral("\\ul") : QStringLiteral("\\ulnone");
+            body_ += s.underline ? QLatin1StringView("\\ul") : QLatin1StringView("\\ulnone");
         if (s.vertical != state_.vertical) {
             if (s.vertical == QTextCharFormat::AlignSuperScript)
-                w += QStringLiteral("\\super");
+                body_ += QLatin1StringView("\\super");
             else if (s.vertical == QTextCharFormat::AlignSubScript)
-                w += QStringLiteral("\\sub");
+                body_ += QLatin1StringView("\\sub");
             else
-                w += QStringLiteral("\\nosupersub");
+                body_ += QLatin1StringView("\\nosupersub");
         }
         if (s.colour != state_.colour)
-            w += QStringLiteral("\\cf%1").arg(s.colour);
+            number(QLatin1StringView("\\cf"), s.colour);
         if (s.highlight != state_.highlight)
-            w += QStringLiteral("\\highlight%1").arg(s.highlight);
+            number(QLatin1StringView("\\highlight"), s.highlight);
         state_ = s;
-        return w.isEmpty() ? w : w + u' ';
+        if (body_.size() > before)
+            body_ += u' ';
     }
 
     const QTextDocument& document_;
+    const QFont defaultFont_;
+    std::vector<std::optional<RunState>> states_; // by format index
     QStringList fonts_;
     std::vector<QColor> colours_;
     RunState state_;

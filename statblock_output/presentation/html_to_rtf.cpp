@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +39,7 @@ QString valueAfter(const QString& tag, int start)
 }
 
 // The value of an attribute, quotes removed; null when the tag lacks it.
-QString attribute(const QString& tag, const QString& name)
+QString attribute(const QString& tag, QLatin1StringView name)
 {
     const int at = tag.indexOf(name);
     if (at < 0)
@@ -90,13 +91,13 @@ public:
             }
             if (tag.startsWith(QLatin1String("<TABLE")))
                 body_ += QStringLiteral("\\plain") + rowDefinition(tag, open);
-            if (tag.contains(QLatin1String("FONT")) && tag.mid(1, 1) != u"/")
+            if (tag.contains(QLatin1String("FONT")) && tag[1] != u'/')
                 fontRules(tag);
             attributeRules(tag);
             const int next = text_.indexOf(u'<', close);
             if (next < 0)
                 break;
-            appendPiece(text_.mid(close + 1, next - close - 1));
+            appendPiece(QStringView(text_).sliced(close + 1, next - close - 1));
             pos = next;
         }
         return document();
@@ -142,7 +143,7 @@ private:
                 body_ += QStringLiteral("\\f%1").arg(lookup(fonts_, face));
             }
         }
-        const QString size = attribute(tag, QStringLiteral("SIZE="));
+        const QString size = attribute(tag, QLatin1StringView("SIZE="));
         if (!size.isEmpty()) {
             static const QHash<QString, int> named = {{"1", 15}, {"2", 20}, {"3", 24}, {"4", 27},
                                                       {"5", 36}, {"6", 48}, {"7", 72}};
@@ -151,7 +152,7 @@ private:
             else
                 size_ = vb::toInteger(vb::roundHalfEven(vb::CDbl(size) * 10) / 10 * 2);
         }
-        const QString colour = attribute(tag, QStringLiteral("COLOR=")).remove(u'#');
+        const QString colour = attribute(tag, QLatin1StringView("COLOR=")).remove(u'#');
         if (!colour.isEmpty())
             body_ += QStringLiteral("\\cf%1").arg(lookup(colours_, colour) + 1);
     }
@@ -159,7 +160,7 @@ private:
     void attributeRules(const QString& tag)
     {
         for (const char* name : {"STYLE=\"BACKGROUND-COLOR:", "BACK=", "BGCOLOR="}) {
-            QString colour = attribute(tag, QString::fromLatin1(name));
+            QString colour = attribute(tag, QLatin1StringView(name));
             colour.remove(u' ').remove(u'#');
             if (!colour.isEmpty())
                 body_ += QStringLiteral("\\highlight%1").arg(lookup(colours_, colour) + 1);
@@ -199,17 +200,26 @@ private:
         return definition + QStringLiteral("\\pard");
     }
 
-    void appendPiece(QString piece)
+    void appendPiece(QStringView piece)
     {
         if (piece.isEmpty())
             return;
-        piece.replace(u'\\', QStringLiteral("\\\\"));
-        piece.replace(u'{', QStringLiteral("\\{"));
-        piece.replace(u'}', QStringLiteral("\\}"));
-        piece.replace(QStringLiteral("&nbsp;"), QStringLiteral("\\~"));
         if (!faceFlag_ && closed_)
             body_ += QStringLiteral("\\f%1").arg(qMax(0, fonts_.indexOf(defaultFace_)));
-        body_ += QStringLiteral("\\fs%1 ").arg(size_) + piece;
+        body_ += QLatin1StringView("\\fs");
+        body_ += QString::number(size_);
+        body_ += u' ';
+        const auto special = [](QChar c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'&'; };
+        if (std::none_of(piece.begin(), piece.end(), special)) {
+            body_ += piece;
+            return;
+        }
+        QString escaped = piece.toString();
+        escaped.replace(u'\\', QStringLiteral("\\\\"));
+        escaped.replace(u'{', QStringLiteral("\\{"));
+        escaped.replace(u'}', QStringLiteral("\\}"));
+        escaped.replace(QStringLiteral("&nbsp;"), QStringLiteral("\\~"));
+        body_ += escaped;
     }
 
     QString document() const

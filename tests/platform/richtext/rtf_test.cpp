@@ -80,6 +80,32 @@ TEST(RtfWriter, ArialBlockHeaderAndEnd)
                                   "\\b0\\cf1 Zo\\'eb \\u9731?\\i  end\\i0\\cf0 \\par }"));
 }
 
+// Text and formats put into a document directly, written byte for byte:
+// characters that need escaping amid plain runs, and formats that come back.
+TEST(RtfWriter, EscapesAndRepeatedFormats)
+{
+    QTextDocument doc;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.5);
+    doc.setDefaultFont(font);
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat red;
+    red.setForeground(QColor(255, 0, 0));
+    QTextCharFormat blue;
+    blue.setForeground(QColor(0, 0, 255));
+    cursor.insertText(QString::fromUtf8("a\\b{c}d\te\u2028f\u00a0g\x7fh\u0080i\u00e9j\u20ack\x01l\uFFFCm"));
+    for (const auto* format : {&bold, &red, &bold, &blue, &red})
+        cursor.insertText(QStringLiteral("n"), *format);
+    cursor.insertText(QStringLiteral("o"), QTextCharFormat());
+    EXPECT_EQ(rtf::write(doc),
+              QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+                             "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+                             "\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17 a\\\\b\\{c\\}d\\tab e\\line f\\~g\x7fh\\u128?i\\'e9j"
+                             "\\u8364?k\x01lm\\b n\\b0\\cf1 n\\b\\cf0 n\\b0\\cf2 n\\cf1 n\\cf0 o\\par }"));
+}
+
 TEST(RtfWriter, RoundTripKeepsTextFormatsAndTables)
 {
     QTextDocument first;
