@@ -10,6 +10,8 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 // Word and multiplier of a rarity text; the multiplier is 1 without "*".
@@ -102,13 +104,17 @@ vb::Integer RarityWeight(const QString& rarity)
 vb::Integer DrawWeight(const QString& rarity)
 {
     // A draw weighs every entry of its list, and the lists hold a few rarity
-    // texts over and over: each text is weighed once.
+    // texts over and over, often one after another: each text is weighed
+    // once, and the last one is compared first.
     static QHash<QString, vb::Integer> weights;
-    if (const auto known = weights.constFind(rarity); known != weights.constEnd())
-        return *known;
-    const vb::Integer weight = weighForDraw(rarity);
-    weights.insert(rarity, weight);
-    return weight;
+    static std::optional<std::pair<QString, vb::Integer>> last;
+    if (last && last->first == rarity)
+        return last->second;
+    auto known = weights.constFind(rarity);
+    if (known == weights.constEnd())
+        known = weights.insert(rarity, weighForDraw(rarity));
+    last.emplace(rarity, *known);
+    return *known;
 }
 
 namespace {
