@@ -11,6 +11,7 @@
 #include "scripting/npc/spell_engine_neighbours.h"
 #include "spells/spell_level_entries.h"
 #include "spells/spell_lookup.h"
+#include "spells/spell_selection_index.h"
 #include "spells/spell_tables.h"
 
 #include <QHash>
@@ -140,14 +141,8 @@ QString DrawSelectionCategory()
 
 QString FindSpellSelection(const QString& className, const QString& selectionName, const QString& level)
 {
-    QString result;
-    for (const SpellSelection& selection : SpellSelections) {
-        if (vb::sameLower(selection.SelectionName, selectionName)
-            && vb::sameLower(selection.SelectionClass, className)
-            && vb::sameLower(selection.SelectionLevel, level))
-            result = selection.SelectionSpells;
-    }
-    return result;
+    const int found = LastSpellSelection(selectionName, className, level);
+    return found < 0 ? QString() : SpellSelections[found].SelectionSpells;
 }
 
 QString DrawRarityEntry(const std::vector<SpellRarity>& table)

@@ -163,6 +163,12 @@ TEST_F(SpellChoice, SelectionLookupIgnoresCaseAndTakesTheLast)
     SpellSelections = {{"evo", "Wizard", "1", ":A:"}, {"EVO", "wizard", "1", ":B:"}};
     EXPECT_EQ(FindSpellSelection("WIZARD", "evo", "1"), ":B:");
     EXPECT_EQ(FindSpellSelection("Wizard", "evo", "2"), "");
+    // A table changed between two look-ups is searched as it now is.
+    SpellSelections[1].SelectionLevel = QStringLiteral("2");
+    EXPECT_EQ(FindSpellSelection("Wizard", "evo", "1"), ":A:");
+    EXPECT_EQ(FindSpellSelection("Wizard", "evo", "2"), ":B:");
+    SpellSelections.push_back({"\u00c9vo", "wizard", "2", ":C:"});
+    EXPECT_EQ(FindSpellSelection("wizard", "\u00e9VO", "2"), ":C:");
 }
 
 TEST_F(SpellChoice, ChoiceForALevelGivesUpWhenNothingFits)
