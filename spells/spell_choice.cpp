@@ -9,6 +9,7 @@
 #include "platform/vb/same_lower.h"
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/spell_engine_neighbours.h"
+#include "spells/spell_factor_steps.h"
 #include "spells/spell_level_entries.h"
 #include "spells/spell_lookup.h"
 #include "spells/spell_selection_index.h"
@@ -32,6 +33,13 @@ QString steppedRarity(const QString& amount, const QString& rarity)
     if (it == stepped.constEnd())
         it = stepped.insert(key, AlterRarity(amount, rarity));
     return *it;
+}
+
+// The rarity a spell came with, stepped by the amount of a factor (each
+// match steps that rarity, so the last one decides); as it is without one.
+QString steppedBy(int factor, const QString& rarity)
+{
+    return factor < 0 ? rarity : steppedRarity(SpellFactors[factor].Amount, rarity);
 }
 
 struct DrawWord {
@@ -84,24 +92,7 @@ void ResetSpellChoiceState()
 
 QString AdjustSpellRarity(const QString& spell, const QString& rarity)
 {
-    const auto isFactor = [](const SpellFactor& factor) { return factor.Kind == u"Factor"; };
-    if (std::none_of(SpellFactors.begin(), SpellFactors.end(), isFactor))
-        return rarity;
-    QString result = rarity;
-    const QList<int> matches = SpellTableMatches(SpellTable, spell);
-    for (const int i : matches) {
-        const SpellTableEntry& record = SpellTable[i];
-        if (!SameIgnoringCase(record.SpellName, spell))
-            continue;
-        for (const SpellFactor& factor : SpellFactors) {
-            if (!isFactor(factor))
-                continue;
-            if (SameIgnoringCase(factor.Subject, spell) || SameIgnoringCase(factor.Subject, record.Descriptor)
-                || LowerContains(record.Tags, factor.Descriptor))
-                result = steppedRarity(factor.Amount, rarity); // each match steps the rarity the spell came with
-        }
-    }
-    return result;
+    return steppedBy(SteppingFactor(spell), rarity);
 }
 
 QString PickFavoredSpell(SpellCandidates& candidates, int)
@@ -301,11 +292,12 @@ SpellCandidates LevelCandidates(int slot, int level, bool withDomain)
 {
     const std::vector<SpellListEntry>& list = classSlotAt(slot).ClassSpellList;
     const std::vector<LevelEntry>& entries = SpellLevelEntries(list, level, withDomain);
+    const KeptSteppingFactors stepping;
     SpellCandidates candidates;
     candidates.reserve(std::max<std::size_t>(entries.size(), 1));
     for (const LevelEntry& at : entries) {
         const QString& name = list[at.entry].SpellName;
-        candidates.push_back({name, AdjustSpellRarity(name, list[at.rarityFrom].Rarity), QString()});
+        candidates.push_back({name, steppedBy(stepping.of(name), list[at.rarityFrom].Rarity), QString()});
     }
     if (candidates.empty())
         candidates.emplace_back();

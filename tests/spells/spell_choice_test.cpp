@@ -148,6 +148,38 @@ TEST_F(SpellChoice, LevelCandidatesFollowTheListAsItChanges)
     }
 }
 
+// A level's candidates are stepped by the factors and spell records as they
+// are at each ask.
+TEST_F(SpellChoice, LevelCandidatesFollowTheFactorsAndSpellRecords)
+{
+    ClassSlot& own = caster();
+    own.ClassSpellList = {{"Magic Missile", 1, "common", "", {}, 0}, {"Bless", 1, "common", "", {}, 0}};
+    const auto candidates = [] {
+        QStringList shown;
+        for (const StringTriple& c : LevelCandidates(0, 1, false))
+            shown << c.Name + u'/' + c.NamePart2;
+        return shown.join(u' ');
+    };
+    struct Step {
+        const char* change;
+        void (*apply)();
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"none", [] {}, "Magic Missile/common Bless/common"},
+        {"school", [] { SpellFactors.push_back({"", "Evo", "0", "Factor", "Inc"}); }, "Magic Missile/common*2 Bless/common"},
+        {"amount", [] { SpellFactors.back().Amount = "Dec"; }, "Magic Missile/UNCOMMON Bless/common"},
+        {"subject", [] { SpellFactors.back().Subject = "Ench"; }, "Magic Missile/common Bless/UNCOMMON"},
+        {"record", [] { SpellTable[0].Descriptor = "Abj"; }, "Magic Missile/common Bless/common"},
+        {"tag", [] { SpellFactors.back().Descriptor = "force"; }, "Magic Missile/UNCOMMON Bless/common"},
+        {"kind", [] { SpellFactors.back().Kind = "DC"; }, "Magic Missile/common Bless/common"},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(candidates(), step.expected) << step.change;
+    }
+}
+
 TEST_F(SpellChoice, FavoursAreUsedOnce)
 {
     FavoredSpellTable = {{"Shield", 0, "0", "Yes", {}, 0}, {"shield", 0, "0", "Yes", {}, 0}};
