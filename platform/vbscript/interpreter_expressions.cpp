@@ -120,11 +120,15 @@ Interpreter::Number Interpreter::numberOf(const Expr& e, Frame& f)
     }
 }
 
-bool Interpreter::assignNumber(Variant& local, const Expr& e, Frame& f)
+bool Interpreter::assignNumber(const Stmt& s, Frame& f)
 {
+    const Expr& t = *s.target;
+    if (t.kind != Expr::Kind::Name || t.bind != Bind::Local)
+        return false;
+    Variant& local = *f.vars[t.slot];
     if (local.isObject())
         return false;
-    const Number n = numberOf(e, f);
+    const Number n = numberOf(*s.value, f);
     if (n.type == vb::VarType::Empty)
         return false;
     local = n.value();
@@ -515,17 +519,26 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
         writeBack(a);
         return r;
     }
-    const Variant obj = objectOf(m, f);
-    vb::Object& o = *obj.asObject();
+    // An object in a variable or element is read in place: a procedure of its
+    // own class runs by callDirect, which holds it; other calls hold it here.
+    Variant held;
+    const Variant* obj = m.left ? operandInPlace(*m.left, f) : nullptr;
+    if (!obj || !obj->isObject() || !obj->asObject()) {
+        held = objectOf(m, f);
+        obj = &held;
+    }
+    vb::Object& o = *obj->asObject();
     const int id = memberIdOf(m, &o);
     if (ClassInstance* instance = ClassInstance::of(o, f.rt)) {
         const Procedure* p = instance->publicGetter(id);
         if (p && directArguments(*p, args, site))
             return callDirect(*p, instance, args, f);
     }
+    if (obj != &held)
+        held = *obj;
     if (plainCall(args, site))
-        return invokePlain(o, id, Access::Get, args, nullptr, f);
-    return invokeHeld(o, id, args, f);
+        return invokePlain(*held.asObject(), id, Access::Get, args, nullptr, f);
+    return invokeHeld(*held.asObject(), id, args, f);
 }
 
 Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)

@@ -106,24 +106,19 @@ struct Interpreter {
     static Flow execDeclaration(const Stmt& s, Frame& f);
     // x = a + b and the like (+, -, *, \, Mod) on a local variable with whole
     // number operands read in place: worked out without a Variant operand.
-    // Other arithmetic (/ too, operands that are arithmetic or fractions) goes to assignNumber.
     // False when the statement is no such assignment; nothing has run then.
     static bool assignWhole(const Stmt& s, Frame& f)
     {
         const Expr& t = *s.target;
         const Expr& e = *s.value;
-        if (t.kind != Expr::Kind::Name || t.bind != Bind::Local || e.op > Op::Mod)
+        if (t.kind != Expr::Kind::Name || t.bind != Bind::Local || e.op > Op::Mod || e.op == Op::Div)
             return false;
         Variant& local = *f.vars[t.slot];
-        if (e.op == Op::Div || e.left->kind == Expr::Kind::Binary || e.right->kind == Expr::Kind::Binary)
-            return e.arithmetic && assignNumber(local, e, f);
         const Variant* l = operandInPlace(*e.left, f);
         const Variant* r = l ? operandInPlace(*e.right, f) : nullptr;
         long long a, b;
-        if (!r || local.isObject())
+        if (!r || local.isObject() || !wholeValue(l, a) || !wholeValue(r, b))
             return false;
-        if (!wholeValue(l, a) || !wholeValue(r, b))
-            return e.arithmetic && assignNumber(local, e, f);
         const bool integers = l->type() == vb::VarType::Integer && r->type() == vb::VarType::Integer;
         switch (e.op) {
         case Op::Add: local = wholeNumber(a + b, integers); return true;
@@ -142,8 +137,9 @@ struct Interpreter {
         default: return false;
         }
     }
-    // local = e by numberOf, when local holds no object and numberOf works e out.
-    static bool assignNumber(Variant& local, const Expr& e, Frame& f);
+    // The same for other arithmetic (/, fractions, operands that are
+    // arithmetic themselves) worked out by numberOf.
+    static bool assignNumber(const Stmt& s, Frame& f);
     // A number as the operators leave it: Integer, Long or Double; Empty when
     // it could not be worked out.
     struct Number {

@@ -94,7 +94,8 @@ Flow Interpreter::exec(const Stmt& s, Frame& f)
 Flow Interpreter::execAssign(const Stmt& s, Frame& f)
 {
     if (s.value->kind == Expr::Kind::Binary) {
-        if (s.value->op == Op::Concat ? appendInPlace(s, f) || concatInPlace(s, f) : assignWhole(s, f))
+        if (s.value->op == Op::Concat ? appendInPlace(s, f) || concatInPlace(s, f)
+                                      : assignWhole(s, f) || (s.value->arithmetic && assignNumber(s, f)))
             return Flow::Normal;
     }
     const Variant* element = elementInPlace(*s.value, f);
@@ -534,6 +535,7 @@ Variant Interpreter::runBody(Runtime& rt, const Procedure& p, ClassInstance* me,
 
 Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller)
 {
+    vb::Ref<ClassInstance> keepMe(me); // before the arguments, whose code may let go of it
     const int n = p.slotCount;
     const int params = static_cast<int>(p.params.size());
     ValueBuffer storage(n);
@@ -560,7 +562,6 @@ Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std
     if (stackIsLow())
         raise(28);
     caller.rt.checkTime();
-    vb::Ref<ClassInstance> keepMe(me);
     Frame f{caller.rt, p, vars.data, me, nullptr};
     if (!p.consts.empty())
         runConsts(p, f);
