@@ -141,6 +141,9 @@ bool SameIgnoringCase(const QString& a, const QString& b)
 
 QString LowerCaseKeepingNumerals(const QString& text)
 {
+    // A numeral has one of these capitals at least.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'I' || c == u'V' || c == u'X'; }))
+        return text.toLower();
     static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b(?!-)"),
                                             QRegularExpression::UseUnicodePropertiesOption);
     QString result;

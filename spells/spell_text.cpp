@@ -177,9 +177,12 @@ QString StripLeadingCommas(const QString& text)
     QString working = text;
     const QString commas = QStringLiteral(",");
     for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype before = working.size();
         working = vb::Trim(working);
         StripLeadingChars(working, commas);
         working = vb::Trim(working);
+        if (working.size() == before) // nothing left to take
+            break;
     }
     return working;
 }
