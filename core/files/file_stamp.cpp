@@ -1,6 +1,9 @@
 #include "core/files/file_stamp.h"
 
+#include "core/held_for_run.h"
+
 #include <QFile>
+#include <QHash>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -25,6 +28,12 @@ Stamp fromStat(const struct stat& info)
     return s;
 }
 
+HeldForRun<QHash<QString, Stamp>>& heldRunStamps()
+{
+    thread_local HeldForRun<QHash<QString, Stamp>> held;
+    return held;
+}
+
 } // namespace
 
 std::optional<Stamp> of(const QString& path)
@@ -41,6 +50,31 @@ std::optional<Stamp> ofOpenFile(int fd)
     if (::fstat(fd, &info) != 0)
         return std::nullopt;
     return fromStat(info);
+}
+
+RunStampsHeld::RunStampsHeld() { heldRunStamps().hold(); }
+
+RunStampsHeld::~RunStampsHeld() { heldRunStamps().release(); }
+
+void seenInRun(const QString& path, const Stamp& stamp)
+{
+    if (QHash<QString, Stamp>* seen = heldRunStamps().answers())
+        seen->insert(path, stamp);
+}
+
+std::optional<Stamp> ofInRun(const QString& path)
+{
+    if (const QHash<QString, Stamp>* seen = heldRunStamps().answers()) {
+        if (const auto it = seen->constFind(path); it != seen->constEnd())
+            return *it;
+    }
+    return of(path);
+}
+
+void forgetInRun(const QString& path)
+{
+    if (QHash<QString, Stamp>* seen = heldRunStamps().answers())
+        seen->remove(path);
 }
 
 bool settled(const Stamp& stamp)

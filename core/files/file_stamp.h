@@ -21,6 +21,22 @@ struct Stamp {
 std::optional<Stamp> of(const QString& path);
 std::optional<Stamp> ofOpenFile(int fd);
 
+// While one lives on a thread (a generation run), a stamp the run saw
+// (seenInRun) answers ofInRun until the program writes the file (forgetInRun).
+// Runs nest; the stamps go with the outermost one.
+class RunStampsHeld {
+public:
+    RunStampsHeld();
+    ~RunStampsHeld();
+    RunStampsHeld(const RunStampsHeld&) = delete;
+    RunStampsHeld& operator=(const RunStampsHeld&) = delete;
+};
+
+void seenInRun(const QString& path, const Stamp& stamp);
+// The stamp the run saw for path, else of(path).
+std::optional<Stamp> ofInRun(const QString& path);
+void forgetInRun(const QString& path);
+
 // File times move in coarse steps: two writes within one step can leave the
 // same stamp. A stamp older than a few steps is settled: any later change of
 // the file gives it another one.

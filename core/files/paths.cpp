@@ -43,7 +43,7 @@ void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPa
 namespace {
 struct Resolved {
     QString path;
-    bool found = false; // the last component is on disk
+    std::optional<filestamp::Stamp> stamp; // of the last component, when it is on disk
 };
 
 Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
@@ -52,7 +52,7 @@ Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
     // The base folder needs none: below a base that is missing or no folder, nothing is found either.
     QString current = QDir::cleanPath(baseFolder);
     bool onDisk = !current.isEmpty();
-    bool found = false;
+    std::optional<filestamp::Stamp> last;
     for (const QString& part : components(relativeName)) {
         if (part == u".")
             continue;
@@ -72,10 +72,10 @@ Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
             }
         }
         current = next;
-        found = stamp.has_value();
+        last = stamp;
         onDisk = stamp && stamp->folder;
     }
-    return {QDir::cleanPath(current), found};
+    return {QDir::cleanPath(current), last};
 }
 } // namespace
 
@@ -235,8 +235,10 @@ QString confined(const QString& folder, const QString& name)
     if (escapes)
         throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder").arg(name));
     const Resolved resolved = resolveOnDisk(folder, name);
-    if (inRulesFolder && resolved.found)
+    if (inRulesFolder && resolved.stamp) {
         held->files.insert(name, resolved.path);
+        filestamp::seenInRun(resolved.path, *resolved.stamp);
+    }
     return resolved.path;
 }
 

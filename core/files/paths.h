@@ -2,6 +2,8 @@
 // The one resolver for file names from rule data, settings and scripts.
 // Names may use backslashes; each component is matched case-insensitively
 // against what is on disk.
+#include "core/files/file_stamp.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,13 +30,17 @@ QString rulesFolder();
 
 // While one lives on a thread (a generation run), rulesFolder looks on disk
 // once for each install folder and Config.RulesFolder, not on every call; so
-// do confined for a name found in that folder and rulesFolderFiles.
+// do confined for a name found in that folder and rulesFolderFiles. The stamp
+// of a file confined found is the one a read of it then checks (filestamp::ofInRun).
 class RulesFolderHeld {
 public:
     RulesFolderHeld();
     ~RulesFolderHeld();
     RulesFolderHeld(const RulesFolderHeld&) = delete;
     RulesFolderHeld& operator=(const RulesFolderHeld&) = delete;
+
+private:
+    filestamp::RunStampsHeld stamps_;
 };
 
 // Files of a folder matching a wildcard pattern ("*_feats.txt"), case-insensitive,

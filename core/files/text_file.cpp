@@ -32,12 +32,13 @@ QString decodeCp1252(const QByteArray& bytes)
 }
 
 // Texts already read, by path: rule files and scripts are read again on every
-// run. A text is used again only while its file keeps a settled stamp.
+// run. A text is used again only while its file keeps a settled stamp; a run
+// checks the stamp its rules-folder look-up saw.
 class ReadCache {
 public:
     std::optional<QString> find(const QString& path, qint64 maxBytes)
     {
-        const auto stamp = filestamp::of(path);
+        const auto stamp = filestamp::ofInRun(path);
         if (!stamp || !stamp->regularFile || stamp->size > maxBytes)
             return std::nullopt;
         const std::lock_guard<std::mutex> hold(lock_);
@@ -198,6 +199,7 @@ QString toCrlf(const QString& text)
 
 bool replace(const QString& path, const QByteArray& bytes, QString* why)
 {
+    filestamp::forgetInRun(path);
     QSaveFile file(path);
     // The buffer is flushed and checked here: commit alone does not report a
     // write that fails while it closes the temporary file.
@@ -235,6 +237,7 @@ bool append(const QString& path, const QString& text)
 bool AppendFile::open(const QString& path, bool fresh)
 {
     close();
+    filestamp::forgetInRun(path);
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | (fresh ? O_TRUNC : 0);
     fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd_ < 0)

@@ -203,6 +203,38 @@ TEST(TextFile, KeptTextsAndListingsFollowChangesOnDisk)
     EXPECT_FALSE(textfile::read(path).has_value());
 }
 
+// A run checks a rule file's stamp once, when it finds the file: the
+// program's own write within the run is read back at once, and a change on
+// disk after the run's look is read by the next run.
+TEST(TextFile, RunReadsWhatItWritesAndTheNextRunReadsChanges)
+{
+    QTemporaryDir dir;
+    const QString written = dir.path() + "/rules/feats.vbs";
+    const QString changed = dir.path() + "/rules/skills.vbs";
+    writeFile(written, "old");
+    writeFile(changed, "old");
+    while (!filestamp::settled(*filestamp::of(written)) || !filestamp::settled(*filestamp::of(changed)))
+        QThread::msleep(100);
+    paths::setInstallFolder(dir.path());
+    Config.RulesFolder = "\\rules\\";
+    EXPECT_EQ(*textfile::read(written), "old");
+    EXPECT_EQ(*textfile::read(changed), "old");
+    {
+        const paths::RulesFolderHeld run;
+        ASSERT_EQ(paths::confined(paths::rulesFolder(), "Feats.vbs"), written);
+        ASSERT_EQ(paths::confined(paths::rulesFolder(), "skills.vbs"), changed);
+        EXPECT_EQ(*textfile::read(written), "old");
+        ASSERT_TRUE(textfile::write(written, "new"));
+        EXPECT_EQ(*textfile::read(written), "new");
+        ASSERT_TRUE(textfile::append(written, "er"));
+        EXPECT_EQ(*textfile::read(written), "newer");
+        EXPECT_EQ(*textfile::read(changed), "old");
+        writeFile(changed, "one");
+    }
+    const paths::RulesFolderHeld next;
+    EXPECT_EQ(*textfile::read(changed), "one");
+}
+
 TEST(TextFile, FailedWriteKeepsTheOldFile)
 {
     QTemporaryDir dir;
