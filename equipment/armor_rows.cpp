@@ -9,6 +9,7 @@
 #include "equipment/armor_table.h"
 #include "equipment/equipment_neighbours.h"
 #include "equipment/equipment_object.h"
+#include "equipment/parsed_rule_files.h"
 #include "equipment/rules_folder_files.h"
 #include "platform/vb/vb_error.h"
 #include "startup/rule_tables/field_reader.h"
@@ -26,14 +27,10 @@ vb::Integer dashOrInteger(const QString& field)
     return field == u"-" ? vb::Integer(-99) : vb::CInt(field);
 }
 
-void readArmorFile(const QString& fileName, const QString& text, vb::Integer& reload)
+// The rows of one armor file, in order; a bad record raises an error with the
+// rows before it in rows.
+void parseArmorRows(const QString& fileName, const QString& text, std::vector<ArmorItem>& rows)
 {
-    if (reload != 0) {
-        reload = 0;
-        ArmorTable.clear();
-    } else if (ArmorTable.size() == 1 && ArmorTable.front().Name.isEmpty()) {
-        ArmorTable.clear();
-    }
     FieldReader reader(text);
     while (auto record = reader.next(11)) {
         if (!record->complete)
@@ -52,8 +49,31 @@ void readArmorFile(const QString& fileName, const QString& text, vb::Integer& re
         row.Value9 = vb::CInt(record->text(8));
         row.Tags = record->text(9).trimmed();
         row.ArmorType = vb::CInt(record->text(10));
-        ArmorTable.push_back(row);
+        rows.push_back(row);
     }
+}
+
+void readArmorFile(const QString& fileName, const QString& text, vb::Integer& reload)
+{
+    static ParsedRuleFiles<ArmorItem> parsed;
+    if (reload != 0) {
+        reload = 0;
+        ArmorTable.clear();
+    } else if (ArmorTable.size() == 1 && ArmorTable.front().Name.isEmpty()) {
+        ArmorTable.clear();
+    }
+    const std::vector<ArmorItem>* rows = parsed.find(fileName, text);
+    if (!rows) {
+        std::vector<ArmorItem> read;
+        try {
+            parseArmorRows(fileName, text, read);
+        } catch (...) {
+            ArmorTable.insert(ArmorTable.end(), read.begin(), read.end());
+            throw;
+        }
+        rows = &parsed.keep(fileName, text, std::move(read));
+    }
+    ArmorTable.insert(ArmorTable.end(), rows->begin(), rows->end());
     if (ArmorTable.empty())
         ArmorTable.resize(1);
 }
@@ -152,8 +172,10 @@ void LoadArmorItems(const QString& fileName, vb::Integer& reload)
 {
     const QString named = ScriptRuleFile(fileName);
     readArmorFile(fileName, ReadScriptRuleFile(fileName), reload);
-    for (const QString& path : paths::matchingFiles(paths::rulesFolder(), QStringLiteral("*_armor.txt"))) {
-        if (QFileInfo(path).canonicalFilePath() == QFileInfo(named).canonicalFilePath())
+    const QStringList family = paths::rulesFolderFiles(QStringLiteral("*_armor.txt"));
+    const QString namedFile = family.isEmpty() ? QString() : QFileInfo(named).canonicalFilePath();
+    for (const QString& path : family) {
+        if (QFileInfo(path).canonicalFilePath() == namedFile)
             continue;
         readArmorFile(QFileInfo(path).fileName(), ReadScriptRuleFile(QFileInfo(path).fileName()), reload);
     }

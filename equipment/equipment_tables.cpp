@@ -3,12 +3,12 @@
 #include "core/debug_log.h"
 #include "core/files/paths.h"
 #include "core/files/text_file.h"
+#include "equipment/parsed_rule_files.h"
 #include "equipment/rules_folder_files.h"
 #include "platform/vb/vb_error.h"
 #include "startup/rule_tables/field_reader.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 std::vector<EquipmentItem> EquipmentItems(1);
 std::vector<EquipmentListEntry> EquipmentList(1);
@@ -81,33 +81,6 @@ void parseItems(const QString& fileName, const QString& text, std::vector<Equipm
     }
 }
 
-// Item files already parsed, by the name the script gave: the equipment
-// scripts load the same files for every character. Parsed records are used
-// again only for the very same text.
-class ParsedItemFiles {
-public:
-    const std::vector<EquipmentItem>* find(const QString& fileName, const QString& text) const
-    {
-        const auto it = files_.constFind(fileName);
-        return it != files_.constEnd() && it->text == text ? &it->items : nullptr;
-    }
-
-    const std::vector<EquipmentItem>& keep(const QString& fileName, const QString& text, std::vector<EquipmentItem> items)
-    {
-        if (files_.size() >= MaxFiles)
-            files_.clear();
-        return files_.insert(fileName, Parsed{text, std::move(items)})->items;
-    }
-
-private:
-    static constexpr qsizetype MaxFiles = 64;
-    struct Parsed {
-        QString text;
-        std::vector<EquipmentItem> items;
-    };
-    QHash<QString, Parsed> files_;
-};
-
 void appendItems(const std::vector<EquipmentItem>& items, bool& reload)
 {
     for (const EquipmentItem& item : items)
@@ -123,7 +96,7 @@ void ResetEquipmentItems()
 
 void LoadEquipmentItems(const QString& fileName, bool& reload)
 {
-    static ParsedItemFiles parsed;
+    static ParsedRuleFiles<EquipmentItem> parsed;
     const QString text = ReadScriptRuleFile(fileName);
     const std::vector<EquipmentItem>* items = parsed.find(fileName, text);
     if (!items) {

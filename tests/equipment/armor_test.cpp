@@ -57,6 +57,25 @@ TEST_F(ArmorTest, FilesAndFields)
     EXPECT_THROW(scripts.run("Armor.LoadItems \"..\\armor.txt\""), vb::VbError);
 }
 
+// Armor files are loaded again for every character: an edited file gives its
+// new rows, and a bad record raises each time with the rows before it kept.
+TEST_F(ArmorTest, FilesLoadedAgainFollowTheirText)
+{
+    write("armor.txt", "Padded,5,1,8,0,5,-,20,10,,1\nHide,15,3,4,-3,20,20,15,25,,2\n");
+    run("Armor.ReloadData = -1;Armor.LoadItems \"armor.txt\"");
+    ASSERT_EQ(ArmorTable.size(), 2u);
+    EXPECT_EQ(ArmorTable[1].Name, "Hide");
+    EXPECT_EQ(ArmorTable[1].ArmorBonus, 3);
+
+    write("armor.txt", "Padded,5,1,8,0,5,-,20,10,,1\nHide,15,x,4,-3,20,20,15,25,,2\n");
+    for (int pass = 1; pass <= 2; ++pass) {
+        run("Armor.ReloadData = -1");
+        EXPECT_THROW(scripts.run("Armor.LoadItems \"armor.txt\""), vb::VbError) << pass;
+        ASSERT_EQ(ArmorTable.size(), 1u) << pass;
+        EXPECT_EQ(ArmorTable[0].Name, "Padded") << pass;
+    }
+}
+
 TEST_F(ArmorTest, ChoicePrecedence)
 {
     CurrentNPC.ArmorType = 3;
