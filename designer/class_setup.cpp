@@ -1,6 +1,7 @@
 #include "designer/class_setup.h"
 
 #include "core/npc_record.h"
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 
 #include <array>
@@ -131,10 +132,9 @@ void ResistType(const QString& save, const QString& progression)
 vb::Integer GetIndex(const QString& name)
 {
     vb::Integer found = -1;
-    const QString wanted = name.toLower();
     for (vb::Integer slot = 0; slot < ClassSlotCount; ++slot) {
         const ClassSlot& held = CurrentNPC.ClassSlots[slot];
-        if (held.inUse() && held.ClassName.toLower() == wanted)
+        if (held.inUse() && vb::sameLower(held.ClassName, name))
             found = slot;
     }
     return found;

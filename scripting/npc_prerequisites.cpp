@@ -3,6 +3,7 @@
 #include "core/colon_lists.h"
 #include "core/npc_record.h"
 #include "equipment/equipment_neighbours.h"
+#include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/npc_neighbours.h"
 
@@ -26,7 +27,7 @@ QStringList entries(const QString& list)
 bool listNames(const QString& list, const QString& value)
 {
     for (const QString& entry : entries(list))
-        if (vb::lowerTrim(entry) == vb::lowerTrim(value))
+        if (vb::sameLowerTrim(entry, value))
             return true;
     return false;
 }
