@@ -48,6 +48,17 @@ public:
         const ClassMember& m = def_.members[id];
         return m.isPublic && m.field < 0 ? m.get : nullptr;
     }
+    // The procedure an assignment (Let or Set) to public member id runs, null
+    // when it is a field, private or has none.
+    const Procedure* publicSetter(int id, Access access) const
+    {
+        if (id < 0 || id >= static_cast<int>(def_.members.size()))
+            return nullptr;
+        const ClassMember& m = def_.members[id];
+        if (!m.isPublic || m.field >= 0)
+            return nullptr;
+        return access == Access::Let ? m.let : (m.set ? m.set : m.let);
+    }
     // The same from code of the class itself: private members too.
     const Procedure* getter(int id) const
     {

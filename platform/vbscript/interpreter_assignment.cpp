@@ -131,8 +131,20 @@ void Interpreter::assign(const Expr& t, Variant value, Frame& f, bool isSet)
             f.me->invokeMember(f.rt, id, access, vb::ArgList(&v, 1));
             return;
         }
-        const Variant obj = objectOf(t, f);
         Variant* v = &value;
+        // An object of this runtime's classes in a variable or element, read in
+        // place: its property procedure runs straight away.
+        if (const Variant* in = t.left ? operandInPlace(*t.left, f) : nullptr; in && in->isObject() && in->asObject()) {
+            if (ClassInstance* instance = ClassInstance::of(*in->asObject(), f.rt)) {
+                const Procedure* p = instance->publicSetter(memberIdOf(t, instance), access);
+                if (p && p->params.size() == 1) {
+                    const vb::Ref<ClassInstance> keep(instance); // past the procedure's own variables
+                    runFrame(f.rt, *p, instance, nullptr, vb::ArgList(&v, 1));
+                    return;
+                }
+            }
+        }
+        const Variant obj = objectOf(t, f);
         invokeOn(*obj.asObject(), memberIdOf(t, obj.asObject()), access, vb::ArgList(&v, 1), f);
         return;
     }
