@@ -58,23 +58,13 @@ public:
         // One edit: the document is laid out once, not after every piece.
         QTextCursor edit(&document_);
         edit.beginEditBlock();
-        const std::vector<Token> tokens = tokenize(rtf);
         groups_.push_back({});
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            if (skipChars_ > 0 && (tokens[i].kind == Token::Symbol || tokens[i].kind == Token::Text)) {
-                if (tokens[i].kind == Token::Text && tokens[i].text.size() > skipChars_) {
-                    Token rest = tokens[i];
-                    rest.text = rest.text.mid(skipChars_);
-                    skipChars_ = 0;
-                    take(rest, tokens, i);
-                } else {
-                    skipChars_ = tokens[i].kind == Token::Text ? skipChars_ - int(tokens[i].text.size()) : skipChars_ - 1;
-                    skipChars_ = qMax(0, skipChars_);
-                }
-                continue;
-            }
-            skipChars_ = 0;
-            take(tokens[i], tokens, i);
+        Tokenizer tokens(rtf);
+        Token token;
+        Token following;
+        for (bool more = tokens.next(token); more; token = following) {
+            more = tokens.next(following);
+            taking(token, more ? &following : nullptr);
         }
         setDefaultFont();
         edit.endEditBlock();
@@ -94,12 +84,32 @@ private:
     Group& group() { return groups_.back(); }
     CharState& chars() { return group().chars; }
 
-    void take(const Token& token, const std::vector<Token>& tokens, std::size_t index)
+    // Takes a token unless it is a character that a \\u skips; next is the
+    // token after it, if any.
+    void taking(const Token& token, const Token* next)
+    {
+        if (skipChars_ > 0 && (token.kind == Token::Symbol || token.kind == Token::Text)) {
+            if (token.kind == Token::Text && token.text.size() > skipChars_) {
+                Token rest = token;
+                rest.text = rest.text.mid(skipChars_);
+                skipChars_ = 0;
+                take(rest, next);
+            } else {
+                skipChars_ = token.kind == Token::Text ? skipChars_ - int(token.text.size()) : skipChars_ - 1;
+                skipChars_ = qMax(0, skipChars_);
+            }
+            return;
+        }
+        skipChars_ = 0;
+        take(token, next);
+    }
+
+    void take(const Token& token, const Token* next)
     {
         switch (token.kind) {
         case Token::GroupStart:
             groups_.push_back(groups_.back());
-            if (index + 1 < tokens.size() && tokens[index + 1].kind == Token::Symbol && tokens[index + 1].word == u"*")
+            if (next && next->kind == Token::Symbol && next->word == u"*")
                 group().destination = Destination::Skip;
             break;
         case Token::GroupEnd:

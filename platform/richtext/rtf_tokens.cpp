@@ -68,35 +68,44 @@ Token controlAt(const QString& rtf, int i)
 
 } // namespace
 
+bool Tokenizer::next(Token& token)
+{
+    const QString& rtf = rtf_;
+    int i = at_;
+    while (i < rtf.size() && (rtf[i] == u'\r' || rtf[i] == u'\n'))
+        ++i;
+    if (i >= rtf.size()) {
+        at_ = i;
+        return false;
+    }
+    const QChar c = rtf[i];
+    if (c == u'{' || c == u'}') {
+        token = Token();
+        token.kind = c == u'{' ? Token::GroupStart : Token::GroupEnd;
+        token.start = i;
+        token.end = i + 1;
+    } else if (c == u'\\') {
+        token = controlAt(rtf, i);
+    } else {
+        token = Token();
+        token.start = i;
+        while (i < rtf.size() && rtf[i] != u'{' && rtf[i] != u'}' && rtf[i] != u'\\' && rtf[i] != u'\r'
+               && rtf[i] != u'\n')
+            ++i;
+        token.text = QStringView(rtf).mid(token.start, i - token.start);
+        token.end = i;
+    }
+    at_ = token.end;
+    return true;
+}
+
 std::vector<Token> tokenize(const QString& rtf)
 {
     std::vector<Token> tokens;
     tokens.reserve(rtf.size() / 8);
-    int i = 0;
-    while (i < rtf.size()) {
-        const QChar c = rtf[i];
-        if (c == u'{' || c == u'}') {
-            Token token;
-            token.kind = c == u'{' ? Token::GroupStart : Token::GroupEnd;
-            token.start = i;
-            token.end = ++i;
-            tokens.push_back(token);
-        } else if (c == u'\\') {
-            tokens.push_back(controlAt(rtf, i));
-            i = tokens.back().end;
-        } else if (c == u'\r' || c == u'\n') {
-            ++i;
-        } else {
-            Token token;
-            token.start = i;
-            while (i < rtf.size() && rtf[i] != u'{' && rtf[i] != u'}' && rtf[i] != u'\\' && rtf[i] != u'\r'
-                   && rtf[i] != u'\n')
-                ++i;
-            token.text = QStringView(rtf).mid(token.start, i - token.start);
-            token.end = i;
-            tokens.push_back(token);
-        }
-    }
+    Tokenizer tokenizer(rtf);
+    for (Token token; tokenizer.next(token);)
+        tokens.push_back(token);
     return tokens;
 }
 

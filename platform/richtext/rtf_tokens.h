@@ -18,6 +18,18 @@ struct Token {
     int end = 0;
 };
 
+// Reads the tokens one at a time, without keeping them.
+class Tokenizer {
+public:
+    explicit Tokenizer(const QString& rtf) : rtf_(rtf) {}
+    // The next token; false when the text is all read.
+    bool next(Token& token);
+
+private:
+    const QString& rtf_;
+    int at_ = 0;
+};
+
 std::vector<Token> tokenize(const QString& rtf);
 
 // The default font of a text that names none, and the first font (\deff0)

@@ -37,10 +37,16 @@ public:
 
     QString run()
     {
+        body_.reserve(document_.characterCount() * 2);
         writeFrame(document_.rootFrame());
         switchTo(RunState());
         body_ += QStringLiteral("\\par }");
-        return header() + QStringLiteral("\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17 ") + body_;
+        QString rtf = header(); // the body goes in once: it is long
+        const QLatin1StringView view("\\viewkind4\\uc1\\pard\\tx0\\lang1033\\fs17 ");
+        rtf.reserve(rtf.size() + view.size() + body_.size());
+        rtf += view;
+        rtf += body_;
+        return rtf;
     }
 
 private:

@@ -75,6 +75,7 @@ public:
     QString run()
     {
         normalise();
+        body_.reserve(text_.size() * 2);
         int pos = 0;
         for (int step = 0; step < text_.size(); ++step) {
             const int open = text_.indexOf(u'<', pos);
@@ -232,8 +233,19 @@ private:
         for (const QString& code : colours_)
             colours += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(hexPair(code, 0)).arg(hexPair(code, 2)).arg(hexPair(code, 4));
         colours += u'}';
-        return QStringLiteral("{\\rtf1\\ansi") + fonts + CrLf + colours + CrLf + QStringLiteral("\\pard\\plain\\tx0") + body_
-               + u'}';
+        const QLatin1StringView start("{\\rtf1\\ansi");
+        const QLatin1StringView paragraph("\\pard\\plain\\tx0");
+        QString rtf; // made in one piece: the body is long
+        rtf.reserve(start.size() + fonts.size() + colours.size() + 2 * CrLf.size() + paragraph.size() + body_.size() + 1);
+        rtf += start;
+        rtf += fonts;
+        rtf += CrLf;
+        rtf += colours;
+        rtf += CrLf;
+        rtf += paragraph;
+        rtf += body_;
+        rtf += u'}';
+        return rtf;
     }
 
     QString text_;
