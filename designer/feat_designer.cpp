@@ -3,6 +3,7 @@
 #include "core/colon_lists.h"
 #include "core/designer_wishes.h"
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "designer/designer_object.h"
 #include "designer/rule_engine_slots.h"
 #include "equipment/equipment_neighbours.h"
@@ -125,8 +126,9 @@ void FeatSelectionList(const QString& kind, vb::Integer count)
 {
     if (NPC().NoFeats != vb::False)
         return;
+    const QString wantedKind = vb::lowerTrim(kind);
     for (FSAEntry& entry : FSA) {
-        if (vb::sameLowerTrim(entry.ListKind, kind) && !vb::Trim(entry.FeatID).isEmpty()
+        if (LowerTrimEquals(entry.ListKind, wantedKind) && !vb::Trim(entry.FeatID).isEmpty()
             && sameOrEmpty(entry.ClassName, CurrentNPC.LastClassSetup) && sameOrEmpty(entry.RaceName, CurrentNPC.RaceName)) {
             addPicks(entry.FeatID, entry.Rarity, kind, vb::Trim(entry.ClassName));
             entry.FeatID.clear();
