@@ -159,7 +159,12 @@ std::optional<QStringList> readLines(const QString& path, QString* why)
     auto text = read(path, why);
     if (!text)
         return std::nullopt;
-    QString t = *text;
+    return splitLines(*text);
+}
+
+QStringList splitLines(const QString& text)
+{
+    QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
     if (t.isEmpty())

@@ -19,6 +19,8 @@ constexpr qint64 MaxReadBytes = 4 * 1024 * 1024;
 std::optional<QString> read(const QString& path, QString* why = nullptr, qint64 maxBytes = MaxReadBytes);
 // The file's lines (CRLF, LF or CR end a line); no trailing empty line for a final line end.
 std::optional<QStringList> readLines(const QString& path, QString* why = nullptr);
+// The lines of a text as readLines gives them.
+QStringList splitLines(const QString& text);
 // Decodes bytes by their byte-order mark, else as UTF-8 when valid, else as Windows-1252.
 QString decode(const QByteArray& bytes);
 

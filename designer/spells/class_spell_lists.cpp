@@ -2,12 +2,14 @@
 
 #include "core/files/paths.h"
 #include "core/files/text_file.h"
+#include "core/held_texts.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/npc/class_slot_access.h"
 #include "scripting/npc/spell_engine_neighbours.h"
 #include "startup/chooser/start_state.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace designer {
 
@@ -20,6 +22,39 @@ vb::Integer levelOrZero(const QString& text)
     } catch (const vb::VbError&) {
         return 0;
     }
+}
+
+// What one line of a list file gives: the spell's name, level and rarity.
+struct ListLine {
+    QString name;
+    vb::Integer level;
+    QString rarity;
+};
+
+// The lines of a list file, read from its text again only when that changes.
+const std::vector<ListLine>* listLines(const QString& path)
+{
+    struct Read {
+        HeldTexts text;
+        std::vector<ListLine> lines;
+    };
+    static QHash<QString, Read> kept;
+    const std::optional<QString> text = textfile::read(path);
+    if (!text)
+        return nullptr;
+    Read& read = kept[path];
+    if (read.text.size() == 1 && read.text.unchanged(0, *text))
+        return &read.lines;
+    read.text.clear();
+    read.text.hold(*text);
+    read.lines.clear();
+    for (const QString& line : textfile::splitLines(*text)) {
+        if (vb::Trim(line).isEmpty())
+            continue;
+        const QStringList fields = line.split(u',');
+        read.lines.push_back({fields[0], fields.size() > 1 ? levelOrZero(fields[1]) : vb::Integer(0), fields.value(2)});
+    }
+    return &read.lines;
 }
 
 // A new entry fills the list's empty first entry, else goes at its end.
@@ -51,20 +86,17 @@ void LoadClassSpellList(vb::Integer slot, const QString& fileName)
     const QString path = paths::confined(paths::rulesFolder(), fileName);
     if (!QFileInfo(path).isFile())
         return;
-    const std::optional<QStringList> lines = textfile::readLines(path);
+    const std::vector<ListLine>* lines = listLines(path);
     if (!lines)
         return;
-    for (const QString& line : *lines) {
-        if (vb::Trim(line).isEmpty())
-            continue;
-        const QStringList fields = line.split(u',');
-        const vb::Integer id = GetSpellID(fields[0]);
+    for (const ListLine& line : *lines) {
+        const vb::Integer id = GetSpellID(line.name);
         if (id == -1)
             continue;
         SpellListEntry entry;
-        entry.SpellName = fields[0];
-        entry.SpellLevel = fields.size() > 1 ? levelOrZero(fields[1]) : 0;
-        entry.Rarity = fields.value(2);
+        entry.SpellName = line.name;
+        entry.SpellLevel = line.level;
+        entry.Rarity = line.rarity;
         entry.SpellID = id;
         place(list, entry);
     }

@@ -37,6 +37,23 @@ TEST_F(ClassSpellLists, BaseFileThenAddOnFiles)
     EXPECT_EQ(CurrentNPC.ClassSlots[0].ClassSpellList.size(), 6u);
 }
 
+// A list loaded again gives its file's text as it now is, with the ids the
+// spell list now gives.
+TEST_F(ClassSpellLists, ALoadFollowsTheFileAndTheSpellList)
+{
+    rules.write(QStringLiteral("sorc.txt"), "Sleep,1,common\nWish,9,rare\n");
+    ClassSlot& sorcerer = caster(0, "Sorcerer", 1);
+    const auto load = [&] {
+        run(QStringLiteral("Designer.ClassSpellList 0, \"sorc.txt\""));
+        return names(sorcerer.ClassSpellList);
+    };
+    EXPECT_EQ(load(), QStringList({"Sleep|1|common|3"}));
+    table.push_back({"Wish"});
+    EXPECT_EQ(load(), QStringList({"Sleep|1|common|3", "Wish|9|rare|6"}));
+    rules.write(QStringLiteral("sorc.txt"), "Shield,2,rare\n");
+    EXPECT_EQ(load(), QStringList({"Shield|2|rare|2"}));
+}
+
 TEST_F(ClassSpellLists, MissingFiles)
 {
     caster(1, "Bard", 1);
