@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <span>
 
 namespace vbs::interp {
@@ -24,33 +25,36 @@ constexpr int InlineCount = 8;
 // Most indexes of an element read in place.
 constexpr size_t MaxPlainIndexes = 4;
 
-// Storage for n values, on the native stack when small.
+// Storage for n values, on the native stack when small. An unfilled buffer
+// starts with none: add() constructs them in order, and only those are destroyed.
 struct ValueBuffer {
-    explicit ValueBuffer(size_t n) : count(n)
+    struct Unfilled {};
+    ValueBuffer(size_t n, Unfilled)
+        : data(n > InlineCount ? static_cast<Variant*>(::operator new(n * sizeof(Variant)))
+                               : reinterpret_cast<Variant*>(raw))
     {
-        if (n > InlineCount) {
-            heap.reset(new Variant[n]);
-            data = heap.get();
-        } else {
-            data = reinterpret_cast<Variant*>(raw);
-            for (size_t i = 0; i < n; ++i)
-                new (data + i) Variant();
-        }
+    }
+    explicit ValueBuffer(size_t n) : ValueBuffer(n, Unfilled{})
+    {
+        while (count < n)
+            add({});
     }
     ~ValueBuffer()
     {
-        if (!heap) {
-            for (size_t i = 0; i < count; ++i)
-                data[i].~Variant();
-        }
+        for (size_t i = 0; i < count; ++i)
+            data[i].~Variant();
+        if (data != reinterpret_cast<Variant*>(raw))
+            ::operator delete(data);
     }
     ValueBuffer(const ValueBuffer&) = delete;
     ValueBuffer& operator=(const ValueBuffer&) = delete;
 
+    // The next value; the buffer must have room for it.
+    Variant& add(Variant&& v) noexcept { return *new (data + count++) Variant(std::move(v)); }
+
     alignas(Variant) unsigned char raw[InlineCount * sizeof(Variant)];
-    std::unique_ptr<Variant[]> heap;
-    size_t count;
     Variant* data;
+    size_t count = 0;
 };
 
 struct PointerBuffer {

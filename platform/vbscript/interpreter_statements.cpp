@@ -538,27 +538,31 @@ Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std
     vb::Ref<ClassInstance> keepMe(me); // before the arguments, whose code may let go of it
     const int n = p.slotCount;
     const int params = static_cast<int>(p.params.size());
-    ValueBuffer storage(n);
+    ValueBuffer storage(n, ValueBuffer::Unfilled{});
     PointerBuffer vars(n);
     // As buildArguments does: local variables by reference, the rest evaluated
     // in order; ByVal and omitted ones are copied once all are evaluated.
+    bool byRef = false;
     for (int i = 0; i < params; ++i) {
         const Expr& e = *(*args)[i];
         if (!e.parenthesized && e.kind == Expr::Kind::Name) {
+            storage.add({});
             vars.data[i] = caller.vars[e.slot];
+            byRef = true;
         } else {
-            storage.data[i] = e.kind == Expr::Kind::Literal ? e.value : eval(e, caller);
-            vars.data[i] = &storage.data[i];
+            vars.data[i] = &storage.add(e.kind == Expr::Kind::Literal ? Variant(e.value) : eval(e, caller));
         }
     }
-    for (int i = 0; i < params; ++i) {
-        if (vars.data[i] != &storage.data[i] && (p.params[i].byVal || BuiltinCall::isMissing(*vars.data[i]))) {
-            storage.data[i] = *vars.data[i];
-            vars.data[i] = &storage.data[i];
+    if (byRef) {
+        for (int i = 0; i < params; ++i) {
+            if (vars.data[i] != &storage.data[i] && (p.params[i].byVal || BuiltinCall::isMissing(*vars.data[i]))) {
+                storage.data[i] = *vars.data[i];
+                vars.data[i] = &storage.data[i];
+            }
         }
     }
     for (int i = params; i < n; ++i)
-        vars.data[i] = &storage.data[i];
+        vars.data[i] = &storage.add({});
     if (stackIsLow())
         raise(28);
     caller.rt.checkTime();
