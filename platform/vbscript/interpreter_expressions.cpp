@@ -281,6 +281,8 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
         if (e.left->kind == Expr::Kind::Name) {
             if (e.left->bind == Bind::Builtin)
                 return callBuiltin(*e.left, &e.args, f);
+            if (const Procedure* p = directProcedure(*e.left, &e.args, &e))
+                return callDirect(*p, nullptr, &e.args, f);
             if (const Variant* element = elementInPlace(e, f))
                 return *element;
             if (e.left->bind == Bind::Local) {
@@ -356,10 +358,10 @@ Variant Interpreter::call(const Expr& name, const std::vector<ExprPtr>* args, Fr
         return r;
     }
     case Bind::Global: case Bind::LocalOrGlobal: {
+        if (const Procedure* p = directProcedure(name, args, site))
+            return callDirect(*p, nullptr, args, f);
         GlobalVar* g = name.global;
         if (g->kind == GlobalVar::Kind::Procedure) {
-            if (directArguments(*g->procedure, args, site))
-                return callDirect(*g->procedure, nullptr, args, f);
             Arguments a(args ? args->size() : 0);
             if (args)
                 buildArguments(*args, a, f);

@@ -571,6 +571,14 @@ struct Interpreter {
             return p.params.empty();
         return site && &site->args == args && site->plainArgs && args->size() == p.params.size();
     }
+    // The script procedure a global name calls when its arguments can go straight to its frame.
+    static const Procedure* directProcedure(const Expr& name, const std::vector<ExprPtr>* args, const Expr* site)
+    {
+        if (name.bind != Bind::Global && name.bind != Bind::LocalOrGlobal)
+            return nullptr;
+        const GlobalVar* g = name.global;
+        return g->kind == GlobalVar::Kind::Procedure && directArguments(*g->procedure, args, site) ? g->procedure : nullptr;
+    }
     static Variant callDirect(const Procedure& p, ClassInstance* me, const std::vector<ExprPtr>* args, Frame& caller);
 };
 
