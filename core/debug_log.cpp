@@ -33,7 +33,7 @@ namespace {
 struct RunLog {
     QString install;
     QString path;
-    // A log the run started afresh: its first line empties it, and it is
+    // A log the run started afresh: its first line makes it anew, and it is
     // removed at the end of a run that wrote none.
     QString fresh;
     textfile::AppendFile file;

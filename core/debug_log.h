@@ -56,8 +56,8 @@ void AppendDebugWindow(const QString& text);
 QString DebugLogPath();
 
 // Removes "Debug.log", so that a run's log holds only its own lines. While a
-// DebugLogPathHeld lives, the log is instead emptied by the run's first line
-// and removed at the end of the run only when no line came.
+// DebugLogPathHeld lives, the log is instead removed and made anew by the
+// run's first line, and removed at the end of the run only when no line came.
 void StartDebugLogAfresh();
 
 // While one lives on a thread (a generation run), DebugLogPath looks on disk
