@@ -2,18 +2,23 @@
 ' finished creature record ("NPC") and hands it to QXMain.DisplayNPCStatBlock.
 
 ' A field as a reader wants it: every line end a CR LF (none doubled by a
-' "<br>" right after it), single blanks, none at either end of a line, none
-' just inside parentheses or before a comma, one between two brackets.
+' "<br>" right after it, no empty line), single blanks, none at either end of
+' a line, none just inside parentheses or before a comma, one between two
+' brackets. A CR alone is no line end: the spell lines close with one.
 Function Tidy(value)
     Dim text
-    text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, vbLf)
-    text = Replace(Replace(text, vbLf, vbCrLf), vbCrLf & "<br>", "<br>")
+    text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, "")
+    text = Replace(text, vbLf, vbCrLf)
     text = Replace(text, ")(", ") (")
     Do While InStr(text, "  ") > 0
         text = Replace(text, "  ", " ")
     Loop
     text = Replace(text, " " & vbCrLf, vbCrLf)
     text = Replace(text, vbCrLf & " ", vbCrLf)
+    Do While InStr(text, vbCrLf & vbCrLf) > 0
+        text = Replace(text, vbCrLf & vbCrLf, vbCrLf)
+    Loop
+    text = Replace(text, vbCrLf & "<br>", "<br>")
     text = Replace(text, " <br>", "<br>")
     text = Replace(text, "<br> ", "<br>")
     text = Replace(text, "( ", "(")

@@ -156,8 +156,8 @@ TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
 }
 
 // A caster whose ability allows no spell level shows its heading over no
-// spell line (the wizard her spell book as well); a prepared divine caster
-// shows nothing.
+// spell line (a wizard without a spell in her book no spell book); a
+// prepared divine caster shows nothing.
 TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
 {
     const struct {
@@ -166,7 +166,7 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
         const char* heading; // nullptr: no spells shown
         bool spellbook;
     } cases[] = {
-        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ", true},
+        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ", false},
         {{{QStringLiteral("Sorcerer"), 5}}, "sCha", "Sorcerer Spells learned (CL 5, ", false},
         {{{QStringLiteral("Cleric"), 5}}, "sWis", nullptr, false},
     };
@@ -186,6 +186,21 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
         EXPECT_EQ(block.fields.contains(QStringLiteral("Spellbook")), c.spellbook);
         EXPECT_TRUE(block.fields.contains(QStringLiteral("Abilities")));
     }
+}
+
+// The sorcerer's note on her spells stands under her own spells: it goes to
+// the first class row, so a sorcerer in a later row has none.
+TEST_F(BlockFields, ASpellNoteStandsUnderItsOwnClass)
+{
+    const QString note = QStringLiteral("Spells known, cast spontaneously");
+    const QString first = read(generate(QStringLiteral("Human"), {{QStringLiteral("Sorcerer"), 4}, {QStringLiteral("Paladin"), 4}}))
+                              .fields.value(QStringLiteral("Spells"));
+    const qsizetype paladin = first.indexOf(QLatin1String("Paladin spells prepared"));
+    EXPECT_GT(first.indexOf(note), first.lastIndexOf(QLatin1String("--"), paladin)) << first.toStdString();
+    EXPECT_LT(first.indexOf(note), paladin) << first.toStdString();
+    const QString later = read(generate(QStringLiteral("Human"), {{QStringLiteral("Paladin"), 4}, {QStringLiteral("Sorcerer"), 4}}))
+                              .fields.value(QStringLiteral("Spells"));
+    EXPECT_FALSE(later.contains(note)) << later.toStdString();
 }
 
 } // namespace
