@@ -33,9 +33,13 @@ std::string who(const Shown& shown, const QString& character)
 struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> {
     Shown show(const QString& format, bool plain, const QString& className, int level)
     {
+        return show(format, plain, QStringLiteral("Human"), {{className, level}});
+    }
+    Shown show(const QString& format, bool plain, const QString& race, const std::vector<LevelPick>& classes)
+    {
         combo("cboStatBlockFormat").setText(format);
         menu(plain ? "mnuNormalText" : "mnuFormattedText")->trigger();
-        generate(QStringLiteral("Human"), {{className, level}});
+        generate(race, classes);
         if (plain)
             return {format, plain, control<forms::TextBox>("txtNPCStatBlock").Text()};
         main->CommandCopy_Click();
@@ -131,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(CoreClasses, BlockText,
                          ::testing::Values("Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin",
                                            "Ranger", "Rogue", "Sorcerer", "Wizard"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Two casting classes: each class's spells with their closing line, the
+// domains, a companion and the powers' notes, one line after another.
+TEST_F(BlockText, MulticlassCastersReadCleanly)
+{
+    const std::pair<const char*, std::vector<LevelPick>> characters[] = {
+        {"Human", {{QStringLiteral("Paladin"), 4}, {QStringLiteral("Sorcerer"), 4}}},
+        {"Human", {{QStringLiteral("Sorcerer"), 4}, {QStringLiteral("Paladin"), 4}}},
+        {"Dwarf", {{QStringLiteral("Wizard"), 7}, {QStringLiteral("Cleric"), 7}}},
+        {"Human", {{QStringLiteral("Druid"), 10}, {QStringLiteral("Cleric"), 10}}},
+    };
+    for (const auto& [race, classes] : characters) {
+        for (const char* format : {"Standard", "Compact"}) {
+            for (const bool plain : {false, true}) {
+                const Shown shown = show(QLatin1String(format), plain, QLatin1String(race), classes);
+                SCOPED_TRACE(who(shown, QStringLiteral("%1 %2/%3").arg(QLatin1String(race), classes[0].className, classes[1].className)));
+                expectClean(shown);
+            }
+        }
+    }
+}
 
 // The same character in both formats: the Compact paragraph carries every
 // line of every Standard field. Regeneration draws spells, familiars and
