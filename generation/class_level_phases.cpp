@@ -110,11 +110,25 @@ void racialAndClassLevels(GenerationRun& run)
     RunEventScripts(QStringLiteral("PostClass"), QString(), QString());
 }
 
+// A prestige class without levels (its prerequisites refused it) gets its
+// set-up call, then leaves no trace: no class line, no hit dice.
+void leaveOutWithoutLevels(ClassSlot& slot)
+{
+    if (slot.ClassLevel >= 1)
+        return;
+    slot.ClassName.clear();
+    slot.ClassLevel = 0;
+    slot.ScriptFile.clear();
+}
+
 void prestigeClassLevels(GenerationRun& run)
 {
     for (int i = 4; i <= 7; ++i) {
-        if (CurrentNPC.ClassSlots[i].inUse())
-            levelUpSlot(run, Prestige, i, CurrentNPC.ClassSlots[i].ClassName);
+        ClassSlot& slot = CurrentNPC.ClassSlots[i];
+        if (!slot.inUse())
+            continue;
+        levelUpSlot(run, Prestige, i, slot.ClassName);
+        leaveOutWithoutLevels(slot);
     }
 }
 

@@ -117,16 +117,13 @@ QString notice(const QXMain& window)
     return label.Visible() ? label.Caption() : QString();
 }
 
-// A prestige class whose prerequisites refused it leaves no trace: the slot is
-// emptied, and the user learns why (from the script's own notice when it gave one).
-void refusePrestigeClass(ClassSlot& slot, bool explained)
+// A prestige class whose prerequisites refused it is left out once its set-up
+// has run (phase 10); the user learns why, from the script's own notice when
+// it gave one.
+void tellRefusal(const ClassSlot& slot, bool explained)
 {
-    const QString name = slot.ClassName;
-    slot.ClassName.clear();
-    slot.ClassLevel = 0;
-    slot.ScriptFile.clear();
     if (!explained)
-        TellUser(name + QStringLiteral(" left out: requirements not met"));
+        TellUser(slot.ClassName + QStringLiteral(" left out: requirements not met"));
 }
 
 void prestigeClassPrerequisites(GenerationRun& run)
@@ -149,7 +146,7 @@ void prestigeClassPrerequisites(GenerationRun& run)
             slot.ClassLevel = level.toInteger();
         }
         if (slot.ClassLevel < 1)
-            refusePrestigeClass(slot, notice(run.window) != noticeBefore);
+            tellRefusal(slot, notice(run.window) != noticeBefore);
         runSlot(generationSlots().SkillUpdate);
     }
 }
