@@ -151,22 +151,6 @@ void prestigeClassPrerequisites(GenerationRun& run)
     }
 }
 
-// A character needs hit dice: class, prestige-class or paragon levels, racial
-// levels or racial hit dice. Without any the run ends here, and says so.
-void requireHitDice(GenerationRun& run)
-{
-    const RacialHDRecord& racial = CurrentNPC.RacialHD;
-    bool levels = racial.RacialCount + racial.ModCount > 0;
-    for (int i = 0; i <= ParagonClassSlot; ++i)
-        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
-    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
-                              && comboText(run.window, "cboRaceLevel") != None;
-    if (levels || racialLevels)
-        return;
-    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
-    run.stopped = true;
-}
-
 // Loads the slot's trait script into a fresh engine and runs its set-up
 // procedure with the slot number and, for the paragon, its level by reference.
 void setUpSlot(int index, const QString& traitName, const QString& kind,
@@ -214,7 +198,6 @@ std::vector<GenerationStep> classSlotSteps()
         {nullptr, "NPC Generation: Phase 5"},
         {nullptr, "NPC Generation: Phase 6"},
         {prestigeClassPrerequisites},
-        {requireHitDice},
         {nullptr, "NPC Generation: Phase 7"},
         {paragonSetUp},
         {nullptr, "NPC Generation: Phase 8"},

@@ -102,4 +102,11 @@ TEST_F(OwnRulesFeats, ARefusedPrestigeClassGetsItsSetUpCallAndNoLevels)
     EXPECT_EQ(field(QStringLiteral("Base Atk")), u"2") << "no stowaway levels";
     EXPECT_FALSE(block().contains(QStringLiteral("Stowaway"))) << block().toStdString();
     EXPECT_FALSE(field(QStringLiteral("Hit Dice")).contains(QStringLiteral("0d"))) << block().toStdString();
+
+    // With no class levels either, nothing is built, but only after the set-up call.
+    box("CheckNoClass").setValue(forms::CheckBox::Checked);
+    generateWithPrestige(QStringLiteral("Deckhand"), QStringLiteral("Stowaway"));
+    EXPECT_TRUE(notice().endsWith(QStringLiteral("Nothing to build: no class levels or hit dice"))) << notice().toStdString();
+    EXPECT_TRUE(CurrentNPC.Languages.contains(QStringLiteral("Bilge Cant"))) << CurrentNPC.Languages.toStdString();
+    EXPECT_EQ(block(), "");
 }
