@@ -167,9 +167,9 @@ Sub ClassQualityUpgrade(oldName, newName)
     End If
 End Sub
 
-' Damage reduction that nothing (the "-") overcomes.
+' Damage reduction that nothing overcomes: the amount, "/" and an em dash.
 Sub ClassDamageReduction(amount)
-    NPC.SetQuality "-", "damage reduction", CStr(amount), "", "add"
+    NPC.SetQuality ChrW(8212), "damage reduction", CStr(amount), "", "add"
 End Sub
 
 ' Uses a day of turning or rebuking: 3 plus the Charisma modifier (at least

@@ -8,7 +8,8 @@ Sub SorcererSetup(slot, level)
     NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Sor", "Sorcerer", level, "d4", "will"
     ClassSkillNames "Sorcerer", "Bluff:Concentration:Knowledge (Arcana):Spellcraft", "Craft:Profession"
-    NPC.SpellInfoLine "Spells known, cast spontaneously"
+    ' The note goes to class slot 0 whatever the class's own slot.
+    If slot = 0 Then NPC.SpellInfoLine "Spells known, cast spontaneously"
     SorcererSlot = slot
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0

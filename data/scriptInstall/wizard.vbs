@@ -8,7 +8,8 @@ Sub WizardSetup(slot, level)
     NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Wiz", "Wizard", level, "d4", "will"
     ClassSkillNames "Wizard", "Concentration:Decipher Script:Spellcraft", "Craft:Knowledge:Profession"
-    NPC.SpellInfoLine "Spells prepared from a spellbook"
+    ' The note goes to class slot 0 whatever the class's own slot.
+    If slot = 0 Then NPC.SpellInfoLine "Spells prepared from a spellbook"
     WizardSlot = slot
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
