@@ -33,14 +33,13 @@ QString ruleScript(const QString& name) { return ReadWholeFile(paths::confined(p
 // there instead.
 void reportFailedFormat(const std::exception_ptr& failure)
 {
-    QString report;
     try {
         std::rethrow_exception(failure);
     } catch (const vb::VbError& error) {
-        report = ScriptErrorReport(GenerateErrorSite(), error);
+        const QString report = ScriptErrorReport(GenerateErrorSite(), error);
+        windowControl<forms::RichTextBox>("rtfNPCStatBlock").setText(report);
+        LogScriptErrorReport(report, error);
     }
-    windowControl<forms::RichTextBox>("rtfNPCStatBlock").setText(report);
-    DebugLogAlways(report);
 }
 
 } // namespace
