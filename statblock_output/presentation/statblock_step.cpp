@@ -92,6 +92,8 @@ void LoadStatBlockFormat(const QString& formatName)
 
 QString Internal_SB_Gen(const QString& procedure, const QString& file, vb::Integer index)
 {
+    if (index < 0 || static_cast<std::size_t>(index) >= Creatures.size())
+        throw vb::VbError(9); // the record must be there: its caller filled it
     const std::shared_ptr<vbs::Engine> engine = RenewInternalBlockEngine();
     engine->addObject(QStringLiteral("Designer"), DesignerRef());
     engine->addObject(QStringLiteral("NPC"), NPCRef());
