@@ -334,10 +334,10 @@ TEST(Engine, StraightLineScriptsStopAtTheTimeout)
         SCOPED_TRACE(c.name);
         Engine e;
         e.setTimeout(Engine::NoTimeout);
-        e.addCode(QStringLiteral("Dim s, n\n") + QString::fromLatin1(c.prepare));
-        e.setTimeout(100);
-        EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + c.run); }),
-                  static_cast<int>(0x80004004u));
+        e.addCode(QStringLiteral("Dim s, n\n") + QString::fromLatin1(c.prepare) + QStringLiteral("\nSub Go\n")
+                  + QStringLiteral("On Error Resume Next\n") + c.run + QStringLiteral("\nEnd Sub"));
+        e.setTimeout(100); // compiling is done
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Go")); }), static_cast<int>(0x80004004u));
         EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
     }
 }
