@@ -19,8 +19,9 @@ std::atomic<std::uint32_t> beats{0};
 
 namespace {
 
+constexpr std::chrono::milliseconds BeatInterval{5};
 // Beats without a run before the thread sleeps until the next one.
-constexpr int IdleBeats = 100;
+constexpr int IdleBeats = 50;
 
 std::atomic<int> runs{0};
 std::atomic<bool> started{false};
@@ -45,7 +46,7 @@ void beat()
             rest->wake.wait(lock, [] { return runs.load() > 0; });
             idle = 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(BeatInterval);
         beats.fetch_add(1, std::memory_order_relaxed);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// While any script runs, a thread of its own beats about once a millisecond.
+// While any script runs, a thread of its own beats every five milliseconds.
 // Running code compares one number to see that time has passed, however long
 // each of its statements takes; then it may look at the clock and the memory.
 #include <atomic>

@@ -362,13 +362,14 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
     // Twelve big allocations in a row. One the script asks for by size is
     // refused before it is made, and On Error may pass over it; memory taken
     // any other way ends the run at its cap. Either way the run keeps far
-    // less than the 1.5 to 3 GB the twelve would take.
-    struct Case { const char* name; const char* prepare; const char* line; bool resumeNext; bool refused; };
+    // less than the 1.5 to 3 GB the twelve would take. Where a case starts
+    // with a big array, that fills most of the cap at the least cost.
+    struct Case { const char* name; const char* prepare; const char* first; const char* line; bool resumeNext; bool refused; };
     const Case cases[] = {
-        {"arrays", "", "ReDim a%1(2 ^ 24 - 1)", false, true},
-        {"fields of new objects under On Error", "Class C : Dim f(16777215) : End Class", "Set a%1 = New C", true, true},
-        {"joined texts", "s = Space(2 ^ 25)", "a%1 = s & s", false, true},
-        {"copied arrays under On Error", "ReDim s(2 ^ 23 - 1)", "a%1 = s : a%1(0) = 1", true, false},
+        {"arrays", "", "", "ReDim a%1(2 ^ 24 - 1)", false, true},
+        {"fields of new objects under On Error", "Class C : Dim f(16777215) : End Class", "", "Set a%1 = New C", true, true},
+        {"joined texts", "s = Space(2 ^ 25)", "ReDim big(2 ^ 24 - 1)", "a%1 = s & s", false, true},
+        {"copied arrays under On Error", "ReDim s(2 ^ 23 - 1)", "ReDim big(2 ^ 24 - 1)", "a%1 = s : a%1(0) = 1", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,6 +377,7 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
         e.setTimeout(Engine::NoTimeout);
         e.addCode(QStringLiteral("Dim s, failure\n") + QString::fromLatin1(c.prepare));
         QString run = c.resumeNext ? QStringLiteral("On Error Resume Next\n") : QString();
+        run += QString::fromLatin1(c.first) + u'\n';
         for (int i = 1; i <= 12; ++i)
             run += QString::fromLatin1(c.line).arg(i) + u'\n';
         run += QStringLiteral("failure = Err.Number & \" \" & Err.Description");
