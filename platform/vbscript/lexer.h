@@ -51,7 +51,7 @@ struct CompileError {
 // The Windows engine's text for a compile error number ("Expected 'End'").
 QString compileErrorText(int number);
 
-// Tokenizes the whole text; throws CompileError. Each token is a step toward limits.
+// Tokenizes the whole text; throws CompileError. Each token is a step of the run.
 std::vector<Token> tokenize(const QString& source, RunLimits* limits = nullptr);
 
 // True for keywords that can never be used as a plain name.

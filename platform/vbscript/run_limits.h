@@ -21,7 +21,8 @@ public:
     static constexpr std::int64_t MemoryCap = std::int64_t(512) << 20;
     // Smaller allocations are left to the next look.
     static constexpr std::int64_t LargeRequest = std::int64_t(1) << 20;
-    // Least time between two looks at the memory, which cost a system call.
+    // Least time between two looks at the memory, which cost a system call
+    // (without the watch's beat every step looks).
     static constexpr std::chrono::milliseconds MemoryLookInterval{4};
 
     RunLimits() = default;
@@ -63,7 +64,8 @@ public:
 private:
     void look();
     void reserveLarge(std::int64_t bytes);
-    // Memory more bytes would take past the cap; the first look of a run sets its base.
+    // True when memory and more bytes besides are past the cap; the run's first
+    // look sets its base.
     bool pastMemoryCap(std::int64_t memory, std::int64_t more);
 
     std::uint32_t seen_ = 0; // the beat last looked at
