@@ -66,6 +66,7 @@ End Function
 
 Function NPCWealth(level)
     Dim tries, rest
+    CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
@@ -80,6 +81,24 @@ Function NPCWealth(level)
     Next
     NPCWealth = Budget
 End Function
+
+' A crossbow reloaded with a move action (hand, light) or more (heavy) shoots
+' once a round, unless Rapid Reload makes reloading a hand or light crossbow
+' free. The weapons still carry their table names: the purchases rename them.
+' The stat block's Rapid Shot leaves these out ("Attacks", "OnceARound").
+Sub CrossbowReloading()
+    Dim name, once
+    once = ""
+    For Each name In Array("Hand Crossbow", "Light Crossbow", "Heavy Crossbow")
+        If NPC.HasWeapon(name) Then
+            If name = "Heavy Crossbow" Or Not NPC.CheckNPCFeatdetail("Rapid Reload", name) Then
+                NPC.ModWeapon name, "maxattacks", "1"
+                once = once & ":" & name
+            End If
+        End If
+    Next
+    If once <> "" Then Designer.AddTDS "Attacks", "OnceARound", once & ":"
+End Sub
 
 ' The magic-item table holds what the budget can shop for: the minor items
 ' until the major ones open, the medium, major and grand ones from their

@@ -281,7 +281,7 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     }();
     vbs::Engine engine;
     engine.addObject(QStringLiteral("QXMain"), vb::ObjectRef(new vbs::HostObject(window)));
-    // A script-class stand-in for the finished creature record.
+    // Script-class stand-ins for the finished creature record and the Designer.
     engine.addCode(QStringLiteral(
         "Class Record\r\n"
         " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
@@ -290,7 +290,11 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
         " Public NPCSpells, SpellBook, Aura, Weakness, NPCTalents, Environment, organization, treasure\r\n"
         " Public advancement, level_adjustment, NPCInfo, SenseLine\r\n"
         "End Class\r\n"
-        "Dim NPC\r\nSet NPC = New Record\r\n"
+        "Class DesignerStandIn\r\n"
+        " Function gCheckFeat(feat) : gCheckFeat = False : End Function\r\n"
+        " Function GetTDS(group, key, default) : GetTDS = default : End Function\r\n"
+        "End Class\r\n"
+        "Dim NPC, Designer\r\nSet NPC = New Record\r\nSet Designer = New DesignerStandIn\r\n"
         "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"
         "NPC.speed = \"30 ft.  (6 squares)\" : NPC.skills = \"Climb +5\"\r\n"
         "NPC.Melee = \"Greataxe +3 (1d12+3/x3)\" : NPC.Ranged = \"Javelin +1 (1d6+2)\"\r\n"));
