@@ -154,24 +154,25 @@ TEST_F(Attacks, RapidShotAddsAFullAttackBesideThePlainOne)
     }
 }
 
-// A spiked shield chosen in the weapon designer is the character's one
-// shield, a plain one as armour whatever its enhancement as a weapon: the
-// checker counts the shields and the shield's armour class.
-TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
+// A spiked shield chosen in the weapon designer is the spikes of a steel
+// shield of its size, which the character carries as its one shield; a
+// two-weapon fighter bashes with it and counts no shield.
+TEST_F(Attacks, ASpikedShieldIsTheSpikesOfTheShieldCarried)
 {
     const struct {
         const char* rows;
         const char* first;  // the weapon designer's first one-handed weapon
         const char* magic;  // and its magic
         const char* second; // its second one-handed weapon
-        const char* shield; // the armour class's shield part
+        const char* shield; // the shield bought with it
     } cases[] = {
-        {"Fighter 1", "Spiked Heavy Shield", "Random", "Random", "+2 shield"},
-        {"Fighter 8", "Spiked Heavy Shield", "Random", "Random", "+2 shield"},
-        {"Paladin 15", "Spiked Heavy Shield", "+2", "Random", "+2 shield"},
-        {"Fighter 12", "Longsword", "Random", "Spiked Light Shield", "+1 shield"},
-        {"Paladin 6", "Spiked Light Shield", "+3", "Random", "+1 shield"},
+        {"Fighter 1", "Spiked Heavy Shield", "Random", "Random", "heavy steel shield"},
+        {"Fighter 8", "Spiked Heavy Shield", "Random", "Random", "heavy steel shield"},
+        {"Paladin 15", "Spiked Heavy Shield", "+2", "Random", "heavy steel shield"},
+        {"Fighter 12", "Longsword", "Random", "Spiked Light Shield", "light steel shield"},
+        {"Paladin 6", "Spiked Light Shield", "+3", "Random", "light steel shield"},
     };
+    int shields = 0;
     for (const auto& c : cases) {
         choose("cboOneHanded1", -1, QLatin1String(c.first));
         choose("cboWAMagic", 0, QLatin1String(c.magic));
@@ -180,7 +181,13 @@ TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
             generateRows(QStringLiteral("Human"), c.rows, seed);
             const std::string what = std::string(c.rows) + " " + c.magic + " seed " + std::to_string(seed);
             expectCleanRun(what);
-            EXPECT_TRUE(line(QStringLiteral("AC:")).contains(QLatin1String(c.shield))) << what << ": " << line(QStringLiteral("AC:")).toStdString();
+            const QString armourClass = line(QStringLiteral("AC:"));
+            if (!tookFeat("Two-Weapon Fighting")) {
+                ++shields;
+                EXPECT_TRUE(line(QStringLiteral("Possessions:")).contains(QLatin1String(c.shield), Qt::CaseInsensitive))
+                    << what << ": " << line(QStringLiteral("Possessions:")).toStdString();
+                EXPECT_TRUE(armourClass.contains(QStringLiteral(" shield,"))) << what << ": " << armourClass.toStdString();
+            }
             if (QLatin1String(c.magic) != u"Random") {
                 const QString weapon = QStringLiteral("%1 %2").arg(QLatin1String(c.magic), QLatin1String(c.first));
                 EXPECT_TRUE(line(QStringLiteral("Attack:")).contains(weapon, Qt::CaseInsensitive)) << what << ": " << line(QStringLiteral("Attack:")).toStdString();
@@ -189,4 +196,5 @@ TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
             EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         }
     }
+    EXPECT_GT(shields, 0) << "every character fought with two weapons";
 }
