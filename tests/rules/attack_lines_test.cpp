@@ -1,7 +1,8 @@
 // Attack lines of generated characters as the d20 rules read them: the
 // off-hand attacks of the two-weapon feats, a widened threat range with its
-// multiplier, crossbows that shoot once a round, the archer ranger's bow and
-// the Rapid Shot of archers and throwers.
+// multiplier, crossbows that shoot once a round, the archer ranger's bow, the
+// Rapid Shot of archers and throwers, spiked shields and the weapons a
+// character owns.
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/combat_checker.h"
 
@@ -197,4 +198,30 @@ TEST_F(Attacks, ASpikedShieldIsTheSpikesOfTheShieldCarried)
         }
     }
     EXPECT_GT(shields, 0) << "every character fought with two weapons";
+}
+
+// Characters whose money ran short of a weapon, or whose feats chose a
+// crossbow: each attacks only with weapons it owns, and its weapon feats name
+// weapons it carries (the checker's rules); over runs of seeds.
+TEST_F(Attacks, EveryWeaponAttackedWithIsOwnedAndNamedByItsFeats)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        unsigned seeds;
+    } cases[] = {
+        {"Human", "Fighter 1", 60},
+        {"Human", "Wizard 1, Fighter 4", 30},
+        {"Half-Orc", "Barbarian 8, Fighter 8", 12},
+        {"Human", "Fighter 12", 12},
+    };
+    for (const auto& c : cases) {
+        for (unsigned seed = 1; seed <= c.seeds; ++seed) {
+            generateRows(QLatin1String(c.race), c.rows, seed);
+            const std::string what = std::string(c.race) + " " + c.rows + " seed " + std::to_string(seed);
+            expectCleanRun(what);
+            const QStringList faults = CombatFaults({QLatin1String(c.race), classList(c.rows)});
+            EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+    }
 }
