@@ -64,9 +64,11 @@ End Function
 ' modifier on every attack. Each follows the plain one it changes, in the
 ' record too, so every view of the block shows it. What the character can do
 ' comes from the text-data store ("Attacks"): the crossbows that shoot once a
-' round (equipment.vbs) and a monk's flurry (monk.vbs).
+' round (equipment.vbs) and a monk's flurry (monk.vbs). A block shown before
+' any character was generated (no store yet) gets none.
 Sub ExtraAttackOptions()
     Dim count, modifier
+    On Error Resume Next
     If InStr(NPC.Melee & NPC.Ranged, " rapid shot ") > 0 Or InStr(NPC.Melee & NPC.Ranged, " flurry of blows ") > 0 Then Exit Sub
     If Designer.gCheckFeat("Rapid Shot") Then
         NPC.Ranged = WithExtraAttacks(NPC.Ranged, "rapid shot", 1, -2, "", Designer.GetTDS("Attacks", "OnceARound", ""))
@@ -81,9 +83,10 @@ End Sub
 
 ' The alternatives of a full-attack field, each weapon's own attack followed
 ' by its extra-attack one when the weapon is one of onlyWith (a colon list;
-' empty: any) and none of notWith. An attack with two weapons gets none.
+' empty: any) and none of notWith. An attack with two weapons gets none, and
+' an extra-attack one gets no other.
 Function WithExtraAttacks(field, optionName, count, modifier, onlyWith, notWith)
-    Dim alternatives, i, text, extra
+    Dim alternatives, i, text, extra, plain
     If Trim(field) = "" Then
         WithExtraAttacks = field
         Exit Function
@@ -93,8 +96,9 @@ Function WithExtraAttacks(field, optionName, count, modifier, onlyWith, notWith)
     For i = 0 To UBound(alternatives)
         If text <> "" Then text = text & " or "
         text = text & alternatives(i)
-        If InStr(alternatives(i), " and ") = 0 And UsesWeapon(alternatives(i), onlyWith, True) _
-           And Not UsesWeapon(alternatives(i), notWith, False) Then
+        plain = InStr(alternatives(i), " and ") = 0 And InStr(alternatives(i), " rapid shot ") = 0 _
+                And InStr(alternatives(i), " flurry of blows ") = 0
+        If plain And UsesWeapon(alternatives(i), onlyWith, True) And Not UsesWeapon(alternatives(i), notWith, False) Then
             extra = ExtraAttackOption(alternatives(i), optionName, count, modifier)
             If extra <> "" Then text = text & " or " & extra
         End If
