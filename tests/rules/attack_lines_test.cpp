@@ -3,6 +3,7 @@
 // multiplier, crossbows that shoot once a round, the archer ranger's bow, the
 // Rapid Shot of archers and throwers, spiked shields and the weapons a
 // character owns.
+#include "encounter/ed_store.h"
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/combat_checker.h"
 
@@ -182,12 +183,12 @@ TEST_F(Attacks, ASpikedShieldIsTheSpikesOfTheShieldCarried)
             generateRows(QStringLiteral("Human"), c.rows, seed);
             const std::string what = std::string(c.rows) + " " + c.magic + " seed " + std::to_string(seed);
             expectCleanRun(what);
-            const QString armourClass = line(QStringLiteral("AC:"));
             if (!tookFeat("Two-Weapon Fighting")) {
                 ++shields;
+                const QString parts = EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")); // armour and shields with the rest
                 EXPECT_TRUE(line(QStringLiteral("Possessions:")).contains(QLatin1String(c.shield), Qt::CaseInsensitive))
                     << what << ": " << line(QStringLiteral("Possessions:")).toStdString();
-                EXPECT_TRUE(armourClass.contains(QStringLiteral(" shield,"))) << what << ": " << armourClass.toStdString();
+                EXPECT_TRUE(parts.contains(QStringLiteral(" shield"))) << what << ": " << parts.toStdString();
             }
             if (QLatin1String(c.magic) != u"Random") {
                 const QString weapon = QStringLiteral("%1 %2").arg(QLatin1String(c.magic), QLatin1String(c.first));

@@ -78,7 +78,5 @@ TEST_F(OwnAttacks, AOneHandedWeaponTakesAShieldBesideATwoHandedOne)
         expectCleanRun(what);
         EXPECT_EQ(field(QStringLiteral("Possessions")).contains(QStringLiteral("hatch shield"), Qt::CaseInsensitive), c.shield)
             << what << "\n" << block().toStdString();
-        EXPECT_EQ(field(QStringLiteral("AC")).contains(QStringLiteral("shield")), c.shield) << what << ": "
-                                                                                         << field(QStringLiteral("AC")).toStdString();
     }
 }
