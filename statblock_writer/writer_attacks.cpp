@@ -58,8 +58,7 @@ struct AttackPass {
         group = vb::Trim(group).isEmpty() ? text : group + QStringLiteral(" or ") + text;
     }
 
-    // Every weapon's full attack in its group; a ranged weapon's Rapid Shot
-    // beside its plain one.
+    // Every weapon's full attack in its group.
     void weaponTexts()
     {
         if (CurrentNPC.RacialHD.NaturalAttacksOnly != 0)
@@ -74,11 +73,6 @@ struct AttackPass {
             const bool light = typed(weapon, "light melee");
             if (typed(weapon, "ranged")) {
                 statement([&] { addOption(ranged, full(i, QStringLiteral("ranged"))); });
-                statement([&] {
-                    const QString rapidShot = RapidShotAttackStr(position(i));
-                    if (!rapidShot.isEmpty())
-                        addOption(ranged, rapidShot);
-                });
                 continue;
             }
             statement([&] {
@@ -112,29 +106,6 @@ struct AttackPass {
         add(twoHanded);
         add(!primary.isEmpty() && !offHand.isEmpty() ? primary + QStringLiteral(" and ") + offHand : primary);
         add(unarmed);
-    }
-
-    // The flurry of blows a rule script declared in the store ("Flurry":
-    // "Attacks" extra attacks, "Modifier" on every attack, "Weapons" the colon
-    // list of base weapons it may use): one more alternative of its group for
-    // every such weapon carried.
-    void flurryTexts()
-    {
-        const vb::Integer extra = vb::CInt(GetTDS(QStringLiteral("Flurry"), QStringLiteral("Attacks"), QStringLiteral("0")));
-        if (extra <= 0 || CurrentNPC.RacialHD.NaturalAttacksOnly != 0)
-            return;
-        const vb::Integer modifier = vb::CInt(GetTDS(QStringLiteral("Flurry"), QStringLiteral("Modifier"), QStringLiteral("0")));
-        const QStringList weapons =
-            GetTDS(QStringLiteral("Flurry"), QStringLiteral("Weapons"), QString()).split(u':', Qt::SkipEmptyParts);
-        for (std::size_t i = 0; i < CurrentNPC.WeaponItems.size(); ++i) {
-            const NPCWeapon& weapon = CurrentNPC.WeaponItems[i];
-            if (weapon.Natural != 0 || !weapons.contains(vb::Trim(weapon.BaseName), Qt::CaseInsensitive))
-                continue;
-            statement([&] {
-                const QString text = FlurryAttackStr(position(i), modifier, extra);
-                addOption(typed(weapon, "ranged") ? ranged : fullMelee, text);
-            });
-        }
     }
 
     // The entry's working text with the group and weapon texts in place.
@@ -184,7 +155,6 @@ struct AttackPass {
         WeaponDetailPass = detail ? vb::True : vb::False;
         statement([&] { choosePair(); });
         weaponTexts();
-        statement([&] { flurryTexts(); });
         for (std::size_t f = 0; f < CurrentNPC.Formats.size(); ++f)
             statement([&] { fillEntry(f); });
         statement([&] {

@@ -66,6 +66,7 @@ End Function
 
 Function NPCWealth(level)
     Dim tries, rest
+    CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
@@ -80,6 +81,24 @@ Function NPCWealth(level)
     Next
     NPCWealth = Budget
 End Function
+
+' A crossbow reloaded with a move action (hand, light) or more (heavy) shoots
+' once a round, unless Rapid Reload makes reloading a hand or light crossbow
+' free. The weapons still carry their table names: the purchases rename them.
+' The stat block's Rapid Shot leaves these out ("Attacks", "OnceARound").
+Sub CrossbowReloading()
+    Dim name, once
+    once = ""
+    For Each name In Array("Hand Crossbow", "Light Crossbow", "Heavy Crossbow")
+        If NPC.HasWeapon(name) Then
+            If name = "Heavy Crossbow" Or Not NPC.CheckNPCFeatdetail("Rapid Reload", name) Then
+                NPC.ModWeapon name, "maxattacks", "1"
+                once = once & ":" & name
+            End If
+        End If
+    Next
+    If once <> "" Then Designer.AddTDS "Attacks", "OnceARound", once & ":"
+End Sub
 
 ' The magic-item table holds what the budget can shop for: the minor items
 ' until the major ones open, the medium, major and grand ones from their
@@ -186,8 +205,14 @@ Function QualityPrice(money, bonus)
 End Function
 
 ' Shields a character looks for, best first: name and price in gold pieces.
+' A spiked shield among the weapons is the spikes of a steel shield of its
+' size (the weapon's price is the spikes'): that shield is the one.
 Function ShieldChoices()
-    If NPC.IsClass("Druid") > 0 Then
+    If NPC.HasWeapon("Spiked Heavy Shield") Then
+        ShieldChoices = Array("Heavy steel shield", 20)
+    ElseIf NPC.HasWeapon("Spiked Light Shield") Then
+        ShieldChoices = Array("Light steel shield", 9)
+    ElseIf NPC.IsClass("Druid") > 0 Then
         ShieldChoices = Array("Heavy wooden shield", 7, "Light wooden shield", 3)
     ElseIf NPC.IsClass("Bard") > 0 Or NPC.IsClass("Ranger") > 0 Then
         ShieldChoices = Array("Light steel shield", 9, "Light wooden shield", 3, "Buckler", 15)
@@ -236,6 +261,11 @@ Sub PlanShield()
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
+    ' A weapon in both hands leaves no hand for a shield.
+    If CarriesTwoHandedWeapon() Then
+        NPC.ShieldType = 0
+        Exit Sub
+    End If
     choices = ShieldChoices()
     name = BestWithin(choices, Budget, 0.5, BonusWithin(Budget, 0.06, 1000))
     If name = "" Then Exit Sub
@@ -244,6 +274,17 @@ Sub PlanShield()
         If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
     Next
 End Sub
+
+' Whether a weapon the character carries needs both hands. Each weapon's name
+' is read by its place: WeaponMod with mode 2 and no bonus only answers it.
+Function CarriesTwoHandedWeapon()
+    Dim position, name
+    CarriesTwoHandedWeapon = False
+    For position = 1 To Weapons.WeaponCount
+        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
+        If Designer.IsWeaponType(name, ":two handed melee:", "C") Then CarriesTwoHandedWeapon = True
+    Next
+End Function
 
 ' The armour type the engine's Dexterity rule leaves the character.
 Function ArmourTypeForDex(armourType)

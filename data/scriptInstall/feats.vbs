@@ -15,6 +15,26 @@ Function HasWildShape()
     If NPC.CheckSA("Wild Shape") Then HasWildShape = 0 Else HasWildShape = 1
 End Function
 
+' Rapid Reload is taken with a hand, light or heavy crossbow the character
+' carries and has not chosen yet; carrying other crossbows only, it is not
+' taken. A character carrying no crossbow is one whose weapon designer chose
+' a crossbow, armed after the feats: the feat's Detail clause keeps to that.
+Function CarriedCrossbow()
+    Dim name, carried
+    carried = False
+    For Each name In Array("Hand Crossbow", "Light Crossbow", "Heavy Crossbow", "Repeating Light Crossbow", "Repeating Heavy Crossbow")
+        If NPC.HasWeapon(name) Then
+            carried = True
+            If InStr(name, "Repeating") = 0 And Not NPC.CheckNPCFeatdetail("Rapid Reload", name) Then
+                Designer.AddFeatDetail name
+                CarriedCrossbow = 0
+                Exit Function
+            End If
+        End If
+    Next
+    If carried Then CarriedCrossbow = 1 Else CarriedCrossbow = 0
+End Function
+
 ' Stunning Fist: once a day per four character levels (at least once); a
 ' monk stuns once a day per monk level and once more per four levels of her
 ' other classes. The uses are settled at the end of generation, when every

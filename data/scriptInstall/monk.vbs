@@ -115,10 +115,10 @@ Sub MonkUnarmoured()
     If belted >= 5 Then NPC.ACModifier "monk", belted \ 5, "", "Monk", ""
 End Sub
 
-' The full attack of her flurry of blows, which the stat block writes beside
-' her other full attacks: one extra attack at her highest bonus (two from 11th
-' level), every attack at -2, at -1 from 5th level and without a penalty from
-' 9th, with an unarmed strike or a special monk weapon.
+' Her flurry of blows, which the stat block writes beside her plain full
+' attacks (statblock.vbs): one extra attack at her highest bonus (two from
+' 11th level), every attack at -2, at -1 from 5th level and without a penalty
+' from 9th, with an unarmed strike or a special monk weapon held in one hand.
 Sub MonkFlurry(level)
     Dim modifier, extra
     modifier = 0
@@ -126,9 +126,9 @@ Sub MonkFlurry(level)
     If level < 5 Then modifier = -2
     extra = 1
     If level >= 11 Then extra = 2
-    Designer.AddTDS "Flurry", "Attacks", CStr(extra)
-    Designer.AddTDS "Flurry", "Modifier", CStr(modifier)
-    Designer.AddTDS "Flurry", "Weapons", "Unarmed Strike:Kama:Nunchaku:Quarterstaff:Sai:Shuriken:Siangham"
+    Designer.AddTDS "Attacks", "FlurryAttacks", CStr(extra)
+    Designer.AddTDS "Attacks", "FlurryModifier", CStr(modifier)
+    Designer.AddTDS "Attacks", "FlurryWeapons", "Unarmed Strike:Kama:Nunchaku:Sai:Shuriken:Siangham"
 End Sub
 
 ' The enhancement bonus an amulet of mighty fists gives her unarmed strike.

@@ -67,6 +67,112 @@ Function WithoutOwnLabel(value, label)
     WithoutOwnLabel = text
 End Function
 
+' ---- Full attacks with extra attacks ----
+' Rapid Shot and a monk's flurry of blows are full attacks of their own: a
+' weapon's plain full attack with more attacks at its first bonus and a
+' modifier on every attack. Each follows the plain one it changes, in the
+' record too, so every view of the block shows it. What the character can do
+' comes from the text-data store ("Attacks"): the crossbows that shoot once a
+' round (equipment.vbs) and a monk's flurry (monk.vbs). A block shown before
+' any character was generated (no store yet) gets none.
+Sub ExtraAttackOptions()
+    Dim count, modifier
+    On Error Resume Next
+    If InStr(NPC.Melee & NPC.Ranged, " rapid shot ") > 0 Or InStr(NPC.Melee & NPC.Ranged, " flurry of blows ") > 0 Then Exit Sub
+    If Designer.gCheckFeat("Rapid Shot") Then
+        NPC.Ranged = WithExtraAttacks(NPC.Ranged, "rapid shot", 1, -2, "", Designer.GetTDS("Attacks", "OnceARound", ""))
+    End If
+    count = CInt(Designer.GetTDS("Attacks", "FlurryAttacks", "0"))
+    If count > 0 Then
+        modifier = CInt(Designer.GetTDS("Attacks", "FlurryModifier", "0"))
+        NPC.Melee = WithExtraAttacks(NPC.Melee, "flurry of blows", count, modifier, Designer.GetTDS("Attacks", "FlurryWeapons", ""), "")
+        NPC.Ranged = WithExtraAttacks(NPC.Ranged, "flurry of blows", count, modifier, Designer.GetTDS("Attacks", "FlurryWeapons", ""), "")
+    End If
+End Sub
+
+' The alternatives of a full-attack field, each weapon's own attack followed
+' by its extra-attack one when the weapon is one of onlyWith (a colon list;
+' empty: any) and none of notWith. An attack with two weapons gets none, and
+' an extra-attack one gets no other.
+Function WithExtraAttacks(field, optionName, count, modifier, onlyWith, notWith)
+    Dim alternatives, i, text, extra, plain
+    If Trim(field) = "" Then
+        WithExtraAttacks = field
+        Exit Function
+    End If
+    alternatives = Split(field, " or ")
+    text = ""
+    For i = 0 To UBound(alternatives)
+        If text <> "" Then text = text & " or "
+        text = text & alternatives(i)
+        plain = InStr(alternatives(i), " and ") = 0 And InStr(alternatives(i), " rapid shot ") = 0 _
+                And InStr(alternatives(i), " flurry of blows ") = 0
+        If plain And UsesWeapon(alternatives(i), onlyWith, True) And Not UsesWeapon(alternatives(i), notWith, False) Then
+            extra = ExtraAttackOption(alternatives(i), optionName, count, modifier)
+            If extra <> "" Then text = text & " or " & extra
+        End If
+    Next
+    WithExtraAttacks = text
+End Function
+
+' Whether the attack is made with a weapon of the colon list, the weapon
+' names compared as whole words in any case; an empty list answers whenEmpty.
+' A repeating crossbow is not the crossbow of its name.
+Function UsesWeapon(attack, weapons, whenEmpty)
+    Dim words, name
+    UsesWeapon = whenEmpty
+    If Replace(weapons, ":", "") = "" Then Exit Function
+    UsesWeapon = False
+    words = LCase(Replace(Replace(attack, "<i>", " "), "</i>", " "))
+    words = " " & Replace(Replace(Replace(words, "(", " "), ")", " "), ",", " ") & " "
+    For Each name In Split(LCase(weapons), ":")
+        If name <> "" And InStr(words, " " & name & " ") > 0 And InStr(words, " repeating " & name & " ") = 0 Then UsesWeapon = True
+    Next
+End Function
+
+' The attack with its run of bonuses ("+6/+1", the last before the damage)
+' changed: count more attacks at the first bonus and every attack raised by
+' modifier, the option's name after the run. "" when it has no such run.
+Function ExtraAttackOption(attack, optionName, count, modifier)
+    Dim words, i, found, bonuses, run, k
+    ExtraAttackOption = ""
+    words = Split(attack, " ")
+    found = -1
+    For i = 0 To UBound(words)
+        If Left(words(i), 1) = "(" Then Exit For
+        If IsBonusRun(words(i)) Then found = i
+    Next
+    If found < 0 Then Exit Function
+    bonuses = Split(words(found), "/")
+    run = ""
+    For k = 1 To count
+        run = run & SignedBonus(CInt(bonuses(0)) + modifier) & "/"
+    Next
+    For k = 0 To UBound(bonuses)
+        run = run & SignedBonus(CInt(bonuses(k)) + modifier)
+        If k < UBound(bonuses) Then run = run & "/"
+    Next
+    words(found) = run & " " & optionName
+    ExtraAttackOption = Join(words, " ")
+End Function
+
+' "+6/+1", "-2", "+0": attack bonuses separated by "/".
+Function IsBonusRun(word)
+    Dim part
+    IsBonusRun = False
+    If word = "" Then Exit Function
+    For Each part In Split(word, "/")
+        If Len(part) < 2 Then Exit Function
+        If Left(part, 1) <> "+" And Left(part, 1) <> "-" Then Exit Function
+        If Not IsNumeric(Mid(part, 2)) Or InStr(part, ".") > 0 Then Exit Function
+    Next
+    IsBonusRun = True
+End Function
+
+Function SignedBonus(value)
+    If value >= 0 Then SignedBonus = "+" & value Else SignedBonus = CStr(value)
+End Function
+
 ' The melee and ranged full attacks as alternatives.
 Function FullAttack()
     If Trim(NPC.Melee) = "" Or Trim(NPC.Ranged) = "" Then
@@ -100,6 +206,7 @@ End Sub
 Sub StandardBlock()
     Dim text
     CardFields
+    ExtraAttackOptions
     text = "<b><Name></b>" & vbCrLf
     text = text & NPC.NPCRace & " " & NPC.NPCClass & vbCrLf
     text = text & NPC.mdescriptor & vbCrLf
@@ -142,6 +249,7 @@ End Sub
 Sub CompactBlock()
     Dim text
     CardFields
+    ExtraAttackOptions
     text = "<b><Name></b>: " & Tidy(NPC.NPCRace & " " & NPC.NPCClass)
     text = text & Brief("", NPC.mdescriptor)
     text = text & Brief("CR", NPC.challenge_rating)

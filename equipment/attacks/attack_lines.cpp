@@ -110,16 +110,13 @@ struct StrengthDamage {
     vb::Integer otherEnd = 0;
 };
 
-StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QString& hand, vb::Integer sb,
-                              bool flurry)
+StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QString& hand, vb::Integer sb)
 {
     StrengthDamage s;
     const QString category = w.Category;
     const bool doubleWeapon = w.Damage.contains(u'/');
     if (contains(w.AttackType, "wtnostatdamage"))
         s.all = 0;
-    else if (flurry) // the full bonus, in one hand or both
-        s.all = sb;
     else if (doubleWeapon && CurrentNPC.TwoWeaponFighting == u"No")
         s.all = scaledStrength(sb, 1.5);
     else if (doubleWeapon && twoWeaponFighting()) {
@@ -140,7 +137,7 @@ StrengthDamage strengthDamage(const NPCWeapon& w, const QString& mode, const QSt
         s.all = scaledStrength(sb, 0.5);
 
     // Both hands on the weapon when no shield takes one.
-    if (!flurry && !HasShieldPossession()) {
+    if (!HasShieldPossession()) {
         const bool oneHandedGrip = is(category, "one handed melee") && optionTicked("CheckTHA") && w.Name != u"rapier";
         if ((is(mode, "normal") && is(category, "two handed melee")) || oneHandedGrip)
             s.all = scaledStrength(sb, 1.5);
@@ -181,25 +178,6 @@ QString extraHandLine(long long first)
     if (hasTwoWeaponFeat("Improved"))
         line += u'/' + signedNumber(first - 5, 0);
     return line;
-}
-
-bool rapidReload(const NPCWeapon& w)
-{
-    for (const NPCFeat& feat : CurrentNPC.Feats) {
-        const QString kind = vb::Trim(feat.FeatDetail);
-        if (is(vb::Trim(feat.FeatName), "Rapid Reload") && w.Name.contains(kind, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-// A crossbow reloaded with a move action or more shoots once a round;
-// Rapid Reload makes that a free action for a light or hand crossbow.
-bool oneShotARound(const NPCWeapon& w)
-{
-    if (!contains(w.Name, "crossbow") || contains(w.Name, "repeating"))
-        return false;
-    return contains(w.Name, "heavy") || !rapidReload(w);
 }
 
 QString firstBonuses(const QString& line, vb::Integer count)
@@ -247,27 +225,7 @@ QString separated(const QString& critical)
     return critical.isEmpty() ? QString() : Config.AttackSeparator + critical;
 }
 
-// A full attack with more attacks at the first bonus: a flurry of blows or Rapid Shot.
-struct ExtraAttacks {
-    vb::Integer modifier = 0; // on every attack
-    vb::Integer count = 0;
-    const char* label = "";     // of the modifier in the attack breakdown
-    const char* name = "";      // printed after the weapon's attack string
-    bool fullStrength = false;  // the full Strength bonus to damage, in one hand or both
-};
-
-// "+5/+5/+0" from "+5/+0" with one extra attack.
-QString withExtraAttacks(const QString& line, vb::Integer extra)
-{
-    const QString first = line.section(u'/', 0, 0);
-    QString result = line;
-    for (vb::Integer i = 0; i < extra; ++i)
-        result = first + u'/' + result;
-    return result;
-}
-
-QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& hand, vb::Integer formatIndex,
-                   const ExtraAttacks* extra)
+QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& hand, vb::Integer formatIndex)
 {
     const NPCWeapon& w = weaponAt(weaponIndex);
     const vb::Integer sb = StatBonus(CurrentNPC.Stats.Str);
@@ -275,9 +233,9 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     Breakdown parts;
     parts.weaponIndex = weaponIndex;
 
-    const vb::Integer penalty = extra ? extra->modifier : handPenalty(w, hand, formatIndex);
-    parts.toAttack(penalty, extra ? extra->label : "hand");
-    StrengthDamage strength = strengthDamage(w, mode, hand, sb, extra && extra->fullStrength);
+    const vb::Integer penalty = handPenalty(w, hand, formatIndex);
+    parts.toAttack(penalty, "hand");
+    StrengthDamage strength = strengthDamage(w, mode, hand, sb);
     parts.toDamage(strength.all, "str");
     const vb::Integer base = vb::checkedInteger(CurrentNPC.BAB);
     parts.toAttack(base, "base");
@@ -312,9 +270,7 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
 
     const bool doubleWeapon = w.Damage.contains(u'/');
     QString line, primaryEnd, otherEnd;
-    if (extra)
-        line = withExtraAttacks(ResolveAttacks(base, vb::checkedInteger(t + penalty)), extra->count);
-    else if (mode == u"Normal")
+    if (mode == u"Normal")
         line = u'+' + vb::CStr(a);
     else if (mode == u"Full") {
         if (w.Natural != 0)
@@ -331,16 +287,14 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     }
 
     const QString name = w.Enhanced == 1 ? ItalicizeTrimmed(w.Name) : w.Name;
-    if (!extra && w.Natural == 0 && w.MaxAttacks > 0)
+    if (w.Natural == 0 && w.MaxAttacks > 0)
         line = firstBonuses(line, w.MaxAttacks);
-    if (!extra && w.Natural == 0 && oneShotARound(w))
-        line = firstBonuses(line, 1);
     const QString printedName =
         w.Natural != 0 && w.NumberOfAttacks > 0 ? vb::CStr(w.NumberOfAttacks) + u' ' + name : name;
 
     QString printedLine = line;
     QString damage;
-    if (!extra && mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
+    if (mode == u"Full" && twoWeaponFighting() && doubleWeapon) {
         printedLine = primaryEnd + QStringLiteral(" - ") + otherEnd;
         const QString firstDice = w.Damage.section(u'/', 0, 0);
         const QString secondDice = w.Damage.section(u'/', 1, 1);
@@ -360,11 +314,8 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
     const QString crit1 = CorrectCritRange(weaponIndex, 1);
     const QString crit2 = CorrectCritRange(weaponIndex, 2);
     const QString crit4 = rangeOrMultiplier(weaponIndex, 4);
-    QString attackString = vb::Trim(w.AttackString).toLower();
-    if (extra)
-        attackString = vb::Trim(attackString + u' ' + QLatin1String(extra->name));
     const std::pair<const char*, QString> tags[] = {
-        {"<%WPNAtkString%>", attackString},
+        {"<%WPNAtkString%>", vb::Trim(w.AttackString).toLower()},
         {"<%WPNName%>", printedName},
         {"<%WPNType%>", w.AttackType},
         {"<%WPNDamage%>", damage + flavour(w)},
@@ -395,22 +346,7 @@ QString attackText(vb::Integer weaponIndex, const QString& mode, const QString& 
 QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer, const QString& mode, const QString& hand,
                      vb::Integer formatIndex)
 {
-    return attackText(weaponIndex, mode, hand, formatIndex, nullptr);
-}
-
-QString FlurryAttackStr(vb::Integer weaponIndex, vb::Integer modifier, vb::Integer extraAttacks)
-{
-    const ExtraAttacks flurry{modifier, extraAttacks, "flurry", "flurry of blows", true};
-    return attackText(weaponIndex, QStringLiteral("Full"), QStringLiteral("N/A"), 0, &flurry);
-}
-
-QString RapidShotAttackStr(vb::Integer weaponIndex)
-{
-    const NPCWeapon& w = weaponAt(weaponIndex);
-    if (w.Natural != 0 || !is(w.Category, "ranged") || oneShotARound(w) || !hasFeat("Rapid Shot"))
-        return {};
-    const ExtraAttacks rapidShot{-2, 1, "rapid shot", "rapid shot", false};
-    return attackText(weaponIndex, QStringLiteral("Full"), QStringLiteral("ranged"), 0, &rapidShot);
+    return attackText(weaponIndex, mode, hand, formatIndex);
 }
 
 QString BuildString(const QString& prefix, const QString& value, QString& kind, const QString& separator,

@@ -15,16 +15,6 @@
 QString WpnAttackStr(vb::Integer weaponIndex, vb::Integer creatureIndex, const QString& mode, const QString& hand,
                      vb::Integer formatIndex);
 
-// The full attack of a flurry of blows with the weapon: every attack at
-// modifier, extraAttacks more at the first bonus, the full Strength bonus to
-// damage whether the weapon is held in one hand or both.
-QString FlurryAttackStr(vb::Integer weaponIndex, vb::Integer modifier, vb::Integer extraAttacks);
-
-// The full attack of Rapid Shot with a manufactured ranged weapon: one extra
-// attack at the first bonus, every attack at -2. Empty without the feat, for
-// any other weapon and for a crossbow that shoots once a round.
-QString RapidShotAttackStr(vb::Integer weaponIndex);
-
 // prefix with the part "<signed value> <kind>" after ", "; unchanged for a
 // value 0. The kind "wpn" becomes "mwk" or "magic" by the weapon's name.
 QString BuildString(const QString& prefix, const QString& value, QString& kind, const QString& separator,

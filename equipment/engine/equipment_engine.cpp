@@ -84,10 +84,7 @@ void purchaseStep(EquipmentRun& run, int kind)
     switch (kind) {
     case 1: ShieldStep(run); break;
     case 2: ArmorStep(run); break;
-    case 3:
-        WeaponStep(run);
-        WearSpikedShield();
-        break;
+    case 3: WeaponStep(run); break;
     case 6: PotionStep(run); break;
     case 7: break;
     default: MagicItemStep(run, kind); break;

@@ -156,35 +156,11 @@ bool buyMagicArmor(EquipmentRun& run, const ArmorKind& kind, vb::Integer& row)
     return bought;
 }
 
-// The armour table's row of the shield a spiked shield is made of: "Spiked
-// Heavy Shield" is a heavy steel shield with spikes.
-vb::Integer spikedShieldRow(const NPCWeapon& weapon)
-{
-    const QString base = vb::Trim(weapon.BaseName).toLower();
-    if (!base.startsWith(u"spiked ") || !base.endsWith(u" shield"))
-        return NoArmorRow;
-    const QString shield = base.mid(7).chopped(7) + QStringLiteral(" steel shield");
-    for (std::size_t row = 0; row < ArmorTable.size(); ++row) {
-        if (ArmorTable[row].Name.compare(shield, Qt::CaseInsensitive) == 0)
-            return static_cast<vb::Integer>(row);
-    }
-    return NoArmorRow;
-}
-
-const NPCWeapon* carriedSpikedShield()
-{
-    for (const NPCWeapon& weapon : CurrentNPC.WeaponItems) {
-        if (spikedShieldRow(weapon) != NoArmorRow)
-            return &weapon;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void ShieldStep(EquipmentRun& run)
 {
-    if (carriedSpikedShield() || !ShieldPackage() || CurrentNPC.ShieldType == 0 || ShieldChoice.Text1.toLower() == u"none"
+    if (!ShieldPackage() || CurrentNPC.ShieldType == 0 || ShieldChoice.Text1.toLower() == u"none"
         || hasFeat(QStringLiteral("Two-Weapon Fighting")))
         return;
     const ArmorKind kind{"Shield", "ShieldQuality", "ShieldPlus", ShieldChoice};
@@ -237,31 +213,11 @@ void ArmorStep(EquipmentRun& run)
         ApplyCheckPenaltyAndDexCap(row, run.Quality);
 }
 
-void WearSpikedShield()
-{
-    const NPCWeapon* weapon = carriedSpikedShield();
-    if (!weapon || !ShieldPackage() || CurrentNPC.ShieldType == 0)
-        return;
-    const vb::Integer row = spikedShieldRow(*weapon);
-    NPCArmor item;
-    item.Type = QStringLiteral("Shield");
-    item.DefaultAC = tableRow(row).ArmorBonus;
-    item.Source = QStringLiteral("Shield");
-    item.FlagText = QStringLiteral("No");
-    item.Name = weapon->Name;
-    item.ID = vb::CStr(row);
-    guarded([&] { neighbour(equipmentNeighbours().ModifyAC, "QXMain.ModifyAC")(item, QStringLiteral("Replace")); });
-    ApplyCheckPenaltyAndDexCap(row, Normal);
-}
-
 bool ShieldPackage()
 {
     int count = 0;
     for (const NPCWeapon& weapon : CurrentNPC.WeaponItems) {
         const QString category = vb::Trim(weapon.Category).toLower();
-        // The block's armour class would count a shield beside an attack that needs both hands.
-        if (category == u"two handed melee")
-            return false;
         if (category == u"one handed melee" || category == u"light melee" || category == u"primary melee natural")
             ++count;
     }

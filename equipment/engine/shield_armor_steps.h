@@ -5,14 +5,8 @@
 void ShieldStep(EquipmentRun& run);
 void ArmorStep(EquipmentRun& run);
 
-// A spiked shield among the weapons is the character's shield: the shield
-// step buys none beside it, and once the weapons are bought it counts as a
-// plain shield of its size: its enhancement and masterwork quality as a weapon
-// give no armour class and no lower check penalty.
-void WearSpikedShield();
-
-// True when a one-handed, light or primary natural weapon leaves a hand for a
-// shield and no two-handed melee weapon needs it.
+// True when the character carries a one-handed, light or primary natural
+// weapon; ranged and two-handed weapons do not count.
 bool ShieldPackage();
 
 // What a bought shield or armour row does to CurrentNPC.ACP and MaxDex.

@@ -60,7 +60,8 @@ QString enhance(vb::Integer index, vb::Integer attack, vb::Integer damage, vb::I
 
 // "WeaponAmmo" for the weapon: element 0 the listed name, 1 the price (none at
 // 0 or less), 2 the ammunition's bonus, 3 its name. A failed call buys none.
-void buyAmmunition(EquipmentRun& run, vb::Integer bonus, bool renameWeapon)
+// A magic weapon's ammunition comes only when the money reaches it too.
+void buyAmmunition(EquipmentRun& run, vb::Integer bonus, bool magic)
 {
     vb::Variant name(run.ItemText);
     vb::Variant plus(bonus);
@@ -69,9 +70,9 @@ void buyAmmunition(EquipmentRun& run, vb::Integer bonus, bool renameWeapon)
         return;
     guarded([&] {
         const double price = (*ammo)[1].toDouble();
-        if (price <= 0)
+        if (price <= 0 || (magic && run.FixedQuality == 0 && run.Spend + price > run.Wealth))
             return;
-        if (renameWeapon) {
+        if (magic) {
             const QString ammoBonus = (*ammo)[2].toString();
             const QString ammoName = (*ammo)[3].toString();
             AdjustWeaponName(run.ItemText, dmGenieFormat() ? run.ItemText + QStringLiteral(" with ") + ammoName
@@ -88,6 +89,15 @@ void list(EquipmentRun& run, const QString& name)
 {
     AddPossession(name, QStringLiteral("Weapons"), {}, {});
     PurchaseLine(run);
+}
+
+// A weapon the money does not reach at its quality is still the character's:
+// it is listed under its plain name and costs nothing.
+void listForNothing(EquipmentRun& run, const NPCWeapon& weapon)
+{
+    run.Spend = 0;
+    run.ItemText = weapon.Name;
+    list(run, run.ItemText);
 }
 
 vb::Integer magicBonus(EquipmentRun& run, const QString& box)
@@ -107,34 +117,31 @@ bool buyWeapon(EquipmentRun& run, vb::Integer index, const QString& box, const T
     switch (run.Quality) {
     case Masterwork:
         run.Spend += MasterworkWeaponPrice;
-        if (!(run.Spend <= run.Wealth || fixed))
-            break;
+        if (!(run.Spend <= run.Wealth || fixed)) {
+            listForNothing(run, weapon);
+            return true;
+        }
         run.ItemText = enhance(index, 1, 0, 1);
         buyAmmunition(run, 0, false);
         list(run, run.ItemText);
         return true;
     case DesignerMagic:
-    case RandomMagic: {
+    case RandomMagic:
         run.Bonus = magicBonus(run, box);
         run.Spend += WeaponCost(run.Bonus) * table.heads;
         if (run.Spend > run.Wealth && !fixed) {
-            run.Spend = 0;
-            run.ItemText = weapon.Name;
-            list(run, run.ItemText);
+            listForNothing(run, weapon);
             return true;
         }
         run.ItemText = enhance(index, run.Bonus, run.Bonus, 0);
         buyAmmunition(run, run.Bonus, true);
-        if (!(run.Spend <= run.Wealth || fixed)) {
-            run.ItemText.clear();
-            break;
-        }
         list(run, ItalicizeTrimmed(run.ItemText));
         return true;
-    }
     case Normal:
-        if (run.Spend > run.Wealth)
-            break;
+        if (run.Spend > run.Wealth) {
+            listForNothing(run, weapon);
+            return true;
+        }
         run.ItemText = enhance(index, 0, 0, 2);
         buyAmmunition(run, 0, false);
         list(run, run.ItemText);

@@ -281,7 +281,7 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     }();
     vbs::Engine engine;
     engine.addObject(QStringLiteral("QXMain"), vb::ObjectRef(new vbs::HostObject(window)));
-    // A script-class stand-in for the finished creature record.
+    // Script-class stand-ins for the finished creature record and the Designer.
     engine.addCode(QStringLiteral(
         "Class Record\r\n"
         " Public NPCName, NPCRace, NPCClass, msize, mdescriptor, hit_dice, Initiative, NPCSenses, NPCLanguages\r\n"
@@ -290,7 +290,11 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
         " Public NPCSpells, SpellBook, Aura, Weakness, NPCTalents, Environment, organization, treasure\r\n"
         " Public advancement, level_adjustment, NPCInfo, SenseLine\r\n"
         "End Class\r\n"
-        "Dim NPC\r\nSet NPC = New Record\r\n"
+        "Class DesignerStandIn\r\n"
+        " Function gCheckFeat(feat) : gCheckFeat = False : End Function\r\n"
+        " Function GetTDS(group, key, default) : GetTDS = default : End Function\r\n"
+        "End Class\r\n"
+        "Dim NPC, Designer\r\nSet NPC = New Record\r\nSet Designer = New DesignerStandIn\r\n"
         "NPC.NPCName = \"Grak\" : NPC.NPCRace = \"Half-Orc\" : NPC.hit_dice = \"1d10+2\"\r\n"
         "NPC.speed = \"30 ft.  (6 squares)\" : NPC.skills = \"Climb +5\"\r\n"
         "NPC.Melee = \"Greataxe +3 (1d12+3/x3)\" : NPC.Ranged = \"Javelin +1 (1d6+2)\"\r\n"));
@@ -315,6 +319,46 @@ TEST_F(BundledTraitScripts, TheStatBlockFormatHandsItsTextToTheWindow)
     vb::Variant block(shown);
     EXPECT_EQ(engine.run(QStringLiteral("ValueCorrection"), std::vector<vb::Variant*>{&block}).toString(), shown);
     EXPECT_TRUE(engine.hasProcedure(QStringLiteral("LastCall")));
+}
+
+// Rapid Shot and a monk's flurry of blows: each weapon's plain full attack is
+// followed by one with more attacks at its first bonus and every attack
+// changed, for the weapons they go with; two-weapon attacks get none.
+TEST_F(BundledTraitScripts, TheFormatsWriteExtraAttacksBesideThePlainOnes)
+{
+    vbs::Engine engine;
+    engine.addCode(ReadWholeFile(paths::ruleFile(QStringLiteral("statblock.vbs"))));
+    const struct {
+        const char* field;
+        const char* option;
+        int count, modifier;
+        const char* onlyWith;
+        const char* notWith;
+        const char* written;
+    } cases[] = {
+        {"Longbow +6/+1  (1d8/x3)", "rapid shot", 1, -2, "", "",
+         "Longbow +6/+1  (1d8/x3) or Longbow +4/+4/-1 rapid shot  (1d8/x3)"},
+        {"<i>+1 Longbow with +1 arrows</i> +12/+7/+2 (1d8+1/x3)", "rapid shot", 1, -2, "", "",
+         "<i>+1 Longbow with +1 arrows</i> +12/+7/+2 (1d8+1/x3) or <i>+1 Longbow with +1 arrows</i> +10/+10/+5/+0 rapid shot (1d8+1/x3)"},
+        {"Light Crossbow +6 (1d8/19-20) or Repeating Light Crossbow +6/+1 (1d8/19-20)", "rapid shot", 1, -2, "", ":Light Crossbow:",
+         "Light Crossbow +6 (1d8/19-20) or Repeating Light Crossbow +6/+1 (1d8/19-20) or Repeating Light Crossbow +4/+4/-1 rapid shot (1d8/19-20)"},
+        {"+6/+1 ranged (1d8, x3, Longbow)", "rapid shot", 1, -2, "", "",
+         "+6/+1 ranged (1d8, x3, Longbow) or +4/+4/-1 rapid shot ranged (1d8, x3, Longbow)"},
+        {"<i>Unarmed Strike</i> +12/+7/+2 (1d10+3) or Longsword +13/+8/+3 (1d8+2/19-20)", "flurry of blows", 2, 0,
+         ":Unarmed Strike:Kama:", "",
+         "<i>Unarmed Strike</i> +12/+7/+2 (1d10+3) or <i>Unarmed Strike</i> +12/+12/+12/+7/+2 flurry of blows (1d10+3) or "
+         "Longsword +13/+8/+3 (1d8+2/19-20)"},
+        {"Kama +1 (1d6+2) and Kama -1 (1d6+1)", "flurry of blows", 1, -2, ":Kama:", "", "Kama +1 (1d6+2) and Kama -1 (1d6+1)"},
+        {"", "rapid shot", 1, -2, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        vb::Variant field(QString::fromLatin1(c.field)), option(QString::fromLatin1(c.option));
+        vb::Variant count(vb::Integer(c.count)), modifier(vb::Integer(c.modifier));
+        vb::Variant onlyWith(QString::fromLatin1(c.onlyWith)), notWith(QString::fromLatin1(c.notWith));
+        const vb::Variant written = engine.run(QStringLiteral("WithExtraAttacks"),
+                                               std::vector<vb::Variant*>{&field, &option, &count, &modifier, &onlyWith, &notWith});
+        EXPECT_EQ(written.toString(), QLatin1String(c.written)) << c.field;
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Attack lines of generated characters as the d20 rules read them: the
 // off-hand attacks of the two-weapon feats, a widened threat range with its
-// multiplier, crossbows that shoot once a round, the archer ranger's bow and
-// the Rapid Shot of archers and throwers.
+// multiplier, crossbows that shoot once a round, the archer ranger's bow, the
+// Rapid Shot of archers and throwers, spiked shields and the weapons a
+// character owns.
 #include "encounter/ed_store.h"
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/combat_checker.h"
@@ -155,24 +156,25 @@ TEST_F(Attacks, RapidShotAddsAFullAttackBesideThePlainOne)
     }
 }
 
-// A spiked shield chosen in the weapon designer is the character's one
-// shield, a plain one as armour whatever its enhancement as a weapon: the
-// checker counts the shields and the shield's armour class.
-TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
+// A spiked shield chosen in the weapon designer is the spikes of a steel
+// shield of its size, which the character carries as its one shield; a
+// two-weapon fighter bashes with it and counts no shield.
+TEST_F(Attacks, ASpikedShieldIsTheSpikesOfTheShieldCarried)
 {
     const struct {
         const char* rows;
         const char* first;  // the weapon designer's first one-handed weapon
         const char* magic;  // and its magic
         const char* second; // its second one-handed weapon
-        const char* shield; // the armour class's shield part
+        const char* shield; // the shield bought with it
     } cases[] = {
-        {"Fighter 1", "Spiked Heavy Shield", "Random", "Random", "+2 shield"},
-        {"Fighter 8", "Spiked Heavy Shield", "Random", "Random", "+2 shield"},
-        {"Paladin 15", "Spiked Heavy Shield", "+2", "Random", "+2 shield"},
-        {"Fighter 12", "Longsword", "Random", "Spiked Light Shield", "+1 shield"},
-        {"Paladin 6", "Spiked Light Shield", "+3", "Random", "+1 shield"},
+        {"Fighter 1", "Spiked Heavy Shield", "Random", "Random", "heavy steel shield"},
+        {"Fighter 8", "Spiked Heavy Shield", "Random", "Random", "heavy steel shield"},
+        {"Paladin 15", "Spiked Heavy Shield", "+2", "Random", "heavy steel shield"},
+        {"Fighter 12", "Longsword", "Random", "Spiked Light Shield", "light steel shield"},
+        {"Paladin 6", "Spiked Light Shield", "+3", "Random", "light steel shield"},
     };
+    int shields = 0;
     for (const auto& c : cases) {
         choose("cboOneHanded1", -1, QLatin1String(c.first));
         choose("cboWAMagic", 0, QLatin1String(c.magic));
@@ -181,13 +183,45 @@ TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
             generateRows(QStringLiteral("Human"), c.rows, seed);
             const std::string what = std::string(c.rows) + " " + c.magic + " seed " + std::to_string(seed);
             expectCleanRun(what);
-            const QString parts = EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")); // armour and shields with the rest
-            EXPECT_TRUE(parts.contains(QLatin1String(c.shield))) << what << ": " << parts.toStdString();
+            if (!tookFeat("Two-Weapon Fighting")) {
+                ++shields;
+                const QString parts = EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")); // armour and shields with the rest
+                EXPECT_TRUE(line(QStringLiteral("Possessions:")).contains(QLatin1String(c.shield), Qt::CaseInsensitive))
+                    << what << ": " << line(QStringLiteral("Possessions:")).toStdString();
+                EXPECT_TRUE(parts.contains(QStringLiteral(" shield"))) << what << ": " << parts.toStdString();
+            }
             if (QLatin1String(c.magic) != u"Random") {
                 const QString weapon = QStringLiteral("%1 %2").arg(QLatin1String(c.magic), QLatin1String(c.first));
                 EXPECT_TRUE(line(QStringLiteral("Attack:")).contains(weapon, Qt::CaseInsensitive)) << what << ": " << line(QStringLiteral("Attack:")).toStdString();
             }
             const QStringList faults = CombatFaults({QStringLiteral("Human"), classList(c.rows)});
+            EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+    }
+    EXPECT_GT(shields, 0) << "every character fought with two weapons";
+}
+
+// Characters whose money ran short of a weapon, or whose feats chose a
+// crossbow: each attacks only with weapons it owns, and its weapon feats name
+// weapons it carries (the checker's rules); over runs of seeds.
+TEST_F(Attacks, EveryWeaponAttackedWithIsOwnedAndNamedByItsFeats)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        unsigned seeds;
+    } cases[] = {
+        {"Human", "Fighter 1", 60},
+        {"Human", "Wizard 1, Fighter 4", 30},
+        {"Half-Orc", "Barbarian 8, Fighter 8", 12},
+        {"Human", "Fighter 12", 12},
+    };
+    for (const auto& c : cases) {
+        for (unsigned seed = 1; seed <= c.seeds; ++seed) {
+            generateRows(QLatin1String(c.race), c.rows, seed);
+            const std::string what = std::string(c.race) + " " + c.rows + " seed " + std::to_string(seed);
+            expectCleanRun(what);
+            const QStringList faults = CombatFaults({QLatin1String(c.race), classList(c.rows)});
             EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         }
     }

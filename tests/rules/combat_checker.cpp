@@ -75,21 +75,17 @@ std::optional<Worn> worn(const char* category)
     return std::nullopt;
 }
 
-// The spiked shields among the weapons the character bought. As armour each
-// is a plain shield: a weapon's enhancement and masterwork quality give no
-// armour class and no lower check penalty.
+// The spiked shields among the weapons the character bought: each is the
+// spikes of a steel shield of its size, which the character must carry as
+// its shield when a hand is free for it and its classes use shields.
 std::vector<Worn> spikedShields()
 {
     std::vector<Worn> found;
     for (const Possession& item : CurrentNPC.Possessions) {
         if (item.Category != u"Weapons" || !plain(item.Name).contains(QStringLiteral("spiked"), Qt::CaseInsensitive))
             continue;
-        Worn w = wornItem(item);
-        if (!w.row)
-            continue;
-        w.enhancement = 0;
-        w.masterwork = false;
-        found.push_back(w);
+        if (Worn w = wornItem(item); w.row)
+            found.push_back(w);
     }
     return found;
 }
@@ -113,23 +109,19 @@ bool classesAllowShields(const RulesCase& c)
     return shields && castsIn == 3;
 }
 
-// The shield the armour class counts: the bought one, else a spiked shield
-// among the weapons when a hand is free for it and the classes use shields.
-// More than one shield is a fault.
+// The shield the armour class counts: the one bought, whose spikes a spiked
+// shield among the weapons may be. Bashing with it in the off hand of two
+// weapons takes its armour class away.
 std::optional<Worn> carriedShield(const RulesCase& c, QStringList& faults)
 {
-    std::optional<Worn> shield = worn("Shield");
-    const std::vector<Worn> spiked = spikedShields();
-    QStringList names;
-    for (const Worn& w : spiked)
-        names << w.name;
-    if (shield)
-        names.prepend(shield->name);
-    if (names.size() > 1)
-        faults << QStringLiteral("carries %1 shields: %2").arg(names.size()).arg(names.join(QStringLiteral(", ")));
+    const std::optional<Worn> shield = worn("Shield");
     const bool freeHand = std::none_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(), needsBothHands);
-    if (!shield && !spiked.empty() && freeHand && classesAllowShields(c))
-        shield = spiked.front();
+    for (const Worn& spikes : spikedShields()) {
+        if (shield && shield->row != spikes.row)
+            faults << QStringLiteral("carries %1 with %2, not a shield of its size").arg(spikes.name, shield->name);
+        else if (!shield && freeHand && classesAllowShields(c) && !took("Two-Weapon Fighting"))
+            faults << QStringLiteral("carries %1 without the shield it is made of").arg(spikes.name);
+    }
     return shield;
 }
 
@@ -542,6 +534,48 @@ const NPCWeapon* weaponShown(const QString& text)
     return nullptr;
 }
 
+// The name a weapon is bought under: "+1 Longbow (10 +1 arrows)" is the
+// possession of "+1 Longbow with +1 arrows".
+QString boughtName(const QString& name, const char* ammunitionMark)
+{
+    const QString text = plain(name);
+    const qsizetype mark = text.indexOf(QLatin1String(ammunitionMark));
+    return mark < 0 ? text : text.left(mark);
+}
+
+// Every manufactured weapon the block attacks with is among its possessions,
+// one possession for each.
+void checkWeaponsOwned(QStringList& faults)
+{
+    QStringList bought;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Category == u"Weapons")
+            bought << boughtName(item.Name, " (");
+    }
+    for (const NPCWeapon& w : CurrentNPC.WeaponItems) {
+        if (w.Name.isEmpty() || w.Natural != 0 || w.Category.contains(QStringLiteral("unarmed"), Qt::CaseInsensitive))
+            continue;
+        if (!bought.removeOne(boughtName(w.Name, " with ")))
+            faults << QStringLiteral("attacks with %1, which is not among its possessions").arg(plain(w.Name));
+    }
+}
+
+// A weapon feat names a weapon the character carries.
+void checkWeaponFeats(QStringList& faults)
+{
+    static const QStringList weaponFeats = {"Weapon Focus", "Greater Weapon Focus", "Weapon Specialization",
+                                            "Greater Weapon Specialization", "Improved Critical", "Rapid Reload"};
+    for (const NPCFeat& f : CurrentNPC.Feats) {
+        if (!weaponFeats.contains(f.FeatName, Qt::CaseInsensitive))
+            continue;
+        const bool carried = std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(), [&](const NPCWeapon& w) {
+            return !w.Name.isEmpty() && w.BaseName.compare(f.FeatDetail, Qt::CaseInsensitive) == 0;
+        });
+        if (!carried)
+            faults << QStringLiteral("has %1 (%2) but carries no %2").arg(f.FeatName, f.FeatDetail);
+    }
+}
+
 // One attack per five points of base attack, at most four.
 int iterativeAttacks() { return CurrentNPC.BAB < 1 ? 1 : std::min(4, (CurrentNPC.BAB - 1) / 5 + 1); }
 
@@ -577,18 +611,30 @@ void checkTwoWeapons(const RulesCase& c, const clsCreature& record, QStringList&
     }
 }
 
-// Every plain full attack (one weapon, no flurry or Rapid Shot, no crossbow
-// loaded once a round) has one attack per five points of base attack, at most four.
+// A crossbow reloaded with a move action shoots once a round; Rapid Reload
+// makes reloading a light or hand crossbow a free action.
+bool shootsOnceARound(const WeaponRecord& row)
+{
+    const QString name = row.DisplayName.toLower();
+    if (!name.contains(u"crossbow") || name.contains(u"repeating"))
+        return false;
+    return name.contains(u"heavy") || !tookFor("Rapid Reload", row.DisplayName);
+}
+
+// Every plain full attack (one weapon, no flurry or Rapid Shot) has one
+// attack per five points of base attack, at most four; a crossbow loaded
+// once a round has one.
 void checkIteratives(const clsCreature& record, QStringList& faults)
 {
-    const int count = iterativeAttacks();
     static const QRegularExpression bonuses(QStringLiteral("^[+-]\\d+(?:/[+-]\\d+)*$"));
     const QString full = plain(record.Melee) + QStringLiteral(" or ") + plain(record.Ranged);
     for (const QString& option : full.split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
         if (option.contains(QStringLiteral(" and ")) || option.contains(QStringLiteral("flurry"))
-            || option.contains(QStringLiteral(" rapid shot "))
-            || option.contains(QStringLiteral("crossbow"), Qt::CaseInsensitive) || option.contains(QStringLiteral(" - ")))
+            || option.contains(QStringLiteral(" rapid shot ")) || option.contains(QStringLiteral(" - ")))
             continue;
+        const NPCWeapon* weapon = weaponShown(option);
+        const WeaponRecord* row = weapon ? weaponRow(weapon->BaseName) : nullptr;
+        const int count = row && shootsOnceARound(*row) ? 1 : iterativeAttacks();
         // The last run of bonuses before the damage: "+1 Longbow with +1 arrows +12/+7 (1d8+1/x3)".
         QString line;
         for (const QString& word : option.section(QStringLiteral(" ("), 0, 0).split(u' ', Qt::SkipEmptyParts)) {
@@ -604,16 +650,6 @@ void checkIteratives(const clsCreature& record, QStringList& faults)
         if (!stepsOfFive)
             faults << QStringLiteral("full attack \"%1\" where base attack %2 gives %3 attacks").arg(option).arg(CurrentNPC.BAB).arg(count);
     }
-}
-
-// A crossbow reloaded with a move action shoots once a round; Rapid Reload
-// makes reloading a light or hand crossbow a free action.
-bool shootsOnceARound(const WeaponRecord& row)
-{
-    const QString name = row.DisplayName.toLower();
-    if (!name.contains(u"crossbow") || name.contains(u"repeating"))
-        return false;
-    return name.contains(u"heavy") || !tookFor("Rapid Reload", row.DisplayName);
 }
 
 // Rapid Shot: beside the plain full attack of every ranged weapon that can
@@ -676,6 +712,8 @@ QStringList CombatFaults(const RulesCase& character)
     checkArmourCheckPenalty(record, armour, shield, faults);
     checkInitiative(record, faults);
     checkAttacks(character, record, faults);
+    checkWeaponsOwned(faults);
+    checkWeaponFeats(faults);
     checkTwoWeapons(character, record, faults);
     checkIteratives(record, faults);
     checkRapidShot(character, record, faults);

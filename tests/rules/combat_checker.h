@@ -3,9 +3,10 @@
 // master checks them against the d20 rules: the armour and shield its classes
 // allow, the armour class and its parts, the maximum Dexterity bonus, the
 // armour check penalty on skills, the initiative, the weapons it is proficient
-// with, each weapon's attack bonus, damage and critical, the two-weapon
-// attacks, the iterative attacks of its base attack and the Rapid Shot
-// option of its ranged weapons.
+// with and owns, its weapon feats, each weapon's attack bonus, damage and
+// critical, the two-weapon attacks, the iterative attacks of its base attack
+// (once a round for a crossbow reloaded with a move action) and the Rapid
+// Shot option of its ranged weapons.
 #include "tests/rules/rules_checker.h"
 
 QStringList CombatFaults(const RulesCase& character);

@@ -67,73 +67,28 @@ TEST_F(AttackLines, AWidenedThreatRangeKeepsItsMultiplier)
     EXPECT_EQ(line("Normal"), QStringLiteral("Battleaxe (/crit 19-20/x3) 19-20"));
 }
 
-TEST_F(AttackLines, ACrossbowShootsOnceARoundUnlessRapidReloadFreesIt)
+// A crossbow too: how often a weapon shoots is the rule scripts' to cap.
+TEST_F(AttackLines, AManufacturedWeaponAttacksAsItsBaseAttackAllowsUpToItsCap)
 {
     CurrentNPC.BAB = 11;
-    feats = {QStringLiteral("Rapid Shot")};
+    feats = {QStringLiteral("Rapid Shot"), QStringLiteral("Rapid Reload")};
     const struct {
         const char* name;
-        const char* reload; // detail of Rapid Reload, or none
+        vb::Integer maxAttacks;
         const char* line;
-        const char* rapidShot; // the line of the Rapid Shot option, or none
     } cases[] = {
-        {"+2 Heavy Crossbow", nullptr, "+13", nullptr},
-        {"+2 Heavy Crossbow", "Heavy Crossbow", "+13", nullptr},
-        {"Light Crossbow", nullptr, "+11", nullptr},
-        {"Light Crossbow", "Heavy Crossbow", "+11", nullptr},
-        {"Light Crossbow", "Light Crossbow", "+11/+6/+1", "+9/+9/+4/-1"},
-        {"Hand Crossbow", "hand crossbow", "+11/+6/+1", "+9/+9/+4/-1"},
-        {"Repeating Light Crossbow", nullptr, "+11/+6/+1", "+9/+9/+4/-1"},
-        {"Longbow", nullptr, "+11/+6/+1", "+9/+9/+4/-1"},
+        {"+2 Heavy Crossbow", 0, "+13/+8/+3"},
+        {"Light Crossbow", 0, "+11/+6/+1"},
+        {"Light Crossbow", 1, "+11"},
+        {"Longbow", 2, "+11/+6"},
+        {"Longbow", 5, "+11/+6/+1"},
     };
     for (const auto& c : cases) {
-        weapon(c.name, "1d8", "ranged").EnhanceAttack = QString::fromLatin1(c.name).startsWith(u'+') ? 2 : 0;
-        CurrentNPC.Feats.clear();
-        if (c.reload)
-            CurrentNPC.Feats.push_back({QStringLiteral("Rapid Reload"), QLatin1String(c.reload), {}, {}});
-        const std::string what = std::string(c.name) + " / " + (c.reload ? c.reload : "none");
-        EXPECT_EQ(line("Full", "ranged").section(u' ', -3, -3), QLatin1String(c.line)) << what;
-        const QString rapidShot = RapidShotAttackStr(0);
-        EXPECT_EQ(rapidShot.isEmpty(), c.rapidShot == nullptr) << what << ": " << rapidShot.toStdString();
-        if (c.rapidShot)
-            EXPECT_EQ(rapidShot.section(u' ', -4, -4), QLatin1String(c.rapidShot)) << what << ": " << rapidShot.toStdString();
+        NPCWeapon& w = weapon(c.name, "1d8", "ranged");
+        w.EnhanceAttack = QString::fromLatin1(c.name).startsWith(u'+') ? 2 : 0;
+        w.MaxAttacks = c.maxAttacks;
+        EXPECT_EQ(line("Full", "ranged").section(u' ', -3, -3), QLatin1String(c.line)) << c.name << " " << c.maxAttacks;
     }
-}
-
-TEST_F(AttackLines, RapidShotAddsAnAttackAtTheFirstBonusWithEveryAttackAtMinusTwo)
-{
-    // Str 16 (+3), Dex 14 (+2).
-    CurrentNPC.Stats.Dex = 14;
-    feats = {QStringLiteral("Rapid Shot")};
-    const struct {
-        const char* name;
-        const char* damage;
-        const char* category;
-        vb::Integer bab;
-        const char* shown; // empty: no Rapid Shot option
-    } cases[] = {
-        {"Longbow", "1d8", "ranged", 0, "Longbow +0/+0 rapid shot (1d8)"},
-        {"Longbow", "1d8", "ranged", 6, "Longbow +6/+6/+1 rapid shot (1d8)"},
-        {"Javelin", "1d6", "ranged", 16, "Javelin +16/+16/+11/+6/+1 rapid shot (1d6+3)"}, // thrown: the Strength bonus
-        {"Longsword", "1d8", "one handed melee", 6, ""},
-        {"Claw", "1d4", "ranged", 6, ""}, // natural, see below
-    };
-    for (const auto& c : cases) {
-        NPCWeapon& w = weapon(c.name, c.damage, c.category);
-        w.Crit.clear();
-        w.Natural = QLatin1String(c.name) == u"Claw" ? vb::True : vb::False;
-        CurrentNPC.BAB = c.bab;
-        EXPECT_EQ(RapidShotAttackStr(0), QLatin1String(c.shown)) << c.name << " " << c.bab;
-    }
-    NPCWeapon& bow = weapon("Longbow", "1d8", "ranged");
-    bow.Crit = QStringLiteral("3");
-    bow.CritRange = 1;
-    CurrentNPC.BAB = 6;
-    WeaponDetailPass = vb::True;
-    EXPECT_EQ(RapidShotAttackStr(0), QStringLiteral("Longbow +6/+6/+1 rapid shot [-2 rapid shot, +6 base, +2 Dex] (1d8/x3)"));
-    WeaponDetailPass = vb::False;
-    feats.clear();
-    EXPECT_EQ(RapidShotAttackStr(0), QString()) << "without the feat";
 }
 
 TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
@@ -245,36 +200,6 @@ TEST_F(AttackLines, ADoubleWeaponUsedAsTwoWeapons)
     EXPECT_EQ(line("Full"), QStringLiteral("Two-Bladed Sword +6/+1 - +6  (1d8+2,1d8+1/19-20)"));
     CurrentNPC.Stats.Str = 12; // the other end's half of +1 drops
     EXPECT_EQ(line("Full"), QStringLiteral("Two-Bladed Sword +5/+0 - +5  (1d8+1,1d8/19-20)"));
-}
-
-TEST_F(AttackLines, AFlurryOfBlowsRepeatsTheFirstBonusWithTheFullStrengthBonus)
-{
-    // Str 16 (+3).
-    const struct {
-        const char* name;
-        const char* damage;
-        const char* category;
-        vb::Integer bab, modifier, extra;
-        const char* shown;
-    } cases[] = {
-        {"Unarmed Strike", "1d6", "unarmed", 0, -2, 1, "Unarmed Strike +1/+1 flurry of blows (1d6+3)"},
-        {"Unarmed Strike", "1d10", "unarmed", 6, 0, 1, "Unarmed Strike +9/+9/+4 flurry of blows (1d10+3)"},
-        {"Quarterstaff", "1d6/1d6", "two handed melee", 12, 0, 2, "Quarterstaff +15/+15/+15/+10/+5 flurry of blows (1d6+3)"},
-        {"Shuriken", "1d2", "ranged", 3, -1, 1, "Shuriken +2/+2 flurry of blows (1d2+3)"},
-    };
-    for (const auto& c : cases) {
-        NPCWeapon& w = weapon(c.name, c.damage, c.category);
-        w.Crit.clear();
-        CurrentNPC.BAB = c.bab;
-        EXPECT_EQ(FlurryAttackStr(0, c.modifier, c.extra), QLatin1String(c.shown));
-    }
-    CurrentNPC.BAB = 6;
-    CurrentNPC.TwoWeaponFighting = QStringLiteral("Yes"); // the staff stays one weapon of the flurry
-    weapon("Quarterstaff", "1d6/1d6", "two handed melee").Crit.clear();
-    EXPECT_EQ(FlurryAttackStr(0, 0, 1), QStringLiteral("Quarterstaff +9/+9/+4 flurry of blows (1d6+3)"));
-    WeaponDetailPass = vb::True;
-    EXPECT_EQ(FlurryAttackStr(0, -1, 1),
-              QStringLiteral("Quarterstaff +8/+8/+3 flurry of blows [-1 flurry, +6 base, +3 Str] (1d6+3[+3 str])"));
 }
 
 TEST_F(AttackLines, TheDetailPassAddsTheBreakdowns)

@@ -59,77 +59,45 @@ TEST_F(PurchaseSteps, AMasterworkShieldCostsItsPriceAndOneHundredFifty)
     EXPECT_EQ(armourClass.back().ID, QStringLiteral("0"));
 }
 
-TEST_F(PurchaseSteps, NoShieldBesideTwoWeaponsOrWithoutAOneHandedWeapon)
+// A one-handed, light or primary natural weapon leaves a hand for a shield;
+// ranged and two-handed weapons do not count either way.
+TEST_F(PurchaseSteps, AShieldNeedsAOneHandedWeaponAndNoTwoWeaponFighting)
 {
-    armourRows({row("Buckler", 2000, -99, -1, 4)});
-    CurrentNPC.ShieldType = 1;
-    EquipmentRun run;
-    run.Wealth = 500;
-    ShieldStep(run);
-    EXPECT_FALSE(run.ShieldBought) << "no weapon";
-    holdOneHandedWeapon();
-    NPCWeapon& greatsword = CurrentNPC.WeaponItems.emplace_back();
-    greatsword.Name = QStringLiteral("Greatsword");
-    greatsword.Category = QStringLiteral("two handed melee");
-    ShieldStep(run);
-    EXPECT_FALSE(run.ShieldBought) << "a two-handed weapon beside the one-handed one";
-    CurrentNPC.WeaponItems.pop_back();
-    feats = {QStringLiteral("Two-Weapon Fighting")};
-    ShieldStep(run);
-    EXPECT_FALSE(run.ShieldBought) << "two-weapon fighting";
-    EXPECT_EQ(run.Spend, 0);
-}
-
-// A spiked shield among the weapons is the one shield: the shield step buys
-// none, and after the weapons it counts once as a plain shield of its size,
-// whatever its enhancement or masterwork quality as a weapon.
-TEST_F(PurchaseSteps, ASpikedShieldWeaponIsTheShield)
-{
-    ArmorItem light = row("Light steel shield", 900, -99, -1, 4);
-    ArmorItem heavy = row("Heavy steel shield", 2000, -99, -2, 4);
-    heavy.ArmorBonus = 2;
     const struct {
-        const char* weapon;
-        const char* second; // category of a second weapon, "" for none
-        vb::Integer attack, damage;
-        vb::Integer ac, acp; // ac 0: no shield counted
+        std::vector<const char*> categories;
+        const char* feat;
+        bool shield;
     } cases[] = {
-        {"Spiked Heavy Shield", "", 0, 0, 2, -2},
-        {"Spiked Heavy Shield", "one handed melee", 1, 0, 2, -2},
-        {"Spiked Heavy Shield", "", 2, 2, 2, -2},
-        {"Spiked Light Shield", "light melee", 2, 2, 1, -1},
-        {"Spiked Heavy Shield", "two handed melee", 0, 0, 0, -99},
+        {{}, "", false},
+        {{"one handed melee"}, "", true},
+        {{" Light Melee "}, "", true},
+        {{"Primary Melee Natural"}, "", true},
+        {{"two handed melee"}, "", false},
+        {{"ranged"}, "", false},
+        {{"two handed melee", "one handed melee"}, "", true},
+        {{"ranged", "light melee", "two handed melee"}, "", true},
+        {{"one handed melee"}, "Two-Weapon Fighting", false},
     };
     for (const auto& c : cases) {
-        armourRows({light, heavy});
+        armourRows({row("Buckler", 2000, -99, -1, 4)});
         CurrentNPC.ShieldType = 1;
-        CurrentNPC.ACP = -99;
-        CurrentNPC.WeaponItems.assign(*c.second ? 2 : 1, NPCWeapon{});
-        NPCWeapon& shield = CurrentNPC.WeaponItems.front();
-        shield.BaseName = QLatin1String(c.weapon);
-        shield.Name = QLatin1String(c.weapon);
-        shield.Category = QStringLiteral("one handed melee");
-        CurrentNPC.WeaponItems.back().Category = QLatin1String(*c.second ? c.second : "one handed melee");
-        CurrentNPC.Possessions.assign(1, Possession{});
-        armourClass.clear();
-        EquipmentRun run;
-        run.Wealth = 5000;
-        ShieldStep(run);
-        EXPECT_FALSE(run.ShieldBought) << c.weapon << " " << c.second;
-        EXPECT_TRUE(possessions().filter(QStringLiteral("- Shield")).isEmpty()) << c.weapon;
-        shield.EnhanceAttack = c.attack;
-        shield.EnhanceDamage = c.damage;
-        WearSpikedShield();
-        const std::string what = std::string(c.weapon) + " +" + std::to_string(c.attack) + " " + c.second;
-        EXPECT_EQ(CurrentNPC.ACP, c.acp) << what;
-        if (c.ac == 0) {
-            EXPECT_TRUE(armourClass.empty()) << what;
-            continue;
+        CurrentNPC.WeaponItems.assign(1, NPCWeapon{});
+        for (const char* category : c.categories) {
+            NPCWeapon& weapon = CurrentNPC.WeaponItems.back().Category.isEmpty() ? CurrentNPC.WeaponItems.back()
+                                                                                  : CurrentNPC.WeaponItems.emplace_back();
+            weapon.Name = QLatin1String(category);
+            weapon.Category = QLatin1String(category);
         }
-        ASSERT_EQ(armourClass.size(), 1u) << what;
-        EXPECT_EQ(armourClass.front().Type, QStringLiteral("Shield"));
-        EXPECT_EQ(armourClass.front().DefaultAC, c.ac) << what;
-        EXPECT_EQ(armourClass.front().EnhancedAC, 0) << what;
+        feats = *c.feat ? QSet<QString>{QLatin1String(c.feat)} : QSet<QString>{};
+        EquipmentRun run;
+        run.Wealth = 500;
+        ShieldStep(run);
+        std::string what = c.feat;
+        for (const char* category : c.categories)
+            what += std::string(" / ") + category;
+        EXPECT_EQ(run.ShieldBought, c.shield) << what;
+        if (!c.shield)
+            EXPECT_EQ(run.Spend, 0) << what;
     }
 }
 
@@ -212,8 +180,9 @@ TEST_F(WeaponPurchase, EachWeaponIsBoughtAtTheQualityItsWealthAllows)
         const char* listed;
     } cases[] = {
         {"Longsword", "1d8", 500, 185, "mwk Longsword - Weapons"},
-        {"Longsword", "1d8", 310, 310, nullptr},
+        {"Longsword", "1d8", 310, 310, "Longsword - Weapons"}, // the money does not reach it: listed for nothing
         {"Longsword", "1d8", 100, 85, "Longsword - Weapons"},
+        {"Longsword", "1d8", 10, 10, "Longsword - Weapons"},
         {"Quarterstaff", "1d6/1d6", 20000, 4000, "<i>+2 Quarterstaff</i> - Weapons"},
         {"Bastard Sword", "1d10", 300, 0, "mwk Bastard Sword - Weapons"},
         {"Oddblade", "1d6", 100, 100, "Oddblade - Weapons"},
@@ -222,7 +191,7 @@ TEST_F(WeaponPurchase, EachWeaponIsBoughtAtTheQualityItsWealthAllows)
         CurrentNPC.Possessions.assign(1, Possession{});
         const EquipmentRun run = buy({carried(c.weapon, c.damage)}, c.wealth);
         EXPECT_EQ(run.Wealth, c.left) << c.weapon << " " << c.wealth;
-        EXPECT_EQ(possessions().front(), c.listed ? QLatin1String(c.listed) : QLatin1String(" - ")) << c.weapon;
+        EXPECT_EQ(possessions().front(), QLatin1String(c.listed)) << c.weapon << " " << c.wealth;
     }
 }
 
@@ -259,6 +228,31 @@ TEST_F(WeaponPurchase, AmmunitionJoinsTheWeaponAndAFailedAnswerBuysNone)
     EXPECT_EQ(possessions(), (QStringList{QStringLiteral("Longbow (20 arrows) - Weapons"),
                                           QStringLiteral("Shortbow - Weapons")}));
     EXPECT_EQ(run.Wealth, 200 - 76 - 30);
+}
+
+// A magic weapon whose ammunition the money does not reach is bought without it.
+TEST_F(WeaponPurchase, AMagicWeaponLeavesOutAmmunitionItCannotPayFor)
+{
+    equipmentScript(QStringLiteral("Function WeaponPlus(cr)\n    WeaponPlus = 2\nEnd Function\n"
+                                   "Function WeaponAmmo(weaponName, bonus)\n"
+                                   "    WeaponAmmo = Array(weaponName & \" (10 +1 arrows)\", 400, 1, \"arrows\")\n"
+                                   "End Function\n"));
+    WeaponData.push_back(tableWeapon("Longbow", "7500"));
+    const struct {
+        double wealth, left;
+        const char* listed;
+        const char* attacksWith;
+    } cases[] = {
+        {8474, 399, "<i>+2 Longbow</i> - Weapons", "+2 Longbow"},
+        {8475, 0, "<i>+2 Longbow (10 +1 arrows)</i> - Weapons", "+2 Longbow with +1 arrows"},
+    };
+    for (const auto& c : cases) {
+        CurrentNPC.Possessions.assign(1, Possession{});
+        const EquipmentRun run = buy({carried("Longbow")}, c.wealth);
+        EXPECT_EQ(run.Wealth, c.left) << c.wealth;
+        EXPECT_EQ(possessions(), QStringList{QLatin1String(c.listed)}) << c.wealth;
+        EXPECT_EQ(CurrentNPC.WeaponItems.front().Name, QLatin1String(c.attacksWith)) << c.wealth;
+    }
 }
 
 class MagicItemPurchase : public EngineFixture {
