@@ -2,6 +2,7 @@
 
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
+#include "core/files/real_path.h"
 #include "core/held_for_run.h"
 #include "platform/vb/vb_error.h"
 
@@ -216,6 +217,19 @@ QStringList ruleFamily(const QString& baseName, const QString& familyPattern)
     return result;
 }
 
+namespace {
+// True when path really lies in folder; a folder of the install folder
+// ("statblocks", the rules folder) must really lie in it too.
+bool staysInside(const QString& path, const QString& folder)
+{
+    const QString realFolder = realPath(folder);
+    if (!realPathWithin(realPath(path), realFolder))
+        return false;
+    const QString install = installFolder();
+    return !folder.startsWith(install + u'/') || realPathWithin(realFolder, realPath(install));
+}
+} // namespace
+
 QString confined(const QString& folder, const QString& name)
 {
     // A run looks a name up in its rules folder once; only names found on disk are kept.
@@ -235,6 +249,8 @@ QString confined(const QString& folder, const QString& name)
     if (escapes)
         throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder").arg(name));
     const Resolved resolved = resolveOnDisk(folder, name);
+    if (!staysInside(resolved.path, folder))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder through a link").arg(name));
     if (inRulesFolder && resolved.stamp) {
         held->files.insert(name, resolved.path);
         filestamp::seenInRun(resolved.path, *resolved.stamp);

@@ -1,0 +1,18 @@
+#pragma once
+// Where a path really leads: symbolic links followed to the file they name,
+// so that a name inside a folder cannot carry a read or write out of it.
+#include <QString>
+
+namespace paths {
+
+// The absolute path with every symbolic link on it resolved, the target of a
+// dangling one too: the file a read finds or a write makes. Components that
+// do not exist keep their spelling. Empty when the links loop.
+QString realPath(const QString& path);
+
+// True when path is folder or lies below it, both judged by realPath.
+bool reallyWithin(const QString& path, const QString& folder);
+// The same for paths realPath already gave.
+bool realPathWithin(const QString& real, const QString& realFolder);
+
+} // namespace paths
