@@ -3,6 +3,7 @@
 #include "encounter/editor/ms_editor.h"
 
 #include "core/message_box.h"
+#include "encounter/editor/editor_document.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/vb/vb_error.h"
 
@@ -227,7 +228,7 @@ void msEditor::msOpen()
     if (!CommonDialog1.ShowOpen(container_))
         return;
     try {
-        edit_->LoadFile(CommonDialog1.FileName);
+        edit_->LoadDocument(ReadEditorDocument(CommonDialog1.FileName));
         setEnabledButtons({"Cut", "Copy", "Undo", "Redo", "Paste", "Save"}, false);
     } catch (const std::exception& failure) {
         report(failure);
@@ -237,7 +238,7 @@ void msEditor::msOpen()
 void msEditor::MSLoad(const QString& fileName)
 {
     try {
-        edit_->LoadFile(fileName);
+        edit_->LoadDocument(ReadEditorDocument(fileName));
     } catch (const std::exception& failure) {
         report(failure);
     }
