@@ -72,4 +72,16 @@ bool reallyWithin(const QString& path, const QString& folder)
     return realPathWithin(realPath(path), realPath(folder));
 }
 
+bool linkBelow(const QString& base, const QString& path)
+{
+    QString current = QDir::cleanPath(base);
+    for (const QString& part : splitPath(QDir::cleanPath(path).mid(current.size()))) {
+        current += u'/' + part;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(current).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+            return true;
+    }
+    return false;
+}
+
 } // namespace paths

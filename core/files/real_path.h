@@ -15,4 +15,7 @@ bool reallyWithin(const QString& path, const QString& folder);
 // The same for paths realPath already gave.
 bool realPathWithin(const QString& real, const QString& realFolder);
 
+// True when a component of path below base is a symbolic link.
+bool linkBelow(const QString& base, const QString& path);
+
 } // namespace paths
