@@ -67,11 +67,6 @@ bool realPathWithin(const QString& real, const QString& realFolder)
     return real == realFolder || realFolder == u"/" || real.startsWith(realFolder + u'/');
 }
 
-bool reallyWithin(const QString& path, const QString& folder)
-{
-    return realPathWithin(realPath(path), realPath(folder));
-}
-
 bool linkBelow(const QString& base, const QString& path)
 {
     QString current = QDir::cleanPath(base);

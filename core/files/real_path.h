@@ -10,9 +10,7 @@ namespace paths {
 // do not exist keep their spelling. Empty when the links loop.
 QString realPath(const QString& path);
 
-// True when path is folder or lies below it, both judged by realPath.
-bool reallyWithin(const QString& path, const QString& folder);
-// The same for paths realPath already gave.
+// True when real, a path realPath gave, is realFolder or lies below it.
 bool realPathWithin(const QString& real, const QString& realFolder);
 
 // True when a component of path below base is a symbolic link.

@@ -15,7 +15,8 @@ namespace {
 // True when real, a path with its links resolved, lies below the folder's real path.
 bool inside(const QString& real, const QString& folder)
 {
-    return real.startsWith(paths::realPath(folder) + u'/', Qt::CaseInsensitive);
+    const QString realFolder = paths::realPath(folder);
+    return !realFolder.isEmpty() && real.startsWith(realFolder + u'/', Qt::CaseInsensitive);
 }
 
 // The folders scripts write to. A rules folder that leaves the work folder, or
