@@ -36,12 +36,13 @@ public:
     bool exists(const QString& name) const { return QFileInfo::exists(path(name)); }
 
     // The bundled rules of data/scriptInstall, which a first start installs.
-    void addBundledRules() const
+    void addBundledRules() const { addRulesFrom(QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall")); }
+    // The rule files of a folder, put where a first start installs them from.
+    void addRulesFrom(const QString& folder) const
     {
-        const QString bundled = QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall");
         makeFolder(QStringLiteral("scriptInstall"));
-        for (const QString& name : QDir(bundled).entryList(QDir::Files))
-            QFile::copy(bundled + u'/' + name, path(QStringLiteral("scriptInstall/") + name));
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            QFile::copy(folder + u'/' + name, path(QStringLiteral("scriptInstall/") + name));
     }
     // The bundled name rules, in "Rules" as the install lays them out.
     void addBundledNameRules() const

@@ -61,8 +61,7 @@ struct ProgramWindow : ::testing::Test {
 
     void SetUp() override
     {
-        install.addBundledRules();
-        Config.DefaultStatBlock = QStringLiteral("Standard");
+        addRules();
         wireOnce();
         forms::setDialogBackend(&dialogs);
         msgbox::setPresenter(&boxes);
@@ -73,6 +72,12 @@ struct ProgramWindow : ::testing::Test {
         Designer().SaveFileName.clear();
         main = &QXMain::load();
         main->Form_Activate();
+    }
+    // The rules a first start installs: the bundled ones unless a test says otherwise.
+    virtual void addRules()
+    {
+        install.addBundledRules();
+        Config.DefaultStatBlock = QStringLiteral("Standard");
     }
     void TearDown() override
     {
