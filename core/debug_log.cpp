@@ -5,6 +5,7 @@
 #include "core/held_for_run.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -55,13 +56,26 @@ HeldForRun<RunLog>& heldRunLog()
     return held;
 }
 
+// The log is never written through a symbolic link in its place (one to a
+// setting file, say): the link is removed and the log made anew, as the start
+// of a run would remove it.
+bool openLog(textfile::AppendFile& file, const QString& path)
+{
+    if (file.open(path))
+        return true;
+    if (!QFileInfo(path).isSymLink())
+        return false;
+    ::unlink(QFile::encodeName(path).constData());
+    return file.open(path);
+}
+
 // An earlier run's log is removed and made anew, as the start of a run would
 // have done, rather than emptied in place: a file emptied and written again is
 // sent to disk when it is closed. One that cannot be removed is emptied.
 bool openRunLog(RunLog& run, const QString& path)
 {
     if (path != run.fresh)
-        return run.file.open(path);
+        return openLog(run.file, path);
     ::unlink(QFile::encodeName(path).constData());
     if (!run.file.open(path, true))
         return false;
@@ -76,7 +90,9 @@ void writeLine(const QString& text)
     const QString line = text + QStringLiteral("\r\n");
     RunLog* run = heldRunLog().answers();
     if (!run) {
-        textfile::append(DebugLogPath(), line);
+        textfile::AppendFile file;
+        if (openLog(file, DebugLogPath()))
+            file.write(line);
         return;
     }
     const QString path = DebugLogPath();

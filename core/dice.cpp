@@ -27,6 +27,16 @@ qsizetype findOperator(const QString& expression, QChar& op)
     return -1;
 }
 
+// A single-precision draw, kept below 1 after narrowing, spread over low to high.
+vb::Long drawBetween(vb::Long low, vb::Long high)
+{
+    float r = static_cast<float>(randomness::source().next());
+    if (r >= 1.0f)
+        r = std::nextafter(1.0f, 0.0f);
+    const double span = static_cast<double>(high) - low + 1;
+    return static_cast<vb::Long>(std::floor(span * r + low));
+}
+
 } // namespace
 
 vb::Long RollDiceString(const QString& expression)
@@ -71,12 +81,11 @@ vb::Long RollOneDie(long long sides)
     return RandomInteger(1, static_cast<vb::Integer>(sides));
 }
 
-vb::Long RandomInteger(vb::Integer low, vb::Integer high)
+vb::Long RollWideDie(vb::Long sides)
 {
-    // A single-precision draw, kept below 1 after narrowing.
-    float r = static_cast<float>(randomness::source().next());
-    if (r >= 1.0f)
-        r = std::nextafter(1.0f, 0.0f);
-    const double span = static_cast<double>(high) - low + 1;
-    return static_cast<vb::Long>(std::floor(span * r + low));
+    if (sides <= std::numeric_limits<vb::Integer>::max())
+        return RollOneDie(sides);
+    return drawBetween(1, sides);
 }
+
+vb::Long RandomInteger(vb::Integer low, vb::Integer high) { return drawBetween(low, high); }

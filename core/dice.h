@@ -14,5 +14,9 @@ vb::Long RollDiceString(const QString& expression);
 // without writing and reading it.
 vb::Long RollOneDie(long long sides);
 
+// A whole number from 1 to sides, also past 32767 sides, where RollOneDie
+// overflows; below that the same draw as RollOneDie.
+vb::Long RollWideDie(vb::Long sides);
+
 // A whole number from low to high, both included.
 vb::Long RandomInteger(vb::Integer low, vb::Integer high);

@@ -120,8 +120,8 @@ QStringList traitFields(const QString& line)
 }
 
 // A missing file is noted while debugging; one that cannot be read (a FIFO,
-// a file past the size limit) and lines holding bytes that are not text are
-// load errors naming the file and line.
+// a file past the size limit) or holds no record, and lines holding bytes that
+// are not text are load errors naming the file and line.
 void readTraitsFile(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
@@ -134,6 +134,7 @@ void readTraitsFile(const QString& path)
             DebugLog(QStringLiteral("Traits file not found: ") + path);
         return;
     }
+    int read = 0;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
         if (vb::Trim(line).isEmpty())
@@ -145,7 +146,10 @@ void readTraitsFile(const QString& path)
         const QStringList fields = traitFields(line);
         listByKind(fields);
         storeRecord(fields);
+        ++read;
     }
+    if (read == 0)
+        LogNoRecords(fileName);
 }
 
 // The file's full path, or empty (noted in the log) when the name leaves the rules folder.

@@ -44,6 +44,16 @@ std::optional<Stamp> of(const QString& path)
     return fromStat(info);
 }
 
+std::optional<Stamp> ofEntry(const QString& path, bool& link)
+{
+    struct stat info {};
+    link = false;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    link = S_ISLNK(info.st_mode);
+    return link ? of(path) : fromStat(info);
+}
+
 std::optional<Stamp> ofOpenFile(int fd)
 {
     struct stat info {};

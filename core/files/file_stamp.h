@@ -19,6 +19,9 @@ struct Stamp {
 
 // Nothing when the path cannot be examined.
 std::optional<Stamp> of(const QString& path);
+// The same, and link says whether path itself is a symbolic link (also one
+// that leads nowhere, which has no stamp).
+std::optional<Stamp> ofEntry(const QString& path, bool& link);
 std::optional<Stamp> ofOpenFile(int fd);
 
 // While one lives on a thread (a generation run), a stamp the run saw

@@ -2,6 +2,7 @@
 
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
+#include "core/files/real_path.h"
 #include "core/held_for_run.h"
 #include "platform/vb/vb_error.h"
 
@@ -44,28 +45,31 @@ namespace {
 struct Resolved {
     QString path;
     std::optional<filestamp::Stamp> stamp; // of the last component, when it is on disk
+    bool throughLink = false;              // a component below the base is a symbolic link
 };
 
 Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
 {
-    // One look at each component on disk tells both whether it exists and whether it is a folder.
+    // One look at each component on disk tells whether it exists, whether it is a folder and whether it is a link.
     // The base folder needs none: below a base that is missing or no folder, nothing is found either.
     QString current = QDir::cleanPath(baseFolder);
     bool onDisk = !current.isEmpty();
+    bool throughLink = false;
     std::optional<filestamp::Stamp> last;
     for (const QString& part : components(relativeName)) {
         if (part == u".")
             continue;
         QString next = current + u'/' + part;
         std::optional<filestamp::Stamp> stamp;
+        bool link = false;
         if (onDisk) {
-            stamp = filestamp::of(next);
-            if (!stamp && part != u"..") {
+            stamp = filestamp::ofEntry(next, link);
+            if (!stamp && !link && part != u"..") {
                 const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 for (const QString& entry : entries) {
                     if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                         next = current + u'/' + entry;
-                        stamp = filestamp::of(next);
+                        stamp = filestamp::ofEntry(next, link);
                         break;
                     }
                 }
@@ -73,9 +77,10 @@ Resolved resolveOnDisk(const QString& baseFolder, const QString& relativeName)
         }
         current = next;
         last = stamp;
+        throughLink = throughLink || link;
         onDisk = stamp && stamp->folder;
     }
-    return {QDir::cleanPath(current), last};
+    return {QDir::cleanPath(current), last, throughLink};
 }
 } // namespace
 
@@ -216,6 +221,20 @@ QStringList ruleFamily(const QString& baseName, const QString& familyPattern)
     return result;
 }
 
+namespace {
+// True when the resolved name really lies in folder, and a folder of the
+// install folder ("statblocks", the rules folder) really in that. Links are
+// followed only where there are some.
+bool staysInside(const Resolved& resolved, const QString& folder)
+{
+    const QString install = installFolder();
+    if (folder.startsWith(install + u'/') && linkBelow(install, folder)
+        && !realPathWithin(realPath(folder), realPath(install)))
+        return false;
+    return !resolved.throughLink || realPathWithin(realPath(resolved.path), realPath(folder));
+}
+} // namespace
+
 QString confined(const QString& folder, const QString& name)
 {
     // A run looks a name up in its rules folder once; only names found on disk are kept.
@@ -235,6 +254,8 @@ QString confined(const QString& folder, const QString& name)
     if (escapes)
         throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder").arg(name));
     const Resolved resolved = resolveOnDisk(folder, name);
+    if (!staysInside(resolved, folder))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder through a link").arg(name));
     if (inRulesFolder && resolved.stamp) {
         held->files.insert(name, resolved.path);
         filestamp::seenInRun(resolved.path, *resolved.stamp);

@@ -25,7 +25,8 @@ QString inInstall(const QString& relativeName);
 // Install folder + Config.RulesFolder + name.
 QString ruleFile(const QString& name);
 // The rules folder itself; a Config.RulesFolder that leaves the install folder
-// (".." or a drive letter) raises VbError 75, as confined does.
+// (".." or a drive letter, or a link to a folder outside) raises VbError 75,
+// as confined does.
 QString rulesFolder();
 
 // While one lives on a thread (a generation run), rulesFolder looks on disk
@@ -56,7 +57,9 @@ QStringList rulesFolderFiles(const QString& pattern);
 QStringList ruleFamily(const QString& baseName, const QString& familyPattern);
 
 // A name supplied by data or scripts that must stay inside folder: refuses ".."
-// escapes and absolute paths with VbError 75 naming the file. Returns the resolved path.
+// escapes, absolute paths and names that a symbolic link (on the name, or on a
+// folder of the install folder it lies in) leads out of, with VbError 75
+// naming the file. Returns the resolved path, links left as they are.
 QString confined(const QString& folder, const QString& name);
 
 } // namespace paths

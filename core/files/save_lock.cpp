@@ -20,7 +20,7 @@ bool stillNamed(int fd, const QByteArray& name)
 {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
            && held.st_ino == named.st_ino;
 }
 
@@ -32,7 +32,8 @@ SaveLock::SaveLock(const QString& path, int waitMs)
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const int fd = ::open(lockName_.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        // Never through a link: one in the lock file's place must not create or hold its target.
+        const int fd = ::open(lockName_.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

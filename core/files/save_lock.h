@@ -2,7 +2,8 @@
 // An exclusive hold on "<file>.lock" while a save reads, merges and replaces a
 // file that other instances of the program may save to as well. The hold is
 // the kernel's, so a saver that dies leaves no stale hold behind; the lock
-// file is removed when the hold ends.
+// file is removed when the hold ends. A symbolic link in the lock file's place
+// is not opened: no lock can be made there.
 #include <QByteArray>
 #include <QString>
 

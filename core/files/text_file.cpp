@@ -243,7 +243,7 @@ bool AppendFile::open(const QString& path, bool fresh)
 {
     close();
     filestamp::forgetInRun(path);
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | (fresh ? O_TRUNC : 0);
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (fresh ? O_TRUNC : 0);
     fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd_ < 0)
         return false;

@@ -37,11 +37,13 @@ bool writeLines(const QString& path, const QStringList& lines, QString* why = nu
 // characters it cannot hold as "?".
 bool writeCp1252(const QString& path, const QString& text, QString* why = nullptr);
 QByteArray encodeCp1252(const QString& text);
-// Appends text (line ends turned into CRLF); false when not all of it was written.
+// Appends text (line ends turned into CRLF) as AppendFile does; false when not
+// all of it was written.
 bool append(const QString& path, const QString& text);
 
 // A file held open to append to while it lives, for many writes with one open.
-// Opened without waiting, so a FIFO named like the file cannot stall the writer.
+// Opened without waiting, so a FIFO named like the file cannot stall the writer,
+// and never through a symbolic link in the file's place.
 class AppendFile {
 public:
     AppendFile() = default;

@@ -13,9 +13,13 @@
 namespace workfolder {
 
 namespace {
-// Present in a per-user folder while its first copy from the install folder is
-// unfinished (stopped by a full disk or a crash); the next start finishes it.
-const QString UnfinishedMark = QStringLiteral(".first-copy-unfinished");
+// Made in a per-user folder once its first copy from the install folder is
+// finished. Until then every start copies what the folder lacks: a folder that
+// holds other files, or whose copy stopped (a full disk, a crash), is not taken
+// for a finished one.
+const QString FinishedMark = QStringLiteral(".first-copy-finished");
+// The mark earlier versions kept while a first copy was unfinished.
+const QString OldUnfinishedMark = QStringLiteral(".first-copy-unfinished");
 
 // Copies every file below from into to, never replacing one; skip is left out.
 void seed(const QString& from, const QString& to, const QString& skip, WorkFolder& result)
@@ -23,11 +27,11 @@ void seed(const QString& from, const QString& to, const QString& skip, WorkFolde
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        if (QFileInfo(source) == QFileInfo(skip) || it.fileName() == UnfinishedMark)
+        if (QFileInfo(source) == QFileInfo(skip) || it.fileName() == FinishedMark || it.fileName() == OldUnfinishedMark)
             continue;
         const QString name = QDir(from).relativeFilePath(source);
         const QString target = to + u'/' + name;
-        if (QFileInfo::exists(target))
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
             continue;
         if (QDir().mkpath(QFileInfo(target).path()) && QFile::copy(source, target))
             result.copied << name;
@@ -51,21 +55,20 @@ WorkFolder choose(const QString& installFolder, const QString& userFolder, bool 
         return result;
     if (!QDir().mkpath(userFolder))
         return result;
-    const QString mark = QDir::cleanPath(userFolder) + u'/' + UnfinishedMark;
-    const bool empty = QDir(userFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const bool unfinished = QFileInfo::exists(mark);
-    if (empty || unfinished) {
-        // Without the mark an interrupted copy could not be told from a finished one.
-        if (!unfinished && !QFile(mark).open(QIODevice::WriteOnly)) {
-            QDir().rmdir(userFolder);
+    const QString folder = QDir::cleanPath(userFolder);
+    const bool empty = QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!QFileInfo::exists(folder + u'/' + FinishedMark)) {
+        if (!writable(folder)) {
+            if (empty)
+                QDir().rmdir(folder);
             return result;
         }
-        result.resumed = unfinished;
-        seed(installFolder, QDir::cleanPath(userFolder), programFile, result);
-        if (result.failed.isEmpty())
-            QFile::remove(mark);
+        result.resumed = !empty;
+        seed(installFolder, folder, programFile, result);
+        if (result.failed.isEmpty() && QFile(folder + u'/' + FinishedMark).open(QIODevice::WriteOnly))
+            QFile::remove(folder + u'/' + OldUnfinishedMark);
     }
-    result.folder = QDir::cleanPath(userFolder);
+    result.folder = folder;
     return result;
 }
 
@@ -76,7 +79,7 @@ void enter()
                                    writable(install), QCoreApplication::applicationFilePath());
     paths::setInstallFolder(work.folder);
     if (work.resumed)
-        DebugLogAlways(QStringLiteral("Start: finishing the first copy from the install folder, which was interrupted"));
+        DebugLogAlways(QStringLiteral("Start: the first copy from the install folder is not finished; copying what is missing"));
     for (const QString& name : work.copied)
         DebugLogAlways(QStringLiteral("Start: copied %1 from the install folder").arg(name));
     for (const QString& name : work.failed)

@@ -14,15 +14,16 @@ struct WorkFolder {
     QString folder;
     QStringList copied; // install-relative names seeded into a new per-user folder
     QStringList failed; // names that could not be seeded
-    bool resumed = false; // an interrupted first copy was taken up again
+    bool resumed = false; // a first copy was taken up in a folder that held files already
 };
 
-// A writable install folder is used as it is. Otherwise userFolder; when it does
-// not exist yet (or is empty) it is created and every file below the install
-// folder but the program file is copied into it, files it has never replaced.
-// A copy that does not finish (a full disk, a crash) is taken up again at the
-// next start, until every file is there. When userFolder cannot be created the
-// install folder is used.
+// A writable install folder is used as it is. Otherwise userFolder; until its
+// first copy is finished it is created when missing and every file below the
+// install folder but the program file that it lacks is copied into it, never
+// replacing a file or link it has. A copy that does not finish (a full disk, a
+// crash) is taken up again at the next start, until every file is there; a
+// folder that held other files is copied into all the same. When userFolder
+// cannot be created or written the install folder is used.
 WorkFolder choose(const QString& installFolder, const QString& userFolder, bool installWritable,
                   const QString& programFile);
 

@@ -2,7 +2,7 @@
 // "IO": settings files and whole text files for the stat-block scripts. A file
 // name is taken below the work folder (backslashes allowed, letter case matched
 // on disk). Reads swallow every failure and give empty text; a name that leaves
-// the folder is noted in the debug window. Writes go only where scripts may
+// the folder, also through a symbolic link, is noted in the debug window. Writes go only where scripts may
 // write (script_write_area.h): any other name is a script error, also noted in
 // the debug log. A write that fails there (a full disk) keeps the old file and
 // is noted in the debug window.

@@ -1,6 +1,7 @@
 #include "core/script_objects/script_write_area.h"
 
 #include "core/files/paths.h"
+#include "core/files/real_path.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,11 @@ namespace scriptwrites {
 
 namespace {
 
-bool inside(const QString& path, const QString& folder)
+// True when real, a path with its links resolved, lies below the folder's real path.
+bool inside(const QString& real, const QString& folder)
 {
-    return path.startsWith(QDir::cleanPath(folder) + u'/', Qt::CaseInsensitive);
+    const QString realFolder = paths::realPath(folder);
+    return !realFolder.isEmpty() && real.startsWith(realFolder + u'/', Qt::CaseInsensitive);
 }
 
 // The folders scripts write to. A rules folder that leaves the work folder, or
@@ -23,7 +26,7 @@ QStringList writableFolders()
     QStringList folders{paths::inInstall(QStringLiteral("statblocks")), paths::inInstall(QStringLiteral("templates"))};
     try {
         const QString rules = paths::rulesFolder();
-        if (rules != QDir::cleanPath(paths::installFolder()))
+        if (paths::realPath(rules) != paths::realPath(paths::installFolder()))
             folders << rules;
     } catch (const vb::VbError&) {
     }
@@ -76,7 +79,9 @@ QString resolved(const QString& name)
 
 QString target(const QString& name)
 {
-    const QString path = resolved(name);
+    // Judged, and written, where the name really leads: a link in the rules
+    // folder to a setting file is that setting file.
+    const QString path = paths::realPath(resolved(name));
     bool allowed = false;
     for (const QString& folder : writableFolders())
         allowed = allowed || inside(path, folder);

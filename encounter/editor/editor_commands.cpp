@@ -3,6 +3,7 @@
 #include "encounter/editor/ms_editor.h"
 
 #include "core/message_box.h"
+#include "encounter/editor/editor_document.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/vb/vb_error.h"
 
@@ -225,7 +226,7 @@ void msEditor::msOpen()
     if (!CommonDialog1.ShowOpen(container_))
         return;
     try {
-        edit_->LoadFile(CommonDialog1.FileName);
+        edit_->LoadDocument(ReadEditorDocument(CommonDialog1.FileName));
         setEnabledButtons({"Cut", "Copy", "Undo", "Redo", "Paste", "Save"}, false);
     } catch (const std::exception& failure) {
         report(failure);
@@ -235,7 +236,7 @@ void msEditor::msOpen()
 void msEditor::MSLoad(const QString& fileName)
 {
     try {
-        edit_->LoadFile(fileName);
+        edit_->LoadDocument(ReadEditorDocument(fileName));
     } catch (const std::exception& failure) {
         report(failure);
     }

@@ -6,12 +6,10 @@
 #include "platform/vb/vb_error.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QFrame>
 #include <QMimeData>
-#include <QStringDecoder>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -455,16 +453,8 @@ void RichTextBox::setBorderStyle(int style)
     edit_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
-void RichTextBox::LoadFile(const QString& path)
+void RichTextBox::LoadDocument(const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw vb::VbError(75, QStringLiteral("Cannot open %1").arg(path));
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
     if (rtf::looksLikeRtf(text))
         setTextRTF(text);
     else

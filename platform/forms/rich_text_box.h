@@ -67,9 +67,9 @@ public:
     int BorderStyle() const;
     void setBorderStyle(int style); // 0 none, 1 single; others raise error 380
 
-    // Reads an RTF file, or a file of plain text, replacing the content;
-    // writes the content as RTF. Failures raise a VbError.
-    void LoadFile(const QString& path);
+    // Takes an RTF document, or plain text, as the whole content.
+    void LoadDocument(const QString& text);
+    // Writes the content as RTF; a failure raises a VbError.
     void SaveFile(const QString& path) const;
 
     // Change fires once per change of the content, by the user or by code.

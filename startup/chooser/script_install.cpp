@@ -4,6 +4,7 @@
 #include "core/debug_log.h"
 #include "core/message_box.h"
 #include "core/files/paths.h"
+#include "core/files/real_path.h"
 #include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
@@ -59,45 +60,81 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
         fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), traitsPath);
 }
 
+// The name that marks a package installed.
+QString installedName(const QString& package) { return package + QStringLiteral(".Installed"); }
+
+// True when a name is taken on disk, also by a link that leads nowhere.
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 // A package is done once its name carries ".Installed".
 void markInstalled(const QString& package)
 {
-    const QString done = package + QStringLiteral(".Installed");
-    if (QFileInfo(done).isFile())
+    const QString done = installedName(package);
+    const QFileInfo info(done);
+    if (info.isFile() || info.isSymLink())
         QFile::remove(done);
     if (!QFile::rename(package, done))
         fail(75, QStringLiteral("Cannot mark the update package installed"), package);
 }
 
-// The script file a package may write: a ".vbs" inside the rules folder that is
-// not the include script. Empty, with reason set, when the package is refused.
+// Why a package installed now could not be marked installed, so that it would
+// be offered (and its script backed up) again at every start; empty when it can.
+QString unmarkable(const QString& package)
+{
+    const QFileInfo done(installedName(package));
+    if (done.exists() && !done.isFile() && !done.isSymLink())
+        return QStringLiteral("\"%1\", the name that marks it installed, is taken by a folder or special file")
+            .arg(done.fileName());
+    if (!QFileInfo(done.path()).isWritable())
+        return QStringLiteral("its folder cannot be written, so it could not be marked installed");
+    return {};
+}
+
+// The script file a package may write: a ".vbs" regular file (or a new one)
+// inside the rules folder that is not the include script, judged where the
+// name really leads. Empty, with reason set, when the package is refused.
 QString allowedScript(const QString& scriptName, const QString& rulesFolder, QString& reason)
 {
     QString script;
     try {
-        script = paths::confined(rulesFolder, scriptName);
+        script = paths::realPath(paths::confined(rulesFolder, scriptName));
     } catch (const vb::VbError&) {
         reason = QStringLiteral("its script \"%1\" leaves the rules folder").arg(scriptName);
         return {};
     }
-    if (!scriptName.endsWith(QStringLiteral(".vbs"), Qt::CaseInsensitive))
+    const QFileInfo info(script);
+    if (!scriptName.endsWith(QStringLiteral(".vbs"), Qt::CaseInsensitive)
+        || !info.fileName().endsWith(QStringLiteral(".vbs"), Qt::CaseInsensitive))
         reason = QStringLiteral("its script \"%1\" is not a \".vbs\" script").arg(scriptName);
-    else if (script.compare(paths::resolve(rulesFolder, kIncludeScript), Qt::CaseInsensitive) == 0)
+    else if (script.compare(paths::realPath(paths::resolve(rulesFolder, kIncludeScript)), Qt::CaseInsensitive) == 0)
         reason = QStringLiteral("its script \"%1\" would replace the include script").arg(scriptName);
+    else if (info.exists() && !info.isFile())
+        reason = QStringLiteral("its script \"%1\" is not a regular file").arg(scriptName);
     return reason.isEmpty() ? script : QString();
+}
+
+// The trait catalogue of the rules folder, where it really is; a link out of
+// the folder raises VbError 75.
+QString traitsCatalogue(const QString& rulesFolder)
+{
+    return paths::realPath(paths::confined(rulesFolder, kTraitsFile));
 }
 
 // A name of the work folder as the user sees it ("scripts/orc.vbs").
 QString shown(const QString& path)
 {
-    return QDir::toNativeSeparators(QDir(paths::installFolder()).relativeFilePath(path));
+    return QDir::toNativeSeparators(QDir(paths::realPath(paths::installFolder())).relativeFilePath(path));
 }
 
 // A free name beside file for the copy an update replaces.
 QString backupName(const QString& file)
 {
     QString backup = file + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(backup); ++n)
+    for (int n = 2; taken(backup); ++n)
         backup = file + QStringLiteral(".bak") + QString::number(n);
     return backup;
 }
@@ -157,8 +194,8 @@ void offerPackage(const QString& package, const QString& rulesFolder)
     const QString scriptName = vb::Trim(fields[2]);
     if (scriptName.isEmpty())
         fail(75, QStringLiteral("The update package names no script file"), package);
-    QString reason;
-    const QString script = allowedScript(scriptName, rulesFolder, reason);
+    QString reason = unmarkable(package);
+    const QString script = reason.isEmpty() ? allowedScript(scriptName, rulesFolder, reason) : QString();
     if (script.isEmpty()) {
         msgbox::show(QStringLiteral("The update package \"%1\" was not installed: %2.")
                          .arg(QDir::toNativeSeparators(package), reason),
@@ -166,7 +203,7 @@ void offerPackage(const QString& package, const QString& rulesFolder)
         return;
     }
 
-    const PackageWrites writes{script, paths::resolve(rulesFolder, kTraitsFile),
+    const PackageWrites writes{script, traitsCatalogue(rulesFolder),
                                QFileInfo(script).isFile() ? backupName(script) : QString()};
     if (msgbox::show(question(fields[0], writes), msgbox::YesNo | msgbox::Question, kInstallerTitle) == msgbox::Yes)
         install(package, *lines, writes);
@@ -176,7 +213,7 @@ void offerPackage(const QString& package, const QString& rulesFolder)
 // has none is left alone.
 void compactTraits(const QString& rulesFolder)
 {
-    const QString path = paths::resolve(rulesFolder, kTraitsFile);
+    const QString path = traitsCatalogue(rulesFolder);
     QString why;
     const auto lines = textfile::readLines(path, &why);
     if (!lines && !QFileInfo::exists(path))
@@ -209,7 +246,7 @@ void NewInstall()
     std::vector<FileCopy> copies;
     for (const QString& source : normalFiles(paths::inInstall(QStringLiteral("\\scriptInstall")), QStringLiteral("*"))) {
         const QString target = paths::resolve(rules, QFileInfo(source).fileName());
-        if (!QFileInfo::exists(target))
+        if (!taken(target))
             copies.push_back({source, target});
     }
     const int failed = copyAllOrStop(copies, [](const FileCopy& copy) {

@@ -17,9 +17,12 @@ void NewInstall();
 // Offers each "scriptUpdate\*.Update" package in turn, installs the accepted
 // ones into the rules folder, then rewrites "traits.txt" without blank lines
 // (left alone when it has none). A package may only write a ".vbs" script of
-// the rules folder other than the include script "Traits.vbs"; others are
-// reported and stay pending. The question names the file the package adds or
-// replaces; a replaced script is kept beside it as "<name>.bak" (or ".bak2",
-// ...), and the debug log names both. A new script's trait record is appended
-// once the script is written.
+// the rules folder other than the include script "Traits.vbs", judged where
+// its name really leads (a link is followed, and one out of the rules folder
+// refused), and only a regular file; a package that could not be marked
+// installed afterwards is not installed. Others are reported and stay pending.
+// The question names the real file the package adds or replaces; a replaced
+// script is kept beside it as "<name>.bak" (or ".bak2", ...), and the debug
+// log names both. A new script's trait record is appended once the script is
+// written.
 void UpdateScripts();

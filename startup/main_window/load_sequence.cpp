@@ -4,6 +4,7 @@
 #include "core/debug_log.h"
 #include "core/os_info.h"
 #include "core/files/paths.h"
+#include "core/message_box.h"
 #include "core/shared_state.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_error.h"
@@ -12,6 +13,7 @@
 #include "startup/rule_tables/deities.h"
 #include "startup/chooser/designer_options_file.h"
 #include "startup/rule_tables/feat_selection.h"
+#include "startup/rule_tables/load_failure.h"
 #include "startup/chooser/frm_setting_selection.h"
 #include "startup/main_window/frm_system_debug.h"
 #include "startup/chooser/lifecycle.h"
@@ -220,7 +222,16 @@ QString RunGuarded(const std::function<void()>& run)
     }
 }
 
-void RunLoadSequence(QXMain& window) { runSteps(loadSteps(), window); }
+void RunLoadSequence(QXMain& window)
+{
+    // A rule file the program cannot use is named at once: the log that says
+    // so is deleted by the next generation.
+    StartGatheringLoadFailures();
+    runSteps(loadSteps(), window);
+    const QString failures = TakeLoadFailureReport();
+    if (!failures.isEmpty() && !lifecycle::ending())
+        msgbox::show(failures, msgbox::Exclamation, QStringLiteral("Quorvane"));
+}
 
 void RunActivation(QXMain& window)
 {

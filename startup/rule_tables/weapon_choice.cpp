@@ -37,20 +37,22 @@ void walk(const std::vector<StringTriple>& candidates, const QString& kind, cons
 QString ChooseWeapon(const std::vector<StringTriple>& candidates, const QString& kind,
     const QString& familiarity, const std::function<bool(const QString&)>& isException)
 {
-    vb::Integer total = 0;
+    // The sums are 32-bit: a weapon table whose matching rows weigh more than
+    // 32767 in all is a legal one, and the draw stays the same below that.
+    vb::Long total = 0;
     walk(candidates, kind, familiarity, isException, [&](std::size_t, vb::Integer weight) {
-        total = vb::checkedInteger(static_cast<long long>(total) + weight);
+        total = vb::checkedLong(static_cast<long long>(total) + weight);
     });
     if (total < 1)
         return QStringLiteral("-1");
 
-    const vb::Integer roll = vb::checkedInteger(RollDiceString(QStringLiteral("1d") + vb::CStr(total)));
+    const vb::Long roll = RollWideDie(total);
     QString result = QStringLiteral("-1");
-    vb::Integer cum = 0;
+    vb::Long cum = 0;
     walk(candidates, kind, familiarity, isException, [&](std::size_t row, vb::Integer weight) {
         if (cum < roll && roll <= cum + weight)
             result = QString::number(row);
-        cum = vb::checkedInteger(static_cast<long long>(cum) + weight);
+        cum = vb::checkedLong(static_cast<long long>(cum) + weight);
     });
     return result;
 }

@@ -11,6 +11,6 @@
 // text that the row's category must contain (and an exotic row must then be
 // familiar). Familiarity: the character's familiar weapons, ", "-separated.
 // IsException: the Designer's exception list test. Returns the row index as
-// text, or "-1" when nothing qualifies.
+// text, or "-1" when nothing qualifies. The weights are summed in 32 bits.
 QString ChooseWeapon(const std::vector<StringTriple>& candidates, const QString& kind,
     const QString& familiarity, const std::function<bool(const QString&)>& isException);

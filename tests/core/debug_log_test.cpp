@@ -160,6 +160,44 @@ TEST_F(DebugLogTest, UnwritableLogDropsTheLineAndGoesOn)
     EXPECT_TRUE(QFileInfo(dir.path() + "/Debug.log").isDir());
 }
 
+// "Debug.log" as a link (from a rule set's archive) is never appended to
+// through: the start-up lines go to a log of its own that replaces the link,
+// and the link's target, a setting file or one outside, stays as it was.
+TEST_F(DebugLogTest, LinkNamedDebugLogIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    const QString setting = dir.path() + "/Quorvane.cfg";
+    const QString victim = outside.path() + "/victim.txt";
+    const QString missing = outside.path() + "/made.txt";
+    for (const QString& file : {setting, victim}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    for (const bool inRun : {false, true}) {
+        for (const QString& target : {QStringLiteral("Quorvane.cfg"), victim, missing}) {
+            SCOPED_TRACE(target.toStdString() + (inRun ? " in a run" : ""));
+            QFile::remove(DebugLogPath());
+            ASSERT_TRUE(QFile::link(target, DebugLogPath()));
+            {
+                std::optional<DebugLogPathHeld> run;
+                if (inRun)
+                    run.emplace();
+                DebugLogAlways("Loading: Debug System");
+                DebugLogAlways("Loading: New Install Checking");
+            }
+            EXPECT_FALSE(QFileInfo(DebugLogPath()).isSymLink());
+            EXPECT_EQ(logFile(), "Loading: Debug System\r\nLoading: New Install Checking\r\n");
+        }
+    }
+    for (const QString& file : {setting, victim}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "keep") << file.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
 // A run's log holds the lines of that run only, from its first line on, and is
 // gone after a run that wrote none; an old log that cannot be written to is
 // replaced, and one that links to another file is replaced without touching

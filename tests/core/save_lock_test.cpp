@@ -42,3 +42,33 @@ TEST(SaveLock, StrayLockFilesAndUnwritableFolders)
     const SaveLock missing(dir.path() + "/missing/party.rtf", 0);
     EXPECT_EQ(missing.state(), SaveLock::State::Unavailable);
 }
+
+// A link in the lock file's place (a rule set's archive, another user) is not
+// opened: a dangling one does not create its target, and the save goes on
+// without a lock as in a folder where none can be made.
+TEST(SaveLock, LinkInTheLockFilesPlaceIsNotFollowed)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString victim = outside.path() + "/victim.txt";
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    const QString path = dir.path() + "/party.rtf";
+    for (const QString& target : {victim, outside.path() + "/made.txt"}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(path + ".lock");
+        ASSERT_TRUE(QFile::link(target, path + ".lock"));
+        {
+            const SaveLock lock(path, 0);
+            EXPECT_EQ(lock.state(), SaveLock::State::Unavailable);
+        }
+        EXPECT_TRUE(QFileInfo(path + ".lock").isSymLink());
+    }
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"victim.txt"});
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep");
+}

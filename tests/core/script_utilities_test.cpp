@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -398,4 +399,102 @@ TEST(ScriptApi, WithoutWindowsEveryCallFindsNothing)
     EXPECT_EQ(api.GetMenuItemID(1, 0), -1);
     EXPECT_EQ(api.GetMenuString(1, 0, 10, 0x400), 0);
     EXPECT_EQ(api.GetSubMenu(1, 0), 0);
+}
+
+namespace {
+void symlinkAt(const QString& link, const QString& target)
+{
+    QDir().mkpath(QFileInfo(link).path());
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
+        << link.toStdString();
+}
+} // namespace
+
+// A rule set unpacked from an archive may hold links: a file is judged by
+// where it really is, so a link out of the allowed folders is refused as the
+// name of its target would be, and nothing is written or made through it.
+TEST_F(ScriptIO, LinksAreJudgedByTheFileTheyLeadTo)
+{
+    QTemporaryDir outside;
+    put(outside.path() + "/victim.txt", "keep");
+    for (const char* name : {"Quorvane.cfg", "Emberhold_Setting.cfg", "quorvane"})
+        put(dir.path() + u'/' + QLatin1String(name), "keep");
+    const struct {
+        const char* link;
+        QString target;
+        const char* name; // what the script writes to
+        int error;
+    } cases[] = {
+        {"scripts/cfglink.txt", "../Quorvane.cfg", "scripts\\cfglink.txt", 70},
+        {"scripts/setting.txt", "../Emberhold_Setting.cfg", "scripts\\setting.txt", 70},
+        {"scripts/lnk.vbs", "../quorvane", "scripts\\lnk.vbs", 70},
+        {"statblocks/cfg.txt", dir.path() + "/Quorvane.cfg", "statblocks\\cfg.txt", 70},
+        {"scripts/out.txt", outside.path() + "/victim.txt", "scripts\\out.txt", 75},
+        {"templates/dangling.txt", outside.path() + "/made.txt", "templates\\dangling.txt", 75},
+        {"scripts/outdir", outside.path(), "scripts\\outdir\\made.txt", 75},
+        {"scripts/inner/up", "../..", "scripts\\inner\\up\\Quorvane.cfg", 70},
+    };
+    for (const auto& c : cases)
+        symlinkAt(dir.path() + u'/' + QLatin1String(c.link), c.target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        for (const char* member : {"SaveText", "WriteToINI"}) {
+            try {
+                if (QLatin1String(member) == QLatin1String("SaveText"))
+                    callMember(io, member, {QStringLiteral("junk"), QString::fromLatin1(c.name)});
+                else
+                    callMember(io, member, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString::fromLatin1(c.name)});
+                ADD_FAILURE() << member << " wrote";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), c.error) << member;
+                EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.name))) << e.description().toStdString();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(dir.path() + u'/' + QLatin1String(c.link)).isSymLink());
+    }
+    for (const char* name : {"Quorvane.cfg", "Emberhold_Setting.cfg", "quorvane"})
+        EXPECT_EQ(fileBytes(dir.path() + u'/' + QLatin1String(name)), QByteArray("keep")) << name;
+    EXPECT_EQ(fileBytes(outside.path() + "/victim.txt"), QByteArray("keep"));
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"victim.txt"});
+
+    // Reads through a link out of the work folder give nothing, as the target's own name does.
+    symlinkAt(dir.path() + "/scripts/passwd", "/etc/passwd");
+    for (const char* name : {"scripts\\passwd", "scripts\\out.txt", "scripts\\outdir\\victim.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(io.OpenText(QString::fromLatin1(name)), QString());
+        EXPECT_EQ(io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), QString::fromLatin1(name)), QString());
+    }
+    EXPECT_EQ(io.OpenText(QStringLiteral("/etc/passwd")), QString());
+}
+
+TEST_F(ScriptIO, LinksWithinTheAllowedFoldersWriteTheirTarget)
+{
+    symlinkAt(dir.path() + "/scripts/notes.txt", "../statblocks/notes.txt");
+    io.SaveText(QStringLiteral("saved"), QStringLiteral("scripts\\notes.txt"));
+    EXPECT_TRUE(QFileInfo(dir.path() + "/scripts/notes.txt").isSymLink());
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/notes.txt"), QByteArray("saved\r\n"));
+    EXPECT_EQ(io.OpenText(QStringLiteral("scripts\\notes.txt")), QStringLiteral("saved\r\n"));
+}
+
+// A rules folder that is a link to a folder outside the work folder is not
+// written through; "statblocks" as such a link neither.
+TEST_F(ScriptIO, LinkedFoldersLeadingOutAreNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    symlinkAt(dir.path() + "/linked", outside.path());
+    Config.RulesFolder = QStringLiteral("\\linked\\");
+    EXPECT_THROW(paths::rulesFolder(), vb::VbError);
+    QDir(dir.path()).rename("statblocks", "statblocks.old");
+    symlinkAt(dir.path() + "/statblocks", outside.path());
+    for (const char* name : {"linked\\made.txt", "statblocks\\made.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            io.SaveText(QStringLiteral("junk"), QString::fromLatin1(name));
+            ADD_FAILURE() << "written";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 75);
+        }
+        EXPECT_EQ(io.OpenText(QString::fromLatin1(name)), QString());
+    }
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }

@@ -134,7 +134,47 @@ TEST(WorkFolder, InterruptedFirstCopyIsFinishedAtTheNextStart)
     EXPECT_FALSE(work.resumed);
     EXPECT_TRUE(work.copied.isEmpty());
     EXPECT_EQ(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"ConfigFiles", "scriptInstall"}));
+              QStringList({".first-copy-finished", "ConfigFiles", "scriptInstall"}));
+}
+
+// Only a finished first copy stops the copying: a folder that already holds
+// files of its own, or an earlier copy that stopped with or without the mark
+// an earlier version kept, gets what it lacks, and its own files stay.
+TEST(WorkFolder, UserFolderIsCopiedIntoUntilItsFirstCopyIsFinished)
+{
+    const struct {
+        const char* what;
+        QStringList present; // in the user folder before the start
+    } cases[] = {
+        {"a file of its own", {"notes.txt"}},
+        {"a stopped copy without its mark", {"scriptInstall/x.vbs"}},
+        {"a stopped copy with the old mark", {"scriptInstall/x.vbs", ".first-copy-unfinished"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir install;
+        QTemporaryDir home;
+        const QString user = home.path() + "/Quorvane";
+        put(install.path() + "/ConfigFiles/A_Setting.cfg", ":A:\\a\\::Std:yes::");
+        put(install.path() + "/scriptInstall/x.vbs", "'");
+        for (const QString& name : c.present)
+            put(user + u'/' + name, "own");
+
+        workfolder::WorkFolder work = workfolder::choose(install.path(), user, false, QString());
+        EXPECT_EQ(work.folder, user);
+        EXPECT_TRUE(work.resumed);
+        EXPECT_TRUE(work.failed.isEmpty());
+        EXPECT_EQ(bytes(user + "/ConfigFiles/A_Setting.cfg"), ":A:\\a\\::Std:yes::");
+        for (const QString& name : c.present) {
+            if (!name.startsWith(u'.'))
+                EXPECT_EQ(bytes(user + u'/' + name), "own") << name.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(user + "/.first-copy-unfinished"));
+
+        QFile::remove(user + "/ConfigFiles/A_Setting.cfg");
+        work = workfolder::choose(install.path(), user, false, QString());
+        EXPECT_TRUE(work.copied.isEmpty());
+    }
 }
 
 TEST(WorkFolder, UserFolderThatCannotBeMadeLeavesTheInstallFolder)

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -261,4 +262,43 @@ TEST_F(Editor, SavedPropertiesKeepOnlyWhatDiffersFromTheDefaults)
     EXPECT_TRUE(copy.FontBold);
     EXPECT_EQ(copy.Text(), editor.Text());
     EXPECT_EQ(copy.mDataField(), "");
+}
+
+// Open and MSLoad (the "ED" object's LoadFile) read only what a rule file may
+// be: a FIFO is refused without waiting for a writer, a file past the size
+// limit is not read whole; the box says which file and why, and keeps its text.
+TEST_F(Editor, OpenAndLoadRefuseFifosAndFilesPastTheLimit)
+{
+    const QString fifo = install.path(QStringLiteral("pipe.rtf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString big = install.path(QStringLiteral("big.rtf"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(textfile::MaxReadBytes + 1));
+    }
+    const struct {
+        QString path;
+        const char* why;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {big, "is larger than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        for (const bool dialog : {true, false}) {
+            SCOPED_TRACE(c.path.toStdString() + (dialog ? " opened" : " loaded"));
+            editor.setText(QStringLiteral("kept"));
+            boxes.prompts.clear();
+            if (dialog) {
+                dialogs.files.push_back(c.path);
+                editor.msOpen();
+            } else {
+                editor.MSLoad(c.path);
+            }
+            ASSERT_EQ(boxes.prompts.size(), 1);
+            EXPECT_TRUE(boxes.prompts[0].contains(c.path)) << boxes.prompts[0].toStdString();
+            EXPECT_TRUE(boxes.prompts[0].contains(QLatin1String(c.why))) << boxes.prompts[0].toStdString();
+            EXPECT_EQ(editor.Text(), "kept");
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -324,14 +325,115 @@ TEST_F(ScriptInstall, PackageThatMayNotWriteItsScriptIsRefusedAndStaysPending)
     }
 }
 
+// A rule set unpacked from an archive may hold links: a package writes only a
+// regular file really inside the rules folder, never the program, a setting
+// file or a file outside through a link, and the file stays as it was.
+TEST_F(ScriptInstall, PackageScriptLeadingOutThroughALinkIsRefused)
+{
+    put("quorvane", "program");
+    put("Quorvane.cfg", "settings");
+    put("scripts/Traits.vbs", "include");
+    put("scripts/notes.txt", "notes");
+    QDir().mkpath(install + "/scripts/sub.vbs");
+    const struct {
+        const char* link; // in "scripts"
+        QString target;
+        const char* reason;
+    } cases[] = {
+        {"lnk.vbs", "../quorvane", "leaves the rules folder"},
+        {"cfg.vbs", "../Quorvane.cfg", "leaves the rules folder"},
+        {"out.vbs", root.path() + "/outside.vbs", "leaves the rules folder"},
+        {"folder.vbs", root.path(), "leaves the rules folder"},
+        {"inc.vbs", "Traits.vbs", "would replace the include script"},
+        {"notes.vbs", "notes.txt", "is not a \".vbs\" script"},
+        {"dir.vbs", "sub.vbs", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(),
+                            QFile::encodeName(install + "/scripts/" + c.link).constData()), 0);
+        presenter.asked.clear();
+        put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
+        put("scriptUpdate/a.Update", QByteArray("Evil,Race,") + c.link + "\r\n\r\n#!/bin/sh\r\n");
+
+        UpdateScripts();
+
+        ASSERT_EQ(presenter.asked.size(), 1);
+        EXPECT_TRUE(presenter.asked[0].prompt.contains(c.reason)) << presenter.asked[0].prompt.toStdString();
+        EXPECT_TRUE(QFileInfo(install + "/scripts/" + c.link).isSymLink());
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update"});
+    }
+    EXPECT_EQ(bytes("quorvane"), "program");
+    EXPECT_EQ(bytes("Quorvane.cfg"), "settings");
+    EXPECT_EQ(bytes("scripts/Traits.vbs"), "include");
+    EXPECT_EQ(bytes("scripts/notes.txt"), "notes");
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside.vbs"));
+    EXPECT_TRUE(QDir(install + "/scripts/sub.vbs").isEmpty());
+}
+
+// A link to a script inside the rules folder: the question names the file
+// the update really replaces, and that file is replaced and backed up.
+TEST_F(ScriptInstall, PackageThroughALinkInsideTheRulesFolderNamesTheRealFile)
+{
+    put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
+    put("scripts/races/elf.vbs", "old");
+    ASSERT_EQ(::symlink("races/elf.vbs", QFile::encodeName(install + "/scripts/elf.vbs").constData()), 0);
+    put("scriptUpdate/elf.Update", "Elf,Race,elf.vbs\r\n\r\nnew\r\n");
+
+    UpdateScripts();
+
+    ASSERT_EQ(presenter.asked.size(), 1);
+    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script: Elf\n\nIt replaces:\n"
+                                         "  scripts/races/elf.vbs (the old file is kept as scripts/races/elf.vbs.bak)");
+    EXPECT_EQ(bytes("scripts/races/elf.vbs"), "new\r\n");
+    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
+    EXPECT_TRUE(QFileInfo(install + "/scripts/elf.vbs").isSymLink());
+}
+
+// A traits catalogue that is a link to a setting file is not written through.
+TEST_F(ScriptInstall, TraitsCatalogueLinkedOutOfTheRulesFolderIsNotWritten)
+{
+    put("Quorvane.cfg", "\\scripts\\\r\n\r\n");
+    QDir().mkpath(install + "/scripts");
+    ASSERT_EQ(::symlink("../Quorvane.cfg", QFile::encodeName(install + "/scripts/traits.txt").constData()), 0);
+    put("scriptUpdate/orc.Update", "Orc,Race,orc.vbs\r\n\r\ncode\r\n");
+    try {
+        UpdateScripts();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 75);
+    }
+    EXPECT_EQ(bytes("Quorvane.cfg"), "\\scripts\\\r\n\r\n");
+    EXPECT_FALSE(exists("scripts/orc.vbs"));
+}
+
+// A package that could not be marked installed afterwards is not installed:
+// else every start would offer it again and keep one more backup.
+TEST_F(ScriptInstall, PackageWhoseInstalledNameIsTakenByAFolderIsNotInstalled)
+{
+    put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
+    put("scripts/elf.vbs", "old");
+    put("scriptUpdate/elf.Update", "Elf,Race,elf.vbs\r\n\r\nnew\r\n");
+    QDir().mkpath(install + "/scriptUpdate/elf.Update.Installed");
+    for (int start = 0; start < 2; ++start)
+        UpdateScripts();
+    ASSERT_EQ(presenter.asked.size(), 2);
+    EXPECT_TRUE(presenter.asked[0].prompt.contains("elf.Update.Installed")) << presenter.asked[0].prompt.toStdString();
+    EXPECT_EQ(filesIn("scripts"), QStringList({"elf.vbs", "traits.txt"}));
+    EXPECT_EQ(bytes("scripts/elf.vbs"), "old");
+    EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"elf.Update"});
+}
+
 TEST_F(ScriptInstall, ScriptThatCannotBeWrittenAddsNoRecord)
 {
     put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
-    QDir().mkpath(install + "/scripts/orc.vbs"); // a folder in the script's place
     put("scriptUpdate/orc.Update", "Orc,Race,orc.vbs\r\n\r\ncode\r\n");
 
-    for (int start = 0; start < 2; ++start)
+    for (int start = 0; start < 2; ++start) {
+        FullDisk full(4);
         EXPECT_THROW(UpdateScripts(), vb::VbError);
+    }
 
     EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"orc.Update"}));

@@ -3,6 +3,7 @@
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/setting_files.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,7 +69,9 @@ TEST(SettingFilesTest, ApplyingFillsConfigFromTheFirstMatch)
 TEST(SettingFilesTest, RulesFolderLeavingTheInstallFolderIsRefusedNamingTheFile)
 {
     InstallFolder install;
-    for (const char* folder : {"..\\..\\..\\outside_rules", "/etc/", "\\rules\\..\\..\\x\\"}) {
+    QTemporaryDir outside; // "linked" is a link to a folder outside the install folder
+    ASSERT_TRUE(QFile::link(outside.path(), install.path(QStringLiteral("linked"))));
+    for (const char* folder : {"..\\..\\..\\outside_rules", "/etc/", "\\rules\\..\\..\\x\\", "\\linked\\"}) {
         SCOPED_TRACE(folder);
         Config = ConfigRecord{};
         install.write(QStringLiteral("Bad_Setting.cfg"), {QStringLiteral(":Bad:%1::Std:yes::").arg(QString::fromLatin1(folder))});

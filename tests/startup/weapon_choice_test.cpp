@@ -72,3 +72,20 @@ TEST_F(WeaponChoiceTest, KindAndExoticFamiliarity)
     rolls({ drawFor(1, 1, 80) });
     EXPECT_EQ(choose(list), "2");
 }
+
+// A weapon table may list a weapon many times: 1,000 rapier rows weigh 40,000
+// in all, past the 16-bit range, and the draw still spans every row.
+TEST_F(WeaponChoiceTest, MatchingRowsWeighingPast32767StillDraw)
+{
+    WeaponData.assign(1000, weapon("Rapier", "wtMELEE Martial", "one handed melee"));
+    WeaponData.push_back(weapon("Longbow", "wtRANGED Martial", "ranged"));
+    const std::vector<StringTriple> list { { "Rapier", "common", "" }, { "Longbow", "rare", "" } };
+    const struct {
+        int roll;
+        const char* expected;
+    } cases[] = { { 1, "0" }, { 40, "0" }, { 41, "1" }, { 39999, "999" }, { 40000, "999" }, { 40002, "1000" } };
+    for (const auto& c : cases) {
+        rolls({ drawFor(c.roll, 1, 40002) });
+        EXPECT_EQ(choose(list), c.expected) << c.roll;
+    }
+}

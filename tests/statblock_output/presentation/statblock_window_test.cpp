@@ -8,6 +8,7 @@
 #include "designer/designer_window_parts.h"
 #include "designer/trait_catalogue_window_parts.h"
 #include "encounter/ed_object.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 #include "platform/vbscript/engine.h"
 #include "scripting/trait_catalogue.h"
@@ -313,6 +314,46 @@ TEST_F(StatBlockTab, SavingRefusesFilesThatAreNotRtfAndNamesThatLeaveTheFolder)
     ASSERT_EQ(boxes.prompts.size(), 2);
     EXPECT_TRUE(boxes.prompts[0].contains(QLatin1String("is not a rich-text file")));
     EXPECT_TRUE(boxes.prompts[1].contains(QLatin1String("leaves its folder")));
+}
+
+namespace {
+// The save dialog answers with one path.
+class AnsweringDialog : public forms::DialogBackend {
+public:
+    QString answer;
+    std::optional<FileAnswer> file(const FileRequest&) override { return FileAnswer{{answer}, 1, std::nullopt}; }
+    std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
+    std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
+    std::optional<PrintAnswer> print(const PrintRequest&) override { return std::nullopt; }
+    std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
+};
+} // namespace
+
+// A name chosen in the dialog gets ".rtf" when the file's own name lacks it,
+// whatever the folders on the way are called.
+TEST_F(StatBlockTab, TheDialogsNameGetsRtfWhenItsOwnNameLacksIt)
+{
+    AnsweringDialog dialog;
+    forms::setDialogBackend(&dialog);
+    install.makeFolder(QStringLiteral("statblocks/x.rtf_y"));
+    displayAs("Bob", "0");
+    const struct {
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        {"Goblins", "Goblins.rtf"},
+        {"Orcs.rtf", "Orcs.rtf"},
+        {"Elves.RTF", "Elves.RTF.rtf"},
+        {"x.rtf_y/party", "x.rtf_y/party.rtf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        dialog.answer = install.path(QStringLiteral("statblocks/") + QLatin1String(c.chosen));
+        engine.executeStatement(QStringLiteral("QXMain.mnuSaveStatBlock_Click"));
+        EXPECT_TRUE(install.exists(QStringLiteral("statblocks/") + QLatin1String(c.saved)));
+    }
+    EXPECT_FALSE(install.exists(QStringLiteral("statblocks/x.rtf_y/party")));
+    forms::setDialogBackend(nullptr);
 }
 
 TEST(StatBlockFile, MergeCutsOnlyALineBreakAndKeepsOneHeader)
