@@ -33,6 +33,10 @@ struct SpellLevelSlot {
     vb::Integer AbilityBonus = 0;
     vb::Integer SlotAdjust = 0;
     QString LevelSpellType;
+    // The class level the spellbook's size at this level was last worked
+    // out for (-1: never), so that a second run of the spell engine at that
+    // level does not roll the size anew.
+    vb::Integer BookSizedAt = -1;
 };
 
 struct SpellListEntry {

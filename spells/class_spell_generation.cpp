@@ -33,7 +33,9 @@ SpellCandidates typedCandidates(ClassSlot& own, int level)
         if (entry.SpellID < 0 || entry.SpellID >= static_cast<int>(SpellTable.size()))
             throw vb::VbError(9);
         const QString tags = SpellTable[entry.SpellID].Tags.toLower();
-        bool qualifies = levelTypes.contains(SpellComplexity(tags, CurrentNPC.Options.SpellType1).toLower());
+        // A level without spell types takes no spell by its complexity.
+        bool qualifies = !levelTypes.isEmpty()
+                         && levelTypes.contains(SpellComplexity(tags, CurrentNPC.Options.SpellType1).toLower());
         for (const QString& type : types) {
             if (!vb::Trim(type).isEmpty() && tags.contains(vb::lowerTrim(type)))
                 qualifies = true;

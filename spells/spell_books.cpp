@@ -120,8 +120,7 @@ void SizeSpellbook(int slot, int classLevel)
             continue;
         // A spell level is sized once a class level: the stat-block writer and
         // a regeneration run the engine again and must not roll it anew.
-        const QString sizedKey = QStringLiteral("%1:%2").arg(slot).arg(level);
-        if (GetTDS(QStringLiteral("SB_Sized"), sizedKey, QString()) == QString::number(classLevel)) {
+        if (counts.BookSizedAt == classLevel) {
             bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
             topLevel = std::max(topLevel, level);
             continue;
@@ -148,7 +147,7 @@ void SizeSpellbook(int slot, int classLevel)
         if (SpellbookLevelAllowed(slot, level, true)) {
             counts.NewKnown = vb::checkedInteger(count + bonus - counts.KnownTotal);
             counts.KnownTotal = vb::checkedInteger(count + bonus);
-            AddTDS(QStringLiteral("SB_Sized"), sizedKey, QString::number(classLevel));
+            counts.BookSizedAt = vb::checkedInteger(classLevel);
         }
         bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
         topLevel = std::max(topLevel, level);

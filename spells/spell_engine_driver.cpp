@@ -63,16 +63,17 @@ QString traitName(int slot, const ClassSlot& own)
     return slot == 10 ? selectedRace() : own.ClassName;
 }
 
-// The key of the slot's ready-made picks: the script's base name and "SpellSelection".
+// The key of the slot's ready-made picks: the script's base name, empty
+// without a script, and "SpellSelection".
 QString selectionKey(int slot, const ClassSlot& own)
 {
-    const QString kind = traitKind(slot);
-    if (kind.isEmpty())
-        return {};
-    const QString script = GetTraitScriptName(traitName(slot, own), kind);
-    if (script == u"None")
-        return {};
-    return script.section(u'.', 0, 0) + QStringLiteral("SpellSelection");
+    QString base;
+    if (const QString kind = traitKind(slot); !kind.isEmpty()) {
+        const QString script = GetTraitScriptName(traitName(slot, own), kind);
+        if (script != u"None")
+            base = script.section(u'.', 0, 0);
+    }
+    return base + QStringLiteral("SpellSelection");
 }
 
 void generate(int slot, int level)

@@ -1,5 +1,6 @@
 #include "spells/spell_text.h"
 
+#include "core/text_helpers.h"
 #include "designer/spells/spell_modifiers.h"
 #include "platform/forms/check_box.h"
 #include "scripting/npc/class_slot_access.h"
@@ -190,8 +191,9 @@ QString StripLeadingCommas(const QString& text)
 int ClassHasSpell(int slot, const QString& spell)
 {
     const std::vector<ClassSpell>& spells = classSlotAt(slot).Spells;
+    const QString wanted = vb::lowerTrim(spell);
     for (int i = static_cast<int>(spells.size()) - 1; i >= 0; --i) {
-        if (vb::Trim(spells[i].DisplayName) == vb::Trim(spell))
+        if (LowerTrimEquals(spells[i].DisplayName, wanted))
             return i;
     }
     return -1;

@@ -1,7 +1,6 @@
 #include "statblock_writer/writer_spell_block.h"
 
 #include "core/config_record.h"
-#include "core/list_sorts.h"
 #include "core/npc_record.h"
 #include "core/text_helpers.h"
 #include "scripting/npc_classes.h"
@@ -128,12 +127,7 @@ void writeSlot(WriterRun& run, int index)
         return;
     CastingSlot slot(run, index, own);
     statement([&] { slot.casterLevel = casterLevel(own); });
-    const std::size_t held = own.Spells.size();
     statement([&] { RT_SpellGenEngine(index, slot.casterLevel); });
-    // Spells chosen only now (the key ability rose late, by an item) join
-    // the character's sorted spell lists.
-    if (own.Spells.size() != held)
-        SortClassSpellLists();
     const QString source = own.SpellSource.toLower();
     if (source == u"internal")
         spontaneousCaster(slot);

@@ -16,7 +16,7 @@ Sub BardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
-    Designer.RegisterFunction "bard.vbs", "BardFinalSpells", "", "End", ""
+    Designer.RegisterFunction "bard.vbs", "BardFinalSpells", "", "Sorting", ""
     ' Light armour; no shield, which would fail the bard's spells.
     ClassArcaneArmour 1
     Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
@@ -54,14 +54,17 @@ Sub BardSpellSetup(level, slot)
     NPC.LoadSpellsKnown BardSpellsKnown(level), slot, slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Charisma since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Charisma since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub BardFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Bard", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("cha") Then BardSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("cha") Then Exit Sub
+    BardSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by bard level (-1: none; 0: bonus spells only).

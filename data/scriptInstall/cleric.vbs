@@ -12,7 +12,7 @@ Sub ClericSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "clericspells.txt"
-    Designer.RegisterFunction "cleric.vbs", "ClericFinalSpells", "", "End", ""
+    Designer.RegisterFunction "cleric.vbs", "ClericFinalSpells", "", "Sorting", ""
     ClericDomains slot
     ClassArmour 3, 1
     Designer.AddWeapons "Heavy Mace, Morningstar, Light Crossbow", "common"
@@ -121,14 +121,17 @@ Sub ClericSpellSetup(level, slot)
     NPC.LoadSpellsDomain ClericDomainRow(perDay), slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Wisdom since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Wisdom since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub ClericFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Cleric", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("wis") Then ClericSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("wis") Then Exit Sub
+    ClericSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' One domain spell of each spell level from 1 that the row casts.

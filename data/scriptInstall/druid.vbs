@@ -13,7 +13,7 @@ Sub DruidSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "druidspells.txt"
-    Designer.RegisterFunction "druid.vbs", "DruidFinalSpells", "", "End", ""
+    Designer.RegisterFunction "druid.vbs", "DruidFinalSpells", "", "Sorting", ""
     ClassArmour 2, 1
     Designer.AddWeapons "Scimitar, Quarterstaff, Sling", "common"
     Designer.AddWeapons "Club, Spear, Sickle, Shortspear, Dart", "uncommon"
@@ -77,14 +77,17 @@ Sub DruidSpellSetup(level, slot)
     NPC.LoadSpellsKnown perDay, slot, slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Wisdom since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Wisdom since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub DruidFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Druid", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("wis") Then DruidSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("wis") Then Exit Sub
+    DruidSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by druid level (-1: none).

@@ -13,7 +13,7 @@ Sub RangerSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "rangerspells.txt"
-    Designer.RegisterFunction "ranger.vbs", "RangerFinalSpells", "", "End", ""
+    Designer.RegisterFunction "ranger.vbs", "RangerFinalSpells", "", "Sorting", ""
     ClassArmour 1, 1
     Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
@@ -93,14 +93,17 @@ Sub RangerSpellSetup(level, slot)
     NPC.LoadSpellsKnown perDay, slot, slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Wisdom since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Wisdom since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub RangerFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Ranger", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("wis") Then RangerSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("wis") Then Exit Sub
+    RangerSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by ranger level (-1: none; 0: bonus spells only).

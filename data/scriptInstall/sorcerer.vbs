@@ -14,7 +14,7 @@ Sub SorcererSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    Designer.RegisterFunction "sorcerer.vbs", "SorcererFinalSpells", "", "End", ""
+    Designer.RegisterFunction "sorcerer.vbs", "SorcererFinalSpells", "", "Sorting", ""
     ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Spear, Club, Sling", "uncommon"
@@ -49,14 +49,17 @@ Sub SorcererSpellSetup(level, slot)
     NPC.LoadSpellsKnown SorcererSpellsKnown(level), slot, slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Charisma since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Charisma since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub SorcererFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Sorcerer", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("cha") Then SorcererSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("cha") Then Exit Sub
+    SorcererSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by sorcerer level (-1: none).

@@ -16,7 +16,7 @@ Sub WizardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
-    Designer.RegisterFunction "wizard.vbs", "WizardFinalSpells", "", "End", ""
+    Designer.RegisterFunction "wizard.vbs", "WizardFinalSpells", "", "Sorting", ""
     ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Club, Heavy Crossbow", "uncommon"
@@ -55,14 +55,17 @@ Sub WizardSpellSetup(level, slot)
     NPC.LoadSpellsKnown "-99", slot, slot
 End Sub
 
-' The End event, once the character's gear is on: when an item has raised
-' Intelligence since the spell set-up last ran, the set-up runs again with the
-' caster level it was given, so that the higher score opens its spell levels.
+' The Sorting event, once the character's gear is on and before its lists are
+' sorted: when an item has raised Intelligence since the spell set-up last ran,
+' the set-up runs again with the caster level it was given and the spell
+' engine chooses the spells the higher score opens, among the sorted others.
 Sub WizardFinalSpells()
     Dim given
     given = Split(Designer.GetTDS("SpellSetup", "Wizard", ""), ":")
     If UBound(given) <> 2 Then Exit Sub
-    If CInt(given(2)) <> NPC.GetStat("int") Then WizardSpellSetup CInt(given(0)), CInt(given(1))
+    If CInt(given(2)) = NPC.GetStat("int") Then Exit Sub
+    WizardSpellSetup CInt(given(0)), CInt(given(1))
+    Designer.RunSpellEngine CInt(given(1)), CInt(given(0))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by wizard level (-1: none).

@@ -29,6 +29,35 @@ TEST_F(SpellBooks, BookHoldsThreePlusIntelligenceAndTwoAClassLevel)
     EXPECT_EQ(own.SpellSlots[1].KnownTotal + own.SpellSlots[2].KnownTotal, 12);
 }
 
+// The stat-block writer and a regeneration run the engine again at the class
+// level the book was sized for: its rolled size stays, nothing is rolled.
+TEST_F(SpellBooks, ASecondSizingAtTheSameClassLevelKeepsTheRolledSize)
+{
+    ClassSlot& own = caster();
+    own.HighestSpellLevel = 5;
+    CurrentNPC.Stats.Int = 10;
+    for (int level = 1; level <= 5; ++level)
+        own.SpellSlots[level].PerDayTotal = level == 5 ? 2 : 1;
+    {
+        ScopedRandom low({die(4, 1), die(4, 1)});
+        SizeSpellbook(0, 9);
+    }
+    EXPECT_EQ(own.SpellSlots[5].KnownTotal, 1);
+    own.SpellSlots[5].NewKnown = 0; // written into the book
+    {
+        ScopedRandom high({die(4, 4), die(4, 4)});
+        SizeSpellbook(0, 9);
+    }
+    EXPECT_EQ(own.SpellSlots[5].KnownTotal, 1);
+    EXPECT_EQ(own.SpellSlots[5].NewKnown, 0);
+    EXPECT_EQ(CurrentNPC.TDS.size(), 1u) << "the text-data store holds no entry of the program's own";
+    {
+        ScopedRandom high({die(4, 4), die(4, 4)});
+        SizeSpellbook(0, 10); // the next class level rolls again
+    }
+    EXPECT_EQ(own.SpellSlots[5].KnownTotal, 1 + 2 + 1);
+}
+
 TEST_F(SpellBooks, RepeatChanceNeverForTheLastButOne)
 {
     for (double draw : {0.0, 0.5, 0.999}) {

@@ -77,6 +77,22 @@ TEST_F(SpellChoice, FactorsStepFromTheListedRarityAndTheLastMatchDecides)
     SpellFactors = {{"", "Fireball", "", "Factor", "Inc"}, {"", "Evo", "", "Factor", "Dec"}};
     EXPECT_EQ(AdjustSpellRarity("fireball", "common"), "UNCOMMON");
     EXPECT_EQ(AdjustSpellRarity("Unknown", "rare"), "rare");
+    // An empty type word is in the tags of every spell that has tags.
+    SpellFactors = {{"", "Nothing", "", "Factor", "Dec"}};
+    EXPECT_EQ(AdjustSpellRarity("Bless", "common"), "UNCOMMON");
+    EXPECT_EQ(AdjustSpellRarity("Shield", "common"), "common");
+}
+
+// A profile's descriptor is looked for in a spell's tags: an empty one fits
+// every spell that has tags.
+TEST_F(SpellChoice, AnEmptyProfileDescriptorFitsTheSpellsWithTags)
+{
+    SpellRarityTable = {{":x:", "Any", "", "COMMON", "Any"}};
+    for (const auto& [spell, fits] : {std::pair{"Bless", true}, std::pair{"Shield", false}}) {
+        ScopedRandom random({0.0});
+        EXPECT_EQ(DrawClassSpell({{spell, "common", ""}}, "Wizard", 1), fits ? QString::fromLatin1(spell) : QString())
+            << spell;
+    }
 }
 
 // A level's candidates draw with the rarity of their name's last entry in the

@@ -94,4 +94,36 @@ TEST_F(SpellDriver, InternalCasterGetsItsSpellsAndNeverHangs)
     EXPECT_EQ(own.SpellSlots[2].NewKnown, 1); // the evil spell is refused, the level gives up
 }
 
+// A "magic" caster takes the spells whose complexity its level's types list
+// (no complexity tag counts as any); a level without types takes none so.
+TEST_F(SpellDriver, AMagicCasterTakesTheSpellsItsLevelTypesAllow)
+{
+    struct Case {
+        const char* levelTypes;
+        QStringList held;
+    };
+    for (const Case& c : {Case{"", {}}, Case{":simple:", {"Magic Missile", "Shield"}},
+                          Case{":complex:", {"Fireball", "Shield"}}}) {
+        SetUp();
+        ClassSlot& own = caster();
+        own.SpellSource = QStringLiteral("Internal");
+        own.CasterType = QStringLiteral("Magic");
+        CurrentNPC.Stats.Int = 10;
+        own.ClassSpellList = {{"Magic Missile", 1, "common", "", {}, 1},
+                              {"Fireball", 1, "common", "", {}, 2},
+                              {"Shield", 1, "common", "", {}, 6}};
+        for (SpellLevelSlot& counts : own.SpellSlots)
+            counts.PerDayTotal = counts.KnownTotal = -1;
+        own.SpellSlots[1] = SpellLevelSlot{0, 2, 0, 0, 2, 0, 0, 0, 0, QString::fromLatin1(c.levelTypes)};
+        RT_SpellGenEngine(0, 1);
+        QStringList held;
+        for (const ClassSpell& spell : own.Spells) {
+            if (!spell.DisplayName.isEmpty())
+                held << spell.DisplayName;
+        }
+        held.sort();
+        EXPECT_EQ(held, c.held) << c.levelTypes;
+    }
+}
+
 } // namespace

@@ -68,6 +68,7 @@ TEST_F(SpellText, ListsAndBookValue)
     own.Spells = {{"A", "A", 0}, {"B", "B", 1}, {"C", "C", 1}, {"D", "D", 2}};
     EXPECT_EQ(SpellListValue(0), 250.0);
     EXPECT_EQ(ClassHasSpell(0, " C "), 2);
+    EXPECT_EQ(ClassHasSpell(0, "d"), 3);
     EXPECT_EQ(ClassHasSpell(0, "Z"), -1);
 }
 
