@@ -62,30 +62,6 @@ void runSpellSetup(vbs::Engine& engine, const QString& procedure, vb::Integer sl
     engine.run(procedure, args);
 }
 
-// The slot's spell set-up in a fresh event engine; a script without the
-// procedure is passed over when quiet is set, else reported like any failure.
-void runSlotSpellSetup(vb::Integer slot, bool quiet)
-{
-    try {
-        const ClassSlot& classSlot = classSlotAt(slot);
-        const EngineHandle engine = NewEventEngine(false);
-        const QString path = paths::confined(paths::rulesFolder(), classSlot.ScriptFile);
-        if (!FileExists(path))
-            throw vb::VbError(53, QStringLiteral("File not found: '%1'").arg(classSlot.ScriptFile));
-        engine->addCode(ReadWholeFile(path), classSlot.ScriptFile);
-        const QString procedure = (slot == RaceSlot ? GetTraitNameByScript(classSlot.ScriptFile) : classSlot.ClassName) + SpellSetup;
-        if (quiet && !engine->hasProcedure(procedure))
-            return;
-        if (slot == RaceSlot)
-            engine->run(procedure);
-        else
-            runSpellSetup(*engine, procedure, slot);
-    } catch (const vb::VbError& e) {
-        reportFailure(QStringLiteral("Bad (SS)SpellSetup: "), QStringLiteral("Bad Event - ") + e.description(),
-                      QString());
-    }
-}
-
 } // namespace
 
 void RunEventScripts(const QString& event, const QString& first, const QString& second)
@@ -131,14 +107,19 @@ void RunSpellSetupScripts(const QString& label, const QString& className)
 
 void RunSSScript(vb::Integer slot)
 {
-    runSlotSpellSetup(slot, false);
-}
-
-void RunFinalSpellSetups()
-{
-    for (int slot = 0; slot < ClassSlotCount; ++slot) {
-        const ClassSlot& classSlot = CurrentNPC.ClassSlots[slot];
-        if (!vb::Trim(classSlot.ClassName).isEmpty() && !vb::Trim(classSlot.SpellListName).isEmpty())
-            runSlotSpellSetup(static_cast<vb::Integer>(slot), true);
+    try {
+        const ClassSlot& classSlot = classSlotAt(slot);
+        const EngineHandle engine = NewEventEngine(false);
+        const QString path = paths::confined(paths::rulesFolder(), classSlot.ScriptFile);
+        if (!FileExists(path))
+            throw vb::VbError(53, QStringLiteral("File not found: '%1'").arg(classSlot.ScriptFile));
+        engine->addCode(ReadWholeFile(path), classSlot.ScriptFile);
+        if (slot == RaceSlot)
+            engine->run(GetTraitNameByScript(classSlot.ScriptFile) + SpellSetup);
+        else
+            runSpellSetup(*engine, classSlot.ClassName + SpellSetup, slot);
+    } catch (const vb::VbError& e) {
+        reportFailure(QStringLiteral("Bad (SS)SpellSetup: "), QStringLiteral("Bad Event - ") + e.description(),
+                      QString());
     }
 }

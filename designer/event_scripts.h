@@ -19,8 +19,3 @@ void RunSpellSetupScripts(const QString& label, const QString& className);
 // Runs the spell set-up procedure of one class slot (0 to 10) in a fresh event
 // engine; the race slot's procedure is named after its trait and takes no arguments.
 void RunSSScript(vb::Integer slot);
-
-// Runs the spell set-up of every class slot with a spell list again, so that
-// the spell counts follow the character's final ability scores; a class
-// script without a set-up procedure is passed over.
-void RunFinalSpellSetups();

@@ -54,12 +54,6 @@ const FeatKind* kindOf(const QString& word)
     return nullptr;
 }
 
-// The bonus lists hold each class's own bonus feats.
-bool bonusKind(const FeatKind& kind)
-{
-    return kind.list == &BonusFeatList || kind.list == &EpicBonusFeatList;
-}
-
 // The epic lists fall back to the class and bonus lists until they hold two records.
 const std::vector<FeatPick>& drawList(const FeatKind& kind)
 {
@@ -98,22 +92,15 @@ void withFlag(vb::Integer clsSEDesigner::*flag, Body body)
     Designer().*flag = vb::False;
 }
 
-// A bonus feat belongs to its owner class; empty: to every class.
-void addPicks(const QString& ids, const QString& rarity, const QString& kind, const QString& owner)
+} // namespace
+
+void AddFeat(const QString& ids, const QString& rarity, const QString& kind)
 {
     const FeatKind* target = kindOf(kind.toLower());
     if (!target)
         return;
     for (const QString& id : vb::Trim(ids).split(u','))
-        appendPick(*target->list, FeatPick{vb::Trim(id), rarity, bonusKind(*target) ? owner : QString()});
-}
-
-} // namespace
-
-// A script's bonus feats belong to the class being set up.
-void AddFeat(const QString& ids, const QString& rarity, const QString& kind)
-{
-    addPicks(ids, rarity, kind, CurrentNPC.LastClassSetup);
+        appendPick(*target->list, FeatPick{vb::Trim(id), rarity, QString()});
 }
 
 void ClearFeatLists()
@@ -130,7 +117,7 @@ void FeatSelectionList(const QString& kind, vb::Integer count)
     for (FSAEntry& entry : FSA) {
         if (LowerTrimEquals(entry.ListKind, wantedKind) && !vb::Trim(entry.FeatID).isEmpty()
             && sameOrEmpty(entry.ClassName, CurrentNPC.LastClassSetup) && sameOrEmpty(entry.RaceName, CurrentNPC.RaceName)) {
-            addPicks(entry.FeatID, entry.Rarity, kind, vb::Trim(entry.ClassName));
+            AddFeat(entry.FeatID, entry.Rarity, kind);
             entry.FeatID.clear();
         }
     }
@@ -139,19 +126,8 @@ void FeatSelectionList(const QString& kind, vb::Integer count)
         return;
     vb::Integer& counter = CurrentNPC.*(row->counter);
     counter = vb::checkedInteger(static_cast<long long>(counter) + count);
-    RuleEngineSlots& services = ruleEngineSlots();
-    const auto& processFeat = neighbour(services.ProcessFeat, "ProcessFeat");
-    if (!bonusKind(*row)) {
-        DrawFeatByRarity(drawList(*row), counter, FeatDesignerList, processFeat);
-        return;
-    }
-    // A class's bonus feats come from its own list, a requested feat among them.
-    std::vector<FeatPick> own(1);
-    for (const FeatPick& pick : drawList(*row)) {
-        if (vb::Trim(pick.Extra).isEmpty() || vb::sameText(pick.Extra, CurrentNPC.LastClassSetup))
-            appendPick(own, pick);
-    }
-    DrawFeatByRarity(own, counter, FeatDesignerList, processFeat, true);
+    const auto& processFeat = neighbour(ruleEngineSlots().ProcessFeat, "ProcessFeat");
+    DrawFeatByRarity(drawList(*row), counter, FeatDesignerList, processFeat);
 }
 
 void AlterFeatFactor(const QString& feat, const QString& direction)

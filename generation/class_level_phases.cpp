@@ -4,6 +4,7 @@
 #include "designer/event_scripts.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
+#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
@@ -110,11 +111,25 @@ void racialAndClassLevels(GenerationRun& run)
     RunEventScripts(QStringLiteral("PostClass"), QString(), QString());
 }
 
+// A prestige class without levels (its prerequisites refused it) gets its
+// set-up call, then leaves no trace: no class line, no hit dice.
+void leaveOutWithoutLevels(ClassSlot& slot)
+{
+    if (slot.ClassLevel >= 1)
+        return;
+    slot.ClassName.clear();
+    slot.ClassLevel = 0;
+    slot.ScriptFile.clear();
+}
+
 void prestigeClassLevels(GenerationRun& run)
 {
     for (int i = 4; i <= 7; ++i) {
-        if (CurrentNPC.ClassSlots[i].inUse())
-            levelUpSlot(run, Prestige, i, CurrentNPC.ClassSlots[i].ClassName);
+        ClassSlot& slot = CurrentNPC.ClassSlots[i];
+        if (!slot.inUse())
+            continue;
+        levelUpSlot(run, Prestige, i, slot.ClassName);
+        leaveOutWithoutLevels(slot);
     }
 }
 
@@ -134,6 +149,23 @@ void addLevelsToChallengeRating(GenerationRun&)
     CurrentNPC.CR = vb::checkedInteger(CurrentNPC.CR + levels);
 }
 
+// A character needs hit dice: class, prestige-class or paragon levels, racial
+// levels or racial hit dice. Without any once every slot is built, the run
+// ends here and says so.
+void requireHitDice(GenerationRun& run)
+{
+    const RacialHDRecord& racial = CurrentNPC.RacialHD;
+    bool levels = racial.RacialCount + racial.ModCount > 0;
+    for (int i = 0; i <= ParagonSlot; ++i)
+        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
+    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
+                              && comboText(run.window, "cboRaceLevel") != u"None";
+    if (levels || racialLevels)
+        return;
+    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
+    run.stopped = true;
+}
+
 } // namespace
 
 std::vector<GenerationStep> classLevelSteps()
@@ -147,5 +179,6 @@ std::vector<GenerationStep> classLevelSteps()
         {paragonLevels},
         {nullptr, "NPC Generation: Phase 12"},
         {addLevelsToChallengeRating},
+        {requireHitDice},
     };
 }

@@ -116,16 +116,13 @@ QString notice(const QXMain& window)
     return label.Visible() ? label.Caption() : QString();
 }
 
-// A prestige class whose prerequisites refused it leaves no trace: the slot is
-// emptied, and the user learns why (from the script's own notice when it gave one).
-void refusePrestigeClass(ClassSlot& slot, bool explained)
+// A prestige class whose prerequisites refused it is left out once its set-up
+// has run (phase 10); the user learns why, from the script's own notice when
+// it gave one.
+void tellRefusal(const ClassSlot& slot, bool explained)
 {
-    const QString name = slot.ClassName;
-    slot.ClassName.clear();
-    slot.ClassLevel = 0;
-    slot.ScriptFile.clear();
     if (!explained)
-        TellUser(name + QStringLiteral(" left out: requirements not met"));
+        TellUser(slot.ClassName + QStringLiteral(" left out: requirements not met"));
 }
 
 void prestigeClassPrerequisites(GenerationRun& run)
@@ -148,25 +145,9 @@ void prestigeClassPrerequisites(GenerationRun& run)
             slot.ClassLevel = level.toInteger();
         }
         if (slot.ClassLevel < 1)
-            refusePrestigeClass(slot, notice(run.window) != noticeBefore);
+            tellRefusal(slot, notice(run.window) != noticeBefore);
         runSlot(generationSlots().SkillUpdate);
     }
-}
-
-// A character needs hit dice: class, prestige-class or paragon levels, racial
-// levels or racial hit dice. Without any the run ends here, and says so.
-void requireHitDice(GenerationRun& run)
-{
-    const RacialHDRecord& racial = CurrentNPC.RacialHD;
-    bool levels = racial.RacialCount + racial.ModCount > 0;
-    for (int i = 0; i <= ParagonClassSlot; ++i)
-        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
-    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
-                              && comboText(run.window, "cboRaceLevel") != None;
-    if (levels || racialLevels)
-        return;
-    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
-    run.stopped = true;
 }
 
 // Loads the slot's trait script into a fresh engine and runs its set-up
@@ -216,7 +197,6 @@ std::vector<GenerationStep> classSlotSteps()
         {nullptr, "NPC Generation: Phase 5"},
         {nullptr, "NPC Generation: Phase 6"},
         {prestigeClassPrerequisites},
-        {requireHitDice},
         {nullptr, "NPC Generation: Phase 7"},
         {paragonSetUp},
         {nullptr, "NPC Generation: Phase 8"},

@@ -122,7 +122,6 @@ std::vector<GenerationStep> finalSteps()
         {[](GenerationRun&) { runEvent("Sorting"); }, "NPC Generation: Phase 16: Pre Sort"},
         {[](GenerationRun&) { ApplyStatMod(); }, "NPC Generation: Phase 16: Stat Mods and Final work"},
         {[](GenerationRun&) { runEvent("End"); }, "NPC Generation: Phase 16: End Script"},
-        {[](GenerationRun&) { RunFinalSpellSetups(); }},
         {newCreatureRecord},
         {[](GenerationRun& run) { HPCalcFromPanel(run.window); }},
         {nullptr, "NPC Generation: Phase 17"},

@@ -212,7 +212,7 @@ void SetQualityExt(const QString& name, const QString& text)
 
 QString GetQualityExt(const QString& name)
 {
-    return lastNamed(CurrentNPC.SpecialQualities, name, &SpecialQualityRecord::Ext);
+    return lastNamed(CurrentNPC.SpecialQualities, name, &SpecialQualityRecord::Description);
 }
 
 QString QualityType(const QString& name)

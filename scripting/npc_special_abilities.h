@@ -39,6 +39,7 @@ bool CheckSQ(const QString& name, const QString& value = QString());
 void AlterSQ(const QString& name, const QString& newName, const QString& description);
 // The extension text shown after a quality's name.
 void SetQualityExt(const QString& name, const QString& text);
+// The description of the last quality of that name, not the extension text.
 QString GetQualityExt(const QString& name);
 // The value (not the category) of a quality.
 QString QualityType(const QString& name);

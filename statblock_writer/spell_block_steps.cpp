@@ -61,7 +61,7 @@ void preparedWalk(CastingSlot& slot, const std::function<bool(const ClassSpell&)
             if (spell.SpellLevel != level || !chosen(spell))
                 continue;
             statement([&] {
-                line += Italicize(FormatSpellName(LowerCaseKeepingNumerals(spell.DisplayName))) + countPart(spell)
+                line += LowerCaseOutsideTags(Italicize(FormatSpellName(spell.DisplayName))) + countPart(spell)
                     + SpellSaveDCText(spell.DisplayName, level, slot.index, 0) + QStringLiteral(", ");
             });
         }

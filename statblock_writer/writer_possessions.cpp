@@ -5,8 +5,6 @@
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_text.h"
 
-#include <QStringList>
-
 #include <array>
 
 namespace {
@@ -15,43 +13,18 @@ namespace {
 const std::array<const char*, 9> ListedTypes = {"armor", "shield", "weapons", "misc", "potions",
                                                  "scrolls", "general", "mundane", "wealth"};
 
-// The names of one item type in the order first bought, each with its count.
-struct ItemList {
-    QStringList names;
-    QList<int> counts;
-
-    void add(const QString& name)
-    {
-        const qsizetype at = names.indexOf(name);
-        if (at >= 0) {
-            ++counts[at];
-        } else {
-            names << name;
-            counts << 1;
-        }
-    }
-    // "name, " for each item; an item held more than once as "name (2), ".
-    QString text() const
-    {
-        QString list;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            list += names[i] + (counts[i] > 1 ? QStringLiteral(" (%1)").arg(counts[i]) : QString()) + QStringLiteral(", ");
-        return list;
-    }
-};
-
 } // namespace
 
 void WritePossessions(WriterRun& run)
 {
-    std::array<ItemList, ListedTypes.size()> lists;
+    std::array<QString, ListedTypes.size()> lists;
     QString info;
     for (const Possession& item : CurrentNPC.Possessions) {
         if (!vb::Trim(item.Name).isEmpty()) {
             const QString type = vb::lowerTrim(item.Category);
             for (std::size_t i = 0; i < ListedTypes.size(); ++i) {
                 if (type == QLatin1String(ListedTypes[i]))
-                    lists[i].add(LowerCaseKeepingNumerals(vb::Trim(item.Name)));
+                    lists[i] += LowerTrim(item.Name) + QStringLiteral(", ");
             }
         }
         if (!vb::Trim(item.Text).isEmpty())
@@ -62,8 +35,8 @@ void WritePossessions(WriterRun& run)
     statement([&] { run.record().Weakness = CurrentNPC.ExtraLines.Weakness; });
 
     QString sentence;
-    for (const ItemList& list : lists)
-        sentence += list.text();
+    for (const QString& list : lists)
+        sentence += list;
     if (vb::Trim(sentence).isEmpty())
         return;
     sentence = QStringLiteral("Possessions: ") + dropLast(vb::Trim(sentence)) + u'.';

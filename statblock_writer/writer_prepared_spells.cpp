@@ -39,7 +39,7 @@ QString bookLines(const ClassSlot& own, bool complete, QString& compact)
         const QString header = SpellLevelOrdinal(level, QString());
         for (const ClassSpell& spell : own.Spells) {
             if (spell.SpellLevel == level && spell.InSpellBook == 1 && (complete || spell.PreparedCount == 0))
-                line += Italicize(LowerCaseKeepingNumerals(spell.DisplayName)) + QStringLiteral(", ");
+                line += LowerCaseOutsideTags(Italicize(spell.DisplayName)) + QStringLiteral(", ");
         }
         if (vb::Trim(line).isEmpty())
             continue;
@@ -111,6 +111,7 @@ void writeDomains(CastingSlot& slot)
 void WriteSpellbookCaster(CastingSlot& slot)
 {
     const ClassSlot& own = slot.own;
+    // A book without a spell gets no paragraph: "spells prepared plus:" with nothing after it.
     const bool bookHoldsSpells = std::any_of(own.Spells.begin(), own.Spells.end(),
                                              [](const ClassSpell& spell) { return spell.InSpellBook == 1; });
     if (bookHoldsSpells)
@@ -123,8 +124,6 @@ void WriteSpellbookCaster(CastingSlot& slot)
             return spell.PreparedCount > 1 ? QStringLiteral(" (") + vb::CStr(spell.PreparedCount) + u')' : QString();
         });
     closeLevelText(slot);
-    if (slot.levelText.isEmpty())
-        return; // nothing prepared it can cast: no heading either
     slot.countList = perDayCountList(own);
     const QString title = vb::Trim(own.SpellKeyWord2).isEmpty() ? QStringLiteral(" Spells Memorized") : own.SpellKeyWord2;
     slot.slotText = spellHeaderLine(slot, title) + CrLf + slot.levelText;

@@ -2,7 +2,6 @@
 
 #include "core/npc_record.h"
 #include "designer/list_text.h"
-#include "statblock_output/lines/text_forms.h"
 #include "statblock_output/presentation/npc_info.h"
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_text.h"
@@ -49,7 +48,7 @@ void WriteSpecialAttacks(WriterRun& run)
         }
     }
     if (test([&] { return !vb::Trim(run.record().special_attacks).isEmpty(); })) {
-        statement([&] { run.record().special_attacks = LowerCaseKeepingTerms(dropLast(vb::Trim(run.record().special_attacks))); });
+        statement([&] { run.record().special_attacks = LowerCaseOutsideTags(dropLast(vb::Trim(run.record().special_attacks))); });
         statement([&] { run.record().NPCSA = FormatCommaList(run.record().special_attacks); });
     }
 }

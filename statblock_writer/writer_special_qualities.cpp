@@ -4,7 +4,6 @@
 #include "designer/list_text.h"
 #include "designer/text_data_store.h"
 #include "statblock_output/lines/item_lines.h"
-#include "statblock_output/lines/text_forms.h"
 #include "statblock_output/presentation/npc_info.h"
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_text.h"
@@ -146,7 +145,7 @@ void WriteSpecialQualities(WriterRun& run)
         + lists.racial + lists.other;
     statement([&] { run.record().special_qualities = all; });
     if (!all.isEmpty()) {
-        statement([&] { run.record().special_qualities = LowerCaseKeepingTerms(closed(all)); });
+        statement([&] { run.record().special_qualities = LowerCaseOutsideTags(closed(all)); });
         statement([&] { run.record().NPCSQ = FormatCommaList(run.record().special_qualities); });
     }
 }

@@ -52,7 +52,7 @@ void defaultForm(CastingSlot& slot, QString& riteCounts)
             if (spell.SpellLevel != level || spell.TimesTaken <= 0)
                 continue;
             statement([&] {
-                line += Italicize(FormatSpellName(LowerCaseKeepingNumerals(spell.DisplayName)))
+                line += LowerCaseOutsideTags(Italicize(FormatSpellName(spell.DisplayName)))
                     + SpellSaveDCText(spell.DisplayName, level, slot.index, 0) + QStringLiteral(", ");
             });
         }
@@ -110,8 +110,6 @@ void spontaneousCaster(CastingSlot& slot)
         defaultForm(slot, riteCounts);
     else
         shortForm(slot);
-    if (slot.levelText.isEmpty())
-        return; // no spell it can cast: no heading either
     if (vb::lowerTrim(own.SpellListName) == u"combatrites")
         slot.slotText = QStringLiteral("<b>Combat Rites per day: </b>") + riteCounts;
     takeFootnotes(slot);

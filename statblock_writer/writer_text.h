@@ -28,3 +28,20 @@ inline bool characterHasFeat(const QString& feat)
 {
     return neighbour(ruleEngineSlots().HasFeat, "HasFeat")(feat);
 }
+
+// The text in lower case; a tag ("<...>") keeps its own case, since the
+// display replaces tags such as "<%E_BL_L%>" only as written.
+inline QString LowerCaseOutsideTags(const QString& text)
+{
+    QString result;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(u'<', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'>', open);
+        if (close < 0)
+            return result + text.mid(from).toLower();
+        result += text.mid(from, open - from).toLower() + text.mid(open, close + 1 - open);
+        from = close + 1;
+    }
+    return result;
+}

@@ -16,6 +16,7 @@ Sub BardSetup(slot, level)
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "bardspells.txt"
+    Designer.RegisterFunction "bard.vbs", "BardFinalSpells", "", "End", ""
     ' Light armour; no shield, which would fail the bard's spells.
     ClassArcaneArmour 1
     Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
@@ -48,8 +49,19 @@ End Function
 
 ' Spell counts of a caster level: spells per day and spells known.
 Sub BardSpellSetup(level, slot)
+    Designer.AddTDS "SpellSetup", "Bard", level & ":" & slot & ":" & NPC.GetStat("cha")
     NPC.LoadSpellsCast BardSpellsPerDay(level), slot, "", -1
     NPC.LoadSpellsKnown BardSpellsKnown(level), slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Charisma since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub BardFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Bard", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("cha") Then BardSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by bard level (-1: none; 0: bonus spells only).

@@ -17,6 +17,34 @@ Sub ClassBase(slot, shortName, name, level, hitDie, goodSaves)
         Designer.MaxEWP = 0
     End If
     ClassBaseSaves goodSaves
+    ClassGeneralFeats
+End Sub
+
+' The feats any class may draw for the character's own feat picks (the
+' "class" list), put in once a run; "FeatSelection.txt" adds each class's and
+' race's favourites when the class first draws.
+Sub ClassGeneralFeats()
+    If Designer.GetTDS("FeatLists", "General", "") <> "" Then Exit Sub
+    Designer.AddTDS "FeatLists", "General", "in"
+    Designer.AddFeat "Alertness, Improved Initiative, Iron Will, Great Fortitude, Lightning Reflexes, Toughness", "common", "class"
+    Designer.AddFeat "Skill Focus, Endurance, Run, Blind-Fight, Dodge", "uncommon", "class"
+    Designer.AddFeat "Combat Reflexes, Diehard, Quick Draw, Investigator, Negotiator, Athletic, Self-Sufficient", "rare", "class"
+End Sub
+
+' A class with bonus feats of its own calls this in its set-up, before it
+' lists them (or before "FeatSelection.txt" lists them at its first bonus
+' draw). All the character's classes share one bonus list, so when another
+' class filled it the feat lists are emptied and the general feats put back:
+' a fighter/wizard's wizard bonus feats are wizard feats.
+Sub ClassOwnBonusFeats(name)
+    Dim holder
+    holder = Designer.GetTDS("FeatLists", "Bonus", "")
+    If holder <> "" And holder <> name Then
+        Designer.ClearFeatLists
+        Designer.RemoveTDS "FeatLists", "General"
+        ClassGeneralFeats
+    End If
+    Designer.AddTDS "FeatLists", "Bonus", name
 End Sub
 
 Function ClassShortName(shortName, name)
@@ -170,9 +198,9 @@ Sub ClassQualityUpgrade(oldName, newName)
     End If
 End Sub
 
-' Damage reduction that nothing (the "-") overcomes.
+' Damage reduction that nothing overcomes: the amount, "/" and an em dash.
 Sub ClassDamageReduction(amount)
-    NPC.SetQuality "-", "damage reduction", CStr(amount), "", "add"
+    NPC.SetQuality ChrW(8212), "damage reduction", CStr(amount), "", "add"
 End Sub
 
 ' Uses a day of turning or rebuking: 3 plus the Charisma modifier (at least

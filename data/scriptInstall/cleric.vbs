@@ -12,6 +12,7 @@ Sub ClericSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "clericspells.txt"
+    Designer.RegisterFunction "cleric.vbs", "ClericFinalSpells", "", "End", ""
     ClericDomains slot
     ClassArmour 3, 1
     Designer.AddWeapons "Heavy Mace, Morningstar, Light Crossbow", "common"
@@ -116,10 +117,21 @@ End Function
 ' from the class list, plus one domain spell of every level from the first.
 Sub ClericSpellSetup(level, slot)
     Dim perDay
+    Designer.AddTDS "SpellSetup", "Cleric", level & ":" & slot & ":" & NPC.GetStat("wis")
     perDay = ClericSpellsPerDay(level)
     NPC.LoadSpellsCast perDay, slot, "", -1
     NPC.LoadSpellsKnown perDay, slot, slot
     NPC.LoadSpellsDomain ClericDomainRow(perDay), slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Wisdom since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub ClericFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Cleric", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("wis") Then ClericSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' One domain spell of each spell level from 1 that the row casts.

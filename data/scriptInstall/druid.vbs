@@ -13,6 +13,7 @@ Sub DruidSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "druidspells.txt"
+    Designer.RegisterFunction "druid.vbs", "DruidFinalSpells", "", "End", ""
     ClassArmour 2, 1
     Designer.AddWeapons "Scimitar, Quarterstaff, Sling", "common"
     Designer.AddWeapons "Club, Spear, Sickle, Shortspear, Dart", "uncommon"
@@ -61,9 +62,20 @@ End Function
 ' from the class list.
 Sub DruidSpellSetup(level, slot)
     Dim perDay
+    Designer.AddTDS "SpellSetup", "Druid", level & ":" & slot & ":" & NPC.GetStat("wis")
     perDay = DruidSpellsPerDay(level)
     NPC.LoadSpellsCast perDay, slot, "", -1
     NPC.LoadSpellsKnown perDay, slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Wisdom since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub DruidFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Druid", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("wis") Then DruidSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by druid level (-1: none).

@@ -5,6 +5,8 @@ Sub FighterSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     ClassBase slot, "Ftr", "Fighter", level, "d10", "fort"
     ClassSkillNames "Fighter", "Climb:Handle Animal:Intimidate:Jump:Ride:Swim", "Craft"
+    ' Its bonus feats: the "Fighter" bonus lines of "FeatSelection.txt".
+    ClassOwnBonusFeats "Fighter"
     ' Every armour up to heavy, and any shield but a tower shield.
     ClassArmour 3, 1
     If Designer.MaxWF < 2 Then Designer.MaxWF = 2

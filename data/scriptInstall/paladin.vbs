@@ -13,6 +13,7 @@ Sub PaladinSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "paladinspells.txt"
+    Designer.RegisterFunction "paladin.vbs", "PaladinFinalSpells", "", "End", ""
     Designer.RegisterFunction "paladin.vbs", "PaladinCharismaGifts", "", "End", ""
     ClassArmour 3, 1
     Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
@@ -59,9 +60,20 @@ End Function
 ' from the class list.
 Sub PaladinSpellSetup(level, slot)
     Dim perDay
+    Designer.AddTDS "SpellSetup", "Paladin", level & ":" & slot & ":" & NPC.GetStat("wis")
     perDay = PaladinSpellsPerDay(level)
     NPC.LoadSpellsCast perDay, slot, "", -1
     NPC.LoadSpellsKnown perDay, slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Wisdom since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub PaladinFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Paladin", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("wis") Then PaladinSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by paladin level (-1: none; 0: bonus spells only).

@@ -13,6 +13,7 @@ Sub RangerSetup(slot, level)
     Designer.ClassPrimaryStat slot, "wis"
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "rangerspells.txt"
+    Designer.RegisterFunction "ranger.vbs", "RangerFinalSpells", "", "End", ""
     ClassArmour 1, 1
     Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
@@ -86,9 +87,20 @@ End Function
 ' from the class list.
 Sub RangerSpellSetup(level, slot)
     Dim perDay
+    Designer.AddTDS "SpellSetup", "Ranger", level & ":" & slot & ":" & NPC.GetStat("wis")
     perDay = RangerSpellsPerDay(level)
     NPC.LoadSpellsCast perDay, slot, "", -1
     NPC.LoadSpellsKnown perDay, slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Wisdom since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub RangerFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Ranger", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("wis") Then RangerSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by ranger level (-1: none; 0: bonus spells only).

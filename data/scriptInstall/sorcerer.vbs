@@ -8,11 +8,13 @@ Sub SorcererSetup(slot, level)
     NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Sor", "Sorcerer", level, "d4", "will"
     ClassSkillNames "Sorcerer", "Bluff:Concentration:Knowledge (Arcana):Spellcraft", "Craft:Profession"
-    NPC.SpellInfoLine "Spells known, cast spontaneously"
+    ' The note goes to class slot 0 whatever the class's own slot.
+    If slot = 0 Then NPC.SpellInfoLine "Spells known, cast spontaneously"
     SorcererSlot = slot
     Designer.ClassPrimaryStat slot, "cha"
     Designer.CasterType slot, "arcane", 0
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
+    Designer.RegisterFunction "sorcerer.vbs", "SorcererFinalSpells", "", "End", ""
     ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Spear, Club, Sling", "uncommon"
@@ -42,8 +44,19 @@ End Function
 
 ' Spell counts of a caster level: spells per day and spells known.
 Sub SorcererSpellSetup(level, slot)
+    Designer.AddTDS "SpellSetup", "Sorcerer", level & ":" & slot & ":" & NPC.GetStat("cha")
     NPC.LoadSpellsCast SorcererSpellsPerDay(level), slot, "", -1
     NPC.LoadSpellsKnown SorcererSpellsKnown(level), slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Charisma since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub SorcererFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Sorcerer", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("cha") Then SorcererSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by sorcerer level (-1: none).

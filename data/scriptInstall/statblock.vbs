@@ -1,21 +1,30 @@
 ' Stat-block formats. Each format procedure builds the block text from the
 ' finished creature record ("NPC") and hands it to QXMain.DisplayNPCStatBlock.
 
-' A field as a reader wants it: every line end a CR LF (none doubled by a
-' "<br>" right after it), single blanks, none at either end of a line, none
-' just inside parentheses or before a comma, one between two brackets.
+' A field as a reader wants it: one line end (a CR LF or a "<br>") where
+' several follow each other, so no empty line, single blanks, none at either
+' end of a line, none just inside parentheses or before a comma, one between
+' two brackets. A CR alone is no line end: the spell lines close with one.
 Function Tidy(value)
     Dim text
-    text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, vbLf)
-    text = Replace(Replace(text, vbLf, vbCrLf), vbCrLf & "<br>", "<br>")
+    text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, "")
+    text = Replace(text, vbLf, vbCrLf)
     text = Replace(text, ")(", ") (")
     Do While InStr(text, "  ") > 0
         text = Replace(text, "  ", " ")
     Loop
     text = Replace(text, " " & vbCrLf, vbCrLf)
     text = Replace(text, vbCrLf & " ", vbCrLf)
+    Do While InStr(text, vbCrLf & vbCrLf) > 0
+        text = Replace(text, vbCrLf & vbCrLf, vbCrLf)
+    Loop
+    text = Replace(text, vbCrLf & "<br>", "<br>")
     text = Replace(text, " <br>", "<br>")
     text = Replace(text, "<br> ", "<br>")
+    text = Replace(text, "<br>" & vbCrLf, "<br>")
+    Do While InStr(text, "<br><br>") > 0
+        text = Replace(text, "<br><br>", "<br>")
+    Loop
     text = Replace(text, "( ", "(")
     text = Replace(text, " )", ")")
     text = Replace(text, " ,", ",")

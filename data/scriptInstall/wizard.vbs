@@ -8,11 +8,15 @@ Sub WizardSetup(slot, level)
     NPC.IncludeClass "companions.vbs"
     ClassBase slot, "Wiz", "Wizard", level, "d4", "will"
     ClassSkillNames "Wizard", "Concentration:Decipher Script:Spellcraft", "Craft:Knowledge:Profession"
-    NPC.SpellInfoLine "Spells prepared from a spellbook"
+    ' Its bonus feats: the "Wizard" bonus lines of "FeatSelection.txt".
+    ClassOwnBonusFeats "Wizard"
+    ' The note goes to class slot 0 whatever the class's own slot.
+    If slot = 0 Then NPC.SpellInfoLine "Spells prepared from a spellbook"
     WizardSlot = slot
     Designer.ClassPrimaryStat slot, "int"
     Designer.CasterType slot, "arcane", 1
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
+    Designer.RegisterFunction "wizard.vbs", "WizardFinalSpells", "", "End", ""
     ClassArcaneArmour 0
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Club, Heavy Crossbow", "uncommon"
@@ -46,8 +50,19 @@ End Function
 ' Spell counts of a caster level: the spells per day, and every 0-level spell
 ' in the spellbook; the spell engine works out the rest of the book.
 Sub WizardSpellSetup(level, slot)
+    Designer.AddTDS "SpellSetup", "Wizard", level & ":" & slot & ":" & NPC.GetStat("int")
     NPC.LoadSpellsCast WizardSpellsPerDay(level), slot, "", -1
     NPC.LoadSpellsKnown "-99", slot, slot
+End Sub
+
+' The End event, once the character's gear is on: when an item has raised
+' Intelligence since the spell set-up last ran, the set-up runs again with the
+' caster level it was given, so that the higher score opens its spell levels.
+Sub WizardFinalSpells()
+    Dim given
+    given = Split(Designer.GetTDS("SpellSetup", "Wizard", ""), ":")
+    If UBound(given) <> 2 Then Exit Sub
+    If CInt(given(2)) <> NPC.GetStat("int") Then WizardSpellSetup CInt(given(0)), CInt(given(1))
 End Sub
 
 ' Spells per day of spell levels 0 to 9 by wizard level (-1: none).

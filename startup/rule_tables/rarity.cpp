@@ -178,11 +178,8 @@ QString DrawSpellByRarity(const std::vector<StringTriple>& list)
 }
 
 void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
-    std::vector<PairEntry>& featDesignerList, const ProcessFeatFn& processFeat, bool requestsFromList)
+    std::vector<PairEntry>& featDesignerList, const ProcessFeatFn& processFeat)
 {
-    const auto listed = [&list](const QString& feat) {
-        return std::any_of(list.begin(), list.end(), [&](const FeatPick& pick) { return vb::sameText(pick.Name, feat); });
-    };
     int fruitless = 0;
     while (count > 0) {
         if (fruitless >= MaxFruitlessPasses) {
@@ -205,7 +202,7 @@ void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
             bool refused = true;
             for (std::size_t i = 0; i < featDesignerList.size() && refused; ++i) {
                 PairEntry& requested = featDesignerList[i];
-                if (requested.Name.isEmpty() || requested.Value != 0 || (requestsFromList && !listed(requested.Name)))
+                if (requested.Name.isEmpty() || requested.Value != 0)
                     continue;
                 refused = processFeat(requested.Name, vb::checkedInteger(static_cast<long long>(i)), QString(), 0);
                 if (!refused)

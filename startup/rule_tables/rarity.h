@@ -35,11 +35,10 @@ QString DrawSpellByRarity(const std::vector<StringTriple>& list);
 using ProcessFeatFn = std::function<bool(const QString&, vb::Integer, const QString&, vb::Integer)>;
 
 // Gives count feats drawn from list by rarity, offering the feat designer's
-// unrequested feats first (with requestsFromList, only those the list holds);
-// count falls by one per feat given. Stops at 0, or when a long run of passes
-// gave nothing. Raises VbError 9 when no entry of the list has any weight.
+// unrequested feats first; count falls by one per feat given. Stops at 0, or
+// when a long run of passes gave nothing. Raises VbError 9 when no entry of the list has any weight.
 void DrawFeatByRarity(const std::vector<FeatPick>& list, vb::Integer& count,
-    std::vector<PairEntry>& featDesignerList, const ProcessFeatFn& processFeat, bool requestsFromList = false);
+    std::vector<PairEntry>& featDesignerList, const ProcessFeatFn& processFeat);
 
 // Raises the rarity of a school/filter's spell profiles (or sets them to "NONE"),
 // appending the school's "DC" and "Any" profiles when it has none; the

@@ -141,18 +141,18 @@ QString ArmorClassLine(vb::Integer index)
         if (item.EnhancedAC == 0 && item.DefaultAC == 0)
             continue;
         const QString& label = item.Name;
-        // Every counted part shows the whole bonus it adds, so the parts sum to the total.
-        const QString name = !itemText.isEmpty() ? kind
-                           : label.isEmpty()     ? item.Type
-                                                 : vb::Trim(QString(label).remove(QStringLiteral("mwk")));
-        shortList += CorrectNumber(bonus, 0) + u' ' + name + QStringLiteral(", ");
-        if (label.isEmpty() || item.DefaultAC == 0)
-            longList += CorrectNumber(item.EnhancedAC, 0) + u' ' + (label.isEmpty() ? item.Type : label) + QStringLiteral(", ");
-        else if (itemText.isEmpty())
-            longList += vb::Trim(QString(label).remove(QStringLiteral("mwk"))) + QStringLiteral(" (AC ") + vb::CStr(item.DefaultAC)
-                + QStringLiteral("), ");
-        else
-            longList += itemText + QStringLiteral(", ");
+        if (label.isEmpty() || item.DefaultAC == 0) {
+            const QString piece = CorrectNumber(item.EnhancedAC, 0) + u' ' + (label.isEmpty() ? item.Type : label) + QStringLiteral(", ");
+            shortList += piece;
+            longList += piece;
+        } else if (itemText.isEmpty()) {
+            const QString piece = vb::Trim(QString(label).remove(QStringLiteral("mwk"))) + QStringLiteral(" (AC ")
+                + vb::CStr(item.DefaultAC) + QStringLiteral("), ");
+            shortList += piece;
+            longList += piece;
+        } else {
+            longList += itemText + QStringLiteral(", "); // armour and shields: the long list only
+        }
     }
     const QString numbers = QStringLiteral(", touch ") + vb::CStr(touch) + QStringLiteral(", flat-footed ") + vb::CStr(flatFooted);
     shortList = trimLast(shortList);

@@ -48,7 +48,7 @@ void ModifyAC(const NPCArmor& item, const QString& mode)
         entry.DefaultAC = item.DefaultAC;
         entry.FlagText = item.FlagText;
         entry.Source = item.Source;
-        entry.Name = LowerCaseKeepingNumerals(item.Name);
+        entry.Name = item.Name.toLower();
         entry.ID = item.ID;
     };
     bool found = false;
@@ -70,7 +70,7 @@ void ModifyAC(const NPCArmor& item, const QString& mode)
         writeFields(entry);
         entry.EnhancedAC = item.EnhancedAC;
         if (item.EnhancedAC > 0)
-            entry.Name = ItalicizeTrimmed(LowerCaseKeepingNumerals(item.Name));
+            entry.Name = ItalicizeTrimmed(item.Name.toLower());
     }
     CurrentNPC.ArmorItems = std::move(items);
 }

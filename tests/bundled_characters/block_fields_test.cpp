@@ -155,15 +155,20 @@ TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
     EXPECT_TRUE(read(text).head.value(1).contains(QLatin1String("Fighter 5/Wizard 5"))) << text.toStdString();
 }
 
-TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsNoSpellHeading)
+// A caster whose ability allows no spell level shows its heading over no
+// spell line (a wizard without a spell in her book no spell book); a
+// prepared divine caster shows nothing.
+TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
 {
     const struct {
         std::vector<LevelPick> classes;
         const char* ability;
+        const char* heading; // nullptr: no spells shown
+        bool spellbook;
     } cases[] = {
-        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt"},
-        {{{QStringLiteral("Sorcerer"), 5}}, "sCha"},
-        {{{QStringLiteral("Cleric"), 5}}, "sWis"},
+        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ", false},
+        {{{QStringLiteral("Sorcerer"), 5}}, "sCha", "Sorcerer Spells learned (CL 5, ", false},
+        {{{QStringLiteral("Cleric"), 5}}, "sWis", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ability);
@@ -171,11 +176,31 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsNoSpellHeading)
         control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("8"));
         const Block block = read(generate(QStringLiteral("Human"), c.classes));
         control<forms::TextBox>(c.ability, 0).setText(QStringLiteral("0"));
-        EXPECT_FALSE(block.fields.contains(QStringLiteral("Spells"))) << block.fields.value(QStringLiteral("Spells")).toStdString();
-        EXPECT_FALSE(block.fields.contains(QStringLiteral("Spellbook")))
-            << block.fields.value(QStringLiteral("Spellbook")).toStdString();
+        const QString spells = block.fields.value(QStringLiteral("Spells"));
+        if (c.heading) {
+            EXPECT_TRUE(spells.startsWith(QLatin1String(c.heading))) << spells.toStdString();
+            EXPECT_FALSE(spells.contains(QLatin1String("--"))) << spells.toStdString();
+        } else {
+            EXPECT_FALSE(block.fields.contains(QStringLiteral("Spells"))) << spells.toStdString();
+        }
+        EXPECT_EQ(block.fields.contains(QStringLiteral("Spellbook")), c.spellbook);
         EXPECT_TRUE(block.fields.contains(QStringLiteral("Abilities")));
     }
+}
+
+// The sorcerer's note on her spells stands under her own spells: it goes to
+// the first class row, so a sorcerer in a later row has none.
+TEST_F(BlockFields, ASpellNoteStandsUnderItsOwnClass)
+{
+    const QString note = QStringLiteral("Spells known, cast spontaneously");
+    const QString first = read(generate(QStringLiteral("Human"), {{QStringLiteral("Sorcerer"), 4}, {QStringLiteral("Paladin"), 4}}))
+                              .fields.value(QStringLiteral("Spells"));
+    const qsizetype paladin = first.indexOf(QLatin1String("Paladin spells prepared"));
+    EXPECT_GT(first.indexOf(note), first.lastIndexOf(QLatin1String("--"), paladin)) << first.toStdString();
+    EXPECT_LT(first.indexOf(note), paladin) << first.toStdString();
+    const QString later = read(generate(QStringLiteral("Human"), {{QStringLiteral("Paladin"), 4}, {QStringLiteral("Sorcerer"), 4}}))
+                              .fields.value(QStringLiteral("Spells"));
+    EXPECT_FALSE(later.contains(note)) << later.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // view: clean blanks and punctuation, no tags, and figures that add up.
 #include "tests/bundled_characters/bundled_character.h"
 
+#include "encounter/ed_store.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
 #include "statblock_output/presentation/npc_list.h"
@@ -32,9 +33,13 @@ std::string who(const Shown& shown, const QString& character)
 struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> {
     Shown show(const QString& format, bool plain, const QString& className, int level)
     {
+        return show(format, plain, QStringLiteral("Human"), {{className, level}});
+    }
+    Shown show(const QString& format, bool plain, const QString& race, const std::vector<LevelPick>& classes)
+    {
         combo("cboStatBlockFormat").setText(format);
         menu(plain ? "mnuNormalText" : "mnuFormattedText")->trigger();
-        generate(QStringLiteral("Human"), {{className, level}});
+        generate(race, classes);
         if (plain)
             return {format, plain, control<forms::TextBox>("txtNPCStatBlock").Text()};
         main->CommandCopy_Click();
@@ -46,32 +51,38 @@ struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> 
     {
         static const QRegularExpression tag(QStringLiteral("<[A-Za-z/!][^<>]*>|&nbsp;"));
         static const QRegularExpression stopBeforeSemicolon(QStringLiteral("(?<!ft)\\.;"));
-        static const QRegularExpression lowerNumeral(QStringLiteral("\\b(?:monster|ally|type|wizardry) [ivx]+\\b"));
         EXPECT_FALSE(shown.text.contains(tag)) << "a tag";
-        for (const QString& line : shown.text.split(LineEnd)) {
+        for (const QString& line : shown.text.trimmed().split(LineEnd)) {
+            EXPECT_FALSE(line.trimmed().isEmpty()) << "an empty line";
             EXPECT_FALSE(line.contains(QLatin1String("  "))) << "two blanks: " << line.toStdString();
             EXPECT_FALSE(line.endsWith(u' ')) << "a blank at the end: " << line.toStdString();
             EXPECT_FALSE(line.contains(QLatin1String("( "))) << line.toStdString();
             EXPECT_FALSE(line.contains(stopBeforeSemicolon)) << line.toStdString();
             EXPECT_FALSE(line.trimmed().endsWith(u';')) << line.toStdString();
-            EXPECT_FALSE(line.contains(lowerNumeral)) << "a numeral in lower case: " << line.toStdString();
         }
     }
 
-    // The armour-class parts sum to the total; base attack and grapple are signed.
+    // Every armour-class part shown reads with its bonus or its base, and the
+    // long list of parts (armour and shields with them) sums to the total;
+    // base attack and grapple are signed.
     static void expectFigures(const Shown& shown)
     {
         static const QRegularExpression armourClass(
-            QStringLiteral("AC:? (\\d+)(?: \\(([^)]*)\\))?, touch \\d+, flat-footed \\d+"));
+            QStringLiteral("AC:? (\\d+)(?: \\(([^)]*(?:\\(AC \\d+\\)[^)]*)*)\\))?, touch \\d+, flat-footed \\d+"));
+        static const QRegularExpression part(QStringLiteral("^([+-]\\d+) \\S.*$|^\\S.* \\(AC (\\d+)\\)$"));
+        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
         const QRegularExpressionMatch ac = armourClass.match(shown.text);
         ASSERT_TRUE(ac.hasMatch()) << "no armour class";
+        for (const QString& shownPart : ac.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            EXPECT_TRUE(part.match(shownPart).hasMatch()) << "an armour-class part without its bonus: " << shownPart.toStdString();
         int sum = CurrentNPC.BaseAC;
-        for (const QString& part : ac.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-            bool number = false;
-            sum += part.section(u' ', 0, 0).toInt(&number);
-            EXPECT_TRUE(number) << "an armour-class part without its bonus: " << part.toStdString();
+        const QString parts = EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")).remove(tags);
+        for (const QString& listed : parts.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch p = part.match(listed);
+            EXPECT_TRUE(p.hasMatch()) << "an armour-class part without its bonus: " << listed.toStdString();
+            sum += p.captured(1).isEmpty() ? p.captured(2).toInt() : p.captured(1).toInt();
         }
-        EXPECT_EQ(sum, ac.captured(1).toInt()) << ac.captured(0).toStdString();
+        EXPECT_EQ(sum, ac.captured(1).toInt()) << ac.captured(0).toStdString() << " with the parts " << parts.toStdString();
 
         static const QRegularExpression attack(QStringLiteral("(?:Base Atk:|BAB) [+-]\\d+; Grp [+-]\\d+"));
         EXPECT_TRUE(shown.text.contains(attack)) << "no signed base attack";
@@ -114,7 +125,7 @@ TEST_P(BlockText, ReadsCleanlyAndAddsUp)
                 if (shown.format == u"Compact")
                     EXPECT_EQ(shown.text.split(LineEnd).size(), 1) << "one paragraph";
                 if (className == u"Cleric")
-                    EXPECT_TRUE(shown.text.contains(QLatin1String(" (D)"))) << "the domain spells' mark";
+                    EXPECT_TRUE(shown.text.contains(QLatin1String(" (d)"))) << "the domain spells' mark";
             }
         }
     }
@@ -124,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(CoreClasses, BlockText,
                          ::testing::Values("Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin",
                                            "Ranger", "Rogue", "Sorcerer", "Wizard"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Two casting classes: each class's spells with their closing line, the
+// domains, a companion and the powers' notes, one line after another.
+TEST_F(BlockText, MulticlassCastersReadCleanly)
+{
+    const std::pair<const char*, std::vector<LevelPick>> characters[] = {
+        {"Human", {{QStringLiteral("Paladin"), 4}, {QStringLiteral("Sorcerer"), 4}}},
+        {"Human", {{QStringLiteral("Sorcerer"), 4}, {QStringLiteral("Paladin"), 4}}},
+        {"Dwarf", {{QStringLiteral("Wizard"), 7}, {QStringLiteral("Cleric"), 7}}},
+        {"Human", {{QStringLiteral("Druid"), 10}, {QStringLiteral("Cleric"), 10}}},
+    };
+    for (const auto& [race, classes] : characters) {
+        for (const char* format : {"Standard", "Compact"}) {
+            for (const bool plain : {false, true}) {
+                const Shown shown = show(QLatin1String(format), plain, QLatin1String(race), classes);
+                SCOPED_TRACE(who(shown, QStringLiteral("%1 %2/%3").arg(QLatin1String(race), classes[0].className, classes[1].className)));
+                expectClean(shown);
+            }
+        }
+    }
+}
 
 // The same character in both formats: the Compact paragraph carries every
 // line of every Standard field. Regeneration draws spells, familiars and

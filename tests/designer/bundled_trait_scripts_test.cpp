@@ -157,14 +157,14 @@ protected:
         ClassSlot& own = CurrentNPC.ClassSlots[0];
         own.SpellSlots.assign(10, SpellLevelSlot{});
         own.Spells.assign(1, ClassSpell{});
+        RestoreFSA();
+        ClearFeatLists();
         LoadTraitScript(name, QStringLiteral("Class"));
         const QString base = ScriptBaseName(GetTraitScriptName(name, QStringLiteral("Class")));
         vb::Variant slot(vb::Integer(0));
         vb::Variant level(vb::Integer(1));
         ScriptEngine().run(base + QStringLiteral("Setup"), std::vector<vb::Variant*>{&slot, &level});
         skillCalls.clear();
-        RestoreFSA();
-        ClearFeatLists();
         drawn.clear();
         granted.clear();
         for (vb::Integer classLevel = 1; classLevel <= 20; ++classLevel) {

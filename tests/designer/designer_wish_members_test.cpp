@@ -103,25 +103,22 @@ TEST_F(DesignerWishes, FeatSelectionTakesFittingEntriesOncePerRun)
     EXPECT_EQ(CurrentNPC.BonusFeatCount, 2);
 }
 
-TEST_F(DesignerWishes, EachClassDrawsItsBonusFeatsFromItsOwnList)
+TEST_F(DesignerWishes, BonusPicksOfEveryClassDrawFromTheOneBonusList)
 {
-    FSA = {FSAEntry{"Cleave", "common", "Fighter", "", "", "bonus"},
-           FSAEntry{"Alertness", "common", "Wizard", "", "", "bonus"}};
+    FSA = {FSAEntry{"Cleave", "common", "Fighter", "", "", "bonus"}};
     CurrentNPC.LastClassSetup = QStringLiteral("Fighter");
-    run("Designer.FeatSelectionList \"bonus\", 1");
+    run("Designer.FeatSelectionList \"bonus\", 0");
     CurrentNPC.LastClassSetup = QStringLiteral("Wizard");
-    // A wizard may not have the fighter's feat, drawn or asked for.
-    FeatDesignerList = {PairEntry{QStringLiteral("Cleave"), QString(), 0, 0}};
+    run("Designer.AddFeat \"Dodge\", \"common\", \"bonus\"");
+    EXPECT_EQ(names(BonusFeatList), QStringList({"Cleave/common", "Dodge/common"}));
+    EXPECT_TRUE(BonusFeatList[0].Extra.isEmpty() && BonusFeatList[1].Extra.isEmpty());
     for (double draw : {0.0, 0.99}) {
         ScopedRandom draws({draw});
         run("Designer.FeatSelectionList \"bonus\", 1");
     }
-    run("Designer.AddFeat \"Dodge\", \"common\", \"bonus\""); // a script's pick belongs to its class
-    EXPECT_EQ(BonusFeatList.back().Extra, "Wizard");
-    ASSERT_EQ(processed.size(), 3);
-    EXPECT_TRUE(processed[0].startsWith("Cleave|-1|"));
-    EXPECT_TRUE(processed[1].startsWith("Alertness|-1|"));
-    EXPECT_TRUE(processed[2].startsWith("Alertness|-1|"));
+    ASSERT_EQ(processed.size(), 2);
+    EXPECT_TRUE(processed[0].startsWith("Cleave|-1|")) << "the fighter's feat, drawn in the wizard's pick";
+    EXPECT_TRUE(processed[1].startsWith("Dodge|-1|"));
 }
 
 TEST_F(DesignerWishes, EpicKindsDrawFromTheirOwnListOnceItHasTwoEntries)

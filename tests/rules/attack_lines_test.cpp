@@ -2,6 +2,7 @@
 // off-hand attacks of the two-weapon feats, a widened threat range with its
 // multiplier, crossbows that shoot once a round, the archer ranger's bow and
 // the Rapid Shot of archers and throwers.
+#include "encounter/ed_store.h"
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/combat_checker.h"
 
@@ -180,7 +181,8 @@ TEST_F(Attacks, ASpikedShieldIsTheOneShieldCountedOnce)
             generateRows(QStringLiteral("Human"), c.rows, seed);
             const std::string what = std::string(c.rows) + " " + c.magic + " seed " + std::to_string(seed);
             expectCleanRun(what);
-            EXPECT_TRUE(line(QStringLiteral("AC:")).contains(QLatin1String(c.shield))) << what << ": " << line(QStringLiteral("AC:")).toStdString();
+            const QString parts = EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")); // armour and shields with the rest
+            EXPECT_TRUE(parts.contains(QLatin1String(c.shield))) << what << ": " << parts.toStdString();
             if (QLatin1String(c.magic) != u"Random") {
                 const QString weapon = QStringLiteral("%1 %2").arg(QLatin1String(c.magic), QLatin1String(c.first));
                 EXPECT_TRUE(line(QStringLiteral("Attack:")).contains(weapon, Qt::CaseInsensitive)) << what << ": " << line(QStringLiteral("Attack:")).toStdString();

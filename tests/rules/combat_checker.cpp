@@ -3,6 +3,7 @@
 #include "core/creature.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
+#include "encounter/ed_store.h"
 #include "equipment/armor_table.h"
 #include "startup/rule_tables/weapon_table.h"
 #include "tests/rules/d20_rules.h"
@@ -203,38 +204,54 @@ bool uncannyDodge(const RulesCase& c)
     return false;
 }
 
+// The kind of an armour-class part: the type of the item its label names
+// ("+1 bracers of armor" is armour), else the label itself.
+QString partKind(const QString& label)
+{
+    for (const NPCArmor& item : CurrentNPC.ArmorItems) {
+        const QString name = plain(item.Name);
+        if (!name.isEmpty() && (name.compare(label, Qt::CaseInsensitive) == 0
+                                || QString(name).remove(QStringLiteral("mwk")).trimmed().compare(label, Qt::CaseInsensitive) == 0))
+            return item.Type.toLower();
+    }
+    return label.toLower();
+}
+
 void checkArmourClass(const RulesCase& c, const clsCreature& record, const std::optional<Worn>& armour,
                       const std::optional<Worn>& shield, QStringList& faults)
 {
-    static const QRegularExpression line(QStringLiteral("^(-?\\d+) \\((.*)\\), touch (-?\\d+), flat-footed (-?\\d+)$"));
+    static const QRegularExpression line(QStringLiteral("^(-?\\d+)(?: \\(.*\\))?, touch (-?\\d+), flat-footed (-?\\d+)$"));
     static const QRegularExpression partText(QStringLiteral("^([+-]\\d+) (.+)$"));
+    static const QRegularExpression baseItem(QStringLiteral("^(.+) \\(AC (\\d+)\\)$"));
     const QString text = plain(record.armor_class);
     const QRegularExpressionMatch m = line.match(text);
     if (!m.hasMatch()) {
-        if (!QRegularExpression(QStringLiteral("^\\d+, touch \\d+, flat-footed \\d+$")).match(text).hasMatch())
-            faults << QStringLiteral("armour class \"%1\" does not read").arg(text);
+        faults << QStringLiteral("armour class \"%1\" does not read").arg(text);
         return;
     }
+    // Every part with its bonus, armour and shield too: the long list the
+    // encounter designer's store keeps beside the line.
     const int total = m.captured(1).toInt();
     int sum = 10, armourPart = 0, shieldPart = 0, natural = 0, dex = 0, dodge = 0;
-    for (const QString& part : m.captured(2).split(QStringLiteral(", "))) {
+    for (const QString& part : plain(EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC"))).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch p = partText.match(part);
-        if (!p.hasMatch()) {
+        const QRegularExpressionMatch b = baseItem.match(part);
+        if (!p.hasMatch() && !b.hasMatch()) {
             faults << QStringLiteral("armour class part \"%1\" does not read").arg(part);
             continue;
         }
-        const int value = p.captured(1).toInt();
-        const QString label = p.captured(2).toLower();
+        const int value = p.hasMatch() ? p.captured(1).toInt() : b.captured(2).toInt();
+        const QString kind = partKind(p.hasMatch() ? p.captured(2) : b.captured(1));
         sum += value;
-        if (label == u"armor")
+        if (kind == u"armor")
             armourPart += value;
-        else if (label == u"shield")
+        else if (kind == u"shield")
             shieldPart += value;
-        else if (label.contains(u"natural"))
+        else if (kind.contains(u"natural"))
             natural += value;
-        else if (label == u"dex")
+        else if (kind == u"dex")
             dex += value;
-        else if (label.contains(u"dodge"))
+        else if (kind.contains(u"dodge"))
             dodge += value;
     }
     if (sum != total)
@@ -253,11 +270,11 @@ void checkArmourClass(const RulesCase& c, const clsCreature& record, const std::
     if (CurrentNPC.MaxDex != limit)
         faults << QStringLiteral("max Dex %1, not %2").arg(CurrentNPC.MaxDex).arg(limit);
     const int touch = total - armourPart - shieldPart - natural;
-    if (m.captured(3).toInt() != touch)
-        faults << QStringLiteral("touch armour class %1, not %2").arg(m.captured(3)).arg(touch);
+    if (m.captured(2).toInt() != touch)
+        faults << QStringLiteral("touch armour class %1, not %2").arg(m.captured(2)).arg(touch);
     const int flatFooted = uncannyDodge(c) ? total : total - std::max(0, dex) - dodge;
-    if (m.captured(4).toInt() != flatFooted)
-        faults << QStringLiteral("flat-footed armour class %1, not %2").arg(m.captured(4)).arg(flatFooted);
+    if (m.captured(3).toInt() != flatFooted)
+        faults << QStringLiteral("flat-footed armour class %1, not %2").arg(m.captured(3)).arg(flatFooted);
 }
 
 // The armour check penalty of a skill in the skill line; 0 when it shows none,

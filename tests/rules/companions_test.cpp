@@ -10,7 +10,7 @@ namespace {
 using Companions = BundledRulesWindow;
 using MulticlassCompanions = ClassRowsWindow;
 
-const ClassFamiliar& companion() { return CurrentNPC.ClassSlots[0].Familiar; }
+const ClassFamiliar& firstCompanion() { return CurrentNPC.ClassSlots[0].Familiar; }
 
 } // namespace
 
@@ -38,7 +38,7 @@ TEST_F(Companions, ClassesBringTheirCompanionsAtTheirLevels)
         const std::string what = std::string(c.cls) + " " + std::to_string(c.level);
         generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), c.level);
         expectCleanRun(what);
-        const QString text = companion().FamiliarBlock;
+        const QString text = firstCompanion().FamiliarBlock;
         if (!*c.kind) {
             EXPECT_TRUE(text.isEmpty()) << what << ": " << text.toStdString();
             EXPECT_TRUE(line(QStringLiteral("Notes:")).isEmpty()) << what << "\n" << block().toStdString();
@@ -47,8 +47,8 @@ TEST_F(Companions, ClassesBringTheirCompanionsAtTheirLevels)
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.kind))) << what << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.detail))) << what << ": " << text.toStdString();
         EXPECT_FALSE(text.contains(u"<%")) << what << ": " << text.toStdString();
-        EXPECT_EQ(companion().FamiliarHD, c.level) << what;
-        EXPECT_EQ(companion().FamiliarAlignment, CurrentNPC.Alignment) << what;
+        EXPECT_EQ(firstCompanion().FamiliarHD, c.level) << what;
+        EXPECT_EQ(firstCompanion().FamiliarAlignment, CurrentNPC.Alignment) << what;
         EXPECT_TRUE(line(QStringLiteral("Notes:")).contains(QString::fromLatin1(c.kind))) << what << "\n"
                                                                                       << block().toStdString();
     }
@@ -59,7 +59,7 @@ TEST_F(Companions, ALevelTwentyMastersFamiliarResistsSpells)
 {
     generate(QStringLiteral("Human"), QStringLiteral("Wizard"), 20);
     expectCleanRun("wizard 20");
-    const QString text = companion().FamiliarBlock;
+    const QString text = firstCompanion().FamiliarBlock;
     EXPECT_TRUE(text.contains(QStringLiteral("spell resistance 25"))) << text.toStdString();
 }
 
@@ -91,10 +91,10 @@ TEST_F(Companions, AFamiliarGivesItsMasterTheGiftOfItsKind)
     for (int run = 0; run < 8; ++run) {
         generate(QStringLiteral("Human"), QStringLiteral("Sorcerer"), 1);
         expectCleanRun("sorcerer 1");
-        const QString kind = companion().FamiliarType;
+        const QString kind = firstCompanion().FamiliarType;
         const std::string what = kind.toStdString();
-        EXPECT_TRUE(companion().FamiliarBlock.startsWith(QStringLiteral("<b>") + kind + QStringLiteral(" familiar")))
-            << what << ": " << companion().FamiliarBlock.toStdString();
+        EXPECT_TRUE(firstCompanion().FamiliarBlock.startsWith(QStringLiteral("<b>") + kind + QStringLiteral(" familiar")))
+            << what << ": " << firstCompanion().FamiliarBlock.toStdString();
         if (kind == u"Bat")
             EXPECT_EQ(skillBonus("Listen"), 3) << what;
         else if (kind == u"Cat")

@@ -172,7 +172,7 @@ TEST_F(CoreCharacters, ClassFeaturesShowAtTheirLevels)
     } cases[] = {
         {"Rogue", 5, "sneak attack +3d6"},
         {"Barbarian", 8, "rage 3/day"},
-        {"Barbarian", 10, "damage reduction 2/-"},
+        {"Barbarian", 10, "damage reduction 2/\u2014"},
         {"Paladin", 5, "smite evil 2/day"},
         {"Monk", 9, "improved evasion"},
         {"Druid", 7, "wild shape 3/day"},
@@ -181,7 +181,7 @@ TEST_F(CoreCharacters, ClassFeaturesShowAtTheirLevels)
     for (const auto& c : cases) {
         generate(QStringLiteral("Human"), QString::fromLatin1(c.cls), c.level);
         expectCleanRun(c.cls);
-        EXPECT_TRUE(block().toLower().contains(QString::fromLatin1(c.shown))) << c.cls << " " << c.level << "\n"
+        EXPECT_TRUE(block().toLower().contains(QString::fromUtf8(c.shown))) << c.cls << " " << c.level << "\n"
                                                                              << block().toStdString();
     }
 }

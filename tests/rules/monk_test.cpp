@@ -2,6 +2,7 @@
 // the fast movement in the speed line and the flurry of blows in the full
 // attack; in armour no flurry or fast movement.
 #include "core/ability_modifier.h"
+#include "encounter/ed_store.h"
 #include "tests/rules/class_rows_window.h"
 
 #include <QRegularExpression>
@@ -84,7 +85,8 @@ TEST_F(ArmouredMonks, ArmourTakesAwayFlurryOfBlowsAndFastMovement)
         generateRows(QStringLiteral("Human"), rows, seed);
         const std::string what = std::string(rows) + " seed " + std::to_string(seed);
         expectCleanRun(what);
-        const bool unarmoured = !armoured(line(QStringLiteral("AC:")), line(QStringLiteral("Possessions:")));
+        // Armour and shields stand in the long list of armour-class parts.
+        const bool unarmoured = !armoured(EDGetTDS(QStringLiteral("Detail"), QStringLiteral("AC")), line(QStringLiteral("Possessions:")));
         (unarmoured ? without : inArmour) += 1;
         const QString attacks = line(QStringLiteral("Special Attacks:")).toLower();
         const QString qualities = line(QStringLiteral("Special Qualities:")).toLower();

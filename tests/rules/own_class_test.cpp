@@ -1,11 +1,13 @@
 // A class of the user's own, written by the README's recipe and put beside
 // the bundled rules: its saves, short name, class skills and feats follow
-// what its script says, and a save word it misspells is named in the error.
+// what its script says (its bonus feats stay its own beside a wizard's), and
+// a save word it misspells is named in the error.
 #include "core/creature.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "equipment/aspects.h"
 #include "tests/rules/class_rows_window.h"
+#include "tests/rules/d20_rules.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ QStringList duelistScript(const char* goodSave)
         QStringLiteral("    ClassSkillNames \"Duelist\", \"Balance:Bluff:Escape Artist:Jump:Listen:Sense Motive:Spot:Tumble\", \"Perform\""),
         QStringLiteral("    ClassArmour 1, 0"),
         QStringLiteral("    Designer.AddWeapons \"Rapier, Dagger\", \"common\""),
+        QStringLiteral("    ClassOwnBonusFeats \"Duelist\""),
         QStringLiteral("    Designer.AddFeat \"Dodge, Mobility, Weapon Finesse\", \"common\", \"bonus\""),
         QStringLiteral("End Sub"),
         QStringLiteral("Sub DuelistLevelUp()"),
@@ -74,6 +77,26 @@ TEST_F(OwnClass, TheReadmeRecipeMakesAWorkingClass)
                                     || skill.SkillName.startsWith(u"Perform");
             if (skill.Ranks > 0 && skill.SkillName != u"Speak Language")
                 EXPECT_EQ(skill.PointsSpent, classSkill ? skill.Ranks : 2 * skill.Ranks) << skill.SkillName.toStdString();
+        }
+    }
+}
+
+TEST_F(OwnClass, ItsBonusFeatsAreItsOwnBesideAWizardsBonusFeats)
+{
+    const QStringList duelistFeats = {"Dodge", "Mobility", "Weapon Finesse"};
+    for (const char* rows : {"Wizard 5, Duelist 4", "Duelist 4, Wizard 5"}) {
+        for (unsigned seed : {1u, 2u, 3u}) {
+            const std::string what = std::string(rows) + " seed " + std::to_string(seed);
+            generateRows(QStringLiteral("Human"), rows, seed);
+            expectCleanRun(what);
+            // Scribe Scroll and the fifth level's bonus feat, nothing more.
+            int wizardFeats = 0;
+            for (const NPCFeat& feat : CurrentNPC.Feats)
+                wizardFeats += classRules(QStringLiteral("Wizard")).bonusFeats.contains(feat.FeatName);
+            EXPECT_EQ(wizardFeats, 2) << what << "\n" << block().toStdString();
+            EXPECT_TRUE(std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(),
+                                    [&](const NPCFeat& f) { return duelistFeats.contains(f.FeatName); }))
+                << what << "\n" << block().toStdString();
         }
     }
 }

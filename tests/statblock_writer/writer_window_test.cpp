@@ -168,14 +168,18 @@ TEST_F(WriterWindow, SpellbookCaster)
     EXPECT_TRUE(low.SpellBook.endsWith("200 gp.\r\nBound in red.")) << qPrintable(low.SpellBook);
     EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("<br>Prohibited: none.")) << qPrintable(GetTDS("Detail", "SpellBlock", ""));
 
-    // Intelligence 9 prepares nothing: no heading, while the book is listed;
-    // an empty book is not listed either.
+    // Intelligence 9 prepares nothing: the header line over no spells, while
+    // the book is listed; a book without spells is not.
     CurrentNPC.Stats.Int = 9;
     ResetTDS();
     clsCreature& dull = merge();
-    EXPECT_EQ(dull.NPCSpells, "");
-    EXPECT_EQ(dull.NPCSpells_Old, "");
-    EXPECT_EQ(GetTDS("Detail", "SpellBlock", ""), "");
+    EXPECT_EQ(dull.NPCSpells, "<b>Wizard Spellbook</b> (CL 3, +1 melee touch, +2 ranged touch) " + LineEnd + LineEnd
+                                  + "Prohibited: none.");
+    EXPECT_EQ(dull.NPCSpells_Old, "<b>Wizard Spells Memorized</b> (4): ");
+    EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").startsWith("<b>Spells memorized</b> (CL 3): ["))
+        << qPrintable(GetTDS("Detail", "SpellBlock", ""));
+    EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("] " + LineEnd + "<br>Prohibited: none."))
+        << qPrintable(GetTDS("Detail", "SpellBlock", ""));
     EXPECT_TRUE(dull.SpellBook.startsWith("Wizard: spells prepared plus: 0--<i>light</i>")) << qPrintable(dull.SpellBook);
     wizard.Spells.clear();
     EXPECT_EQ(merge().SpellBook, "");

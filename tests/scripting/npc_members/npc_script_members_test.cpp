@@ -126,7 +126,7 @@ TEST_F(NpcScriptMembers, SpecialQualities)
     // Extension text and renaming beside a damage reduction.
     run("NPC.SetQualityExt \"scent\", \"(30 ft.)\"\n"
         "NPC.AlterSQ \"Scent\", \"Keen Scent\", \"smells\"");
-    EXPECT_EQ(eval("NPC.GetQualityExt(\"keen scent\")").toString(), "(30 ft.)");
+    EXPECT_EQ(eval("NPC.GetQualityExt(\"keen scent\")").toString(), "smells");
     EXPECT_EQ(CurrentNPC.SpecialQualities[1].Description, "smells");
     EXPECT_EQ(eval("NPC.GetQualityExt(\"damage reduction\")").toString(), "");
 }

@@ -174,11 +174,12 @@ TEST_F(NpcSpecialAbilities, QualityExtensionAndRenamingWorkBesideDamageReduction
     setQuality("Damage Reduction", "damage reduction", "10/Magic");
     setQuality("Scent", "racial", "");
     npc::SetQualityExt(QStringLiteral("scent"), QStringLiteral("(30 ft.)"));
-    EXPECT_EQ(npc::GetQualityExt(QStringLiteral("SCENT")), "(30 ft.)");
+    EXPECT_EQ(CurrentNPC.SpecialQualities[1].Ext, "(30 ft.)");
+    EXPECT_EQ(npc::GetQualityExt(QStringLiteral("SCENT")), "desc") << "the description, not the extension";
     EXPECT_EQ(npc::GetQualityExt(QStringLiteral("Tremorsense")), "");
 
     npc::SetQualityExt(QStringLiteral("damage reduction"), QStringLiteral("ext"));
-    EXPECT_EQ(npc::GetQualityExt(QStringLiteral("damage reduction")), "ext");
+    EXPECT_EQ(CurrentNPC.SpecialQualities[0].Ext, "ext");
     npc::AlterSQ(QStringLiteral("damage reduction"), QStringLiteral("DR"), QStringLiteral("new"));
     EXPECT_EQ(CurrentNPC.SpecialQualities[0].Name, "DR");
     EXPECT_EQ(CurrentNPC.SpecialQualities[0].Description, "new");

@@ -130,8 +130,8 @@ TEST_F(CharacterLines, ArmourClassLine)
     armour("dex", 0, 2);
     armour("natural", 0, 3);
     armour("armor", 4, 1, "mwk chain shirt");
-    EXPECT_EQ(eval("QXMain.ArmorClassLine(0)"), "20 (+2 dex, +3 natural, +5 armor), touch 12, flat-footed 18");
-    EXPECT_EQ(record().ACDetails, "(+2 dex, +3 natural, +5 armor)");
+    EXPECT_EQ(eval("QXMain.ArmorClassLine(0)"), "20 (+2 dex, +3 natural), touch 12, flat-footed 18");
+    EXPECT_EQ(record().ACDetails, "(+2 dex, +3 natural)");
     EXPECT_EQ(record().ACLine, "20");
     EXPECT_EQ(record().ACTouch, "12");
     EXPECT_EQ(record().ACFlat, "18");
@@ -150,9 +150,8 @@ TEST_F(CharacterLines, ArmourClassLine)
     EXPECT_EQ(record().ACDetails, "()");
     EXPECT_EQ(edEntries.last(), "Detail|AC|");
 
-    // Labels: a labelled bonus reads like a type, "mwk" dropped; every part
-    // shows the whole bonus it adds. The encounter designer's list shows a
-    // labelled base item that is neither armour nor shield by its base.
+    // Labels: a labelled bonus without a base reads like a type; a labelled base
+    // item that is neither armour nor shield shows its base, "mwk" dropped.
     CurrentNPC.ArmorItems.clear();
     armour("deflection", 0, 2, "ring");
     armour("shield", 2, 0, "mwk buckler");
@@ -160,7 +159,7 @@ TEST_F(CharacterLines, ArmourClassLine)
     CurrentNPC.NeverFlatFooted = vb::True;
     armour("dex", 0, 2);
     EXPECT_EQ(eval("QXMain.ArmorClassLine(0)"),
-              "17 (+2 ring, +2 shield, +1 bracers, +2 dex), touch 15, flat-footed 17");
+              "17 (+2 ring, bracers (AC 1), +2 dex), touch 15, flat-footed 17");
     EXPECT_EQ(edEntries.last(), "Detail|AC|+2 ring, +2 shield, bracers (AC 1), +2 dex");
 }
 

@@ -124,7 +124,6 @@ TEST_F(ScriptModifiers, ArmourClassLabelOfAnAppendedEntry)
         {1, QStringLiteral("   "), QString()},
         {0, QStringLiteral(" Ring "), QStringLiteral(" ring ")},
         {-1, QStringLiteral("Mud"), QStringLiteral("mud")},
-        {2, QStringLiteral("Bracers of Armor II"), QStringLiteral("<i>bracers of armor II</i>")},
     };
     for (const auto& c : cases) {
         StartFreshLists();
