@@ -4,7 +4,6 @@
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
-#include <vector>
 
 struct EquipmentOptionRecord {
     QString Name;
@@ -110,12 +109,6 @@ struct InitiativeModRecord {
     QString Kind;
 };
 
-// A skill bonus that applies only in the case it names ("to climb a rope").
-struct SkillCondition {
-    vb::Integer Bonus = 0;
-    QString Case;
-};
-
 struct NPCSkill {
     QString SkillName;
     vb::Integer RaceBonus = 0;
@@ -136,18 +129,7 @@ struct NPCSkill {
     vb::Integer FavoredRanks = 0;
     vb::Integer FamiliarBonus = 0;
     vb::Integer ConstantCore = 0;
-    std::vector<SkillCondition> Conditions; // shown beside the total, never in it
 };
-
-// Adds a conditional bonus to the skill; the same case a second time adds nothing.
-inline void AddSkillCondition(NPCSkill& skill, vb::Integer bonus, const QString& when)
-{
-    for (const SkillCondition& known : skill.Conditions) {
-        if (known.Case.compare(when, Qt::CaseInsensitive) == 0)
-            return;
-    }
-    skill.Conditions.push_back({bonus, when});
-}
 
 struct NPCFeat {
     QString FeatName;

@@ -193,16 +193,6 @@ void UnSkilledRanks(vb::Integer ranks, const QString& list)
     }
 }
 
-void ConditionalSkillModifier(const QString& skill, vb::Integer value, const QString& condition)
-{
-    if (vb::Trim(condition).isEmpty())
-        return;
-    for (NPCSkill& held : CurrentNPC.Skills) {
-        if (vb::sameText(held.SkillName, skill))
-            AddSkillCondition(held, value, vb::Trim(condition));
-    }
-}
-
 QString PrimaryStat(vb::Integer slot)
 {
     if (slot < 0 || slot >= ClassSlotCount)

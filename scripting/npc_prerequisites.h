@@ -34,9 +34,6 @@ vb::Integer SkillCountByStat(const QString& stat, vb::Integer minimum, bool tota
 // Gives ranks to one skill drawn from the list (by default every skill-table
 // skill without a rank) unless it has ranks already.
 void UnSkilledRanks(vb::Integer ranks, const QString& list);
-// A bonus on the held skill that applies only in the named case; the skill
-// line shows it beside the skill's total. A skill not held gets nothing.
-void ConditionalSkillModifier(const QString& skill, vb::Integer value, const QString& condition);
 // The casting ability of a class slot 0-10.
 QString PrimaryStat(vb::Integer slot);
 

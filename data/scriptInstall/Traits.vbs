@@ -62,6 +62,8 @@ End Sub
 ' whose levels are not built yet lends none.
 Sub ClassTraits(level)
     Dim slot, name, skills, families
+    Designer.RegisterFunction "Traits.vbs", "SpeakLanguageBought", "", "PostSkillSelection", ""
+    Designer.RegisterFunction "Traits.vbs", "SpeakLanguageShown", "", "End", ""
     Designer.ClearCoreSkills
     For slot = 0 To 7
         name = NPC.GetClassName(slot)
@@ -78,6 +80,20 @@ Sub ClassTraits(level)
             If DomainSkillFamilies(slot) <> "" Then Designer.CoreSkillCat DomainSkillFamilies(slot)
         End If
     Next
+End Sub
+
+' Every rank of Speak Language is a language: the language step takes the
+' ranks away when it turns them into languages. The ranks bought are kept
+' after every level's purchase and given back at the end, so the skill line
+' shows where the points went.
+Sub SpeakLanguageBought()
+    Designer.AddTDS "SpeakLanguage", "Ranks", CStr(NPC.GetSkillRanks("Speak Language"))
+End Sub
+
+Sub SpeakLanguageShown()
+    Dim ranks
+    ranks = CInt(Designer.GetTDS("SpeakLanguage", "Ranks", "0"))
+    If ranks > 0 And NPC.GetSkillRanks("Speak Language") = 0 Then Designer.SkillRankBonus "Speak Language", ranks
 End Sub
 
 ' Skills that a class's domains make class skills.

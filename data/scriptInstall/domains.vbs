@@ -95,7 +95,11 @@ End Sub
 
 Sub TravelDomainScript(slot)
     DomainSpells slot, "Longstrider,Locate Object,Fly,Dimension Door,Teleport,Find the Path,Greater Teleport,Phase Door,Astral Projection"
-    DomainQuality "freedom of movement (" & DomainLevel(slot) & " rounds/day)"
+    If DomainLevel(slot) = 1 Then
+        DomainQuality "freedom of movement (1 round/day)"
+    Else
+        DomainQuality "freedom of movement (" & DomainLevel(slot) & " rounds/day)"
+    End If
 End Sub
 
 Sub TrickeryDomainScript(slot)

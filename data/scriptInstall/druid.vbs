@@ -28,6 +28,7 @@ Sub DruidLevelUp()
         ClassQuality "animal companion", 0
         AnimalCompanion DruidSlot, "Druid", "CompanionBlock"
         ClassQuality "nature sense", 0
+        Designer.RegisterFunction "druid.vbs", "DruidNatureSense", "", "End", ""
         NPC.SetLanguages "Druidic"
         ClassQuality "wild empathy", 0
     End If
@@ -57,6 +58,14 @@ End Sub
 Function StatPriority()
     StatPriority = Array("Wis", "Con", "Dex", "Int", "Str", "Cha")
 End Function
+
+' Nature sense: +2 on Survival and Knowledge (nature) checks, given at the end
+' of generation when the skills are bought; Knowledge (nature) needs training,
+' so it gets the bonus only with ranks.
+Sub DruidNatureSense()
+    Designer.SkillFeatBonus "Survival", 2, "+2 nature sense"
+    If Designer.HasSkillRanks("Knowledge (Nature)") Then Designer.SkillFeatBonus "Knowledge (Nature)", 2, "+2 nature sense"
+End Sub
 
 ' Spell counts of a caster level: the spells prepared each day are chosen
 ' from the class list.

@@ -25,6 +25,7 @@ Sub RaceScript()
     NPC.WeaponFamiliarity "Dwarven Urgrosh"
     RacialTrait "stonecunning"
     RacialTrait "stability"
+    RacialTrait "+2 on Appraise checks of stone or metal items"
     RacialTrait "+2 on saves against poison, spells and spell-like abilities"
     RacialTrait "+1 on attacks against orcs and goblinoids"
     RacialTrait "+4 dodge bonus to AC against giants"
@@ -32,14 +33,12 @@ Sub RaceScript()
 End Sub
 
 ' Run at the end of generation, when the skills are bought: +2 on Craft
-' checks for stone and metal (every check of the crafts that work them) and
-' on Appraise checks of stone or metal items.
+' checks for stone and metal (every check of the crafts that work them).
 Sub DwarfStoneAndMetal()
     Dim craft
     For Each craft In Array("Armorsmithing", "Weaponsmithing", "Locksmithing", "Masonry", "Stonemasonry")
         If Designer.HasSkill("Craft (" & craft & ")") Then Designer.SkillRaceBonus "Craft (" & craft & ")", 2, "Dwarf"
     Next
-    NPC.ConditionalSkillModifier "Appraise", 2, "on stone or metal items"
 End Sub
 
 ' A racial trait shown among the special qualities.

@@ -454,7 +454,11 @@ Function VestResistance3(): VestResistance3 = ResistanceItem(3, "Vest of Resista
 Function VestResistance4(): VestResistance4 = ResistanceItem(4, "Vest of Resistance"): End Function
 Function VestEscape(): VestEscape = SkillItem("Escape Artist", 4, "Vest of Escape"): End Function
 
-Function BracersNimbleFingers(): BracersNimbleFingers = SkillItem("Sleight of Hand", 5, "Bracers of Nimble Fingers"): End Function
+' Sleight of Hand needs training: the bracers are of no use without ranks.
+Function BracersNimbleFingers()
+    BracersNimbleFingers = False
+    If Designer.HasSkillRanks("Sleight of Hand") Then BracersNimbleFingers = SkillItem("Sleight of Hand", 5, "Bracers of Nimble Fingers")
+End Function
 Function BracersArmor1(): BracersArmor1 = ArmourClass("armor", 1, "Bracers of Armor", "armor"): End Function
 Function BracersArmor2(): BracersArmor2 = ArmourClass("armor", 2, "Bracers of Armor", "armor"): End Function
 Function BracersArmor3(): BracersArmor3 = ArmourClass("armor", 3, "Bracers of Armor", "armor"): End Function

@@ -34,3 +34,26 @@ Sub StunningFistFinalUses()
     If Equipment.CheckPossessionbyName("<i>Monk's Belt</i>") Then uses = uses + 1
     NPC.AddAbility "Stunning Fist", uses - NPC.AbilityPer("Stunning Fist"), "day"
 End Sub
+
+' Feats whose bonus goes to a skill that needs training: the bonus is settled
+' at the end of generation and only a skill with ranks gets it, so a skill
+' the character cannot use stays out of the block.
+Function TrainedSkillFeats()
+    Designer.RegisterFunction "feats.vbs", "TrainedSkillFeatBonuses", "", "End", ""
+    TrainedSkillFeats = 0
+End Function
+
+Sub TrainedSkillFeatBonuses()
+    TrainedSkillFeat "Acrobatic", "Tumble"
+    TrainedSkillFeat "Animal Affinity", "Handle Animal"
+    TrainedSkillFeat "Deft Hands", "Sleight of Hand"
+    TrainedSkillFeat "Diligent", "Decipher Script"
+    TrainedSkillFeat "Magical Aptitude", "Spellcraft"
+    TrainedSkillFeat "Magical Aptitude", "Use Magic Device"
+    TrainedSkillFeat "Nimble Fingers", "Disable Device"
+    TrainedSkillFeat "Nimble Fingers", "Open Lock"
+End Sub
+
+Sub TrainedSkillFeat(feat, skill)
+    If Designer.gCheckFeat(feat) And Designer.HasSkillRanks(skill) Then Designer.SkillFeatBonus skill, 2, "+2 " & feat
+End Sub

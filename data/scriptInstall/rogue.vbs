@@ -45,10 +45,37 @@ Sub RogueSpecialAbility()
         If Not NPC.CheckSQ(pick) Then
             If pick = "improved evasion" Then
                 ClassQualityUpgrade "evasion", pick
+            ElseIf pick = "skill mastery" Then
+                RogueSkillMastery
             Else
                 ClassQuality pick, 0
             End If
             Exit Sub
         End If
     Next
+End Sub
+
+' Skill mastery: 3 + the Intelligence modifier skills (at least one), drawn
+' from those with ranks; Speak Language takes no checks. The quality names them.
+Sub RogueSkillMastery()
+    Dim wanted, taken, picked, tries, name
+    wanted = 3 + NPC.GetStatBonus("Int")
+    If wanted < 1 Then wanted = 1
+    taken = 0
+    picked = ""
+    For tries = 1 To 5
+        For Each name In Split(Designer.GetRandomRankedSkill(wanted), ":")
+            If name <> "" And LCase(name) <> "speak language" And taken < wanted And _
+                InStr(":" & LCase(picked) & ":", ":" & LCase(name) & ":") = 0 Then
+                picked = picked & ":" & name
+                taken = taken + 1
+            End If
+        Next
+        If taken >= wanted Then Exit For
+    Next
+    If picked = "" Then
+        ClassQuality "skill mastery", 0
+    Else
+        NPC.SetQuality "skill mastery", "", "(" & Replace(Mid(picked, 2), ":", ", ") & ")", "", "add"
+    End If
 End Sub

@@ -42,8 +42,9 @@ void addSkillChecks(vbs::HostClass& table)
                  }));
     table.method("UnSkilledRanks", {integer("Ranks"), text("List", vbs::Optional, QString())},
                  vbs::on<Self>([](Self&, HostArgs& a) { npc::UnSkilledRanks(a.integer(0), a.string(1)); }));
+    // Takes its arguments and does nothing, so the scripts that call it still run.
     table.method("ConditionalSkillModifier", {text("Skill"), integer("Value"), text("Condition", vbs::Optional, QString())},
-                 vbs::on<Self>([](Self&, HostArgs& a) { npc::ConditionalSkillModifier(a.string(0), a.integer(1), a.string(2)); }));
+                 vbs::on<Self>([](Self&, HostArgs&) {}));
 }
 
 void addComparisons(vbs::HostClass& table)

@@ -123,8 +123,8 @@ void ResolveLanguages()
         const QStringList entries = CurrentNPC.BonusLanguages.split(u',');
         vb::Integer picks = 0;
         resumeNext([&] {
-            // A low Intelligence costs no languages.
-            intBonus = StatBonus(CurrentNPC.Stats.Int);
+            // By the Intelligence of the first level; a low one costs no languages.
+            intBonus = StatBonus(CurrentNPC.FirstLevelInt != 0 ? CurrentNPC.FirstLevelInt : CurrentNPC.Stats.Int);
             picks = vb::checkedInteger(std::max<vb::Integer>(intBonus, 0) - CurrentNPC.Options.FavoredLanguage);
         });
         resumeNext([&] { speakRanks = takeSpeakRanks(picks); });

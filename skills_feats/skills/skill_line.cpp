@@ -4,7 +4,6 @@
 #include "core/creature.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
-#include "designer/skills/skill_table.h"
 #include "designer/text_data_store.h"
 #include "equipment/armor_rows.h"
 #include "platform/forms/check_box.h"
@@ -74,28 +73,6 @@ QString craftNote(const NPCSkill& skill, vb::Integer total)
         crafts << QStringLiteral("+") + vb::CStr(vb::checkedInteger(total + 2)) + u' ' + shortName;
     }
     return crafts.isEmpty() ? QString() : QStringLiteral(" (") + crafts.join(QStringLiteral(", ")) + u')';
-}
-
-// Bonuses that apply only in their own case, beside the total: " (+7 to climb a rope)".
-QString conditionNote(const NPCSkill& skill, vb::Integer total)
-{
-    QStringList cases;
-    for (const SkillCondition& condition : skill.Conditions)
-        cases << signedText(static_cast<long long>(total) + condition.Bonus) + u' ' + condition.Case;
-    return cases.isEmpty() ? QString() : QStringLiteral(" (") + cases.join(QStringLiteral(", ")) + u')';
-}
-
-// A skill that the skill table marks "Trained" is of no use without ranks,
-// whatever bonuses it has.
-bool untrainedUse(const NPCSkill& skill)
-{
-    if (skill.Ranks > 0)
-        return false;
-    for (const SkillTableEntry& entry : SkillTable) {
-        if (vb::sameText(entry.SkillName, skill.SkillName) && vb::lowerTrim(entry.Field3) == u"trained")
-            return true;
-    }
-    return false;
 }
 
 struct Entry {
@@ -196,7 +173,7 @@ QString DisplaySkillBlock(vb::Integer index, bool noDetail, const SkillDetailBox
                                          + skill.CompBonus + skill.FamiliarBonus);
         const long long trained = static_cast<long long>(skill.Ranks) + skill.FeatBonus + skill.RaceBonus
                                   + skill.InsightBonus + skill.CompBonus + skill.FamiliarBonus;
-        if (trained <= 0 || entry.total == 0 || untrainedUse(skill))
+        if (trained <= 0 || entry.total == 0)
             continue;
         if (hasACP(skill.ACP))
             entry.total = vb::checkedInteger(entry.total + skill.ACP);
@@ -209,7 +186,7 @@ QString DisplaySkillBlock(vb::Integer index, bool noDetail, const SkillDetailBox
             record.Listen = total;
         if (name == u"spot")
             record.Spot = total;
-        QString text = skill.SkillName + u' ' + total + entry.craft + conditionNote(skill, vb::checkedInteger(entry.total));
+        QString text = skill.SkillName + u' ' + total + entry.craft;
         if (!entry.detail.isEmpty())
             text += u' ' + entry.detail;
         text += QStringLiteral(", ");

@@ -3,7 +3,5 @@
 
 // For every table entry, every skill named exactly as its source (case
 // counts) with at least the ranks needed adds the target skill (weight 50.5)
-// and gives it the bonus. Bonuses add up, also over repeated calls. A target
-// written "Climb|to climb a rope" gains the bonus only in that case: a held
-// target skill notes it (once) beside its total.
+// and gives it the bonus. Bonuses add up, also over repeated calls.
 void ApplySynergyBonus();

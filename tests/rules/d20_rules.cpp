@@ -203,10 +203,10 @@ const ClassRules& classRules(const QString& name)
 const std::vector<RaceRules>& races()
 {
     static const std::vector<RaceRules> all = {
-        {QStringLiteral("Human"), 30, false, false, 1, 1},   {QStringLiteral("Dwarf"), 20, false, true, 0, 0},
-        {QStringLiteral("Elf"), 30, false, false, 0, 0},     {QStringLiteral("Gnome"), 20, true, false, 0, 0},
-        {QStringLiteral("Half-Elf"), 30, false, false, 0, 0}, {QStringLiteral("Halfling"), 20, true, false, 0, 0},
-        {QStringLiteral("Half-Orc"), 30, false, false, 0, 0}, {QStringLiteral("Orc"), 30, false, false, 0, 0},
+        {QStringLiteral("Human"), 30, false, false, 1, 1, 1, 18},    {QStringLiteral("Dwarf"), 20, false, true, 0, 0, 2, 6},
+        {QStringLiteral("Elf"), 30, false, false, 0, 0, 2, 6},       {QStringLiteral("Gnome"), 20, true, false, 0, 0, 2, 6},
+        {QStringLiteral("Half-Elf"), 30, false, false, 0, 0, 2, 17}, {QStringLiteral("Halfling"), 20, true, false, 0, 0, 2, 5},
+        {QStringLiteral("Half-Orc"), 30, false, false, 0, 0, 2, 5},  {QStringLiteral("Orc"), 30, false, false, 0, 0, 2, 5},
     };
     return all;
 }
@@ -219,4 +219,12 @@ const RaceRules& raceRules(const QString& name)
     }
     ADD_FAILURE() << "no rules for the race " << name.toStdString();
     return races().front();
+}
+
+bool trainedOnly(const QString& skill)
+{
+    static const QStringList names = {"Decipher Script", "Disable Device", "Handle Animal",    "Open Lock", "Sleight of Hand",
+                                      "Speak Language",  "Spellcraft",     "Use Magic Device", "Tumble"};
+    return names.contains(skill, Qt::CaseInsensitive) || skill.startsWith(u"Knowledge", Qt::CaseInsensitive)
+           || skill.startsWith(u"Profession", Qt::CaseInsensitive);
 }

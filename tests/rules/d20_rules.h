@@ -45,7 +45,12 @@ struct RaceRules {
     bool keepsSpeedInArmour;
     int extraFeats;
     int extraSkillPoints; // a level; four times as many at first level
+    int languages;        // known from the start (Common and the race's own)
+    int bonusLanguages;   // to choose from for Intelligence, beside those known
 };
+
+// Skills of no use without ranks, which a block shows only with ranks.
+bool trainedOnly(const QString& skill);
 
 const ClassRules& classRules(const QString& name);
 const RaceRules& raceRules(const QString& name);

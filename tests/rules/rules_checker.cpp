@@ -263,16 +263,31 @@ int scoreBeforeItems(const char* ability, int score)
     return score;
 }
 
-int pointsDue(const Character& c)
+// The class of each character level, in the order they are built.
+std::vector<const ClassRules*> levelClasses(const Character& c)
 {
-    const RaceRules& race = raceRules(c.rules.race);
-    // Intelligence as each level found it: the gains of later levels taken off.
     std::vector<const ClassRules*> levels;
     for (const auto& [cls, n] : c.classes)
         levels.insert(levels.end(), n, cls);
+    return levels;
+}
+
+// Intelligence at first level: the gains of later levels and the items taken off.
+int firstLevelIntelligence(const Character& c)
+{
+    const std::vector<const ClassRules*> levels = levelClasses(c);
     int intelligence = scoreBeforeItems("Int", CurrentNPC.Stats.Int);
     for (int level = 4; level <= int(levels.size()); level += 4)
         intelligence -= levels[level - 1]->abilityGain == u"Int" ? 1 : 0;
+    return intelligence;
+}
+
+int pointsDue(const Character& c)
+{
+    const RaceRules& race = raceRules(c.rules.race);
+    // Intelligence as each level found it.
+    const std::vector<const ClassRules*> levels = levelClasses(c);
+    int intelligence = firstLevelIntelligence(c);
     int total = 0;
     for (int level = 1; level <= int(levels.size()); ++level) {
         if (level % 4 == 0 && levels[level - 1]->abilityGain == u"Int")
@@ -314,6 +329,55 @@ void checkSkills(const Character& c, QStringList& faults)
     const int due = pointsDue(c);
     if (spent + CurrentNPC.SkillPoints != due || CurrentNPC.SkillPoints > 1)
         faults << QStringLiteral("%1 skill points spent and %2 left, of %3").arg(spent).arg(CurrentNPC.SkillPoints).arg(due);
+}
+
+// The block's entry of a skill, such as "Survival +9 (+4 ranks, +3 wis, +2 nature sense)".
+QString skillEntry(const clsCreature& record, const QString& skill)
+{
+    const QRegularExpression pattern(QStringLiteral("(^|, )(%1 [+-]\\d+( \\([^)]*\\))*)").arg(QRegularExpression::escape(skill)));
+    return pattern.match(record.skills).captured(2);
+}
+
+int ranksOf(const QString& skill)
+{
+    int ranks = 0;
+    for (const NPCSkill& held : CurrentNPC.Skills)
+        ranks += held.SkillName == skill ? held.Ranks : 0;
+    return ranks;
+}
+
+// What the skill line shows: skills that need training only with ranks, a
+// druid's nature sense.
+void checkSkillLine(const Character& c, const clsCreature& record, QStringList& faults)
+{
+    for (const NPCSkill& skill : CurrentNPC.Skills) {
+        if (trainedOnly(skill.SkillName) && skill.Ranks <= 0 && !skillEntry(record, skill.SkillName).isEmpty())
+            faults << QStringLiteral("%1 shown without ranks").arg(skill.SkillName);
+    }
+    if (c.classLevel(QStringLiteral("Druid")) > 0) {
+        for (const QString skill : {QStringLiteral("Survival"), QStringLiteral("Knowledge (Nature)")}) {
+            const QString entry = skillEntry(record, skill);
+            const bool due = skill == u"Survival" || ranksOf(skill) > 0;
+            if (due && !entry.contains(QLatin1String("+2 nature sense")))
+                faults << QStringLiteral("no nature sense in \"%1\"").arg(entry.isEmpty() ? skill : entry);
+        }
+    }
+}
+
+// Common and the race's own languages, one bonus language for each point of
+// the first level's Intelligence modifier (as many as the race offers), one
+// for every rank of Speak Language while there are languages left to learn,
+// Druidic for a druid.
+void checkLanguages(const Character& c, QStringList& faults)
+{
+    const int everyLanguage = 19; // of the d20 list, Druidic aside
+    const RaceRules& race = raceRules(c.rules.race);
+    const int bonus = std::min(std::max(0, modifier(firstLevelIntelligence(c))), race.bonusLanguages);
+    const int learnt = std::min(race.languages + bonus + ranksOf(QStringLiteral("Speak Language")), everyLanguage);
+    const int due = learnt + (c.classLevel(QStringLiteral("Druid")) > 0 ? 1 : 0);
+    const int known = CurrentNPC.Languages.split(QStringLiteral(", "), Qt::SkipEmptyParts).size();
+    if (known != due)
+        faults << QStringLiteral("%1 languages, not %2: %3").arg(known).arg(due).arg(CurrentNPC.Languages);
 }
 
 // ---- Feats ----
@@ -478,6 +542,8 @@ QStringList RulesFaults(const RulesCase& character)
     checkSpeed(c, record, faults);
     checkAlignment(c, faults);
     checkSkills(c, faults);
+    checkSkillLine(c, record, faults);
+    checkLanguages(c, faults);
     checkFeats(c, faults);
     faults << CombatFaults(character);
     faults << CompanionFaults(character);

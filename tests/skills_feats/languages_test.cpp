@@ -44,6 +44,17 @@ TEST_F(Languages, BonusLanguagesForIntelligenceAndTheFavouredOption)
     EXPECT_EQ(encounterStore, QStringList({"Detail|Language|2 ranks cc Int"}));
 }
 
+TEST_F(Languages, BonusLanguagesGoByTheIntelligenceOfTheFirstLevel)
+{
+    CurrentNPC.Stats.Int = 16; // raised by later levels
+    CurrentNPC.FirstLevelInt = 12;
+    CurrentNPC.BonusLanguages = QStringLiteral("Elven,Orc,Draconic");
+    ScopedRandom draws({0.1, 0.5, 0.9});
+    run(QStringLiteral("QXMain.ResolveLanguages"));
+    EXPECT_EQ(CurrentNPC.Languages, "Common, Elven");
+    EXPECT_EQ(encounterStore, QStringList({"Detail|Language|1 ranks cc Int"}));
+}
+
 TEST_F(Languages, FirstAndLastEntriesAreDrawnAsOftenAsTheOthers)
 {
     CurrentNPC.Stats.Int = 12;

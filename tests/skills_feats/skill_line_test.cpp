@@ -128,26 +128,14 @@ TEST_F(SkillLine, AppraiseNotesItsCraftsOutsideTheDetail)
     EXPECT_TRUE(line(true).startsWith(u"Appraise +2 (+4 alchemy, +4 pottery), Craft (Alchemy) +5,"));
 }
 
-TEST_F(SkillLine, ATrainedOnlySkillWithoutRanksIsNotWritten)
+TEST_F(SkillLine, ABonusWithoutRanksIsWrittenWhateverTheSkillFileMarks)
 {
     table({{"Sleight of Hand", "Dex"}, {"Move Silently", "Dex"}});
     SkillTable[0].Field3 = QStringLiteral("Trained");
     SkillTable[1].Field3 = QStringLiteral("Untrained");
     for (const char* name : {"Sleight of Hand", "Move Silently"})
         add(name, 0, 1, "Dex").CompBonus = 5;
-    EXPECT_EQ(line(false, {}), "Move Silently +6.");
-    skill(QStringLiteral("Sleight of Hand")).Ranks = 1;
-    EXPECT_EQ(line(false, {}), "Sleight of Hand +7, Move Silently +6.");
-}
-
-TEST_F(SkillLine, BonusesOfOneCaseStandBesideTheTotal)
-{
-    NPCSkill& climb = add("Climb", 4, 1, "Str");
-    AddSkillCondition(climb, 2, QStringLiteral("involving ropes"));
-    AddSkillCondition(climb, 2, QStringLiteral("Involving ropes")); // once
-    AddSkillCondition(climb, 1, QStringLiteral("on walls"));
-    EXPECT_EQ(line(), "Climb +5 (+7 involving ropes, +6 on walls) (+4 ranks, +1 str).");
-    EXPECT_EQ(line(true), "Climb +5 (+7 involving ropes, +6 on walls).");
+    EXPECT_EQ(line(false, {}), "Sleight of Hand +6, Move Silently +6.");
 }
 
 TEST_F(SkillLine, TheDisplayListLimitsOneLine)

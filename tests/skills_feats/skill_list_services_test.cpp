@@ -37,22 +37,6 @@ TEST_F(SkillListServices, SynergyNeedsTheRanksAndTheExactSourceName)
     EXPECT_EQ(CurrentNPC.Skills.size(), 1u);
 }
 
-TEST_F(SkillListServices, ASynergyOfOneCaseIsNotedOnTheHeldSkill)
-{
-    SynergyTable = {{QStringLiteral("Use Rope"), QStringLiteral("Climb|involving ropes"), 5, 2},
-                    {QStringLiteral("Use Rope"), QStringLiteral("Escape Artist | with rope bonds"), 5, 2}};
-    hold(QStringLiteral("Use Rope"), 5);
-    hold(QStringLiteral("Climb"), 3);
-    for (int call = 0; call < 2; ++call)
-        run(QStringLiteral("QXMain.ApplySynergyBonus"));
-    const NPCSkill& climb = skill(QStringLiteral("Climb"));
-    EXPECT_EQ(climb.SynergyBonus, 0);
-    ASSERT_EQ(climb.Conditions.size(), 1u);
-    EXPECT_EQ(climb.Conditions[0].Bonus, 2);
-    EXPECT_EQ(climb.Conditions[0].Case, "involving ropes");
-    EXPECT_EQ(CurrentNPC.Skills.size(), 2u) << "no Escape Artist for its note alone";
-}
-
 TEST_F(SkillListServices, DefaultListsForRacesClassesAndTerrains)
 {
     hold(QStringLiteral("Craft (Alchemy)"), 0, 0);

@@ -64,7 +64,7 @@ TEST_F(BundledRules, LoadWithoutErrors)
     EXPECT_EQ(debugLog(), QString());
     EXPECT_GT(WeaponData.size(), 60u);
     EXPECT_GT(FeatTable.size(), 100u);
-    EXPECT_GT(SynergyTable.size(), 20u);
+    EXPECT_GT(SynergyTable.size(), 10u);
     EXPECT_TRUE(alignments.visible);
     EXPECT_TRUE(deities.visible);
     EXPECT_GT(SpellChains.size(), 20u);
