@@ -73,16 +73,16 @@ void reportMissingScript(QXMain& window)
 }
 
 // The report replaces the stat block, and shows in the plain-text box too
-// while that is the visible one; it ends the debug log, and the progress bar
-// starts again from empty.
-void showReport(QXMain& window, const QString& report)
+// while that is the visible one; it ends the debug log. The progress bar stays
+// where the run stopped.
+void showReport(QXMain& window, const vb::VbError& error)
 {
+    const QString report = ScriptErrorReport(GenerateErrorSite(), error);
     windowControl<forms::RichTextBox>(window, "rtfNPCStatBlock").setText(report);
     auto& plain = windowControl<forms::TextBox>(window, "txtNPCStatBlock");
     if (plain.Visible())
         plain.setText(report);
-    DebugLogAlways(report);
-    windowControl<forms::ProgressBar>(window, "NPCCreationBar").setValue(0);
+    LogScriptErrorReport(report, error);
 }
 
 // A run that stops has made no character: no earlier block stays in view.
@@ -129,9 +129,9 @@ void cmdGenerateNPC_Click(QXMain& window)
     try {
         run(window);
     } catch (const vb::VbError& error) {
-        showReport(window, ScriptErrorReport(GenerateErrorSite(), error));
+        showReport(window, error);
     } catch (const std::exception& error) {
-        showReport(window, ScriptErrorReport(GenerateErrorSite(), vb::VbError(51, QString::fromLocal8Bit(error.what()))));
+        showReport(window, vb::VbError(51, QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -18,6 +18,13 @@ QString shown(const QString& field)
     return field.size() <= MaxFieldLength ? field : field.left(MaxFieldLength) + QStringLiteral("...");
 }
 
+// The script error that error carries, when it is one.
+const vbs::ScriptError* scriptErrorOf(const vb::VbError& error)
+{
+    const auto* failedScript = dynamic_cast<const vbs::ScriptException*>(&error);
+    return failedScript ? &failedScript->error() : nullptr;
+}
+
 QString reportLine(ReportLine line, const vb::VbError& error, const vbs::ScriptError* script, const QString& warning)
 {
     const auto number = [script](int value) { return script ? QString::number(value) : QString(); };
@@ -30,8 +37,6 @@ QString reportLine(ReportLine line, const vb::VbError& error, const vbs::ScriptE
         return QStringLiteral("Error Number: ") + QString::number(error.number());
     case L::Description:
         return QStringLiteral("Error Description: ") + shown(error.description());
-    case L::Script:
-        return QStringLiteral("Error Script: ") + (script ? script->sourceName : QString());
     case L::Position:
         return QStringLiteral("Error Line: ") + number(script ? script->line : 0) + QStringLiteral("  Error Column: ")
                + number(script ? script->column : 0);
@@ -48,21 +53,20 @@ QString reportLine(ReportLine line, const vb::VbError& error, const vbs::ScriptE
 const ScriptErrorSite& GenerateErrorSite()
 {
     static const ScriptErrorSite site{QStringLiteral("Error! "),
-                                      {L::Type, L::Text, L::Number, L::Description, L::Script, L::Position, L::Debug}};
+                                      {L::Type, L::Text, L::Number, L::Description, L::Position, L::Debug}};
     return site;
 }
 
 const ScriptErrorSite& DomainErrorSite()
 {
     static const ScriptErrorSite site{QStringLiteral("Error DL! "),
-                                      {L::Type, L::Number, L::Description, L::Text, L::Script, L::Position, L::Debug}};
+                                      {L::Type, L::Number, L::Description, L::Text, L::Position, L::Debug}};
     return site;
 }
 
 const ScriptErrorSite& ClassSkillsErrorSite()
 {
-    static const ScriptErrorSite site{QStringLiteral("Error! "),
-                                      {L::Type, L::Text, L::Script, L::Position, L::Debug, L::Warning}};
+    static const ScriptErrorSite site{QStringLiteral("Error! "), {L::Type, L::Text, L::Position, L::Debug, L::Warning}};
     return site;
 }
 
@@ -70,10 +74,17 @@ const ScriptErrorSite& EncounterErrorSite() { return GenerateErrorSite(); }
 
 QString ScriptErrorReport(const ScriptErrorSite& site, const vb::VbError& error, const QString& warning)
 {
-    const auto* failedScript = dynamic_cast<const vbs::ScriptException*>(&error);
-    const vbs::ScriptError* script = failedScript ? &failedScript->error() : nullptr;
+    const vbs::ScriptError* script = scriptErrorOf(error);
     QStringList lines{site.heading};
     for (ReportLine line : site.lines)
         lines << reportLine(line, error, script, warning);
     return lines.join(QStringLiteral("\r\n"));
+}
+
+void LogScriptErrorReport(const QString& report, const vb::VbError& error)
+{
+    DebugLogAlways(report);
+    const vbs::ScriptError* script = scriptErrorOf(error);
+    if (script && !script->sourceName.isEmpty())
+        DebugLogAlways(QStringLiteral("Error Script: ") + script->sourceName);
 }

@@ -11,7 +11,6 @@ enum class ReportLine {
     Text,        // "Error Text: " and the source line in error
     Number,      // "Error Number: " and the error's number
     Description, // "Error Description: " and the error's description
-    Script,      // "Error Script: " and the script file of the failing line
     Position,    // "Error Line: " n "  Error Column: " n
     Debug,       // "Debug Line: " and LastDebugLine
     Warning,     // "Warning Type: " and the caller's stage label
@@ -29,7 +28,11 @@ const ScriptErrorSite& DomainErrorSite();
 const ScriptErrorSite& ClassSkillsErrorSite();
 const ScriptErrorSite& EncounterErrorSite();
 
-// The report of error, lines joined by CR LF. The type, text, script and
-// position lines describe the script error that error carries; for any other
-// error they stay empty rather than repeat an earlier script's failure.
+// The report of error, lines joined by CR LF. The type, text and position
+// lines describe the script error that error carries; for any other error they
+// stay empty rather than repeat an earlier script's failure.
 QString ScriptErrorReport(const ScriptErrorSite& site, const vb::VbError& error, const QString& warning = {});
+
+// Writes the report to the debug log, followed by "Error Script: " and the
+// script file of the failing line when error names one.
+void LogScriptErrorReport(const QString& report, const vb::VbError& error);

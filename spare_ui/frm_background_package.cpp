@@ -46,6 +46,7 @@ frmBackGroundPackage::frmBackGroundPackage(QWidget* owner)
       Command2(add<forms::CommandButton>(QStringLiteral("Command2")))
 {
     setCaption(QStringLiteral("Background Packages"));
+    setWindowIcon(ProgramIcon());
     resize(forms::twipsToPixels(ClientWidth), forms::twipsToPixels(ClientHeight));
 
     struct Placed {

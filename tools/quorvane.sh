@@ -16,13 +16,15 @@ fi
 
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
 
 case "${1:-run}" in
   run)
+    # The program and its install folder only; the tests are built by "test".
+    cmake --build "$build" --parallel "$(nproc)" --target quorvane
     exec "$build/Quorvane/quorvane"
     ;;
   test)
+    cmake --build "$build" --parallel "$(nproc)"
     # The engine's own tests once more, built with AddressSanitizer and
     # UndefinedBehaviorSanitizer (whose larger frames need a larger stack for
     # the same script recursion depth).

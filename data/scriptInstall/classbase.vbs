@@ -79,7 +79,7 @@ Function ClassGoodSave(goodSaves, save)
             Case "ref", "reflex": If save = "reflex" Then ClassGoodSave = True
             Case "will": If save = "will" Then ClassGoodSave = True
             Case Else
-                Err.Raise 5, "classbase.vbs", "Unknown save """ & word & """: good saves are fort, ref or will"
+                Err.Raise 5, "classbase.vbs", "Unknown save """ & word & """: good saves are fort, fortitude, ref, reflex or will"
         End Select
     Next
 End Function

@@ -1,6 +1,5 @@
 #include "designer/templates/designer_script_runner.h"
 
-#include "core/debug_log.h"
 #include "core/files/paths.h"
 #include "core/files/text_file.h"
 #include "designer/designer_object.h"
@@ -70,17 +69,19 @@ void RunDesignerScript(QXMain& window, const QString& path, int timeoutMs)
 {
     window.DesignerScriptMode = 1;
     QString report;
+    const auto noteFailure = [&report](const vb::VbError& error) {
+        report = ScriptErrorReport(GenerateErrorSite(), error);
+        LogScriptErrorReport(report, error);
+    };
     try {
         execute(path, timeoutMs);
     } catch (const vb::VbError& error) {
-        report = ScriptErrorReport(GenerateErrorSite(), error);
+        noteFailure(error);
     } catch (const std::exception& error) {
-        report = ScriptErrorReport(GenerateErrorSite(), vb::VbError(51, QString::fromLocal8Bit(error.what())));
+        noteFailure(vb::VbError(51, QString::fromLocal8Bit(error.what())));
     }
     Designer().ScriptFile.clear();
     window.DesignerScriptMode = 0;
-    if (!report.isEmpty()) {
+    if (!report.isEmpty())
         showReport(window, report);
-        DebugLogAlways(report);
-    }
 }

@@ -2,7 +2,6 @@
 
 #include "core/creature.h"
 #include "core/files/files.h"
-#include "core/message_box.h"
 #include "core/shared_state.h"
 #include "encounter/commands/command_entry.h"
 #include "encounter/commands/encounter_command_frame.h"
@@ -41,16 +40,6 @@ bool rowInUse(forms::Form& window, int row)
     return vb::Trim(rowBox(window, row, 0).Text()).toLower() != u"none";
 }
 
-// At least one row names a creature kind and a number above 0.
-bool anythingToDesign(forms::Form& window)
-{
-    for (int row = 1; row <= 4; ++row) {
-        if (rowInUse(window, row) && vb::Val(rowBox(window, row, 1).Text()) > 0)
-            return true;
-    }
-    return false;
-}
-
 void putEncounterLevel(clsSEED& ed)
 {
     const QString path = ReportPath(ReportName);
@@ -82,12 +71,6 @@ void BuildEncounterCRList(const vb::Ref<clsSEED>& ed, vbs::Engine& engine, const
 
 void DE_Command_Click(forms::Form& window)
 {
-    if (!anythingToDesign(window)) { // the report shown stays
-        msgbox::show(QStringLiteral("There is nothing to design: choose a creature kind and a number of creatures "
-                                    "in at least one \"Element\" row."),
-                     msgbox::Information, QStringLiteral("Design Encounter"));
-        return;
-    }
     RunEncounterCommand(window, "DE_Command", StoreReset::AtStartAndEnd, [&] {
         const vb::Ref<clsSEED> ed = vb::make<clsSEED>();
         vbs::Engine engine;

@@ -1,6 +1,5 @@
 #include "encounter/commands/encounter_command_frame.h"
 
-#include "core/debug_log.h"
 #include "encounter/ed_store.h"
 #include "encounter/editor/ms_editor.h"
 #include "platform/forms/forms.h"
@@ -45,7 +44,7 @@ void showFailure(forms::Form& window, const vb::VbError& error)
 {
     const QString report = ScriptErrorReport(EncounterErrorSite(), error);
     control<msEditor>(window, "EDEdit").setTextRTF(report);
-    DebugLogAlways(report);
+    LogScriptErrorReport(report, error);
 }
 
 } // namespace

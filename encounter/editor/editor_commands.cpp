@@ -208,7 +208,6 @@ void msEditor::SaveNow()
         return;
     CommonDialog1.Filter = QStringLiteral("Editor Documents (*.rtf)|*.rtf");
     CommonDialog1.Flags = EditorDialog::OverwritePrompt;
-    CommonDialog1.DefaultExt = QStringLiteral("rtf");
     if (!CommonDialog1.ShowSave(container_))
         return;
     try {
@@ -223,7 +222,6 @@ void msEditor::msOpen()
 {
     CommonDialog1.Flags = EditorDialog::FileMustExist;
     CommonDialog1.Filter = QStringLiteral("Text Documents|*.txt;*.rtf");
-    CommonDialog1.DefaultExt.clear();
     if (!CommonDialog1.ShowOpen(container_))
         return;
     try {

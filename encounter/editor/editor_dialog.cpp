@@ -2,7 +2,6 @@
 
 #include "platform/forms/common_dialog.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -14,14 +13,11 @@ bool showFile(EditorDialog& dialog, bool save, QWidget* owner)
     request.filters = forms::ParseFilter(dialog.Filter);
     request.mustExist = dialog.Flags & EditorDialog::FileMustExist;
     request.overwritePrompt = dialog.Flags & EditorDialog::OverwritePrompt;
-    request.defaultExt = dialog.DefaultExt;
     request.owner = owner;
     const auto answer = forms::dialogBackend().file(request);
     if (!answer || answer->files.isEmpty())
         return false;
     dialog.FileName = answer->files.front();
-    if (!dialog.DefaultExt.isEmpty() && QFileInfo(dialog.FileName).suffix().isEmpty())
-        dialog.FileName += u'.' + dialog.DefaultExt;
     return true;
 }
 

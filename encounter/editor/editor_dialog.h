@@ -15,7 +15,6 @@ struct EditorDialog {
     long Flags = 0;
     QString Filter;
     QString FileName;
-    QString DefaultExt; // given to a file name typed without one
     forms::ColorRef Color = 0;
     QFont Font;
 

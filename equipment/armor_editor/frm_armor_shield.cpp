@@ -69,14 +69,15 @@ bool isMasterworkName(const QString& name)
 frmArmorShield::frmArmorShield(QWidget* parent)
     : QDialog(parent),
       forms::Form(this),
-      armor{&make<forms::ListBox>(*this, "lstArmor", 0, 480, 1815, 1335),
+      armor{&make<forms::ListBox>(*this, "lstArmor", 0, 480, 1845, 1335), // "Studded Leather" whole
             &make<forms::CheckBox>(*this, "cMWKArmor", 240, 1920, 1335, 255),
             &make<forms::CheckBox>(*this, "cMagicArmor", 240, 2160, 1335, 255),
             &make<forms::TextBox>(*this, "Text1", 120, 3240, 2775, 315),
             &make<forms::TextBox>(*this, "Text2", 3000, 3240, 855, 315),
             &make<forms::TextBox>(*this, "Text3", 3960, 3240, 615, 315),
             QStringLiteral("Armor")},
-      shield{&make<forms::ListBox>(*this, "lstShield", 4320, 480, 1815, 1335),
+      // Wide enough for "Heavy wooden shield" beside the list's scroll bar.
+      shield{&make<forms::ListBox>(*this, "lstShield", 4320, 480, 2325, 1335),
              &make<forms::CheckBox>(*this, "cMWKShield", 4560, 1920, 1335, 255),
              &make<forms::CheckBox>(*this, "cMagicShield", 4560, 2160, 1335, 255),
              &make<forms::TextBox>(*this, "Text4", 120, 3600, 2775, 315),
@@ -89,7 +90,7 @@ frmArmorShield::frmArmorShield(QWidget* parent)
       Command2(make<forms::CommandButton>(*this, "Command2", 4320, 3960, 1215, 375))
 {
     setCaption(QStringLiteral("NPC Edit: Modify Armor/Shield "));
-    resize(forms::twipsToPixels(6240), forms::twipsToPixels(4500));
+    resize(forms::twipsToPixels(6750), forms::twipsToPixels(4500));
     caption(*this, "Label1", QStringLiteral("Armors"), 120, 120, 1335);
     caption(*this, "Label2", QStringLiteral("Shields"), 4080, 120, 1335);
     caption(*this, "Label7",
@@ -98,7 +99,11 @@ frmArmorShield::frmArmorShield(QWidget* parent)
                            "boxes will be modified to match the item's details in question."),
             1920, 480, 2295, 2370); // down to the column heads, beside "NPC Equipment": the whole notice
     findControl<forms::Label>(QStringLiteral("Label7"))->label()->setWordWrap(true);
-    caption(*this, "Label3", QStringLiteral("NPC Equipment"), 120, 2520, 1800);
+    // The notice stands apart from the two lists and above the edit rows.
+    add<forms::Line>(QStringLiteral("Line1")).setPoints(1860, 480, 1860, 2850);
+    add<forms::Line>(QStringLiteral("Line2")).setPoints(4260, 480, 4260, 2850);
+    add<forms::Line>(QStringLiteral("Line3")).setPoints(1860, 2850, 4260, 2850);
+    caption(*this, "Label3", QStringLiteral("NPC Equipment"), 120, 2520, 1695);
     caption(*this, "Label4", QStringLiteral("Name"), 120, 2880, 1335);
     caption(*this, "Label5", QStringLiteral("Default AC"), 2760, 2880, 1095);
     caption(*this, "Label6", QStringLiteral("AC Mod"), 3840, 2880, 855);

@@ -87,6 +87,7 @@ frmModAbility::frmModAbility(QWidget* parent)
                                      "can either reroll or type the value.  This does not include any constitution "
                                      "bonus."));
     Label2.label()->setWordWrap(true);
+    add<forms::Line>(QStringLiteral("Line1")).setPoints(120, 1650, 5520, 1650); // between the two sections
     txtMod.setText(QStringLiteral("0"));
     VScroll1.setMin(-100);
     VScroll1.setMax(100);

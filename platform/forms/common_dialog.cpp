@@ -54,6 +54,15 @@ std::vector<FilterPair> ParseFilter(const QString& filter)
     return pairs;
 }
 
+QString QtNameFilter(const FilterPair& pair)
+{
+    const QString patterns = QString(pair.pattern).replace(u';', u' ');
+    const QString shown = QStringLiteral("(") + patterns + u')';
+    if (pair.description.trimmed().endsWith(shown))
+        return pair.description.trimmed();
+    return pair.description + u' ' + shown;
+}
+
 DialogBackend& dialogBackend()
 {
     static QtDialogBackend qt;

@@ -38,6 +38,10 @@ struct FilterPair {
     QString pattern;
 };
 std::vector<FilterPair> ParseFilter(const QString& filter);
+// The pair as Qt's file dialog takes it, "Description (*.a *.b)": patterns
+// apart by ";" stand apart by blanks, and a description that already ends in
+// its patterns is not given them twice.
+QString QtNameFilter(const FilterPair& pair);
 
 class DialogBackend {
 public:

@@ -15,8 +15,6 @@ namespace forms {
 
 namespace {
 
-QString qtFilter(const FilterPair& pair) { return pair.description + QStringLiteral(" (") + pair.pattern + u')'; }
-
 DialogBackend::PrinterSettings settingsOf(const QPrinter& printer)
 {
     DialogBackend::PrinterSettings settings;
@@ -49,17 +47,20 @@ auto QtDialogBackend::file(const FileRequest& request) -> std::optional<FileAnsw
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     QStringList filters;
     for (const FilterPair& pair : request.filters)
-        filters << qtFilter(pair);
+        filters << QtNameFilter(pair);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(request.defaultExt);
-    // A name typed without an extension takes that of the chosen filter, as on Windows.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& chosen) {
-        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
-        const QRegularExpressionMatch match = single.match(chosen);
-        dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultExt);
-    });
+    // With a default extension, a name typed without one takes that of the
+    // chosen filter, as on Windows; without, it is kept as typed.
+    if (!request.defaultExt.isEmpty()) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& chosen) {
+            static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+            const QRegularExpressionMatch match = single.match(chosen);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultExt);
+        });
+    }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

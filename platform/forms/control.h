@@ -19,7 +19,7 @@ int twipsToPixels(int twips);
 
 enum class ControlKind {
     Label, TextBox, ComboBox, ListBox, CheckBox, OptionButton, CommandButton,
-    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar, RichTextBox, UserControl,
+    Frame, PictureBox, ScrollBar, TabStrip, ProgressBar, RichTextBox, UserControl, Line,
 };
 
 // A VB colour reference (&HBBGGRR).

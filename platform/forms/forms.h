@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/line.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"

@@ -1,6 +1,7 @@
 #include "spare_ui/auto_resize/form_resize_host.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/line.h"
 #include "platform/vb/vb_error.h"
 
 #include <QEvent>
@@ -28,6 +29,7 @@ QString kindNameOf(forms::ControlKind kind)
     case forms::ControlKind::ProgressBar: return QStringLiteral("ProgressBar");
     case forms::ControlKind::RichTextBox: return QStringLiteral("RichTextBox");
     case forms::ControlKind::UserControl: return QStringLiteral("UserControl");
+    case forms::ControlKind::Line: return QStringLiteral("Line");
     }
     return QString();
 }
@@ -64,11 +66,14 @@ public:
     void setTop(double value) override { control_.setTop(twips(value)); }
     void setWidth(double value) override { control_.setWidth(twips(value)); }
     void setHeight(double value) override { control_.setHeight(twips(value)); }
-    double x1() const override { throw vb::VbError(438); }
-    double y1() const override { throw vb::VbError(438); }
-    double x2() const override { throw vb::VbError(438); }
-    double y2() const override { throw vb::VbError(438); }
-    void setLine(double, double, double, double) override { throw vb::VbError(438); }
+    double x1() const override { return line().X1(); }
+    double y1() const override { return line().Y1(); }
+    double x2() const override { return line().X2(); }
+    double y2() const override { return line().Y2(); }
+    void setLine(double x1, double y1, double x2, double y2) override
+    {
+        line().setPoints(twips(x1), twips(y1), twips(x2), twips(y2));
+    }
     double fontSize() const override { return control_.widget()->font().pointSizeF(); }
     void setFontSize(double points) override
     {
@@ -80,6 +85,15 @@ public:
     }
 
 private:
+    // The end points belong to line controls only; others have no such member.
+    forms::Line& line() const
+    {
+        auto* line = dynamic_cast<forms::Line*>(&control_);
+        if (!line)
+            throw vb::VbError(438);
+        return *line;
+    }
+
     forms::Form& form_;
     forms::Control& control_;
 };

@@ -5,8 +5,33 @@
 #include "platform/forms/forms.h"
 #include "platform/vb/vb_rules.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
+
+QIcon ProgramIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The die's outline, its upper face and the edges that run to its corners.
+    const QPolygonF outline({{8, 0.5}, {14.5, 4.25}, {14.5, 11.75}, {8, 15.5}, {1.5, 11.75}, {1.5, 4.25}});
+    const QPolygonF face({{8, 4}, {12, 10.5}, {4, 10.5}});
+    painter.setPen(QPen(QColor(90, 10, 10), 1));
+    painter.setBrush(QColor(170, 30, 30));
+    painter.drawPolygon(outline);
+    painter.setPen(QPen(QColor(250, 235, 215), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(face);
+    const std::pair<int, int> edges[] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {4, 2}, {5, 2}, {5, 0}};
+    for (const auto& [outer, inner] : edges)
+        painter.drawLine(outline[outer], face[inner]);
+    return QIcon(picture);
+}
 
 QString GetAppPath()
 {

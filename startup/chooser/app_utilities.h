@@ -1,5 +1,6 @@
 #pragma once
 // Small procedures about the program and its windows.
+#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,10 @@ class Form;
 // The built program always runs compiled, never inside a development environment.
 inline bool IsCompiled() { return true; }
 inline bool IsRunningInIDE() { return false; }
+
+// The program's 16 by 16 icon: a twenty-sided die, as the windows that carry
+// an icon show it.
+QIcon ProgramIcon();
 
 // The program folder with one trailing "/".
 QString GetAppPath();

@@ -37,6 +37,7 @@ bool savePicture(const QImage& picture, const QString& fileName, const char* for
 GRCPrinter::GRCPrinter(QWidget* owner) : QDialog(owner), front_(new GameReadyFront(this))
 {
     setWindowTitle(QStringLiteral("Game Ready Card"));
+    setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

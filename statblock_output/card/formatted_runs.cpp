@@ -65,13 +65,6 @@ int nextBlank(const QString& text, int from)
 
 QString trimLeft(const QString& text) { return vb::LTrim(text); }
 
-// A run moved whole to a new line starts it with its first word.
-void startLine(FormattedRun& run)
-{
-    run.NewLine = true;
-    run.Text = trimLeft(run.Text);
-}
-
 } // namespace
 
 TagInfo FindNextTag(const QString& text)
@@ -158,7 +151,7 @@ void WrapRuns(std::vector<FormattedRun>& runs, double width, const TextWidth& te
         const RunSplit split = SplitRunText(run.Text, room, run.Bold, run.Italic, textWidth);
         if (vb::Trim(split.first).isEmpty()) {
             if (!run.NewLine) {
-                startLine(run); // examined again on a line of its own
+                run.NewLine = true; // examined again on a line of its own
                 continue;
             }
             if (i + 1 == runs.size())
@@ -168,7 +161,7 @@ void WrapRuns(std::vector<FormattedRun>& runs, double width, const TextWidth& te
             continue;
         }
         if (split.marker == NoWordFits && !run.NewLine) {
-            startLine(run);
+            run.NewLine = true; // moves whole, blanks and all
             continue;
         }
         FormattedRun rest = run;

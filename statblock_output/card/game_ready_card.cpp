@@ -8,7 +8,6 @@
 #include "statblock_output/presentation/listed_characters.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace {
 
@@ -52,22 +51,9 @@ void fillClassLines(GameReadyFront& front, const clsCreature& record, const List
     front.nBG->setText(bgLine);
 }
 
-// The alignment as the letters its box holds: "LG", "N"; letters stay as they are.
-QString alignmentInitials(const QString& alignment)
-{
-    QString initials;
-    for (const QString& word : alignment.split(u' ', Qt::SkipEmptyParts))
-        initials += word == word.toUpper() ? word : QString(word.front().toUpper());
-    return initials;
-}
-
-// A block's text with single blanks and its markers written out, as the
-// formatted label shows no superscript.
-QString cardText(const QString& text)
-{
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    return MarkersInParentheses(text).replace(blanks, QStringLiteral(" ")).replace(QStringLiteral(")("), QStringLiteral(") ("));
-}
+// The field as the formatted label can show it: a superscript marker, which
+// it would print as raw tags, is written in parentheses.
+QString shown(const QString& field) { return MarkersInParentheses(field); }
 
 struct Block {
     QString heading; // empty: the field as it stands
@@ -77,21 +63,21 @@ struct Block {
 
 std::vector<Block> infoBlocks(const clsCreature& record, const ListedCharacter& character)
 {
-    const auto headed = [](const char* heading, const QString& field) {
-        return Block{QLatin1String(heading), field, LowerCaseKeepingTerms(MarkersInParentheses(field))};
+    const auto lowered = [](const char* heading, const QString& field) {
+        return Block{QLatin1String(heading), field, shown(field).toLower()};
     };
     std::vector<Block> blocks = {
-        headed("<b>Sense:</b> ", record.SenseLine),
-        {QStringLiteral("<b>LA:</b> "), record.NPCLanguages, MarkersInParentheses(record.NPCLanguages)}, // names keep their capitals
-        headed("<b>SA:</b> ", record.NPCSA),
-        headed("<b>SQ:</b> ", record.NPCSQ),
-        headed("<b>Melee:</b> ", record.Melee),
-        headed("<b>Ranged:</b> ", record.Ranged),
-        {QString(), record.NPCSLA, record.NPCSLA},
-        headed("<b>Feats:</b> ", record.Feats),
-        {QStringLiteral("<b>Skills:</b> "), record.skills, LowerCaseKeepingTerms(character.skills)},
+        lowered("<b>Sense:</b> ", record.SenseLine),
+        lowered("<b>LA:</b> ", record.NPCLanguages),
+        lowered("<b>SA:</b> ", record.NPCSA),
+        lowered("<b>SQ:</b> ", record.NPCSQ),
+        lowered("<b>Melee:</b> ", record.Melee),
+        lowered("<b>Ranged:</b> ", record.Ranged),
+        {QString(), record.NPCSLA, shown(record.NPCSLA)},
+        lowered("<b>Feats:</b> ", record.Feats),
+        {QStringLiteral("<b>Skills:</b> "), record.skills, shown(character.skills).toLower()},
         {QString(), record.NPCSpells, QString()},
-        headed("<b>Equipment:</b> ", record.NPCPossessions),
+        lowered("<b>Equipment:</b> ", record.NPCPossessions),
     };
     Block& spells = blocks[9];
     if (!vb::Trim(spells.field).isEmpty())
@@ -141,7 +127,7 @@ void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
         front.nStat[k]->setText(stats[k]);
     front.nInit->setText(r.InitShort);
     front.nName->setText(nameLine(r, character));
-    front.nAlign->setText(alignmentInitials(r.Alignment));
+    front.nAlign->setText(r.Alignment);
     fillClassLines(front, r, character);
     front.nPA->setText(CardPhysicalText(character.physical));
     front.nAC->setText(r.ACLine);
@@ -157,28 +143,21 @@ void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
     front.nSpace->setText(r.Space);
 
     int index = 1;
-    vb::Integer top = FirstBlockTop;
+    int top = FirstBlockTop; // wider than 16 bits: no text is long enough to overflow it
     const auto place = [&](const QString& caption) -> ucFormattedLabel& {
         ucFormattedLabel& block = front.info(index);
         block.setGeometry(3, top, 273, block.height());
         block.setCaption(caption);
         return block;
     };
+    // Blocks below the card's bottom edge are cut off by it.
     for (const Block& b : infoBlocks(r, character)) {
         if (vb::Trim(b.field).isEmpty())
             continue;
-        QString text = cardText(b.text);
-        double height = place(b.heading + text).height();
-        // A block too long for the card keeps the items that fit, then "...".
-        while (top + height > GameReadyFront::CardHeight - 2 && text.lastIndexOf(QStringLiteral(", ")) > 0) {
-            text.truncate(text.lastIndexOf(QStringLiteral(", ")));
-            height = place(b.heading + text + QStringLiteral(", ...")).height();
-        }
+        const double height = place(b.heading + b.text).height();
         front.setLineY(index, height + top + 1);
-        top = vb::CInt(height + top + 2);
+        top = static_cast<int>(vb::roundHalfEven(height + top + 2));
         ++index;
-        if (top >= GameReadyFront::CardHeight - 2)
-            break;
     }
     if (top < NotesBelow)
         place(QStringLiteral("<b>Notes:</b>"));

@@ -28,7 +28,7 @@ struct Rule {
 };
 constexpr Rule FixedRules[] = {
     {10, 0, 10, 7080},       {4200, 10, 0, 10},       {4200, 0, 4200, 7080},   {0, 7080, 4200, 7080},
-    {3150, 0, 3150, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
+    {2235, 0, 2235, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
     {600, 1635, 600, 780},   {1320, 780, 1320, 1635}, {2160, 780, 2160, 1635}, {3210, 780, 3210, 1635},
     {0, 1635, 4200, 1635},
 };
@@ -45,22 +45,19 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     setPalette(palette);
     setFont(cardFont(false));
 
-    // The alignment box is wide enough for two capitals of a broad face.
-    nName = addLabel(45, 45, 3075, 165, false, false);
-    nAlign = addLabel(3180, 45, 270, 135, true, true);
+    // The alignment box holds the widest alignment, "Chaotic Neutral" in bold,
+    // and the initiative "+10": the name line ends short of the box.
+    nName = addLabel(45, 45, 2160, 165, false, false);
+    nAlign = addLabel(2265, 45, 1185, 135, true, true);
     addLabel(3525, 45, 495, 135, false, false, QStringLiteral("Init:"));
-    nInit = addLabel(3840, 45, 330, 135, false, false); // "+10" and more, short of the card's edge
+    nInit = addLabel(3840, 45, 330, 135, false, false);
     nClass = addLabel(45, 255, 4095, 165, false, false);
     nBG = addLabel(45, 435, 4095, 165, false, false);
     nPA = addLabel(45, 600, 4095, 165, false, false);
     const char* abilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-    // Six rows a line's height apart fill the box between its rules.
     for (int k = 0; k < 6; ++k) {
-        const int top = 810 + 135 * k;
-        addLabel(45, top, 375, 135, true, false, QLatin1String(abilities[k]));
-        // Scores end short of the column's rule, whatever the face's digit widths.
-        nStat[static_cast<std::size_t>(k)] = addLabel(315, top, 255, 135, true, false);
-        nStat[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        addLabel(45, 840 + 120 * k, 375, 135, true, false, QLatin1String(abilities[k]));
+        nStat[static_cast<std::size_t>(k)] = addLabel(360, 840 + 120 * k, 255, 135, true, true);
     }
     const int rows[] = {840, 1080, 1320};
     addLabel(630, rows[0], 255, 135, true, false, QStringLiteral("AC:"));
@@ -72,12 +69,10 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     addLabel(1350, rows[0], 375, 135, true, false, QStringLiteral("Fort"));
     addLabel(1350, rows[1], 375, 135, true, false, QStringLiteral("Ref"));
     addLabel(1350, rows[2], 375, 135, true, false, QStringLiteral("Will"));
-    // Saves as wide as the column leaves, ending short of its rule.
-    nFort = addLabel(1755, rows[0], 360, 135, true, false);
-    nRef = addLabel(1755, rows[1], 360, 135, true, false);
-    nWill = addLabel(1755, rows[2], 360, 135, true, false);
-    for (QLabel* save : {nFort, nRef, nWill})
-        save->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Wide enough for a two-digit save such as "+12" in bold, about the same centre.
+    nFort = addLabel(1770, rows[0], 330, 135, true, true);
+    nRef = addLabel(1770, rows[1], 330, 135, true, true);
+    nWill = addLabel(1770, rows[2], 330, 135, true, true);
     addLabel(2205, 840, 375, 165, true, false, QStringLiteral("BAB"));
     addLabel(2205, 1020, 375, 165, true, false, QStringLiteral("GPL"));
     addLabel(2205, 1215, 495, 165, true, false, QStringLiteral("Reach"));

@@ -33,14 +33,13 @@ QString ruleScript(const QString& name) { return ReadWholeFile(paths::confined(p
 // there instead.
 void reportFailedFormat(const std::exception_ptr& failure)
 {
-    QString report;
     try {
         std::rethrow_exception(failure);
     } catch (const vb::VbError& error) {
-        report = ScriptErrorReport(GenerateErrorSite(), error);
+        const QString report = ScriptErrorReport(GenerateErrorSite(), error);
+        windowControl<forms::RichTextBox>("rtfNPCStatBlock").setText(report);
+        LogScriptErrorReport(report, error);
     }
-    windowControl<forms::RichTextBox>("rtfNPCStatBlock").setText(report);
-    DebugLogAlways(report);
 }
 
 } // namespace
@@ -93,6 +92,8 @@ void LoadStatBlockFormat(const QString& formatName)
 
 QString Internal_SB_Gen(const QString& procedure, const QString& file, vb::Integer index)
 {
+    if (index < 0 || static_cast<std::size_t>(index) >= Creatures.size())
+        throw vb::VbError(9); // the record must be there: its caller filled it
     const std::shared_ptr<vbs::Engine> engine = RenewInternalBlockEngine();
     engine->addObject(QStringLiteral("Designer"), DesignerRef());
     engine->addObject(QStringLiteral("NPC"), NPCRef());

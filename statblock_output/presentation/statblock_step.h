@@ -12,7 +12,8 @@
 void LoadStatBlockFormat(const QString& formatName);
 
 // Runs procedure of the rules-folder script file on the record at index
-// (as "ISB") and returns its value as text. Failures go to the caller.
+// (as "ISB") and returns its value as text. Failures go to the caller, an
+// index outside Creatures among them (error 9).
 QString Internal_SB_Gen(const QString& procedure, const QString& file, vb::Integer index);
 
 // "BuildStatblock" of the fixed file "\Scripts\statblock.vbs". Failures go to the caller.

@@ -274,23 +274,22 @@ TEST_F(EncounterCommands, TheDesignedReportOpensWithTheEncounterLevel)
     }
 }
 
-TEST_F(EncounterCommands, NothingToDesignSaysSoAndKeepsTheReport)
+TEST_F(EncounterCommands, RowsThatMakeNoCreatureReportTheHeadingAlone)
 {
     setRow(1, QStringLiteral("Element"), 1);
     press("DE_Command");
-    const QString report = shown();
-    ASSERT_TRUE(report.contains(QLatin1String("Made"))) << report.toStdString();
-    const QStringList saved = install.lines(QStringLiteral("statblocks/DesignEncounter.RTF"));
+    ASSERT_TRUE(shown().contains(QLatin1String("Made"))) << shown().toStdString();
     for (const auto& [element, count] : {std::pair{"None", 0}, std::pair{"Element", 0}}) {
         SyncED(*main, QString()); // every row "None"
         setRow(2, QString::fromLatin1(element), count);
         boxes.prompts.clear();
         press("DE_Command");
-        ASSERT_EQ(boxes.prompts.size(), 1) << element;
-        EXPECT_EQ(boxes.prompts[0], QStringLiteral("There is nothing to design: choose a creature kind and a number of "
-                                                   "creatures in at least one \"Element\" row."));
-        EXPECT_EQ(shown(), report) << element;
-        EXPECT_EQ(install.lines(QStringLiteral("statblocks/DesignEncounter.RTF")), saved) << element;
+        EXPECT_TRUE(boxes.prompts.isEmpty()) << element;
+        EXPECT_EQ(shown(), QStringLiteral("Encounter ECL: 1 ")) << element;
+        const QString saved = install.lines(QStringLiteral("statblocks/DesignEncounter.RTF")).join(u'\n');
+        EXPECT_TRUE(saved.contains(QLatin1String("Encounter ECL: 1"))) << saved.toStdString();
+        EXPECT_FALSE(saved.contains(QLatin1String("[ECL Rating]"))) << saved.toStdString();
+        expectIdle("DE_Command");
     }
 }
 

@@ -167,24 +167,16 @@ TEST_F(Editor, SaveAsksOncePerChangeAndALoadCountsAsAChange)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
-TEST_F(Editor, SaveGivesANameWithoutExtensionItsRtf)
+TEST_F(Editor, SaveWritesTheNameAsTyped)
 {
-    const struct {
-        const char* typed;
-        const char* written;
-    } cases[] = {
-        {"guards", "guards.rtf"},
-        {"watch.txt", "watch.txt"},
-        {"gate.RTF", "gate.RTF"},
-    };
-    for (const auto& c : cases) {
-        editor.setText(QString::fromLatin1(c.typed)); // a change: Save asks for a name
-        dialogs.files.push_back(install.path(QString::fromLatin1(c.typed)));
+    for (const char* typed : {"guards", "watch.txt", "gate.RTF"}) {
+        editor.setText(QString::fromLatin1(typed)); // a change: Save asks for a name
+        dialogs.files.push_back(install.path(QString::fromLatin1(typed)));
         editor.SaveNow();
-        EXPECT_TRUE(install.exists(QString::fromLatin1(c.written))) << c.typed;
-        EXPECT_EQ(dialogs.requests.back().defaultExt, QStringLiteral("rtf"));
+        EXPECT_TRUE(install.exists(QString::fromLatin1(typed))) << typed;
+        EXPECT_TRUE(dialogs.requests.back().defaultExt.isEmpty()) << typed;
     }
-    EXPECT_FALSE(install.exists(QStringLiteral("guards")));
+    EXPECT_FALSE(install.exists(QStringLiteral("guards.rtf")));
 }
 
 TEST_F(Editor, OpenRequiresAnExistingFileButSaveDoesNot)

@@ -6,7 +6,10 @@
 #include "equipment/equipment_neighbours.h"
 #include "tests/support/qt_print.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,9 +183,34 @@ TEST_F(ArmorEditor, AnIdThatNamesNoRowIsNothingWorn)
     EXPECT_EQ(CurrentNPC.ArmorItems[0].Name, u"Chainmail");
 }
 
-TEST_F(ArmorEditor, TheNoticeIsReadWhole)
+TEST_F(ArmorEditor, TheNoticeIsReadWholeBetweenItsSeparators)
 {
     frmArmorShield editor;
     const QLabel& notice = *editor.findControl<forms::Label>(QStringLiteral("Label7"))->label();
     EXPECT_LE(notice.heightForWidth(notice.width()), notice.height());
+    // Three lines set the notice apart and cross no other control.
+    for (const char* name : {"Line1", "Line2", "Line3"}) {
+        const forms::Line* line = editor.findControl<forms::Line>(QString::fromLatin1(name));
+        ASSERT_NE(line, nullptr) << name;
+        for (const forms::Control* other : editor.Controls()) {
+            if (other->kind() != forms::ControlKind::Line)
+                EXPECT_FALSE(line->widget()->geometry().intersects(other->widget()->geometry()))
+                    << name << " crosses " << other->Name().toStdString();
+        }
+    }
+}
+
+TEST_F(ArmorEditor, EveryListedNameShowsWhole)
+{
+    for (const char* name : {"Padded", "Studded Leather", "Hide", "Scale Mail", "Banded Mail", "Half-Plate"})
+        ArmorTable.push_back({name, 25, 3, 5, -1, 15, 0, 0, 0, {}, 1});
+    for (const char* name : {"Buckler", "Light wooden shield", "Heavy wooden shield", "Light steel shield"})
+        ArmorTable.push_back({name, 7, 2, -99, -2, 10, 0, 0, 0, {}, 4}); // enough for a vertical scroll bar
+    frmArmorShield editor;
+    editor.show();
+    QApplication::processEvents();
+    for (const forms::ListBox* box : {editor.armor.list, editor.shield.list}) { // no need to scroll sideways
+        EXPECT_TRUE(box->list()->verticalScrollBar()->isVisible()) << box->Name().toStdString();
+        EXPECT_EQ(box->list()->horizontalScrollBar()->maximum(), 0) << box->Name().toStdString();
+    }
 }

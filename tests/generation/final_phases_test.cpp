@@ -140,7 +140,7 @@ TEST_F(FinalPhases, ALateFailureReplacesTheShownBlockAndLeavesThePanel)
     EXPECT_TRUE(statBlock().startsWith(QStringLiteral("Error! \r\n"))) << statBlock().toStdString();
     EXPECT_TRUE(statBlock().endsWith(QStringLiteral("Debug Line: NPC Generation: Phase 18")));
     EXPECT_EQ(node().Text(), QStringLiteral("7"));
-    EXPECT_EQ(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 0);
+    EXPECT_GT(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 1); // where the run stopped
 }
 
 } // namespace

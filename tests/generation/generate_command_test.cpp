@@ -55,18 +55,21 @@ TEST_F(GenerateCommand, ARaceScriptErrorEndsTheRunWithTheReport)
                                                         QStringLiteral("End Sub")});
     generate(); // with "Enable Debug Info" ticked
     const QStringList report = statBlock().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(report.size(), 8) << statBlock().toStdString();
+    ASSERT_EQ(report.size(), 7) << statBlock().toStdString();
     EXPECT_EQ(report[0], QStringLiteral("Error! "));
+    EXPECT_TRUE(report[1].startsWith(QStringLiteral("Error Type: "))) << report[1].toStdString();
     EXPECT_EQ(report[2], QStringLiteral("Error Text:     NPC.RaceName = 1 / 0"));
     EXPECT_EQ(report[3], QStringLiteral("Error Number: 11"));
-    EXPECT_EQ(report[5], QStringLiteral("Error Script: human.vbs"));
-    EXPECT_TRUE(report[6].startsWith(QStringLiteral("Error Line: 2  Error Column: ")));
-    EXPECT_EQ(report[7], QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function"));
+    EXPECT_TRUE(report[4].startsWith(QStringLiteral("Error Description: "))) << report[4].toStdString();
+    EXPECT_TRUE(report[5].startsWith(QStringLiteral("Error Line: 2  Error Column: ")));
+    EXPECT_EQ(report[6], QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function"));
+    // The log ends with the report and the script that failed.
     const QStringList log = install.lines(QStringLiteral("Debug.log"));
-    ASSERT_GE(log.size(), report.size());
-    EXPECT_EQ(log.mid(log.size() - report.size()), report); // the log ends with the report
-    EXPECT_EQ(log[log.size() - report.size() - 1], QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
-    EXPECT_EQ(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 0);
+    ASSERT_GE(log.size(), report.size() + 2);
+    EXPECT_EQ(log.mid(log.size() - report.size() - 1), report + QStringList{QStringLiteral("Error Script: human.vbs")});
+    EXPECT_EQ(log[log.size() - report.size() - 2], QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
+    // The progress bar stays where the run stopped.
+    EXPECT_GT(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 1);
 }
 
 TEST_F(GenerateCommand, ALevelThatIsNoNumberGivesTheReportInTheVisibleBox)

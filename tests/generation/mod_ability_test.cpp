@@ -133,3 +133,13 @@ TEST_F(ModAbility, OpensEmptyWhenNoElementHasHitPoints)
     EXPECT_EQ(CurrentNPC.ClassSlots[0].HitPoints, 0);
     EXPECT_EQ(CurrentNPC.RacialHD.RacialHP, 0);
 }
+
+TEST_F(ModAbility, ALineSeparatesTheTwoSections)
+{
+    frmModAbility editor;
+    const forms::Line* line = editor.findControl<forms::Line>(QStringLiteral("Line1"));
+    ASSERT_NE(line, nullptr);
+    const QRect rule = line->widget()->geometry();
+    EXPECT_GT(rule.top(), editor.StatMarker.widget()->geometry().bottom());
+    EXPECT_LT(rule.bottom(), editor.Label2.widget()->geometry().top());
+}

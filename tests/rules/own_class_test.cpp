@@ -105,5 +105,7 @@ TEST_F(OwnClass, AMisspelledSaveWordIsNamedInTheError)
 {
     generateRows(QStringLiteral("Human"), "Swashbuckler 2", 1);
     EXPECT_TRUE(block().contains(QStringLiteral("Error Number"))) << block().toStdString();
-    EXPECT_TRUE(block().contains(QStringLiteral("Unknown save \"reflexes\""))) << block().toStdString();
+    EXPECT_TRUE(block().contains(QStringLiteral(
+        "Error Description: Unknown save \"reflexes\": good saves are fort, fortitude, ref, reflex or will\r\n")))
+        << block().toStdString();
 }

@@ -31,18 +31,17 @@ TEST(ScriptErrorReport, EachSiteWritesItsLinesInItsOrder)
     const QString text = QStringLiteral("Error Text: ") + failure.error().sourceLine;
     const QString number = QStringLiteral("Error Number: 11");
     const QString description = QStringLiteral("Error Description: ") + failure.description();
-    const QString script = QStringLiteral("Error Script: elf.vbs");
     const QString position = QStringLiteral("Error Line: 3  Error Column: %1").arg(failure.error().column);
     const QString debug = QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function");
     const struct {
         const ScriptErrorSite& site;
         QStringList lines;
     } cases[] = {
-        {GenerateErrorSite(), {QStringLiteral("Error! "), type, text, number, description, script, position, debug}},
-        {DomainErrorSite(), {QStringLiteral("Error DL! "), type, number, description, text, script, position, debug}},
+        {GenerateErrorSite(), {QStringLiteral("Error! "), type, text, number, description, position, debug}},
+        {DomainErrorSite(), {QStringLiteral("Error DL! "), type, number, description, text, position, debug}},
         {ClassSkillsErrorSite(),
-         {QStringLiteral("Error! "), type, text, script, position, debug, QStringLiteral("Warning Type: Pass 2")}},
-        {EncounterErrorSite(), {QStringLiteral("Error! "), type, text, number, description, script, position, debug}},
+         {QStringLiteral("Error! "), type, text, position, debug, QStringLiteral("Warning Type: Pass 2")}},
+        {EncounterErrorSite(), {QStringLiteral("Error! "), type, text, number, description, position, debug}},
     };
     EXPECT_EQ(failure.error().line, 3);
     EXPECT_TRUE(failure.error().sourceLine.contains(u"x / 0"));
@@ -57,7 +56,7 @@ TEST(ScriptErrorReport, AnErrorOutsideAScriptLeavesTheScriptLinesEmpty)
     LastDebugLine = QStringLiteral("NPC Generation: Phase 4: Paragon and Bloodlines");
     const QString report = ScriptErrorReport(GenerateErrorSite(), vb::VbError(13, QStringLiteral("Type mismatch")));
     EXPECT_EQ(report, QStringLiteral("Error! \r\nError Type: \r\nError Text: \r\nError Number: 13\r\n"
-                                     "Error Description: Type mismatch\r\nError Script: \r\n"
+                                     "Error Description: Type mismatch\r\n"
                                      "Error Line:   Error Column: \r\n"
                                      "Debug Line: NPC Generation: Phase 4: Paragon and Bloodlines"));
     LastDebugLine.clear();

@@ -196,12 +196,12 @@ TEST_F(TraitScripts, DomainCodeIsReadOrReported)
     EXPECT_TRUE(CurrentNPC.Scripts.DomainCode.startsWith(u"Sub WarDomainScript"));
     ASSERT_EQ(boxes.shown.size(), 1);
     const QStringList lines = boxes.shown[0].split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "Error DL! ");
     EXPECT_TRUE(lines[2].startsWith(u"Error Number: 76"));
-    EXPECT_EQ(lines[5], "Error Script: "); // no script ran
-    EXPECT_TRUE(lines[6].contains(u"  Error Column: "));
-    EXPECT_TRUE(lines[7].startsWith(u"Debug Line: "));
+    EXPECT_EQ(lines[4], "Error Text: "); // no script ran
+    EXPECT_TRUE(lines[5].contains(u"  Error Column: "));
+    EXPECT_TRUE(lines[6].startsWith(u"Debug Line: "));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -268,6 +269,8 @@ TEST(FormResize, ScalesTheControlsOfAWindow)
     forms::Form form(&window);
     auto& label = form.add<forms::Label>(QStringLiteral("Label1"));
     label.Move(300, 150, 1500, 300);
+    auto& line = form.add<forms::Line>(QStringLiteral("Line1"));
+    line.setPoints(150, 1200, 2850, 1200);
     window.resize(400, 300);
     spare::FormResizeHost host(form);
     AutoResize resize(&host);
@@ -280,6 +283,9 @@ TEST(FormResize, ScalesTheControlsOfAWindow)
     EXPECT_EQ(label.Left(), 600);
     EXPECT_EQ(label.Width(), 3000);
     EXPECT_EQ(label.Top(), 150);
+    // A line's end points scale; its widget covers them.
+    EXPECT_EQ(std::tuple(line.X1(), line.Y1(), line.X2(), line.Y2()), std::tuple(300, 1200, 5700, 1200));
+    EXPECT_EQ(line.widget()->geometry(), QRect(20, 80, 361, 1));
 }
 
 } // namespace

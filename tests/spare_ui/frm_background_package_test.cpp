@@ -20,6 +20,7 @@ TEST(BackgroundPackageDialog, HoldsItsControlsAsLaidOut)
     EXPECT_EQ(dialog.Command2.Left(), 4560);
     EXPECT_EQ(dialog.Command2.Width(), 1335);
     EXPECT_EQ(dialog.width(), 432);
+    EXPECT_TRUE(dialog.windowIcon().availableSizes().contains(QSize(16, 16)));
     // Loading took the "Size" entry off the system menu: the window keeps its size.
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }

@@ -78,6 +78,22 @@ TEST(FilterTest, PairsSeparatedByColonsAndBars)
     EXPECT_EQ(two[1].pattern, QStringLiteral("*.b"));
 }
 
+TEST(FilterTest, QtShowsEachFilterWithItsPatternsOnce)
+{
+    const struct {
+        const char* description;
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        {"Designer Traits File", "*.txt", "Designer Traits File (*.txt)"},
+        {"Editor Documents (*.rtf)", "*.rtf", "Editor Documents (*.rtf)"},
+        {"Text Documents", "*.txt;*.rtf", "Text Documents (*.txt *.rtf)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(forms::QtNameFilter({QString::fromLatin1(c.description), QString::fromLatin1(c.pattern)}),
+                  QString::fromLatin1(c.shown));
+}
+
 TEST_F(Dialogs, ChosenFileAndFilterComeBack)
 {
     backend.answer = forms::DialogBackend::FileAnswer{{QStringLiteral("/rules/extra_traits.txt")}, 2, {}};

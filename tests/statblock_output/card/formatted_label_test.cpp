@@ -92,9 +92,10 @@ TEST(FormattedRuns, RunsWrapAtTheLastBlankThatFits)
         // a word wider than the label stands alone and overflows it
         {"a verylongword b", 5, {{"a", false, true}, {"verylongword", false, true}, {"b", false, true}}},
         // a run whose first word does not fit moves to a new line whole,
-        // without the blanks in front of that word
+        // with the blanks in front of that word
         {"ab <b>cdefgh ij", 6, {{"ab ", false, true}, {"cdefgh", true, true}, {"ij", true, true}}},
-        {"abc<b> (de)", 5, {{"abc", false, true}, {"(de)", true, true}}},
+        {"abc<b> (de)", 5, {{"abc", false, true}, {" (de)", true, true}}},
+        {"abc<b>  de fg", 5, {{"abc", false, true}, {"  de", true, true}, {"fg", true, true}}},
         // the run after an overflowing word starts a new line
         {"ab <b>verylongword</b>c", 6, {{"ab ", false, true}, {"verylongword", true, true}, {"c", false, true}}},
     };

@@ -132,40 +132,59 @@ TEST(CardTexts, SpellTextIsCutAfter601Characters)
     EXPECT_EQ(CardSpellText(QString(599, u'x') + QStringLiteral("<i>y</i>")), QString(599, u'x') + QStringLiteral("...[More Spells]"));
 }
 
-TEST_F(Card, FieldsFitTheirPlaces)
+TEST_F(Card, EachTextIsItsFieldAsTheCardWritesIt)
 {
+    using Field = QString clsCreature::*;
     const struct {
-        const char* alignment;
-        const char* box;
-    } alignments[] = {{"Lawful Good", "LG"}, {"Neutral", "N"}, {"chaotic evil", "CE"}, {"CN", "CN"}, {"", ""}};
-    for (const auto& a : alignments) {
-        record->Alignment = QString::fromLatin1(a.alignment);
+        Field field;
+        const char* value;
+        const char* caption; // of the one text block
+    } cases[] = {
+        {&clsCreature::SenseLine, "Darkvision 60 ft., Low-Light Vision", "<b>Sense:</b> darkvision 60 ft., low-light vision"},
+        {&clsCreature::NPCLanguages, "Common, Dwarven", "<b>LA:</b> common, dwarven"},
+        {&clsCreature::NPCSA, "Smite Evil 1/day (+2 DC)", "<b>SA:</b> smite evil 1/day (+2 dc)"},
+        {&clsCreature::NPCSQ, "+4 dodge bonus to AC against Giants, wild shape (Huge)",
+         "<b>SQ:</b> +4 dodge bonus to ac against giants, wild shape (huge)"},
+        {&clsCreature::Melee, "Longsword +7  (1d8+3)", "<b>Melee:</b> longsword +7  (1d8+3)"},
+        {&clsCreature::Ranged, "<i>+1 Longbow</i> +5 (1d8)", "<b>Ranged:</b> <i>+1 longbow</i> +5 (1d8)"},
+        {&clsCreature::NPCSLA, "<b>SLA:</b> Light, Detect Magic", "<b>SLA:</b> Light, Detect Magic"},
+        {&clsCreature::Feats, "Power Attack<sup>B</sup>, Spell Mastery (Summon Monster III, Sleep)",
+         "<b>Feats:</b> power attack (b), spell mastery (summon monster iii, sleep)"},
+        {&clsCreature::NPCSpells, "1st--Bless<sup>D</sup>, Shield of Faith", "1st--Bless (D), Shield of Faith"},
+        {&clsCreature::NPCPossessions, "Chain Shirt, Necklace of Fireballs Type I",
+         "<b>Equipment:</b> chain shirt, necklace of fireballs type i"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Creatures = {clsCreature::create()};
+        (*Creatures[0]).*c.field = QString::fromLatin1(c.value);
         GameReadyFront card;
         FillGameReadyCard(card, 0);
-        EXPECT_EQ(card.nAlign->text(), QString::fromLatin1(a.box));
+        ASSERT_EQ(card.infoCount(), 2);
+        EXPECT_EQ(card.info(1).Caption(), QString::fromLatin1(c.caption));
     }
-    // A two-digit initiative is shown whole.
-    record->InitShort = QStringLiteral("+10");
-    {
-        GameReadyFront card;
-        FillGameReadyCard(card, 0);
-        EXPECT_GE(card.nInit->width(), QFontMetrics(card.nInit->font()).horizontalAdvance(QStringLiteral("+10")));
-        EXPECT_LE(card.nInit->x() + card.nInit->width(), GameReadyFront::CardWidth - 1);
-    }
-    // Blocks read in single blanks, markers in parentheses, rule terms and
-    // spell numerals kept.
-    record->Melee = QStringLiteral("Longsword +7  (1d8+3)");
-    record->Feats = QStringLiteral("Power Attack<sup>B</sup>, Spell Mastery (Summon Monster III, Sleep)");
-    record->NPCSQ = QStringLiteral("+4 dodge bonus to AC against Giants, wild shape (Huge)");
+    // The skills block shows the skill block's text; the record's only decides whether it is there.
+    Creatures = {record};
     record->skills = QStringLiteral("Spot");
     statBlockOutputNeighbours().DisplaySkillBlock = [](vb::Integer, bool) {
-        return QStringLiteral("Spot +5 (+2 wis)(+8 in shadows)");
+        return QStringLiteral("Spot +5 (+2 Wis)(+8 in shadows)");
     };
     fill();
-    EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>SQ:</b> +4 dodge bonus to AC against giants, wild shape (Huge)"));
-    EXPECT_EQ(front.info(2).Caption(), QStringLiteral("<b>Melee:</b> longsword +7 (1d8+3)"));
-    EXPECT_EQ(front.info(3).Caption(), QStringLiteral("<b>Feats:</b> power attack (B), spell mastery (summon monster III, sleep)"));
-    EXPECT_EQ(front.info(4).Caption(), QStringLiteral("<b>Skills:</b> spot +5 (+2 wis) (+8 in shadows)"));
+    EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>Skills:</b> spot +5 (+2 wis)(+8 in shadows)"));
+}
+
+TEST_F(Card, TheAlignmentAndInitiativeShowWhole)
+{
+    record->Alignment = QStringLiteral("Chaotic Neutral");
+    record->InitShort = QStringLiteral("+10");
+    fill();
+    EXPECT_EQ(front.nAlign->text(), QStringLiteral("Chaotic Neutral"));
+    for (const QLabel* label : {front.nAlign, front.nInit}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        EXPECT_LE(label->x() + label->width(), GameReadyFront::CardWidth - 1);
+    }
+    EXPECT_LE(front.nName->x() + front.nName->width(), front.nAlign->x());
 }
 
 TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
@@ -183,12 +202,12 @@ TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
     record->NPCPossessions = QStringLiteral("Chain Shirt, Necklace of Fireballs Type I");
     fill();
     const QStringList expected = {
-        QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> Common, Dwarven"),
+        QStringLiteral("<b>Sense:</b> darkvision 60 ft."), QStringLiteral("<b>LA:</b> common, dwarven"),
         QStringLiteral("<b>SA:</b> rage"),                  QStringLiteral("<b>SQ:</b> trap sense"),
         QStringLiteral("<b>Melee:</b> <b>waraxe</b> +7"),   QStringLiteral("<b>Ranged:</b> throwing axe +5"),
         QStringLiteral("<b>SLA:</b> Light"),                QStringLiteral("<b>Feats:</b> power attack"),
         QStringLiteral("<b>Skills:</b> climb +4, swim +2"), QStringLiteral("1st--Cure Light Wounds"),
-        QStringLiteral("<b>Equipment:</b> chain shirt, necklace of fireballs type I"), QStringLiteral("<b>Notes:</b>"),
+        QStringLiteral("<b>Equipment:</b> chain shirt, necklace of fireballs type i"), QStringLiteral("<b>Notes:</b>"),
     };
     ASSERT_EQ(front.infoCount(), 12);
     int top = 112;
@@ -206,14 +225,19 @@ TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)
     EXPECT_DOUBLE_EQ(front.lineY(12), 472); // the notes line stays on the bottom edge
 }
 
-TEST_F(Card, BlocksReachingTheBottomLeaveOutTheNotes)
+TEST_F(Card, BlocksRunOnPastTheBottomEdgeAndLeaveOutTheNotes)
 {
-    record->Feats = QString(QStringLiteral("Weapon Focus ")).repeated(300);
+    const QString feats = QString(QStringLiteral("Weapon Focus, ")).repeated(300) + QStringLiteral("Dodge");
+    record->Feats = feats;
     record->NPCSQ = QStringLiteral("   ");
+    record->NPCPossessions = QStringLiteral("Rope");
     fill();
-    ASSERT_EQ(front.infoCount(), 1);
-    EXPECT_EQ(front.info(1).Caption().left(20), QStringLiteral("<b>Feats:</b> weapon"));
-    EXPECT_GE(front.info(1).y() + front.info(1).height() + 2, 470);
+    ASSERT_EQ(front.infoCount(), 2);
+    EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>Feats:</b> ") + feats.toLower());
+    const int below = front.info(1).y() + front.info(1).height() + 2;
+    EXPECT_GT(below, GameReadyFront::CardHeight);
+    EXPECT_EQ(front.info(2).Caption(), QStringLiteral("<b>Equipment:</b> rope"));
+    EXPECT_EQ(front.info(2).y(), below);
 }
 
 } // namespace

@@ -236,6 +236,25 @@ TEST_F(StatBlockTab, AFormatThatFailsBeforeItsBlockShowsItsErrorReport)
         << shown().left(300).toStdString();
 }
 
+TEST_F(StatBlockTab, AnInternalBlockReadsAFilledRecordAndAnIndexPastTheEndIsAnError)
+{
+    install.write(QStringLiteral("scripts/mount.vbs"),
+                  {QStringLiteral("Function MountBlock()"), QStringLiteral("  MountBlock = \"<b>\" & ISB.NPCRace & \"</b>\""),
+                   QStringLiteral("End Function")});
+    CreatureRecord(1)->NPCRace = QStringLiteral("Warhorse");
+    EXPECT_EQ(Internal_SB_Gen(QStringLiteral("MountBlock"), QStringLiteral("mount.vbs"), 1), QStringLiteral("<b>Warhorse</b>"));
+    for (const vb::Integer index : {vb::Integer(2), vb::Integer(40), vb::Integer(-1)}) {
+        SCOPED_TRACE(index);
+        try {
+            Internal_SB_Gen(QStringLiteral("MountBlock"), QStringLiteral("mount.vbs"), index);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& error) {
+            EXPECT_EQ(error.number(), 9);
+        }
+        EXPECT_EQ(Creatures.size(), 2u);
+    }
+}
+
 namespace {
 
 // What unrtf reads of a saved file; empty when unrtf is missing.
