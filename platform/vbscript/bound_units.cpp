@@ -131,14 +131,14 @@ std::unique_ptr<CodeUnit> takeKept(const QString& source, size_t& hash, ParseMod
 std::shared_ptr<CodeUnit> boundUnit(const QString& source, ParseMode mode, Runtime& runtime, Procedure* host)
 {
     if (host) {
-        std::shared_ptr<CodeUnit> unit = parseCached(source, mode, &runtime.clock);
+        std::shared_ptr<CodeUnit> unit = parseCached(source, mode, &runtime.limits);
         bindUnit(*unit, runtime, host);
         return unit;
     }
     size_t hash = 0;
     if (auto unit = takeKept(source, hash, mode, runtime))
         return shared(std::move(unit), mode, hash);
-    std::shared_ptr<CodeUnit> unit = shared(parseCached(source, mode, &runtime.clock), mode, hash);
+    std::shared_ptr<CodeUnit> unit = shared(parseCached(source, mode, &runtime.limits), mode, hash);
     bindUnit(*unit, runtime, nullptr);
     return unit;
 }

@@ -14,7 +14,7 @@
 namespace vbs {
 
 class CollectableList;
-class RunClock;
+class RunLimits;
 
 // What the host supplies to an engine: dialogs and the random source.
 struct EngineServices {
@@ -41,7 +41,7 @@ struct BuiltinCall {
     int count;
     EngineServices& services;
     CollectableList& collectables; // where objects it makes are listed
-    RunClock& clock;               // long loops over texts and arrays count their steps
+    RunLimits& limits;             // long loops count their steps; big texts are reserved
 
     const vb::Variant& operator[](int i) const { return *args[i]; }
     bool has(int i) const { return i < count && !isMissing(*args[i]); }

@@ -1,7 +1,7 @@
 // String functions: Len, Left, Mid, InStr, Replace, Split, Join, Chr ...
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
-#include "platform/vbscript/run_clock.h"
+#include "platform/vbscript/run_limits.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -172,7 +172,7 @@ Variant fnReplace(BuiltinCall& c)
         out += repl;
         pos = hit + find.size();
         ++done;
-        c.clock.step();
+        c.limits.step();
     }
     checkStringLength(out.size() + (text.size() - pos));
     out += QStringView(text).mid(pos);
@@ -203,7 +203,7 @@ Variant fnSplit(BuiltinCall& c)
             throw vb::VbError(7);
         hits.push_back(hit);
         pos = hit + delim.size();
-        c.clock.step();
+        c.limits.step();
     }
     std::vector<Variant> parts;
     parts.reserve(hits.size() + 1);
@@ -211,7 +211,7 @@ Variant fnSplit(BuiltinCall& c)
     for (const qsizetype hit : hits) {
         parts.emplace_back(text.mid(pos, hit - pos));
         pos = hit + delim.size();
-        c.clock.step();
+        c.limits.step();
     }
     parts.emplace_back(text.mid(pos));
     return Variant::fromArray(std::move(parts));
@@ -232,7 +232,7 @@ Variant fnJoin(BuiltinCall& c)
         if (i)
             out += delim;
         out += item;
-        c.clock.step();
+        c.limits.step();
     }
     return Variant(std::move(out));
 }
@@ -252,7 +252,7 @@ Variant fnFilter(BuiltinCall& c)
         const QString item = (*a)[i].toString();
         if (item.contains(match, cs) == include)
             out.emplace_back(item);
-        c.clock.step();
+        c.limits.step();
     }
     return Variant::fromArray(std::move(out));
 }
@@ -315,6 +315,7 @@ Variant fnSpace(BuiltinCall& c)
     const vb::Long n = c[0].toLong();
     requireArgument(n >= 0);
     checkStringLength(n);
+    c.limits.reserve(std::int64_t(n) * sizeof(QChar));
     return Variant(QString(n, u' '));
 }
 
@@ -332,6 +333,7 @@ Variant fnString(BuiltinCall& c)
     } else {
         ch = ansiChar(c[1].toLong() & 0xFF);
     }
+    c.limits.reserve(std::int64_t(n) * sizeof(QChar));
     return Variant(QString(n, ch));
 }
 
@@ -404,7 +406,7 @@ Variant fnEscape(BuiltinCall& c)
     qsizetype length = 0;
     for (const QChar ch : text) {
         length += escapedLength(ch.unicode());
-        c.clock.step();
+        c.limits.step();
     }
     checkStringLength(length);
     QString out;
@@ -420,7 +422,7 @@ Variant fnEscape(BuiltinCall& c)
             out += QStringLiteral("%u");
             appendHex(out, u, 4);
         }
-        c.clock.step();
+        c.limits.step();
     }
     return Variant(std::move(out));
 }
@@ -432,7 +434,7 @@ Variant fnUnescape(BuiltinCall& c)
     const QString s = c[0].toString();
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        c.clock.step();
+        c.limits.step();
         bool ok = false;
         if (s[i] == u'%' && i + 5 < s.size() && s[i + 1] == u'u') {
             const uint v = s.mid(i + 2, 4).toUInt(&ok, 16);

@@ -23,8 +23,10 @@ ClassInstance::ClassInstance(Runtime& rt, ClassDef& def)
     fields_.resize(def.fields.size());
     for (size_t i = 0; i < def.fields.size(); ++i) {
         const ClassField& f = def.fields[i];
-        if (f.isArray)
+        if (f.isArray) {
+            rt.reserveArray(f.bounds);
             fields_[i] = vb::Variant::newArray(f.bounds, !f.bounds.empty());
+        }
     }
 }
 

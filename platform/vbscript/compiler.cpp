@@ -269,7 +269,7 @@ private:
 
     void bindStmt(Stmt& s)
     {
-        rt_.checkTime();
+        rt_.checkLimits();
         switch (s.kind) {
         case Stmt::Kind::Assign: case Stmt::Kind::Set:
             bindExpr(*s.value);

@@ -175,7 +175,7 @@ bool Interpreter::caseComparison(const Expr& e, Frame& f, bool& result)
     // Evaluated in the order of the calls; text is mapped as it is compared.
     auto apply = [&](const Expr& call, const Variant& argument) {
         const Variant* pointer = &argument;
-        BuiltinCall c{&pointer, 1, *f.rt.services, f.rt.collectables, f.rt.clock};
+        BuiltinCall c{&pointer, 1, *f.rt.services, f.rt.collectables, f.rt.limits};
         return call.left->builtin->fn(c);
     };
     Variant lt, rt;
@@ -268,6 +268,10 @@ Variant Interpreter::evalNode(const Expr& e, Frame& f)
             default: break;
             }
         }
+        // Work on texts takes time in proportion to their length.
+        f.rt.checkLimits();
+        if (e.op == Op::Concat || e.op == Op::Add)
+            reserveText(joinedLength(l, r), f);
         return binaryOp(e.op, l, r, e.left->kind == Expr::Kind::Literal, e.right->kind == Expr::Kind::Literal);
     }
     case Expr::Kind::Unary: {
@@ -545,19 +549,20 @@ Variant Interpreter::member(const Expr& m, const std::vector<ExprPtr>* args, Fra
 
 Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* args, Frame& f)
 {
+    f.rt.checkLimits(); // a call may work through a long text
     const Builtin& b = *name.builtin;
     const int n = args ? static_cast<int>(args->size()) : 0;
     if (n < b.minArgs || n > b.maxArgs)
         raise(450, b.name);
     std::array<const Variant*, InlineCount> inPlace;
     if (n <= InlineCount && (n == 0 || argumentsInPlace(*args, inPlace.data(), f))) {
-        BuiltinCall c{inPlace.data(), n, *f.rt.services, f.rt.collectables, f.rt.clock};
+        BuiltinCall c{inPlace.data(), n, *f.rt.services, f.rt.collectables, f.rt.limits};
         return b.fn(c);
     }
     if (n == 1) {
         const Variant value = eval(*(*args)[0], f);
         const Variant* pointer = &value;
-        BuiltinCall c{&pointer, 1, *f.rt.services, f.rt.collectables, f.rt.clock};
+        BuiltinCall c{&pointer, 1, *f.rt.services, f.rt.collectables, f.rt.limits};
         return b.fn(c);
     }
     ValueBuffer values(n);
@@ -566,7 +571,7 @@ Variant Interpreter::callBuiltin(const Expr& name, const std::vector<ExprPtr>* a
         values.data[i] = eval(*(*args)[i], f);
         pointers.data[i] = &values.data[i];
     }
-    BuiltinCall c{pointers.data, n, *f.rt.services, f.rt.collectables, f.rt.clock};
+    BuiltinCall c{pointers.data, n, *f.rt.services, f.rt.collectables, f.rt.limits};
     return b.fn(c);
 }
 

@@ -291,6 +291,14 @@ struct Interpreter {
     // with the next statement, the first one of the Then part.
     static bool ifCondition(const Expr& e, Frame& f);
     static std::vector<vb::Long> bounds(const DimItem& d, Frame& f);
+    // A text of length characters about to be built: its room is checked
+    // against the run's memory cap first.
+    static void reserveText(qsizetype length, Frame& f) { f.rt.limits.reserve(std::int64_t(length) * sizeof(QChar)); }
+    // Length of the texts among a and b, which a concatenation joins.
+    static qsizetype joinedLength(const Variant& a, const Variant& b)
+    {
+        return (a.isString() ? a.asString().size() : 0) + (b.isString() ? b.asString().size() : 0);
+    }
     static Flow execSelect(const Stmt& s, Frame& f);
     static bool isWhole(const Variant& v)
     {

@@ -17,6 +17,7 @@ Flow Interpreter::execBlock(const Block& block, Frame& f)
     for (const StmtPtr& sp : block) {
         const Stmt& s = *sp;
         try {
+            f.rt.checkLimits(); // between any two statements, however long each takes
             const Flow r = exec(s, f);
             if (r != Flow::Normal)
                 return r;
@@ -147,8 +148,11 @@ Flow Interpreter::execDeclaration(const Stmt& s, Frame& f)
             if (!d.isArray)
                 continue;
             Variant* v = ref(*d.target, f, true);
-            if (v && !v->isArray())
-                *v = Variant::newArray(bounds(d, f), !d.bounds.empty());
+            if (v && !v->isArray()) {
+                std::vector<vb::Long> b = bounds(d, f);
+                f.rt.reserveArray(b);
+                *v = Variant::newArray(std::move(b), !d.bounds.empty());
+            }
         }
         return Flow::Normal;
     case Stmt::Kind::ReDim:
@@ -157,10 +161,17 @@ Flow Interpreter::execDeclaration(const Stmt& s, Frame& f)
             Variant* v = ref(*d.target, f, true);
             if (!v)
                 raise(501, d.target->name);
-            if (v->isArray())
-                v->arrayForWrite().redim(std::move(b), s.preserve);
-            else
+            if (v->isArray()) {
+                vb::SafeArray& arr = v->arrayForWrite();
+                // Preserve grows in place while the room lasts.
+                const auto room = static_cast<long long>(std::as_const(arr).elements().capacity());
+                if (!arr.isFixed() && (!s.preserve || arrayElements(b) > room))
+                    f.rt.reserveArray(b);
+                arr.redim(std::move(b), s.preserve);
+            } else {
+                f.rt.reserveArray(b);
                 *v = Variant::newArray(std::move(b));
+            }
         }
         return Flow::Normal;
     case Stmt::Kind::Erase: {
@@ -245,6 +256,8 @@ void Interpreter::appendTexts(const Expr& t, Variant& left, std::span<const QStr
     for (const QStringView text : texts)
         size += text.size();
     checkStringLength(size);
+    if (size > left.asString().capacity())
+        reserveText(size, f);
     Variant* target = ref(t, f, true);
     if (target && target->isString() && &target->asString() == &left.asString()) {
         left = Variant(); // the variable is the only owner again, so it grows in place
@@ -272,6 +285,8 @@ bool Interpreter::concatInPlace(const Stmt& s, Frame& f)
     Variant lt, rt;
     const Variant& l = isPlainValue(*v.right) ? view(*v.left, f, lt) : (lt = eval(*v.left, f));
     const Variant& r = view(*v.right, f, rt);
+    if (const qsizetype length = joinedLength(l, r); length > (target.isString() ? target.asString().capacity() : 0))
+        reserveText(length, f);
     if (target.isObject()) // the operands' code stored an object there: its default property takes the text
         assign(t, binaryOp(Op::Concat, l, r), f, false);
     else
@@ -385,7 +400,7 @@ Flow Interpreter::execFor(const Stmt& s, Frame& f)
             return Flow::Normal;
         if (r != Flow::Normal)
             return r;
-        f.rt.checkTime();
+        f.rt.checkLimits();
         counter = ref(*s.target, f, true);
         if (whole && isWhole(*counter)) {
             const long long next = static_cast<long long>(counter->toDouble()) + static_cast<long long>(stepValue);
@@ -419,7 +434,7 @@ Flow Interpreter::execWholeFor(const Stmt& s, Frame& f, long long i, long long l
             return Flow::Normal;
         if (r != Flow::Normal)
             return r;
-        f.rt.checkTime();
+        f.rt.checkLimits();
         if (counter.type() == vb::VarType::Integer) {
             i = counter.asInteger();
         } else if (counter.type() == vb::VarType::Long) {
@@ -464,7 +479,7 @@ Flow Interpreter::execForEach(const Stmt& s, Frame& f)
             return Flow::Normal;
         if (r != Flow::Normal)
             return r;
-        f.rt.checkTime();
+        f.rt.checkLimits();
     }
     return Flow::Normal;
 }
@@ -481,7 +496,7 @@ Flow Interpreter::execDo(const Stmt& s, Frame& f)
             return r;
         if (s.cond && !s.testFirst && condition(*s.cond, f) == s.untilLoop)
             return Flow::Normal;
-        f.rt.checkTime();
+        f.rt.checkLimits();
     }
 }
 
@@ -502,7 +517,7 @@ Variant Interpreter::runFrame(Runtime& rt, const Procedure& p, ClassInstance* me
 {
     if (stackIsLow())
         raise(28);
-    rt.checkTime();
+    rt.checkLimits();
     const int n = p.slotCount;
     const int params = static_cast<int>(p.params.size());
     ValueBuffer storage(n);
@@ -565,7 +580,7 @@ Variant Interpreter::callDirect(const Procedure& p, ClassInstance* me, const std
         vars.data[i] = &storage.add({});
     if (stackIsLow())
         raise(28);
-    caller.rt.checkTime();
+    caller.rt.checkLimits();
     Frame f{caller.rt, p, vars.data, me, nullptr};
     if (!p.consts.empty())
         runConsts(p, f);

@@ -36,7 +36,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 class Lexer {
 public:
-    Lexer(const QString& s, RunClock* clock) : s_(s), clock_(clock) {}
+    Lexer(const QString& s, RunLimits* limits) : s_(s), limits_(limits) {}
 
     std::vector<Token> run()
     {
@@ -88,8 +88,8 @@ private:
 
     void push(Tok kind, QString text, Kw kw = Kw::None, vb::Variant value = {})
     {
-        if (clock_)
-            clock_->step();
+        if (limits_)
+            limits_->step();
         Token t;
         t.kind = kind;
         t.keyword = kw;
@@ -331,7 +331,7 @@ private:
     int line_ = 1;
     int lineStart_ = 0;
     std::vector<Token> out_;
-    RunClock* clock_;
+    RunLimits* limits_;
 };
 
 } // namespace
@@ -347,6 +347,6 @@ bool isReserved(Kw k)
     }
 }
 
-std::vector<Token> tokenize(const QString& source, RunClock* clock) { return Lexer(source, clock).run(); }
+std::vector<Token> tokenize(const QString& source, RunLimits* limits) { return Lexer(source, limits).run(); }
 
 } // namespace vbs

@@ -3,7 +3,7 @@
 // literals, operators and statement ends. Line continuations and comments are
 // dropped here.
 #include "platform/vb/variant.h"
-#include "platform/vbscript/run_clock.h"
+#include "platform/vbscript/run_limits.h"
 
 #include <QString>
 #include <vector>
@@ -51,8 +51,8 @@ struct CompileError {
 // The Windows engine's text for a compile error number ("Expected 'End'").
 QString compileErrorText(int number);
 
-// Tokenizes the whole text; throws CompileError. Each token is a step of clock.
-std::vector<Token> tokenize(const QString& source, RunClock* clock = nullptr);
+// Tokenizes the whole text; throws CompileError. Each token is a step of the run.
+std::vector<Token> tokenize(const QString& source, RunLimits* limits = nullptr);
 
 // True for keywords that can never be used as a plain name.
 bool isReserved(Kw keyword);

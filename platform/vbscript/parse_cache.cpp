@@ -144,11 +144,11 @@ Cache& cache()
 
 } // namespace
 
-std::unique_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunClock* clock)
+std::unique_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunLimits* limits)
 {
     if (source.size() > MaxCachedChars) {
         auto unit = std::make_unique<CodeUnit>();
-        parse(source, mode, *unit, clock);
+        parse(source, mode, *unit, limits);
         return unit;
     }
     Cache& c = cache();
@@ -160,7 +160,7 @@ std::unique_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, Run
     }
     if (!parsed) {
         auto fresh = std::make_shared<CodeUnit>();
-        parse(source, mode, *fresh, clock);
+        parse(source, mode, *fresh, limits);
         const std::lock_guard<std::mutex> hold(c.lock);
         if (c.chars + source.size() > MaxCachedChars || c.units[0].size() + c.units[1].size() >= MaxCachedTexts) {
             c.units[0].clear();

@@ -10,8 +10,8 @@
 namespace vbs {
 
 // A fresh, unbound unit of source; throws CompileError as parse() does. A text
-// parsed anew counts its tokens and nodes as steps of clock; one longer than
+// parsed anew counts its tokens and nodes as steps of the run; one longer than
 // the whole cache is never kept.
-std::unique_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunClock* clock = nullptr);
+std::unique_ptr<CodeUnit> parseCached(const QString& source, ParseMode mode, RunLimits* limits = nullptr);
 
 } // namespace vbs

@@ -51,8 +51,8 @@ enum : int {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, CodeUnit& unit, RunClock* clock)
-        : t_(std::move(tokens)), unit_(unit), clock_(clock)
+    Parser(std::vector<Token> tokens, CodeUnit& unit, RunLimits* limits)
+        : t_(std::move(tokens)), unit_(unit), limits_(limits)
     {
     }
 
@@ -164,8 +164,8 @@ private:
 
     StmtPtr newStmt(Stmt::Kind kind)
     {
-        if (clock_)
-            clock_->step();
+        if (limits_)
+            limits_->step();
         auto s = std::make_unique<Stmt>();
         s->kind = kind;
         s->line = cur().line;
@@ -176,8 +176,8 @@ private:
 
     ExprPtr newExpr(Expr::Kind kind, const Token& at)
     {
-        if (clock_)
-            clock_->step();
+        if (limits_)
+            limits_->step();
         auto e = std::make_unique<Expr>();
         e->kind = kind;
         e->line = at.line;
@@ -1275,19 +1275,19 @@ private:
     int forDepth_ = 0;
     int doDepth_ = 0;
     int nesting_ = 0;
-    RunClock* clock_;
+    RunLimits* limits_;
 };
 
 // A line ends at CR LF, CR or LF.
-std::vector<qsizetype> lineStartsOf(const QString& s, RunClock* clock)
+std::vector<qsizetype> lineStartsOf(const QString& s, RunLimits* limits)
 {
     std::vector<qsizetype> starts{0};
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
             ++i;
         if (s[i] == u'\r' || s[i] == u'\n') {
-            if (clock)
-                clock->step();
+            if (limits)
+                limits->step();
             starts.push_back(i + 1);
         }
     }
@@ -1296,11 +1296,11 @@ std::vector<qsizetype> lineStartsOf(const QString& s, RunClock* clock)
 
 } // namespace
 
-void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunClock* clock)
+void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunLimits* limits)
 {
     unit.source = source;
-    unit.lineStarts = lineStartsOf(source, clock);
-    Parser parser(tokenize(source, clock), unit, clock);
+    unit.lineStarts = lineStartsOf(source, limits);
+    Parser parser(tokenize(source, limits), unit, limits);
     if (mode == ParseMode::Expression)
         parser.expressionOnly();
     else

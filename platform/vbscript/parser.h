@@ -12,7 +12,7 @@ enum class ParseMode {
 };
 
 // Parses source into unit (statements into unit.topLevel); throws CompileError.
-// Each token and each node is a step of clock.
-void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunClock* clock = nullptr);
+// Each token and each node is a step of the run.
+void parse(const QString& source, ParseMode mode, CodeUnit& unit, RunLimits* limits = nullptr);
 
 } // namespace vbs

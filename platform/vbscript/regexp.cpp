@@ -177,7 +177,7 @@ public:
             if (!global)
                 break;
             if (rt)
-                rt->checkTime();
+                rt->checkLimits();
             const auto& whole = found.groups[0];
             pos = whole.end;
             notEmpty = whole.start == whole.end;

@@ -57,7 +57,7 @@ bool Runtime::releaseVariables()
             ++memberGlobalsVersion;
         }
     }
-    const bool timedOut = clock.timedOut();
+    const bool timedOut = limits.timedOut();
     endRun();
     return timedOut;
 }
@@ -120,18 +120,43 @@ std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expressio
 void Runtime::beginRun(int milliseconds)
 {
     if (runDepth_++ == 0)
-        clock.start(milliseconds);
+        limits.start(milliseconds);
 }
 
 void Runtime::endRun()
 {
     if (runDepth_ > 0 && --runDepth_ == 0)
-        clock.stop();
+        limits.stop();
 }
 
 void Runtime::raiseTimeout()
 {
     RunError e(TimeoutError, QStringLiteral("Script timed out"));
+    e.catchable = false;
+    throw e;
+}
+
+long long arrayElements(const std::vector<vb::Long>& upperBounds)
+{
+    long long n = upperBounds.empty() ? 0 : 1;
+    for (const vb::Long u : upperBounds) {
+        if (u < -1)
+            return 0;
+        n *= static_cast<long long>(u) + 1;
+        if (n > vb::SafeArray::MaxElements)
+            return 0;
+    }
+    return n;
+}
+
+void Runtime::reserveArray(const std::vector<vb::Long>& upperBounds)
+{
+    limits.reserve(arrayElements(upperBounds) * static_cast<std::int64_t>(sizeof(vb::Variant)));
+}
+
+void Runtime::raiseMemoryCap()
+{
+    RunError e(7, vb::VbError::standardDescription(7));
     e.catchable = false;
     throw e;
 }

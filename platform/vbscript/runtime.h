@@ -9,7 +9,7 @@
 #include "platform/vbscript/ast.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/collectable.h"
-#include "platform/vbscript/run_clock.h"
+#include "platform/vbscript/run_limits.h"
 
 #include <algorithm>
 #include <deque>
@@ -45,6 +45,9 @@ public:
 };
 
 [[noreturn]] void raise(int number, const QString& name = {});
+
+// Elements an array of these upper bounds holds; 0 for bounds it may not have.
+long long arrayElements(const std::vector<vb::Long>& upperBounds);
 
 struct ErrState {
     vb::Long number = 0;
@@ -91,19 +94,26 @@ public:
     std::shared_ptr<CodeUnit> compile(const QString& source, bool expression, Frame* outer,
                                       const QString& name = QString());
 
-    // Limits of the outermost run: the time-out (-1 for none) starts with it.
+    // Limits of the outermost run: the time-out (-1 for none) and the memory
+    // cap start with it.
     int timeoutMs = -1;
     void beginRun() { beginRun(timeoutMs); }
     void beginRun(int milliseconds);
     void endRun();
-    void checkTime() { clock.step(); }
+    void checkLimits() { limits.step(); }
     // The running code's deadline (none outside a run or without a time-out),
     // and the time-out raised by code that cannot finish before it.
-    std::optional<RunClock::Clock::time_point> deadline() const { return clock.deadline(); }
-    [[noreturn]] void timeOutNow() { clock.timeOutNow(); }
+    std::optional<RunLimits::Clock::time_point> deadline() const { return limits.deadline(); }
+    [[noreturn]] void timeOutNow() { limits.timeOutNow(); }
     // The outermost run timed out, perhaps in a Class_Terminate whose error was dropped.
-    bool timedOut() const { return clock.timedOut(); }
+    bool timedOut() const { return limits.timedOut(); }
     [[noreturn]] static void raiseTimeout();
+    // Raises 7 "Out of memory" for a run past its memory cap; On Error cannot
+    // catch it, as the run holds the memory.
+    [[noreturn]] static void raiseMemoryCap();
+    // An array of these upper bounds about to be made: its elements are
+    // checked against the run's memory cap first.
+    void reserveArray(const std::vector<vb::Long>& upperBounds);
 
     const std::shared_ptr<EngineServices> services;
     const std::shared_ptr<ErrState> err = std::make_shared<ErrState>();
@@ -112,7 +122,7 @@ public:
     int memberGlobalsVersion = 0;             // changes with memberGlobals
     const BuiltinTable& builtins = BuiltinTable::standard();
     CollectableList collectables; // the class instances and dictionaries it made
-    RunClock clock;               // of the outermost run
+    RunLimits limits;             // of the outermost run
 
 private:
     // Globals by name in any case: open addressing over a power-of-two table

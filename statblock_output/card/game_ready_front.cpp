@@ -104,6 +104,10 @@ QLabel* GameReadyFront::addLabel(int left, int top, int width, int height, bool 
     // As high as a line of the face in use, so that no descender is cut off.
     label->setGeometry(px(left), px(top), px(width), std::max(px(height), label->fontMetrics().height()));
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    // A character's text starts a pixel in from the left: a first letter that
+    // reaches left of its place (a "J" in this platform's face) keeps its ink.
+    if (!centred && caption.isEmpty())
+        label->setIndent(1);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     return label;
@@ -157,8 +161,8 @@ void GameReadyFront::paintCard(QPainter& painter) const
             continue;
         painter.setFont(label->font());
         painter.setPen(label->palette().color(QPalette::WindowText));
-        painter.drawText(label->geometry(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                         label->text());
+        const QRect box = label->geometry().adjusted(std::max(label->indent(), 0), 0, 0, 0);
+        painter.drawText(box, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
     }
     for (const ucFormattedLabel* block : nInfo_) {
         if (block->isHidden())

@@ -23,6 +23,8 @@ QRect inkArea(const QLabel& label)
         left += (label.width() - advance) / 2;
     else if (label.alignment() & Qt::AlignRight)
         left += label.width() - advance;
+    else
+        left += std::max(label.indent(), 0);
     return metrics.tightBoundingRect(label.text()).translated(left, label.y() + metrics.ascent());
 }
 

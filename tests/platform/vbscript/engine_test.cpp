@@ -3,6 +3,8 @@
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using vbs::Engine;
@@ -206,7 +208,7 @@ TEST(Engine, ClassTerminateRunsUnderTheTimeout)
     e.setTimeout(200);
     e.addCode(looping);
     EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("Set o = Nothing : Dim after : after = 1")); }), timedOut);
-    EXPECT_EQ(e.eval(QStringLiteral("after")).toLong(), 1); // the handler ended, the run went on to its end
+    EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(after)")).toBool()); // the handler's time-out ended the run
 
     e.addCode(QStringLiteral("Set o = New C"));
     EXPECT_EQ(errorNumberOf([&] { e.reset(); }), timedOut);
@@ -314,6 +316,82 @@ TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
         e.addCode(prepare);
         e.setTimeout(300);
         EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + call); }), timedOut);
+    }
+}
+
+TEST(Engine, StraightLineScriptsStopAtTheTimeout)
+{
+    // No loop and no call: the time-out holds between statements and between
+    // the parts of one statement. Without it each script runs a second or more.
+    const QString search = QStringLiteral("InStr(s, \"y\")");
+    struct Case { const char* name; const char* prepare; QString run; };
+    const Case cases[] = {
+        {"many short statements", "s = Space(1000000)", (QStringLiteral("n = ") + search + u'\n').repeated(20000)},
+        {"a few long statements", "s = Space(2 ^ 24)", (QStringLiteral("n = ") + search + u'\n').repeated(300)},
+        {"one long statement", "s = Space(2 ^ 24)", QStringLiteral("n = 0") + (QStringLiteral(" + ") + search).repeated(300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.setTimeout(Engine::NoTimeout);
+        e.addCode(QStringLiteral("Dim s, n\n") + QString::fromLatin1(c.prepare) + QStringLiteral("\nSub Go\n")
+                  + QStringLiteral("On Error Resume Next\n") + c.run + QStringLiteral("\nEnd Sub"));
+        e.setTimeout(100); // compiling is done
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Go")); }), static_cast<int>(0x80004004u));
+        EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
+    }
+}
+
+namespace {
+// What the process holds in memory that no file backs, in bytes (Linux).
+long long residentAnonymous()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+} // namespace
+
+TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
+{
+    // Twelve big allocations in a row. One the script asks for by size is
+    // refused before it is made, and On Error may pass over it; memory taken
+    // any other way ends the run at its cap. Either way the run keeps far
+    // less than the 1.5 to 3 GB the twelve would take. Where a case starts
+    // with a big array, that fills most of the cap at the least cost.
+    struct Case { const char* name; const char* prepare; const char* first; const char* line; bool resumeNext; bool refused; };
+    const Case cases[] = {
+        {"arrays", "", "", "ReDim a%1(2 ^ 24 - 1)", false, true},
+        {"fields of new objects under On Error", "Class C : Dim f(16777215) : End Class", "", "Set a%1 = New C", true, true},
+        {"joined texts", "s = Space(2 ^ 25)", "ReDim big(2 ^ 24 - 1)", "a%1 = s & s", false, true},
+        {"copied arrays under On Error", "ReDim s(2 ^ 23 - 1)", "ReDim big(2 ^ 24 - 1)", "a%1 = s : a%1(0) = 1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.setTimeout(Engine::NoTimeout);
+        e.addCode(QStringLiteral("Dim s, failure\n") + QString::fromLatin1(c.prepare));
+        QString run = c.resumeNext ? QStringLiteral("On Error Resume Next\n") : QString();
+        run += QString::fromLatin1(c.first) + u'\n';
+        for (int i = 1; i <= 12; ++i)
+            run += QString::fromLatin1(c.line).arg(i) + u'\n';
+        run += QStringLiteral("failure = Err.Number & \" \" & Err.Description");
+        const long long before = residentAnonymous();
+        const int number = errorNumberOf([&] { e.addCode(run); });
+        if (c.resumeNext && c.refused) {
+            EXPECT_EQ(number, 0);
+            EXPECT_EQ(e.eval(QStringLiteral("failure")).toString(), QStringLiteral("7 Out of memory"));
+        } else {
+            EXPECT_EQ(number, 7);
+            EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
+        }
+        if (before >= 0)
+            EXPECT_LT(residentAnonymous() - before, 1ll << 30);
     }
 }
 

@@ -1,0 +1,80 @@
+#include "platform/vbscript/run_limits.h"
+
+#include "platform/vb/vb_error.h"
+#include "platform/vbscript/runtime.h"
+
+#include <algorithm>
+
+namespace vbs {
+
+namespace {
+// The beat a run has seen; without the watch's beat one it never sees, so
+// every step looks.
+std::uint32_t beatNow()
+{
+    const std::uint32_t beat = watch::beats.load(std::memory_order_acquire);
+    return watch::beating() ? beat : beat - 1;
+}
+} // namespace
+
+void RunLimits::start(int milliseconds)
+{
+    if (!running_)
+        watch::hold();
+    running_ = true;
+    hasDeadline_ = milliseconds >= 0;
+    timedOut_ = false;
+    const Clock::time_point now = Clock::now();
+    deadline_ = now + std::chrono::milliseconds(std::max(milliseconds, 0));
+    nextMemoryLook_ = now;
+    memoryBase_ = -1;
+    seen_ = beatNow();
+}
+
+void RunLimits::stop()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    hasDeadline_ = false;
+    watch::release();
+}
+
+void RunLimits::look()
+{
+    seen_ = beatNow();
+    if (!running_)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (hasDeadline_ && now > deadline_)
+        timeOutNow();
+    if (now >= nextMemoryLook_) {
+        nextMemoryLook_ = now + MemoryLookInterval;
+        if (pastMemoryCap(watch::memoryNow(), 0))
+            Runtime::raiseMemoryCap();
+    }
+}
+
+void RunLimits::reserveLarge(std::int64_t bytes)
+{
+    if (running_ && pastMemoryCap(watch::memoryNow(), bytes))
+        throw vb::VbError(7);
+}
+
+bool RunLimits::pastMemoryCap(std::int64_t memory, std::int64_t more)
+{
+    if (memory < 0)
+        return false;
+    if (memoryBase_ < 0)
+        memoryBase_ = memory;
+    return memory + more - memoryBase_ > MemoryCap;
+}
+
+void RunLimits::timeOutNow()
+{
+    timedOut_ = true;
+    seen_ = beatNow() - 1; // the run is over: its next step raises the time-out again
+    Runtime::raiseTimeout();
+}
+
+} // namespace vbs
