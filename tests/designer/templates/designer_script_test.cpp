@@ -76,12 +76,15 @@ TEST_F(DesignerScripts, TheTemplateAScriptNamedReloadsWithoutAsking)
     EXPECT_EQ(dialogs.requests.size(), 1u);
 }
 
-TEST_F(DesignerScripts, TheMenuItemsAreShownAndEnabled)
+TEST_F(DesignerScripts, TheTemplateItemsAreOfferedAndRunEncounterStaysHidden)
 {
-    for (const char* name : {"mnuSaveDesigner", "mnuLoadDesigner", "mnuRunEncounter"}) {
+    for (const char* name : {"mnuSaveDesigner", "mnuLoadDesigner"}) {
         ASSERT_NE(menu(name), nullptr) << name;
         EXPECT_TRUE(menu(name)->isVisible() && menu(name)->isEnabled()) << name;
     }
+    ASSERT_NE(menu("mnuRunEncounter"), nullptr);
+    EXPECT_FALSE(menu("mnuRunEncounter")->isVisible());
+    EXPECT_FALSE(menu("mnuRunEncounter")->isEnabled());
 }
 
 TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
@@ -100,7 +103,7 @@ TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
                         });
     dialogs.answers.push_back(templatePath(QStringLiteral("Batch.EDT")));
     Designer().ScriptFile = QStringLiteral("Stale.SDT");
-    menu("mnuRunEncounter")->trigger();
+    mnuRunEncounter_Click(*main);
 
     EXPECT_EQ(dialogs.requests.back().filters[0].pattern, QStringLiteral("*.EDT"));
     const QString block = Designer().Statblock;
@@ -135,7 +138,7 @@ TEST_F(DesignerScripts, CancellingTheDialogOnlyClearsTheScriptFileAndTheMode)
 {
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
     Designer().ScriptFile = QStringLiteral("Fighter.SDT");
-    menu("mnuRunEncounter")->trigger();
+    mnuRunEncounter_Click(*main);
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(main->DesignerScriptMode, 0);
     EXPECT_TRUE(Designer().ScriptFile.isEmpty());
