@@ -48,6 +48,6 @@ void registerDesignerTemplateParts()
         QXMain* window = QXMain::instance();
         if (!window)
             throw vb::VbError(91, QStringLiteral("Object variable not set: the main window is not loaded"));
-        LoadScriptTemplate(*window);
+        mnuLoadDesigner_Click(*window);
     };
 }

@@ -59,18 +59,21 @@ TEST_F(DesignerScripts, LoadSDTReadsTheNamedTemplateBelowTemplatesOnly)
     EXPECT_EQ(race(), QStringLiteral("Human"));
 }
 
-TEST_F(DesignerScripts, AScriptNamedTemplateReloadsOnlyForScriptsNeverForTheMenu)
+TEST_F(DesignerScripts, TheTemplateAScriptNamedReloadsWithoutAsking)
 {
     engine.executeStatement(QStringLiteral("Designer.LoadSDT \"elves\\Ranger.SDT\""));
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
     engine.executeStatement(QStringLiteral("QXMain.mnuLoadDesigner_Click"));
     EXPECT_EQ(race(), QStringLiteral("Elf"));
-    EXPECT_TRUE(dialogs.requests.empty());
 
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
+    menu("mnuLoadDesigner")->trigger();
+    EXPECT_EQ(race(), QStringLiteral("Elf"));
+    EXPECT_TRUE(dialogs.requests.empty());
+
+    engine.executeStatement(QStringLiteral("Designer.ScriptFile = \"\""));
     menu("mnuLoadDesigner")->trigger(); // asks, and is cancelled
     EXPECT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(race(), QStringLiteral("Dwarf"));
 }
 
 TEST_F(DesignerScripts, TheMenuItemsAreShownAndEnabled)
