@@ -1,6 +1,5 @@
 #include "designer/scl_include.h"
 
-#include "core/debug_log.h"
 #include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
@@ -11,7 +10,6 @@ void SclInclude(QString& fileName)
 {
     const QString name = fileName;
     fileName = paths::ruleFile(name);
-    DebugLogAlways(QStringLiteral("Loading: ") + fileName);
     try {
         CurrentNPC.Scripts.IncludeCode = ReadWholeFile(paths::confined(paths::rulesFolder(), name));
     } catch (const vb::VbError& e) {

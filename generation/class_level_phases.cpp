@@ -149,23 +149,6 @@ void addLevelsToChallengeRating(GenerationRun&)
     CurrentNPC.CR = vb::checkedInteger(CurrentNPC.CR + levels);
 }
 
-// A character needs hit dice: class, prestige-class or paragon levels, racial
-// levels or racial hit dice. Without any once every slot is built, the run
-// ends here and says so.
-void requireHitDice(GenerationRun& run)
-{
-    const RacialHDRecord& racial = CurrentNPC.RacialHD;
-    bool levels = racial.RacialCount + racial.ModCount > 0;
-    for (int i = 0; i <= ParagonSlot; ++i)
-        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
-    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
-                              && comboText(run.window, "cboRaceLevel") != u"None";
-    if (levels || racialLevels)
-        return;
-    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
-    run.stopped = true;
-}
-
 } // namespace
 
 std::vector<GenerationStep> classLevelSteps()
@@ -179,6 +162,5 @@ std::vector<GenerationStep> classLevelSteps()
         {paragonLevels},
         {nullptr, "NPC Generation: Phase 12"},
         {addLevelsToChallengeRating},
-        {requireHitDice},
     };
 }

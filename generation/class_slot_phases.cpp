@@ -97,8 +97,7 @@ void fillClassSlots(GenerationRun& run)
             continue;
         }
         slot.ClassName.clear();
-        const bool leftOut = run.classRowsLeftOut.contains(i);
-        if (((i < 4 && !noClasses) || (i >= 4 && i < 8)) && !leftOut)
+        if ((i < 4 && !noClasses) || (i >= 4 && i < 8))
             takeClassFromList(window, i, slot);
         else if (i == ParagonClassSlot)
             takeParagon(window, slot);

@@ -15,6 +15,7 @@
 #include "generation/node_number.h"
 #include "generation/option_panel/paragon_choice.h"
 #include "generation/option_panel/script_questions.h"
+#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "startup/main_window/qx_main.h"
 
@@ -48,6 +49,23 @@ void equipment(GenerationRun&)
         noEquipment = vb::False;
         runSlot(generationSlots().EquipmentEngine, noEquipment);
     }
+}
+
+// A character needs hit dice: class, prestige-class or paragon levels, racial
+// levels or racial hit dice. Without any, the run ends once every script of
+// the character has run, before a record or block is made, and says so.
+void requireHitDice(GenerationRun& run)
+{
+    const RacialHDRecord& racial = CurrentNPC.RacialHD;
+    bool levels = racial.RacialCount + racial.ModCount > 0;
+    for (int i = 0; i <= ParagonSlot; ++i)
+        levels = levels || (CurrentNPC.ClassSlots[i].inUse() && CurrentNPC.ClassSlots[i].ClassLevel > 0);
+    const bool racialLevels = windowControl<forms::Label>(run.window, "lblRaceLevel").Visible()
+                              && comboText(run.window, "cboRaceLevel") != u"None";
+    if (levels || racialLevels)
+        return;
+    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
+    run.stopped = true;
 }
 
 void newCreatureRecord(GenerationRun&)
@@ -122,6 +140,7 @@ std::vector<GenerationStep> finalSteps()
         {[](GenerationRun&) { runEvent("Sorting"); }, "NPC Generation: Phase 16: Pre Sort"},
         {[](GenerationRun&) { ApplyStatMod(); }, "NPC Generation: Phase 16: Stat Mods and Final work"},
         {[](GenerationRun&) { runEvent("End"); }, "NPC Generation: Phase 16: End Script"},
+        {requireHitDice},
         {newCreatureRecord},
         {[](GenerationRun& run) { HPCalcFromPanel(run.window); }},
         {nullptr, "NPC Generation: Phase 17"},

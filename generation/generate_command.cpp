@@ -104,7 +104,7 @@ void run(QXMain& window)
         statBlock.setSelStart(0);
         statBlock.widget()->setFocus();
     }
-    GenerationRun state{window, {}, {}, 0, {}, {}};
+    GenerationRun state{window, {}, {}, 0};
     for (const GenerationStep& step : generationSteps()) {
         if (step.run)
             step.run(state);

@@ -4,7 +4,6 @@
 #include "platform/vb/vb_rules.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -16,10 +15,7 @@ struct GenerationRun {
     QString raceChoice;     // the picked race, or one drawn from its "RR" tag; untrimmed
     QString bloodlineBase;  // base name of the bloodline's script; empty without one
     vb::Integer templateLevel = 0;
-    QStringList classAlignments{}; // the alignments the chosen template and classes allow; empty: any
-    QStringList alignmentRuledBy{}; // the template and classes whose rules gave classAlignments
-    QList<int> classRowsLeftOut{}; // class lists whose class no alignment of the others allows
-    bool stopped = false;        // a step found nothing to build: the run ends after it
+    bool stopped = false; // a step found nothing to build: the run ends after it
 };
 
 // A step runs, then logs its line; a step without a run only logs, one

@@ -8,7 +8,6 @@
 #include "designer/text_data_store.h"
 #include "generation/ability_panel.h"
 #include "generation/ability_scores.h"
-#include "generation/class_alignment.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
 #include "generation/npc_options.h"
@@ -120,8 +119,6 @@ void chooseAlignmentAndDeity(GenerationRun& run)
                 setFrom(npc.Deity, services.ChooseDeityForAlignment, npc.Alignment);
         }
     }
-    ChooseClassAlignments(run);
-    KeepClassAlignment(run);
     setFrom(npc.DeityWeapon, services.PickDeityWeapon, npc.Deity);
 }
 

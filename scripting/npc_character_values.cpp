@@ -4,6 +4,7 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "equipment/equipment_neighbours.h"
+#include "scripting/npc_combat.h"
 #include "scripting/npc_list_keepers.h"
 
 namespace npc {
@@ -35,14 +36,13 @@ vb::Integer GetBAB()
 
 void ForceResist(const QString& save, vb::Integer value)
 {
-    const QString word = save.toLower();
     SavesRecord& saves = CurrentNPC.Saves;
-    if (word == u"all" || word == u"fort")
-        saves.Fort.Value = value;
-    if (word == u"all" || word == u"ref")
-        saves.Reflex.Value = value;
-    if (word == u"all" || word == u"will")
-        saves.Will.Value = value;
+    if (save.toLower() == u"all") {
+        for (SaveRecord* each : {&saves.Fort, &saves.Reflex, &saves.Will})
+            each->Value = value;
+    } else if (SaveRecord* named = SaveNamed(save)) {
+        named->Value = value;
+    }
 }
 
 void ModInit(vb::Integer value, const QString& text, const QString& mode)

@@ -12,7 +12,8 @@ void BonusHitPoints(vb::Integer value);
 void BonusBAB(vb::Integer value);
 // Base attack with its epic part.
 vb::Integer GetBAB();
-// Sets the base saves named by "all", "fort", "ref" or "will" (any case, not trimmed).
+// Sets the base saves named by "all" or a save word of the other resist
+// members ("fort", "ref" or "reflex", "will"; any case, not trimmed).
 void ForceResist(const QString& save, vb::Integer value);
 // An initiative modifier: mode "stack" adds, any other replaces.
 void ModInit(vb::Integer value, const QString& text, const QString& mode);

@@ -67,11 +67,13 @@ QString GetClassName(vb::Integer slot)
     return CurrentNPC.ClassSlots[slot].ClassName;
 }
 
+// 1 when a class slot holds one of the d20 arcane casters (bards, not
+// rangers, whose spells are divine).
 vb::Integer IsArcane()
 {
     for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
         const QString name = slot.ClassName.toLower();
-        if (name == u"sorcerer" || name == u"ranger" || name == u"wizard")
+        if (name == u"sorcerer" || name == u"bard" || name == u"wizard")
             return 1;
     }
     return 0;

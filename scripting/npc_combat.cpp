@@ -9,20 +9,6 @@ namespace {
 
 const QString BabTarget = QStringLiteral("BAB");
 
-// The save a word names: "fort", "ref" or "reflex", "will" (lower-cased, not trimmed).
-SaveRecord* saveNamed(const QString& word)
-{
-    const QString lower = word.toLower();
-    SavesRecord& saves = CurrentNPC.Saves;
-    if (lower == u"fort")
-        return &saves.Fort;
-    if (lower == u"ref" || lower == u"reflex")
-        return &saves.Reflex;
-    if (lower == u"will")
-        return &saves.Will;
-    return nullptr;
-}
-
 // The aspect target of a save word: as written, but "reflex" is kept as
 // "Ref" so that both words meet the same recorded bonus.
 QString saveTarget(const QString& word)
@@ -63,6 +49,19 @@ void takeOffAspect(const QString& source, const QString& target, SaveRecord* sav
 }
 
 } // namespace
+
+SaveRecord* SaveNamed(const QString& word)
+{
+    const QString lower = word.toLower();
+    SavesRecord& saves = CurrentNPC.Saves;
+    if (lower == u"fort")
+        return &saves.Fort;
+    if (lower == u"ref" || lower == u"reflex")
+        return &saves.Reflex;
+    if (lower == u"will")
+        return &saves.Will;
+    return nullptr;
+}
 
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice)
 {
@@ -128,7 +127,7 @@ void RacialResist(const QString& save, vb::Integer value, const QString& source,
         raise(saves.Reflex.Value, Check_Aspect(source, QStringLiteral("Ref"), value, kind, stack));
         return;
     }
-    if (SaveRecord* record = saveNamed(save))
+    if (SaveRecord* record = SaveNamed(save))
         raise(record->Value, Check_Aspect(source, saveTarget(save), value, kind, stack));
 }
 
@@ -140,7 +139,7 @@ void ReplaceResist(const QString& source, const QString& save, vb::Integer value
         takeOffAspect(source, QStringLiteral("Fort"), &saves.Fort);
         takeOffAspect(source, QStringLiteral("Ref"), &saves.Reflex);
     } else {
-        takeOffAspect(source, saveTarget(save), saveNamed(save));
+        takeOffAspect(source, saveTarget(save), SaveNamed(save));
     }
     RacialResist(save, value, source, QStringLiteral("Script"), true);
 }
@@ -150,13 +149,13 @@ void AddResist(const QString& save, vb::Integer value, const QString& source, co
     if (filled(source) && filled(detail))
         neighbour(npcNeighbours().Add_TDS, "Designer.Add_TDS")(QStringLiteral("Detail_") + save, detail,
                                                                 vb::CStr(value));
-    if (SaveRecord* record = saveNamed(save))
+    if (SaveRecord* record = SaveNamed(save))
         raise(record->Value, value);
 }
 
 void AddEpicResist(const QString& save, vb::Integer value)
 {
-    if (SaveRecord* record = saveNamed(save))
+    if (SaveRecord* record = SaveNamed(save))
         raise(record->Epic, value);
 }
 

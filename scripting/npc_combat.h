@@ -8,6 +8,12 @@
 
 #include <QString>
 
+struct SaveRecord;
+
+// The save a word names: "fort", "ref" or "reflex", "will" in any case, not
+// trimmed; none for any other word.
+SaveRecord* SaveNamed(const QString& word);
+
 // Sets the racial hit dice and adds their count to the working level, on every
 // call. racialHitDice is the NPC object's own value.
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice);

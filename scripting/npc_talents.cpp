@@ -111,10 +111,8 @@ void AlterTalentDetail(const QString& branch, const QString& talent, const QStri
 void AlterTalentBranch(const QString& branch, const QString& text)
 {
     for (StringTriple& entry : CurrentNPC.Talents) {
-        if (inBranch(entry, branch)) {
+        if (inBranch(entry, branch))
             entry.Name = text;
-            return;
-        }
     }
 }
 

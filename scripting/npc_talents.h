@@ -21,7 +21,7 @@ bool HasTalentDetail(const QString& branch, const QString& talent, const QString
 // The detail of the last matching entry; empty when none.
 QString GetTalentDetail(const QString& branch, const QString& talent);
 void AlterTalentDetail(const QString& branch, const QString& talent, const QString& detail);
-// Gives the branch's own entry (its first) a talent text; its talents stay.
+// Gives every entry of the branch, its own entry included, the talent text.
 void AlterTalentBranch(const QString& branch, const QString& text);
 
 } // namespace npc

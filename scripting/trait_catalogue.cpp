@@ -38,7 +38,7 @@ QString GetTraitBackGround(const QString& name, const QString& kind)
 {
     QString background;
     const auto& traits = loadedTraits();
-    if (vb::sameLowerTrim(kind, u"race") && raceListHidden())
+    if (raceListHidden())
         return background;
     for (const TraitRecord& trait : traits) {
         if (vb::sameLowerTrim(trait.Name, name) && vb::sameLowerTrim(trait.Kind, kind))

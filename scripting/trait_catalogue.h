@@ -24,7 +24,7 @@ extern std::vector<TraitRecord> Traits;
 // The script file of the trait (name and kind lower-cased, not trimmed); "None" when absent.
 QString GetTraitScriptName(const QString& name, const QString& kind);
 // The tagged background text (name and kind trimmed and lower-cased); empty when
-// absent. Races answer only while the race selection list is visible.
+// absent, and for every trait while the race selection list is hidden.
 QString GetTraitBackGround(const QString& name, const QString& kind);
 // The name of the last trait whose script file is exactly scriptFile; empty when none.
 QString GetTraitNameByScript(const QString& scriptFile);

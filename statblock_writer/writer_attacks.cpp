@@ -24,7 +24,7 @@ struct AttackPass {
 
     WriterRun& run;
     Pair pair = Pair::None;
-    QString ranged, twoHanded, primary, offHand, firstSingle, secondSingle, unarmed, fullMelee;
+    QString ranged, twoHanded, primary, offHand, firstSingle, secondSingle, fullMelee;
     std::vector<bool> rangedEntries; // entries that name a ranged weapon
 
     QString full(std::size_t weapon, const QString& hand, vb::Integer format = 0) const
@@ -86,8 +86,6 @@ struct AttackPass {
                         offHand = full(i, QStringLiteral("Off Hand"));
                 } else if (pair == Pair::OneHandedAndLight && (oneHanded || light)) {
                     (light ? offHand : primary) = full(i, light ? QStringLiteral("Off Hand") : QStringLiteral("Primary Hand"));
-                } else if (typed(weapon, "unarmed")) {
-                    unarmed = full(i, QStringLiteral("N/A"));
                 } else if (pair == Pair::None && (oneHanded || light)) {
                     ++singles;
                     if (singles == 1)
@@ -105,7 +103,6 @@ struct AttackPass {
         add(secondSingle);
         add(twoHanded);
         add(!primary.isEmpty() && !offHand.isEmpty() ? primary + QStringLiteral(" and ") + offHand : primary);
-        add(unarmed);
     }
 
     // The entry's working text with the group and weapon texts in place.

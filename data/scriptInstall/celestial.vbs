@@ -5,6 +5,8 @@
 ' place.
 Sub CelestialTemplate()
     NPC.TemplateName "Celestial", "Base Creature"
+    NPC.IncludeClass "alignments.vbs"
+    KeepAlignmentWithin "Celestial", AlignmentRule("Celestial")
     If LCase(NPC.RaceType) = "animal" Or LCase(NPC.RaceType) = "vermin" Then
         NPC.RaceType = "Magical Beast"
         NPC.Augment = True

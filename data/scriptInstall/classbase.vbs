@@ -7,6 +7,9 @@
 ' short class list shows; the old kind words "Class" and "Prestige Class"
 ' stand for the first three letters of the name.
 Sub ClassBase(slot, shortName, name, level, hitDie, goodSaves)
+    ' The alignment rules of all the chosen classes hold before any class level is built.
+    NPC.IncludeClass "alignments.vbs"
+    KeepClassAlignments
     Designer.ClassSetup slot, ClassShortName(shortName, name), name, level, hitDie
     ' One Weapon Focus and no exotic weapon a character; a fighter raises both.
     If slot = 0 Then

@@ -57,16 +57,19 @@ Function StatPriority()
 End Function
 
 ' Two domains: those chosen on the option panel first, then domains of the
-' cleric's deity that the cleric's alignment allows (Good, Evil, Law and Chaos
-' only to a cleric of that alignment); without a deity that grants two such
-' domains, domains open to any alignment.
+' cleric's deity, all of them domains the cleric's alignment allows (Good,
+' Evil, Law and Chaos only to a cleric of that alignment; a chosen one that it
+' does not allow is left out, and the main window says so); without a deity
+' that grants two such domains, domains open to any alignment.
 Sub ClericDomains(slot)
     Dim wanted, domain, pool, picks, draws
     picks = 0
     For Each wanted In Split(Designer.GetTDS("NPC", "Domains", ""), ":")
         domain = Trim(wanted)
         If domain <> "" And LCase(domain) <> "deity" And picks < 2 Then
-            If Not NPC.HasDomain(slot, domain) Then
+            If Not ClericMayTake(domain) Then
+                Designer.PRCFailedtoQualify domain & " domain left out: the cleric is " & NPC.Alignment
+            ElseIf Not NPC.HasDomain(slot, domain) Then
                 Designer.LoadDomains slot, domain, 1
                 picks = picks + 1
             End If

@@ -1,99 +1,100 @@
 ' Domains: each domain's script adds the domain's spells of levels 1 to 9 to
 ' the class spell list of the slot that was granted the domain, and gives the
-' domain's granted power. Domains that make skills class skills are named in
-' Traits.vbs (DomainSkillList).
+' domain's granted power. A spell with an alignment descriptor carries it in
+' brackets, as "spelllist.txt" gives it. Domains that make skills class skills
+' are named in Traits.vbs (DomainSkillList).
 Sub AirDomainScript(slot)
-    NPC.DomainSpells slot, "Obscuring Mist,Wind Wall,Gaseous Form,Air Walk,Control Winds,Chain Lightning,Control Weather,Whirlwind,Elemental Swarm"
+    DomainSpells slot, "Obscuring Mist,Wind Wall,Gaseous Form,Air Walk,Control Winds,Chain Lightning,Control Weather,Whirlwind,Elemental Swarm"
     DomainTurning slot, "Turn Earth/Rebuke Air"
 End Sub
 
 Sub AnimalDomainScript(slot)
-    NPC.DomainSpells slot, "Calm Animals,Hold Animal,Dominate Animal,Summon Nature's Ally IV,Commune with Nature,Antilife Shell,Animal Shapes,Summon Nature's Ally VIII,Shapechange"
+    DomainSpells slot, "Calm Animals,Hold Animal,Dominate Animal,Summon Nature's Ally IV,Commune with Nature,Antilife Shell,Animal Shapes,Summon Nature's Ally VIII,Shapechange"
     NPC.SetSLA "speak with animals", 0, DomainLevel(slot), "", 0, 1, "day", "", "Animal Domain"
 End Sub
 
 Sub ChaosDomainScript(slot)
-    NPC.DomainSpells slot, "Protection from Law,Shatter,Magic Circle against Law,Chaos Hammer,Dispel Law,Animate Objects,Word of Chaos,Cloak of Chaos,Summon Monster IX"
+    DomainSpells slot, "Protection from Law [Chaos],Shatter,Magic Circle against Law [Chaos],Chaos Hammer [Chaos],Dispel Law [Chaos],Animate Objects,Word of Chaos [Chaos],Cloak of Chaos [Chaos],Summon Monster IX"
     DomainQuality "cast chaos spells at +1 caster level"
 End Sub
 
 Sub DeathDomainScript(slot)
-    NPC.DomainSpells slot, "Cause Fear,Death Knell,Animate Dead,Death Ward,Slay Living,Create Undead,Destruction,Create Greater Undead,Wail of the Banshee"
+    DomainSpells slot, "Cause Fear,Death Knell [Evil],Animate Dead [Evil],Death Ward,Slay Living,Create Undead [Evil],Destruction,Create Greater Undead [Evil],Wail of the Banshee"
     DomainAttack "Death Touch", 1, "Touch attack: a living creature with no more hit points than " & DomainLevel(slot) & "d6 rolled dies."
 End Sub
 
 Sub DestructionDomainScript(slot)
-    NPC.DomainSpells slot, "Inflict Light Wounds,Shatter,Contagion,Inflict Critical Wounds,Mass Inflict Light Wounds,Harm,Disintegrate,Earthquake,Implosion"
+    DomainSpells slot, "Inflict Light Wounds,Shatter,Contagion,Inflict Critical Wounds,Mass Inflict Light Wounds,Harm,Disintegrate,Earthquake,Implosion"
     DomainAttack "Smite", 1, "One melee attack at +4 to hit and +" & DomainLevel(slot) & " damage."
 End Sub
 
 Sub EarthDomainScript(slot)
-    NPC.DomainSpells slot, "Magic Stone,Soften Earth and Stone,Stone Shape,Spike Stones,Wall of Stone,Stoneskin,Earthquake,Iron Body,Elemental Swarm"
+    DomainSpells slot, "Magic Stone,Soften Earth and Stone,Stone Shape,Spike Stones,Wall of Stone,Stoneskin,Earthquake,Iron Body,Elemental Swarm"
     DomainTurning slot, "Turn Air/Rebuke Earth"
 End Sub
 
 Sub EvilDomainScript(slot)
-    NPC.DomainSpells slot, "Protection from Good,Desecrate,Magic Circle against Good,Unholy Blight,Dispel Good,Create Undead,Blasphemy,Unholy Aura,Summon Monster IX"
+    DomainSpells slot, "Protection from Good [Evil],Desecrate [Evil],Magic Circle against Good [Evil],Unholy Blight [Evil],Dispel Good [Evil],Create Undead [Evil],Blasphemy [Evil],Unholy Aura [Evil],Summon Monster IX"
     DomainQuality "cast evil spells at +1 caster level"
 End Sub
 
 Sub FireDomainScript(slot)
-    NPC.DomainSpells slot, "Burning Hands,Produce Flame,Resist Energy,Wall of Fire,Fire Shield,Fire Seeds,Fire Storm,Incendiary Cloud,Elemental Swarm"
+    DomainSpells slot, "Burning Hands,Produce Flame,Resist Energy,Wall of Fire,Fire Shield,Fire Seeds,Fire Storm,Incendiary Cloud,Elemental Swarm"
     DomainTurning slot, "Turn Water/Rebuke Fire"
 End Sub
 
 Sub GoodDomainScript(slot)
-    NPC.DomainSpells slot, "Protection from Evil,Aid,Magic Circle against Evil,Holy Smite,Dispel Evil,Blade Barrier,Holy Word,Holy Aura,Summon Monster IX"
+    DomainSpells slot, "Protection from Evil [Good],Aid,Magic Circle against Evil [Good],Holy Smite [Good],Dispel Evil [Good],Blade Barrier,Holy Word [Good],Holy Aura [Good],Summon Monster IX"
     DomainQuality "cast good spells at +1 caster level"
 End Sub
 
 Sub HealingDomainScript(slot)
-    NPC.DomainSpells slot, "Cure Light Wounds,Cure Moderate Wounds,Cure Serious Wounds,Cure Critical Wounds,Mass Cure Light Wounds,Heal,Regenerate,Mass Cure Critical Wounds,Mass Heal"
+    DomainSpells slot, "Cure Light Wounds,Cure Moderate Wounds,Cure Serious Wounds,Cure Critical Wounds,Mass Cure Light Wounds,Heal,Regenerate,Mass Cure Critical Wounds,Mass Heal"
     DomainQuality "cast healing spells at +1 caster level"
 End Sub
 
 Sub KnowledgeDomainScript(slot)
-    NPC.DomainSpells slot, "Detect Secret Doors,Detect Thoughts,Clairaudience/Clairvoyance,Divination,True Seeing,Find the Path,Legend Lore,Discern Location,Foresight"
+    DomainSpells slot, "Detect Secret Doors,Detect Thoughts,Clairaudience/Clairvoyance,Divination,True Seeing,Find the Path,Legend Lore,Discern Location,Foresight"
     DomainQuality "cast divination spells at +1 caster level"
 End Sub
 
 Sub LawDomainScript(slot)
-    NPC.DomainSpells slot, "Protection from Chaos,Calm Emotions,Magic Circle against Chaos,Order's Wrath,Dispel Chaos,Hold Monster,Dictum,Shield of Law,Summon Monster IX"
+    DomainSpells slot, "Protection from Chaos [Law],Calm Emotions,Magic Circle against Chaos [Law],Order's Wrath [Law],Dispel Chaos [Law],Hold Monster,Dictum [Law],Shield of Law [Law],Summon Monster IX"
     DomainQuality "cast law spells at +1 caster level"
 End Sub
 
 Sub LuckDomainScript(slot)
-    NPC.DomainSpells slot, "Entropic Shield,Aid,Protection from Energy,Freedom of Movement,Break Enchantment,Mislead,Spell Turning,Moment of Prescience,Miracle"
+    DomainSpells slot, "Entropic Shield,Aid,Protection from Energy,Freedom of Movement,Break Enchantment,Mislead,Spell Turning,Moment of Prescience,Miracle"
     DomainQuality "good fortune (reroll 1/day)"
 End Sub
 
 Sub MagicDomainScript(slot)
-    NPC.DomainSpells slot, "Magic Aura,Identify,Dispel Magic,Imbue with Spell Ability,Spell Resistance,Antimagic Field,Spell Turning,Protection from Spells,Mage's Disjunction"
+    DomainSpells slot, "Magic Aura,Identify,Dispel Magic,Imbue with Spell Ability,Spell Resistance,Antimagic Field,Spell Turning,Protection from Spells,Mage's Disjunction"
     DomainQuality "use arcane scrolls and wands as a wizard of level " & DomainMax(DomainLevel(slot) \ 2, 1)
 End Sub
 
 Sub PlantDomainScript(slot)
-    NPC.DomainSpells slot, "Entangle,Barkskin,Plant Growth,Command Plants,Wall of Thorns,Repel Wood,Animate Plants,Control Plants,Shambler"
+    DomainSpells slot, "Entangle,Barkskin,Plant Growth,Command Plants,Wall of Thorns,Repel Wood,Animate Plants,Control Plants,Shambler"
     DomainTurning slot, "Rebuke Plants"
 End Sub
 
 Sub ProtectionDomainScript(slot)
-    NPC.DomainSpells slot, "Sanctuary,Shield Other,Protection from Energy,Spell Immunity,Spell Resistance,Antimagic Field,Repulsion,Mind Blank,Prismatic Sphere"
+    DomainSpells slot, "Sanctuary,Shield Other,Protection from Energy,Spell Immunity,Spell Resistance,Antimagic Field,Repulsion,Mind Blank,Prismatic Sphere"
     DomainAttack "Protective Ward", 1, "Touch: the next save of the creature touched gains a +" & DomainLevel(slot) & " resistance bonus."
 End Sub
 
 Sub StrengthDomainScript(slot)
-    NPC.DomainSpells slot, "Enlarge Person,Bull's Strength,Magic Vestment,Spell Immunity,Righteous Might,Stoneskin,Grasping Hand,Clenched Fist,Crushing Hand"
+    DomainSpells slot, "Enlarge Person,Bull's Strength,Magic Vestment,Spell Immunity,Righteous Might,Stoneskin,Grasping Hand,Clenched Fist,Crushing Hand"
     DomainAttack "Feat of Strength", 1, "For 1 round a +" & DomainLevel(slot) & " enhancement bonus to Strength."
 End Sub
 
 Sub SunDomainScript(slot)
-    NPC.DomainSpells slot, "Endure Elements,Heat Metal,Searing Light,Fire Shield,Flame Strike,Fire Seeds,Sunbeam,Sunburst,Prismatic Sphere"
+    DomainSpells slot, "Endure Elements,Heat Metal,Searing Light,Fire Shield,Flame Strike,Fire Seeds,Sunbeam,Sunburst,Prismatic Sphere"
     DomainAttack "Greater Turning", 1, "A turning that destroys the undead it would turn."
 End Sub
 
 Sub TravelDomainScript(slot)
-    NPC.DomainSpells slot, "Longstrider,Locate Object,Fly,Dimension Door,Teleport,Find the Path,Greater Teleport,Phase Door,Astral Projection"
+    DomainSpells slot, "Longstrider,Locate Object,Fly,Dimension Door,Teleport,Find the Path,Greater Teleport,Phase Door,Astral Projection"
     If DomainLevel(slot) = 1 Then
         DomainQuality "freedom of movement (1 round/day)"
     Else
@@ -102,18 +103,52 @@ Sub TravelDomainScript(slot)
 End Sub
 
 Sub TrickeryDomainScript(slot)
-    NPC.DomainSpells slot, "Disguise Self,Invisibility,Nondetection,Confusion,False Vision,Mislead,Screen,Polymorph Any Object,Time Stop"
+    DomainSpells slot, "Disguise Self,Invisibility,Nondetection,Confusion,False Vision,Mislead,Screen,Polymorph Any Object,Time Stop"
 End Sub
 
 Sub WarDomainScript(slot)
-    NPC.DomainSpells slot, "Magic Weapon,Spiritual Weapon,Magic Vestment,Divine Power,Flame Strike,Blade Barrier,Power Word Blind,Power Word Stun,Power Word Kill"
+    DomainSpells slot, "Magic Weapon,Spiritual Weapon,Magic Vestment,Divine Power,Flame Strike,Blade Barrier,Power Word Blind,Power Word Stun,Power Word Kill"
     DomainWeaponFocus
 End Sub
 
 Sub WaterDomainScript(slot)
-    NPC.DomainSpells slot, "Obscuring Mist,Fog Cloud,Water Breathing,Control Water,Ice Storm,Cone of Cold,Acid Fog,Horrid Wilting,Elemental Swarm"
+    DomainSpells slot, "Obscuring Mist,Fog Cloud,Water Breathing,Control Water,Ice Storm,Cone of Cold,Acid Fog,Horrid Wilting,Elemental Swarm"
     DomainTurning slot, "Turn Fire/Rebuke Water"
 End Sub
+
+' The domain's spells of levels 1 to 9, a "," list, join the slot's class
+' spell list. A spell whose alignment descriptor ("[Evil]") opposes the
+' character's alignment is left out, so the domain spell of its level comes
+' from the other domain: a good cleric never prepares an evil spell.
+Sub DomainSpells(slot, list)
+    Dim spells, i, mark
+    spells = Split(list, ",")
+    For i = 0 To UBound(spells)
+        mark = InStr(spells(i), " [")
+        If mark > 0 Then
+            If DomainSpellOpposed(Mid(spells(i), mark + 2, Len(spells(i)) - mark - 2)) Then
+                spells(i) = ""
+            Else
+                spells(i) = Left(spells(i), mark - 1)
+            End If
+        End If
+    Next
+    NPC.DomainSpells slot, Join(spells, ",")
+End Sub
+
+' True when the character's alignment opposes the descriptor: Good and Evil,
+' Law and Chaos. A neutral character is opposed to none.
+Function DomainSpellOpposed(descriptor)
+    Dim alignment
+    alignment = LCase(NPC.Alignment)
+    Select Case LCase(descriptor)
+        Case "good": DomainSpellOpposed = InStr(alignment, "evil") > 0
+        Case "evil": DomainSpellOpposed = InStr(alignment, "good") > 0
+        Case "law": DomainSpellOpposed = InStr(alignment, "chaotic") > 0
+        Case "chaos": DomainSpellOpposed = InStr(alignment, "lawful") > 0
+        Case Else: DomainSpellOpposed = False
+    End Select
+End Function
 
 ' --- Granted powers ---
 

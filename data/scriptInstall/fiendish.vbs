@@ -4,6 +4,8 @@
 ' with its hit dice is settled once its class levels are in place.
 Sub FiendishTemplate()
     NPC.TemplateName "Fiendish", "Base Creature"
+    NPC.IncludeClass "alignments.vbs"
+    KeepAlignmentWithin "Fiendish", AlignmentRule("Fiendish")
     If LCase(NPC.RaceType) = "animal" Or LCase(NPC.RaceType) = "vermin" Then
         NPC.RaceType = "Magical Beast"
         NPC.Augment = True

@@ -99,8 +99,12 @@ Sub MonkUnarmoured()
     belted = level
     If Equipment.CheckPossessionbyName("<i>Monk's Belt</i>") Then belted = level + 5
     If belted > level Then MonkUnarmedStrike belted
-    ' The unarmed strike joins the attacks once the weapons are armed and bought.
-    NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(belted), "0"
+    ' The unarmed strike joins the attacks once the weapons are armed and bought:
+    ' a primary melee attack with her iterative attacks, in a full attack of its
+    ' own beside her weapons'.
+    NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(belted), "5"
+    NPC.ModWeapon "Unarmed Strike", "maxattacks", "4"
+    NPC.AddFormat ":Unarmed Strike:", ":0:"
     fists = MonkMightyFists()
     If fists > 0 Then NPC.ModWeapon "Unarmed Strike", "enchant", CStr(fists)
     If MonkArmoured() Then

@@ -23,7 +23,7 @@ QXMain& loadedWindow()
 void addDesignerTemplateMembers(vbs::HostClass& table)
 {
     table.method("mnuLoadDesigner_Click", {}, [](vb::Object&, HostArgs&) {
-        LoadScriptTemplate(loadedWindow());
+        mnuLoadDesigner_Click(loadedWindow());
         return vb::Variant();
     });
     table.method("PutDesignerOptions", {{"Options", ParamType::String}, {"Flag", ParamType::String}},

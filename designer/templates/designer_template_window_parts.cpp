@@ -13,14 +13,19 @@
 
 namespace {
 
-// Shows and enables a menu item and runs command on it; a failure is logged.
-void wire(QXMain& window, const char* name, void (*command)(QXMain&))
+enum class Offered { Shown, AsCreated };
+
+// Runs command on a menu item, shown and enabled unless it stays as the menu
+// made it; a failure is logged.
+void wire(QXMain& window, const char* name, void (*command)(QXMain&), Offered offered = Offered::Shown)
 {
     QAction* item = window.menuItem(QString::fromLatin1(name));
     if (!item)
         return;
-    item->setVisible(true);
-    item->setEnabled(true);
+    if (offered == Offered::Shown) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
     QObject::connect(item, &QAction::triggered, &window, [&window, item, command] {
         try {
             command(window);
@@ -42,12 +47,12 @@ void registerDesignerTemplateParts()
     parts.addControls.push_back([](QXMain& window) {
         wire(window, "mnuSaveDesigner", mnuSaveDesigner_Click);
         wire(window, "mnuLoadDesigner", mnuLoadDesigner_Click);
-        wire(window, "mnuRunEncounter", mnuRunEncounter_Click);
+        wire(window, "mnuRunEncounter", mnuRunEncounter_Click, Offered::AsCreated); // hidden and disabled
     });
     designerNeighbours().LoadDesignerTemplate = [] {
         QXMain* window = QXMain::instance();
         if (!window)
             throw vb::VbError(91, QStringLiteral("Object variable not set: the main window is not loaded"));
-        LoadScriptTemplate(*window);
+        mnuLoadDesigner_Click(*window);
     };
 }

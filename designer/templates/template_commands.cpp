@@ -42,13 +42,6 @@ void mnuSaveDesigner_Click(QXMain& window)
 
 void mnuLoadDesigner_Click(QXMain& window)
 {
-    const QString path = openDialog(window);
-    if (!path.isEmpty())
-        LoadTemplateFile(window, path);
-}
-
-void LoadScriptTemplate(QXMain& window)
-{
     const QString name = Designer().ScriptFile;
     const QString path = name.isEmpty() ? openDialog(window) : paths::confined(templatesFolder(), name);
     if (!path.isEmpty())

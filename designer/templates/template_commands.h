@@ -10,14 +10,11 @@ class QXMain;
 // file as it was and is logged).
 void mnuSaveDesigner_Click(QXMain& window);
 
-// "Load NPC Template" from the menu: always asks for the file.
+// "Load NPC Template", from the menu or a script (QXMain.mnuLoadDesigner_Click,
+// Designer.LoadSDT): the template Designer.ScriptFile names below "Templates"
+// without a dialog, or the dialog while it is empty. A name that leaves
+// "Templates" fails with error 75; a template that does not exist loads nothing.
 void mnuLoadDesigner_Click(QXMain& window);
-
-// The load that scripts reach (QXMain.mnuLoadDesigner_Click, Designer.LoadSDT):
-// the template Designer.ScriptFile names below "Templates" without a dialog,
-// or the dialog while it is empty. A name that leaves "Templates" fails with
-// error 75; a template that does not exist loads nothing.
-void LoadScriptTemplate(QXMain& window);
 
 // Reads a template file into the window's controls, letting the window
 // process its pending events before each line. A missing or unreadable file

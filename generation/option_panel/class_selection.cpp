@@ -66,6 +66,7 @@ void cboClassSelection_Click(forms::Form& window, int index)
     });
     passOver([&] { levelsFromRecords(window, index, kind); });
     passOver([&] { PresetFromTag(list(window, "cboProfession"), background(), QStringLiteral("RBG")); });
+    passOver([&] { PresetFromTag(list(window, "cboAlignment"), background(), QStringLiteral("Alignment")); });
     passOver([&] { AdvancedScriptMonitor(window, text(), kind); });
     passOver([&] {
         if (vb::lowerTrim(text()) != u"none")

@@ -3,8 +3,7 @@
 #include "platform/forms/form.h"
 
 // Divider rule, the Cleric's "Random" deity, the level list from the class's
-// highest level (capped), the prestige class's deity and the profession
-// preset, then the class's questions; "None" gives the single level "0". The
-// alignment list stays the user's: a run keeps to the class's alignment rule
-// whatever it shows.
+// highest level (capped), the prestige class's deity, the profession and
+// alignment presets, then the class's questions; "None" gives the single
+// level "0".
 void cboClassSelection_Click(forms::Form& window, int index);

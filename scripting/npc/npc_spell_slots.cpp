@@ -61,8 +61,6 @@ vb::Integer add(vb::Integer count, vb::Integer amount)
 void LoadSpellsKnown(const QString& list, vb::Integer slot, vb::Integer referenceSlot)
 {
     ClassSlot& own = classSlotAt(slot);
-    const int refNo = referenceSlot == NoSpells ? slot : referenceSlot;
-    ClassSlot& ref = classSlotAt(refNo);
     const TableRow row(list, own);
     for (int i = 0; i < row.size(); ++i) {
         SpellLevelSlot& mine = spellLevelAt(own, i);
@@ -70,7 +68,7 @@ void LoadSpellsKnown(const QString& list, vb::Integer slot, vb::Integer referenc
             mine.NewKnown = mine.KnownTotal = NoSpells;
             continue;
         }
-        SpellLevelSlot& theirs = spellLevelAt(ref, i);
+        SpellLevelSlot& theirs = spellLevelAt(classSlotAt(referenceSlot), i);
         if (theirs.NewKnown == NoSpells)
             theirs.NewKnown = 0;
         if (theirs.KnownTotal == NoSpells)
@@ -89,7 +87,7 @@ void LoadSpellsKnown(const QString& list, vb::Integer slot, vb::Integer referenc
                 mine.NewKnown = mine.KnownTotal = 0;
             continue;
         }
-        if (refNo != slot) {
+        if (referenceSlot != slot) {
             theirs.NewKnown = growth(v, theirs.KnownTotal);
             theirs.KnownTotal = v;
             v = add(theirs.NewKnown, countOf(mine.KnownTotal));

@@ -17,8 +17,10 @@ constexpr vb::Integer CancelAllSpells = -66;
 // stores the entries as the new totals and leaves the growth over the previous
 // row in the "new" counts. Levels the casting ability cannot reach get -1.
 // A total of -1 (none) or -99 (all) counts as no spells when a count follows.
-// A reference slot (-1 for none) keeps the row as its totals instead, and the
-// slot's totals grow by the same difference.
+// A reference slot other than the slot itself (and, for the per-day row, other
+// than -1) keeps the row as its totals instead, and the slot's totals grow by
+// the same difference. The known-spells row takes no -1: a castable level then
+// fails with error 9.
 void LoadSpellsKnown(const QString& list, vb::Integer slot, vb::Integer referenceSlot);
 void LoadSpellsCast(const QString& list, vb::Integer slot, const QString& types, vb::Integer referenceSlot);
 void LoadSpellsDomain(const QString& list, vb::Integer slot);

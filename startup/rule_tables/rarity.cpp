@@ -32,24 +32,20 @@ RarityParts split(const QString& rarity)
     return { QStringView(rarity).left(star), rarity.mid(star + 1, next < 0 ? -1 : next - star - 1), true };
 }
 
-// The base weight of a rarity word: common, uncommon, rare, else 0.
-int baseOf(QStringView word, int common, int uncommon, int rare)
+// The base weight of a rarity word: common 40, uncommon 15, rare 2, else 0.
+int rarityBase(QStringView word)
 {
     static const QString commonWord = QStringLiteral("common");
     static const QString uncommonWord = QStringLiteral("uncommon");
     static const QString rareWord = QStringLiteral("rare");
     if (vb::sameLowerTrim(word, commonWord))
-        return common;
+        return 40;
     if (vb::sameLowerTrim(word, uncommonWord))
-        return uncommon;
+        return 15;
     if (vb::sameLowerTrim(word, rareWord))
-        return rare;
+        return 2;
     return 0;
 }
-
-int rarityBase(QStringView word) { return baseOf(word, 40, 15, 2); }
-
-int drawBase(QStringView word) { return baseOf(word, 20, 8, 2); }
 
 // The draw selection rule: the first entry after whose weight the running sum
 // reaches roll; -1 when none does.
@@ -76,18 +72,19 @@ vb::Integer total(const std::vector<vb::Integer>& weights)
 
 vb::Integer weighForDraw(const QString& rarity)
 {
-    // The scale's own multiplied forms ("rare*2" 4, "common*2" 40, "common*4" 80)
-    // are base times multiplier; other multiples (the "RARE*3" that RarityDown
-    // makes of "uncommon") weigh the same way instead of 0.
-    const RarityParts parts = split(rarity);
-    double factor = 1.0;
-    if (parts.hasMultiplier) {
-        const auto n = vb::parseNumber(parts.multiplier);
-        if (!n || *n < 0)
-            return 0;
-        factor = *n;
+    // The draw scale knows seven texts; every other one weighs 0, except the
+    // "RARE*3" that RarityDown makes of "uncommon", which weighs as rare times
+    // three instead of dropping the lowered entry from the draw.
+    static const struct {
+        QStringView text;
+        vb::Integer weight;
+    } scale[] = {{u"never", 0},  {u"common", 20},   {u"uncommon", 8}, {u"rare", 2},
+                 {u"rare*2", 4}, {u"common*2", 40}, {u"common*4", 80}, {u"rare*3", 6}};
+    for (const auto& entry : scale) {
+        if (vb::sameLowerTrim(rarity, entry.text))
+            return entry.weight;
     }
-    return vb::toInteger(drawBase(parts.word) * factor);
+    return 0;
 }
 
 // Passes in a row without a feat given before the draw gives up.

@@ -2,7 +2,8 @@
 // Rarity words and the draws weighted by them. Two scales: RarityWeight
 // (weapons, armour, shields, spell schools: common 40, uncommon 15, rare 2) and
 // the draw weight of the feat and spell draws (common 20, uncommon 8, rare 2).
-// Both multiply by the number after "*".
+// RarityWeight multiplies by the number after "*"; the draw scale knows its
+// own few multiplied texts only.
 #include "startup/rule_tables/feat_pick.h"
 #include "core/generic_records.h"
 

@@ -63,7 +63,6 @@ TEST_F(DesignerObject, SclIncludeReadsTheFileAndHandsBackItsFullPath)
     const QString path = include(QStringLiteral("Traits.vbs"));
     EXPECT_EQ(path, rules.path() + QStringLiteral("/rules/traits.vbs"));
     EXPECT_EQ(CurrentNPC.Scripts.IncludeCode, QStringLiteral("Sub LoadDesignerData()\nEnd Sub\n"));
-    EXPECT_EQ(LastDebugLine, QStringLiteral("Loading: ") + path);
 
     include(QStringLiteral("Missing.vbs")); // a missing file reads as empty text
     EXPECT_EQ(CurrentNPC.Scripts.IncludeCode, QString());

@@ -178,7 +178,7 @@ TEST_F(ClassLists, LevelListsFollowTheClassUpToTheCap)
     EXPECT_EQ(levelsAfter(5, "NONE"), QStringList({"0"}));
 }
 
-TEST_F(ClassLists, PresetsDeityAndProfessionButLeavesTheAlignmentToTheUser)
+TEST_F(ClassLists, PresetsDeityProfessionAndAlignment)
 {
     combo("cboClassSelection", 0).setText(QStringLiteral("Cleric"));
     EXPECT_EQ(combo("cboDeity").Text(), u"Random");
@@ -188,9 +188,7 @@ TEST_F(ClassLists, PresetsDeityAndProfessionButLeavesTheAlignmentToTheUser)
     EXPECT_EQ(combo("cboDeity").Text(), u"Mystra");
     combo("cboClassSelection", 4).setText(QStringLiteral("Loremaster")); // no "Deity" tag
     EXPECT_EQ(combo("cboDeity").Text(), u"Mystra");
-    // A class's alignment rule binds the run, not the list: the next character
-    // of another class gets the user's choice.
-    EXPECT_EQ(combo("cboAlignment").Text(), u"Random");
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Lawful Good");
 
     combo("cboClassSelection", 6).setListIndex(0); // a divider in row 0
     EXPECT_EQ(combo("cboClassSelection", 6).Text(), u"Archmage");

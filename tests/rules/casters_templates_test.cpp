@@ -479,23 +479,43 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
     }
 }
 
-TEST_F(CastersAndTemplates, TheTemplatesAlignmentRuleOutranksTheListAndTheClasses)
+TEST_F(CastersAndTemplates, TheBundledTemplatesKeepTheCharacterInTheirAlignments)
 {
+    // The template's script moves the chosen alignment to the nearest evil one, and says so.
     const auto notice = [this] { return control<forms::Label>("QualityLabel").Caption(); };
     choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
     generateWith(9, QStringLiteral("Human"), QStringLiteral("Fighter"), 5, QStringLiteral("Fiendish"));
     expectCleanRun("fiendish fighter chosen lawful good");
-    EXPECT_TRUE(line(QStringLiteral("Alignment:")).contains(QLatin1String("Evil"))) << block().toStdString();
-    EXPECT_TRUE(notice().startsWith(QLatin1String("Alignment set by Fiendish: "))) << notice().toStdString();
+    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Evil");
+    EXPECT_EQ(notice(), u"Fiendish: alignment Lawful Evil in place of Lawful Good");
 
-    // With the paladin left out the human has no levels: nothing is made, and
-    // the fighter's block does not stay in view.
-    for (const unsigned seed : {9u, 12u, 13u}) {
+    // No evil alignment fits a paladin: the template's rule stands, the
+    // paladin's levels are built, and the main window says why.
+    for (const unsigned seed : {9u, 12u}) {
         generateWith(seed, QStringLiteral("Human"), QStringLiteral("Paladin"), 6, QStringLiteral("Fiendish"));
-        EXPECT_TRUE(notice().startsWith(QLatin1String("Paladin left out: no alignment fits both Paladin and Fiendish")))
+        expectCleanRun("fiendish paladin");
+        EXPECT_TRUE(CurrentNPC.Alignment.endsWith(QLatin1String("Evil"))) << CurrentNPC.Alignment.toStdString();
+        EXPECT_TRUE(notice().contains(QLatin1String("Paladin: no alignment fits both Paladin and Fiendish")))
             << notice().toStdString();
-        EXPECT_TRUE(notice().endsWith(QLatin1String("Nothing to build: no class levels or hit dice"))) << notice().toStdString();
-        EXPECT_EQ(block(), "") << seed;
+        EXPECT_TRUE(block().contains(QLatin1String("Paladin 6"))) << block().toStdString();
+    }
+}
+
+TEST_F(CastersAndTemplates, AGoodClericOfTheDeathDomainPreparesNoEvilSpell)
+{
+    choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
+    choose("cboDomainSelection", 0, QStringLiteral("Death"));
+    for (const unsigned seed : {3u, 4u, 5u}) {
+        generateWith(seed, QStringLiteral("Human"), QStringLiteral("Cleric"), 7, QStringLiteral("Celestial"));
+        expectCleanRun("celestial cleric of the Death domain");
+        const QStringList faults = RulesFaults({QStringLiteral("Human"), {{QStringLiteral("Cleric"), 7}}});
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(CurrentNPC.ClassSlots[0].Domains.contains(QLatin1String(":Death:")));
+        // Each domain spell level from 1 to 4 still holds one domain spell, the other domain's where Death's is evil.
+        int domainSpells = 0;
+        for (const ClassSpell& spell : CurrentNPC.ClassSlots[0].Spells)
+            domainSpells += spell.DisplayName.endsWith(QLatin1String(" [D]")) ? 1 : 0;
+        EXPECT_EQ(domainSpells, 4) << block().toStdString();
     }
 }
 

@@ -1,5 +1,5 @@
 // Class rules a game master checks beyond the numbers of the class tables:
-// alignment rules and the alignment list, refused and conflicting classes,
+// the alignment list's preset and the bundled alignment rules, refused classes,
 // granted feats and racial traits that show in the numbers.
 #include "core/creature.h"
 #include "core/npc_record.h"
@@ -31,43 +31,61 @@ struct ClassDetails : ClassRowsWindow {
 
 } // namespace
 
-TEST_F(ClassDetails, TheAlignmentListStaysTheUsersChoice)
+TEST_F(ClassDetails, ChoosingAClassPresetsTheAlignmentListAndTheListStaysTheUsers)
 {
-    generateRows(QStringLiteral("Human"), "Paladin 3", 1);
-    expectCleanRun("paladin");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Good");
-    EXPECT_EQ(combo("cboAlignment").Text(), u"Random");
-    QStringList alignments;
-    for (unsigned seed = 2; seed < 8; ++seed) {
-        generateRows(QStringLiteral("Human"), "Fighter 3", seed);
-        alignments << CurrentNPC.Alignment;
+    choose("cboClassSelection", 0, QStringLiteral("Paladin"));
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Lawful Good");
+    choose("cboClassSelection", 0, QStringLiteral("Monk"));
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Any Lawful");
+    choose("cboClassSelection", 0, QStringLiteral("Fighter")); // no alignment tag: no preset
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Any Lawful");
+
+    for (unsigned seed = 2; seed < 5; ++seed) {
+        generateRows(QStringLiteral("Human"), "Fighter 3", seed, QStringLiteral("Chaotic Good"));
+        expectCleanRun("fighter");
+        EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Good");
+        EXPECT_EQ(combo("cboAlignment").Text(), u"Chaotic Good");
+        EXPECT_EQ(notice(), "");
     }
-    alignments.removeDuplicates();
-    EXPECT_GT(alignments.size(), 1) << "every fighter after a paladin was " << alignments.join(u',').toStdString();
 }
 
-TEST_F(ClassDetails, AClassAlignmentRuleOutranksTheListAndTheOtherClasses)
+TEST_F(ClassDetails, TheBundledClassesKeepTheirAlignmentRulesWhateverTheList)
 {
     const struct {
         const char* rows;
-        const char* alignment;
-        const char* built; // the class line
+        const char* chosen;
+        const char* alignment; // the nearest that the classes allow
         const char* notice;
+        const char* shown; // in the block
     } cases[] = {
-        {"Paladin 5", "Chaotic Evil", "Paladin 5", "Alignment set by Paladin: Lawful Good"},
-        {"Monk 4", "Any Good", "Monk 4", ""}, // Lawful Good, the one alignment both allow
-        {"Barbarian 3, Monk 3", "Random", "Barbarian 3", "Monk left out: no alignment fits both Monk and Barbarian"},
-        {"Druid 4, Bard 2", "Random", "Druid 4/Bard 2", ""},
+        {"Paladin 5", "Chaotic Evil", "Lawful Good", "Paladin: alignment Lawful Good in place of Chaotic Evil", ""},
+        {"Monk 4", "Chaotic Good", "Lawful Good", "Monk: alignment Lawful Good in place of Chaotic Good", ""},
+        {"Druid 4, Bard 2", "Lawful Good", "Neutral Good", "Druid/Bard: alignment Neutral Good in place of Lawful Good",
+         ""},
+        // The monk's rule holds before the cleric of the first row is built.
+        {"Cleric 3, Monk 2", "Chaotic Neutral", "Lawful Neutral",
+         "Monk: alignment Lawful Neutral in place of Chaotic Neutral", "aura of law"},
+        {"Monk 4", "Any Lawful", "", "", ""},
     };
     for (const auto& c : cases) {
-        generateRows(QStringLiteral("Human"), c.rows, 3, QString::fromLatin1(c.alignment));
+        generateRows(QStringLiteral("Human"), c.rows, 3, QString::fromLatin1(c.chosen));
         expectCleanRun(c.rows);
-        EXPECT_EQ(record().NPCClass, QString::fromLatin1(c.built)) << c.rows;
+        if (*c.alignment)
+            EXPECT_EQ(CurrentNPC.Alignment, QString::fromLatin1(c.alignment)) << c.rows;
         EXPECT_EQ(notice(), QString::fromLatin1(c.notice)) << c.rows;
-        RulesCase built{QStringLiteral("Human"), classList(QString::fromLatin1(c.built).replace(u'/', u',').toStdString())};
+        RulesCase built{QStringLiteral("Human"), classList(c.rows)};
         EXPECT_TRUE(RulesFaults(built).isEmpty()) << c.rows << ": " << RulesFaults(built).join(u'|').toStdString();
+        EXPECT_TRUE(block().contains(QLatin1String(c.shown))) << c.rows << "\n" << block().toStdString();
     }
-    EXPECT_EQ(CurrentNPC.Alignment.contains(u"Neutral"), true) << "druid and bard: " << CurrentNPC.Alignment.toStdString();
+}
+
+TEST_F(ClassDetails, AClassRuleNoAlignmentLeftFitsIsToldAndTheEarlierRuleStands)
+{
+    generateRows(QStringLiteral("Human"), "Barbarian 3, Monk 3", 3, QStringLiteral("Chaotic Neutral"));
+    expectCleanRun("barbarian and monk");
+    EXPECT_EQ(record().NPCClass, u"Barbarian 3/Monk 3");
+    EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Neutral");
+    EXPECT_EQ(notice(), u"Monk: no alignment fits both Monk and Barbarian");
 }
 
 TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
@@ -191,4 +209,43 @@ TEST_F(ClassDetails, AGnomesIllusionsAreHarderToResist)
         }
     }
     EXPECT_GT(illusions, 0) << "no gnome bard knew an illusion";
+}
+
+namespace {
+
+// A class of the user's own with an alignment rule, written by the README's recipe.
+struct LawfulDuelist : ClassDetails {
+    void SetUp() override
+    {
+        install.write(QStringLiteral("scriptInstall/duelist.vbs"),
+                      {QStringLiteral("Sub DuelistSetup(slot, level)"),
+                       QStringLiteral("    NPC.IncludeClass \"classbase.vbs\""),
+                       QStringLiteral("    ClassBase slot, \"Dlt\", \"Duelist\", level, \"d10\", \"ref\""),
+                       QStringLiteral("    NPC.IncludeClass \"alignments.vbs\""),
+                       QStringLiteral("    KeepAlignmentWithin \"Duelist\", \":Lawful Good:Lawful Neutral:Lawful Evil:\""),
+                       QStringLiteral("End Sub"),
+                       QStringLiteral("Sub DuelistLevelUp()"),
+                       QStringLiteral("    ClassLevelNumbers \"Good\", \"ref\""),
+                       QStringLiteral("    Designer.ClassSkills \"Duelist\", 4"),
+                       QStringLiteral("    ClassFeats 0"),
+                       QStringLiteral("End Sub"),
+                       QStringLiteral("Function StatPriority()"),
+                       QStringLiteral("    StatPriority = Array(\"Dex\", \"Int\", \"Con\", \"Str\", \"Cha\", \"Wis\")"),
+                       QStringLiteral("End Function")});
+        install.write(QStringLiteral("scriptInstall/my_traits.txt"),
+                      {QStringLiteral("Duelist,Class,duelist.vbs,,20,,[Alignment]:Any Lawful:[/Alignment]")});
+        ClassDetails::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LawfulDuelist, TheReadmeRecipeKeepsAClassOfTheUsersToItsAlignmentRule)
+{
+    choose("cboClassSelection", 0, QStringLiteral("Duelist"));
+    EXPECT_EQ(combo("cboAlignment").Text(), u"Any Lawful");
+    generateRows(QStringLiteral("Human"), "Duelist 2", 1, QStringLiteral("Chaotic Good"));
+    expectCleanRun("duelist");
+    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Good");
+    EXPECT_EQ(notice(), u"Duelist: alignment Lawful Good in place of Chaotic Good");
 }

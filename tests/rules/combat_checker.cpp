@@ -511,13 +511,15 @@ void checkAttacks(const RulesCase& c, const clsCreature& record, QStringList& fa
             faults << QStringLiteral("%1 has no single attack").arg(w.Name);
             break;
         }
-        const WeaponRecord* row = w.Natural == 0 ? weaponRow(w.BaseName) : nullptr;
+        // A natural attack of the weapon table (a monk's unarmed strike) is checked as its weapon.
+        const WeaponRecord* row = weaponRow(w.BaseName);
+        const bool checked = w.Natural == 0 || row;
         if (row && !proficient(c, row->DisplayName, *row))
             faults << QStringLiteral("carries %1 without proficiency").arg(w.Name);
         const std::optional<ShownAttack> text = readAttack(shown[i]);
-        if (w.Natural == 0 && !text)
+        if (checked && !text)
             faults << QStringLiteral("attack \"%1\" does not read").arg(shown[i]);
-        else if (w.Natural == 0) {
+        else if (checked) {
             if (const std::optional<Expected> e = expectedAttack(c, w, Hand::Single, faults))
                 compare(w, *e, *text, faults);
         }

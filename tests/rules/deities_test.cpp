@@ -150,7 +150,7 @@ TEST_F(Deities, ChosenAlignmentDomainsHoldTheClericsAlignment)
     } cases[] = {
         {"War", "Good", "Good", "turn undead", ""},
         {"Evil", "Luck", "Evil", "rebuke undead", ""},
-        {"Law", "Chaos", "Lawful", "", "Chaos domain left out: no alignment fits both Chaos domain and Law domain"},
+        {"Law", "Chaos", "Lawful", "", "Chaos domain left out: the cleric is Lawful "},
         {"Chaos", "Good", "Chaotic Good", "turn undead", ""},
     };
     choose("cboAlignment", -1, QStringLiteral("Random"));

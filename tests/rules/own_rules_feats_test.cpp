@@ -1,7 +1,7 @@
 // "Skyward" with three trait scripts of this test's own, through the real
 // "Generate NPC" button: bonus feats come from the one shared bonus list,
 // NPC.GetQualityExt answers a quality's description, and a prestige class
-// its prerequisites refused still gets its set-up call.
+// its prerequisites refused still gets its set-up call and its events.
 #include "tests/rules/own_rules_window.h"
 
 namespace {
@@ -43,6 +43,10 @@ const QStringList Stowaway = {
     "End Sub",
     "Sub StowawaySetup(slot, level)",
     "    NPC.SetLanguages \"Bilge Cant\"",
+    "    Designer.RegisterFunction \"stowaway.vbs\", \"StowawayEnd\", \"\", \"End\", \"\"",
+    "End Sub",
+    "Sub StowawayEnd()",
+    "    NPC.SetLanguages \"Bilge Cant, Deck Whistle\"",
     "End Sub",
     "Sub StowawayLevelUp()",
     "    NPC.AddBAB 5",
@@ -103,10 +107,11 @@ TEST_F(OwnRulesFeats, ARefusedPrestigeClassGetsItsSetUpCallAndNoLevels)
     EXPECT_FALSE(block().contains(QStringLiteral("Stowaway"))) << block().toStdString();
     EXPECT_FALSE(field(QStringLiteral("Hit Dice")).contains(QStringLiteral("0d"))) << block().toStdString();
 
-    // With no class levels either, nothing is built, but only after the set-up call.
+    // With no class levels either, nothing is built, but only after the
+    // set-up call and the late events.
     box("CheckNoClass").setValue(forms::CheckBox::Checked);
     generateWithPrestige(QStringLiteral("Deckhand"), QStringLiteral("Stowaway"));
     EXPECT_TRUE(notice().endsWith(QStringLiteral("Nothing to build: no class levels or hit dice"))) << notice().toStdString();
-    EXPECT_TRUE(CurrentNPC.Languages.contains(QStringLiteral("Bilge Cant"))) << CurrentNPC.Languages.toStdString();
+    EXPECT_TRUE(CurrentNPC.Languages.contains(QStringLiteral("Deck Whistle"))) << CurrentNPC.Languages.toStdString();
     EXPECT_EQ(block(), "");
 }

@@ -4,6 +4,7 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "equipment/aspects.h"
+#include "spells/spell_tables.h"
 #include "startup/rule_tables/feat_table.h"
 #include "tests/rules/combat_checker.h"
 #include "tests/rules/companion_checker.h"
@@ -194,11 +195,38 @@ void checkSpeed(const Character& c, const clsCreature& record, QStringList& faul
         faults << QStringLiteral("speed \"%1\", not %2 ft.").arg(record.speed).arg(speed);
 }
 
+// The alignment descriptor of a spell as the spell list gives it.
+QString spellAlignment(const QString& spell)
+{
+    for (const SpellTableEntry& entry : SpellTable) {
+        if (entry.SpellName.compare(spell, Qt::CaseInsensitive) == 0)
+            return entry.Alignment;
+    }
+    return {};
+}
+
+// Good and Evil, Law and Chaos oppose each other.
+bool opposes(const QString& alignment, const QString& descriptor)
+{
+    const QString a = alignment.toLower();
+    return (descriptor == u"Good" && a.contains(u"evil")) || (descriptor == u"Evil" && a.contains(u"good"))
+           || (descriptor == u"Law" && a.contains(u"chaotic")) || (descriptor == u"Chaos" && a.contains(u"lawful"));
+}
+
 void checkAlignment(const Character& c, QStringList& faults)
 {
     for (const auto& [cls, n] : c.classes) {
         if (!cls->alignments.isEmpty() && !cls->alignments.contains(CurrentNPC.Alignment))
             faults << QStringLiteral("a %1 is %2").arg(cls->name, CurrentNPC.Alignment);
+    }
+    // A cleric or druid casts no spell of an alignment opposed to its own.
+    for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+        if (slot.ClassName != u"Cleric" && slot.ClassName != u"Druid")
+            continue;
+        for (const ClassSpell& spell : slot.Spells) {
+            if (opposes(CurrentNPC.Alignment, spellAlignment(spell.SpellName)))
+                faults << QStringLiteral("a %1 %2 has %3").arg(CurrentNPC.Alignment, slot.ClassName, spell.DisplayName);
+        }
     }
 }
 

@@ -54,10 +54,12 @@ TEST_F(TraitLookups, BackgroundMatchesTrimmedInAnyCase)
     EXPECT_EQ(GetTraitBackGround(QStringLiteral("Elf"), QStringLiteral("Race")), "");
 }
 
-TEST_F(TraitLookups, HiddenRaceListHidesOnlyRaceBackgrounds)
+TEST_F(TraitLookups, HiddenRaceListHidesEveryBackground)
 {
     lists.raceListVisible = false;
     EXPECT_EQ(GetTraitBackGround(QStringLiteral("Orc"), QStringLiteral("Race")), "");
+    EXPECT_EQ(GetTraitBackGround(QStringLiteral("Classic"), QStringLiteral("Statblock")), "");
+    lists.raceListVisible = true;
     EXPECT_EQ(GetTraitBackGround(QStringLiteral("Classic"), QStringLiteral("Statblock")), "ClassicBlock");
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,13 +129,21 @@ TEST_F(BundledSpells, EveryClassListAndDomainSpellIsInTheSpellList)
         if (!line.trimmed().isEmpty())
             EXPECT_TRUE(schoolOf.contains(line.section(u',', 0, 0))) << line.toStdString();
     }
-    const QStringList domains = ruleLines(QStringLiteral("domains.vbs")).filter(QStringLiteral("NPC.DomainSpells"));
+    // A domain's line carries each spell's alignment descriptor as the spell list gives it.
+    QHash<QString, QString> alignmentOf;
+    for (const SpellTableEntry& spell : SpellTable)
+        alignmentOf.insert(spell.SpellName, spell.Alignment);
+    const QStringList domains = ruleLines(QStringLiteral("domains.vbs")).filter(QStringLiteral("    DomainSpells slot, "));
     EXPECT_EQ(domains.size(), 22);
+    const QRegularExpression marked(QStringLiteral("^(.*?)(?: \\[(\\w+)\\])?$"));
     for (const QString& line : domains) {
         const QStringList spells = line.section(u'"', 1, 1).split(u',');
         EXPECT_EQ(spells.size(), 9) << line.toStdString();
-        for (const QString& spell : spells)
-            EXPECT_TRUE(schoolOf.contains(spell)) << spell.toStdString();
+        for (const QString& entry : spells) {
+            const QRegularExpressionMatch parts = marked.match(entry);
+            EXPECT_TRUE(schoolOf.contains(parts.captured(1))) << entry.toStdString();
+            EXPECT_EQ(parts.captured(2), alignmentOf.value(parts.captured(1))) << entry.toStdString();
+        }
     }
 }
 

@@ -13,8 +13,8 @@ TEST(Rarity, WeightsOnBothScales)
     } cases[] = {
         { "common", 40, 20 }, { " Common ", 40, 20 }, { "uncommon", 15, 8 }, { "rare", 2, 2 },
         { "rare*2", 4, 4 }, { "rare*3", 6, 6 }, { "RARE*3", 6, 6 }, { "common*2", 80, 40 },
-        { "common*4", 160, 80 }, { "uncommon*0.5", 8, 4 }, { "never", 0, 0 }, { "none", 0, 0 },
-        { "", 0, 0 }, { "gold", 0, 0 }, { "rare*2*9", 4, 4 },
+        { "common*4", 160, 80 }, { "uncommon*0.5", 8, 0 }, { "common*3", 120, 0 }, { "uncommon*2", 30, 0 },
+        { "never", 0, 0 }, { "none", 0, 0 }, { "", 0, 0 }, { "gold", 0, 0 }, { "rare*2*9", 4, 0 },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RarityWeight(c.rarity), c.weight) << c.rarity;
@@ -55,7 +55,7 @@ TEST(Rarity, StepsUpAndDown)
     EXPECT_EQ(AlterRarity("Inc", "rare"), "UNCOMMON");
     EXPECT_EQ(AlterRarity("DEC", "common"), "UNCOMMON");
     EXPECT_EQ(AlterRarity("up", "rare"), "rare");
-    // A lowered "uncommon" stays drawable all the way down.
+    // A lowered "uncommon" stays drawable, between uncommon and rare*2.
     EXPECT_EQ(DrawWeight(RarityDown("uncommon")), 6);
     EXPECT_EQ(DrawWeight(RarityDown(RarityDown("uncommon"))), 4);
 }

@@ -188,13 +188,14 @@ TEST_F(WriterLaterSections, SingleAttacksAndGroups)
     weapon("Longbow", "ranged");
     weapon("Sling", "Ranged");
     weapon("Claw", "Primary Melee Natural");
+    weapon("Unarmed Strike", "unarmed"); // no group: only an entry naming it
     CurrentNPC.Formats.clear();
     format(":melee:");
     format(":melee:ranged:");
     format(":Blank:");
     format(":claw:");
     clsCreature& record = merge();
-    EXPECT_EQ(record.attack, "Longsword or Short Sword or Greataxe or Longbow or Sling or Claw");
+    EXPECT_EQ(record.attack, "Longsword or Short Sword or Greataxe or Longbow or Sling or Claw or Unarmed Strike");
     EXPECT_EQ(record.Melee, "Longsword or Short Sword or Greataxe or Claw");
     EXPECT_EQ(record.Ranged, "longsword or short sword or greataxe and Longbow or Sling");
 

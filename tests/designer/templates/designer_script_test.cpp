@@ -59,26 +59,32 @@ TEST_F(DesignerScripts, LoadSDTReadsTheNamedTemplateBelowTemplatesOnly)
     EXPECT_EQ(race(), QStringLiteral("Human"));
 }
 
-TEST_F(DesignerScripts, AScriptNamedTemplateReloadsOnlyForScriptsNeverForTheMenu)
+TEST_F(DesignerScripts, TheTemplateAScriptNamedReloadsWithoutAsking)
 {
     engine.executeStatement(QStringLiteral("Designer.LoadSDT \"elves\\Ranger.SDT\""));
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
     engine.executeStatement(QStringLiteral("QXMain.mnuLoadDesigner_Click"));
     EXPECT_EQ(race(), QStringLiteral("Elf"));
-    EXPECT_TRUE(dialogs.requests.empty());
 
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
+    menu("mnuLoadDesigner")->trigger();
+    EXPECT_EQ(race(), QStringLiteral("Elf"));
+    EXPECT_TRUE(dialogs.requests.empty());
+
+    engine.executeStatement(QStringLiteral("Designer.ScriptFile = \"\""));
     menu("mnuLoadDesigner")->trigger(); // asks, and is cancelled
     EXPECT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(race(), QStringLiteral("Dwarf"));
 }
 
-TEST_F(DesignerScripts, TheMenuItemsAreShownAndEnabled)
+TEST_F(DesignerScripts, TheTemplateItemsAreOfferedAndRunEncounterStaysHidden)
 {
-    for (const char* name : {"mnuSaveDesigner", "mnuLoadDesigner", "mnuRunEncounter"}) {
+    for (const char* name : {"mnuSaveDesigner", "mnuLoadDesigner"}) {
         ASSERT_NE(menu(name), nullptr) << name;
         EXPECT_TRUE(menu(name)->isVisible() && menu(name)->isEnabled()) << name;
     }
+    ASSERT_NE(menu("mnuRunEncounter"), nullptr);
+    EXPECT_FALSE(menu("mnuRunEncounter")->isVisible());
+    EXPECT_FALSE(menu("mnuRunEncounter")->isEnabled());
 }
 
 TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
@@ -97,7 +103,7 @@ TEST_F(DesignerScripts, ASampleScriptLoadsGeneratesAndSavesTheBlock)
                         });
     dialogs.answers.push_back(templatePath(QStringLiteral("Batch.EDT")));
     Designer().ScriptFile = QStringLiteral("Stale.SDT");
-    menu("mnuRunEncounter")->trigger();
+    mnuRunEncounter_Click(*main);
 
     EXPECT_EQ(dialogs.requests.back().filters[0].pattern, QStringLiteral("*.EDT"));
     const QString block = Designer().Statblock;
@@ -132,7 +138,7 @@ TEST_F(DesignerScripts, CancellingTheDialogOnlyClearsTheScriptFileAndTheMode)
 {
     combo("cboRaceSelection").setText(QStringLiteral("Dwarf"));
     Designer().ScriptFile = QStringLiteral("Fighter.SDT");
-    menu("mnuRunEncounter")->trigger();
+    mnuRunEncounter_Click(*main);
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(main->DesignerScriptMode, 0);
     EXPECT_TRUE(Designer().ScriptFile.isEmpty());

@@ -61,7 +61,7 @@ TEST_F(NpcClasses, IsArcane)
     const struct {
         const char* name;
         vb::Integer expected;
-    } cases[] = {{"Ranger", 1}, {"wizard", 1}, {"SORCERER", 1}, {"Bard", 0}, {" Wizard", 0}};
+    } cases[] = {{"Bard", 1}, {"wizard", 1}, {"SORCERER", 1}, {"Ranger", 0}, {"Cleric", 0}, {" Wizard", 0}};
     for (const auto& c : cases) {
         StartFreshNPC();
         giveClass(1, QString::fromLatin1(c.name), 1);

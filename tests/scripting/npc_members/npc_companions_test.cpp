@@ -118,7 +118,8 @@ TEST_F(NpcCompanions, TalentsGroupUnderTheirBranch)
     EXPECT_EQ(CurrentNPC.Talents[4].Text3, "changed");
     EXPECT_EQ(CurrentNPC.Talents[6].Text3, "changed");
     run("NPC.AlterTalentBranch \"Ki\", \"Ki Powers\"");
-    EXPECT_EQ(text("NPC.GetTalentList(\"Ki\")"), ":Ki Powers:Dodge:Mobility:Dodge:");
+    EXPECT_EQ(text("NPC.GetTalentList(\"Ki\")"), ":Ki Powers:Ki Powers:Ki Powers:Ki Powers:");
+    EXPECT_EQ(text("NPC.GetTalentList(\"Rogue Talents\")"), "::Evasion:Trap Sense:");
 }
 
 } // namespace

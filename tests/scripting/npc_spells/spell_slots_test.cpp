@@ -107,10 +107,10 @@ TEST_F(SpellSlots, ReferenceSlotsKeepTheRowAndTheSlotGrowsByTheDifference)
     EXPECT_EQ(perDay(4, 1), (Counts{2, 2}));
 }
 
-TEST_F(SpellSlots, NoReferenceSlotIsTheSlotItself)
+TEST_F(SpellSlots, TheSlotAsItsOwnReferenceOrNoneForThePerDayRow)
 {
     caster(1, 11);
-    run(call("LoadSpellsKnown", "2,1,1", ", 1, -1"));
+    run(call("LoadSpellsKnown", "2,1,1", ", 1, 1"));
     run(call("LoadSpellsCast", "2,1,1", ", 1, \"\", -1"));
     EXPECT_EQ(known(1, 1), (Counts{1, 1}));
     EXPECT_EQ(known(1, 2), (Counts{-1, -1}));
@@ -119,7 +119,7 @@ TEST_F(SpellSlots, NoReferenceSlotIsTheSlotItself)
 
     // A level that became castable grows from nothing, not from -1.
     CurrentNPC.Stats.Int = 12;
-    run(call("LoadSpellsKnown", "2,1,1", ", 1, -1"));
+    run(call("LoadSpellsKnown", "2,1,1", ", 1, 1"));
     run(call("LoadSpellsCast", "2,1,0", ", 1, \"\", -1"));
     run(call("LoadSpellsDomain", "0,0,0", ", 1"));
     EXPECT_EQ(known(1, 2), (Counts{1, 1}));
@@ -233,6 +233,7 @@ TEST_F(SpellSlots, BadSlotsLevelsAndEntriesAreScriptErrors)
     } cases[] = {
         {"NPC.LoadSpellsKnown \"1\", 11, 11", 9},
         {"NPC.LoadSpellsKnown \"1\", 0, -2", 9},
+        {"NPC.LoadSpellsKnown \"1\", 0, -1", 9}, // the known-spells row has no "none"
         {"NPC.LoadSpellsCast \"1,1,1,1\", 0, \"\", 0", 9},
         {"NPC.LoadSpellsDomain \"1,x\", 0", 13},
         {"NPC.LoadSpellsKnown \"\", 0, 0", 13},
