@@ -2,7 +2,6 @@
 
 #include "platform/vb/vb_rules.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 QString TagValue(const QString& text, const QString& tag)
@@ -114,6 +113,8 @@ bool LowerTrimStartsWith(const QString& text, const QString& prefix)
 
 bool LowerContains(const QString& text, const QString& part)
 {
+    if (text.isEmpty())
+        return false;
     if (!isAscii(text) || !isAscii(part))
         return text.toLower().contains(part.toLower());
     for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
@@ -137,23 +138,6 @@ bool SameIgnoringCase(const QString& a, const QString& b)
             return false;
     }
     return true;
-}
-
-QString LowerCaseKeepingNumerals(const QString& text)
-{
-    // A numeral has one of these capitals at least.
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'I' || c == u'V' || c == u'X'; }))
-        return text.toLower();
-    static const QRegularExpression numeral(QStringLiteral("\\bX{0,3}(?:IX|IV|V?I{0,3})(?<=[IVX])\\b(?!-)"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    QString result;
-    qsizetype from = 0;
-    for (auto matches = numeral.globalMatch(text); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        result += text.mid(from, match.capturedStart() - from).toLower() + match.captured();
-        from = match.capturedEnd();
-    }
-    return result + text.mid(from).toLower();
 }
 
 QStringList SplitLines(const QString& text)

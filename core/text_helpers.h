@@ -25,14 +25,11 @@ QString LowerTrim(const QString& text);
 // without building the lower-case copies for ASCII text.
 bool LowerTrimEquals(const QString& text, const QString& lowered);
 bool LowerTrimStartsWith(const QString& text, const QString& prefix);
-// text.toLower().contains(part.toLower()), without the copies for ASCII text.
+// InStr(LCase(text), LCase(part)) > 0, without the copies for ASCII text: an
+// empty part is in every text but an empty one.
 bool LowerContains(const QString& text, const QString& part);
 // a.compare(b, Qt::CaseInsensitive) == 0, quicker for ASCII text.
 bool SameIgnoringCase(const QString& a, const QString& b);
-// The text in lower case but for the roman numerals written in capitals:
-// "Summon Monster III" -> "summon monster III"; a letter before a hyphen is
-// no numeral ("X-Ray" -> "x-ray").
-QString LowerCaseKeepingNumerals(const QString& text);
 
 // The lines of text, split at "\r\n", "\n" or a lone "\r"; a text ending in a
 // line break ends in an empty line, as QString::split gives it.

@@ -194,8 +194,7 @@ QString DrawClassSpell(const SpellCandidates& candidates, const QString& classNa
             for (const int i : SpellsNamed(pick)) {
                 const SpellTableEntry& record = SpellTable[i];
                 const bool schoolFits = school == any || SameIgnoringCase(record.Descriptor, school);
-                const bool descriptorFits =
-                    descriptor == any || (!record.Tags.isEmpty() && LowerContains(record.Tags, descriptor));
+                const bool descriptorFits = descriptor == any || LowerContains(record.Tags, descriptor);
                 const bool saveFits = save == any || SaveKind(record.Save) == save;
                 if (schoolFits && descriptorFits && saveFits)
                     result = pick;

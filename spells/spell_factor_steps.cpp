@@ -74,9 +74,8 @@ int SteppingFactor(const QString& spell)
             const SpellFactor& factor = SpellFactors[f];
             if (!isFactor(factor))
                 continue;
-            // An empty type word is in every text but an empty one.
             if (SameIgnoringCase(factor.Subject, spell) || SameIgnoringCase(factor.Subject, record.Descriptor)
-                || (!record.Tags.isEmpty() && LowerContains(record.Tags, factor.Descriptor)))
+                || LowerContains(record.Tags, factor.Descriptor))
                 stepping = static_cast<int>(f);
         }
     }

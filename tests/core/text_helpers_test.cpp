@@ -43,7 +43,8 @@ TEST(TextHelpers, CapitalisersAndItalics)
     EXPECT_EQ(LowerTrim("  Mixed Case "), "mixed case");
 }
 
-// The quick comparisons answer as the lower-cased, trimmed copies do.
+// The quick comparisons answer as the lower-cased, trimmed copies do (and a
+// search in an empty text as InStr does).
 TEST(TextHelpers, LowerTrimComparisonsMatchTheLoweredCopies)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -58,27 +59,9 @@ TEST(TextHelpers, LowerTrimComparisonsMatchTheLoweredCopies)
         const QString b = QString::fromUtf8(other);
         EXPECT_EQ(LowerTrimEquals(a, vb::lowerTrim(b)), vb::lowerTrim(a) == vb::lowerTrim(b)) << text << "|" << other;
         EXPECT_EQ(LowerTrimStartsWith(a, b), vb::lowerTrim(a).startsWith(vb::lowerTrim(b))) << text << "|" << other;
-        EXPECT_EQ(LowerContains(a, b), a.toLower().contains(b.toLower())) << text << "|" << other;
+        EXPECT_EQ(LowerContains(a, b), !a.isEmpty() && a.toLower().contains(b.toLower())) << text << "|" << other;
         EXPECT_EQ(SameIgnoringCase(a, b), a.compare(b, Qt::CaseInsensitive) == 0) << text << "|" << other;
     }
-}
-
-TEST(TextHelpers, LowerCaseKeepsRomanNumeralsInCapitals)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"Summon Monster III", "summon monster III"},
-        {"Summon Nature's Ally IX [D]", "summon nature's ally IX [d]"},
-        {"Summon Monster I, Summon Monster V", "summon monster I, summon monster V"},
-        {"Cure Light Wounds", "cure light wounds"},
-        {"Vampiric Touch, Mass Invisibility", "vampiric touch, mass invisibility"}, // numeral letters opening a word
-        {"Summon Monster iii", "summon monster iii"},
-        {"IIII, VX, XIII", "iiii, vx, XIII"}, // only well-formed numerals
-        {"Ring of X-Ray Vision", "ring of x-ray vision"},
-        {"ÜIV Ward", "üiv ward"},
-        {"", ""},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(LowerCaseKeepingNumerals(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
 }
 
 // The same lines as a split on the regular expression "\r\n|\r|\n".
