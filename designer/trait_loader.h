@@ -1,7 +1,7 @@
 #pragma once
 // Loading the trait catalogue into Traits and the main window's pick lists.
-// Neither call reports anything: a failing step is passed over (a missing or
-// refused file is noted in the debug log) and the next step runs.
+// Neither call reports anything: a failing step is passed over (a file the
+// program refuses is noted in the debug log) and the next step runs.
 #include <QString>
 #include <QStringList>
 
