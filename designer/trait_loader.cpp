@@ -192,28 +192,6 @@ void selectFirstEntries()
 
 } // namespace
 
-QStringList MissingTraitKinds(const QString& baseFileName)
-{
-    const struct {
-        const char* kind;
-        const char* named;
-    } needed[] = {{"race", "race"}, {"class", "class"}, {"statblock", "stat-block format"}};
-    QStringList paths = paths::matchingFiles(paths::rulesFolder(), QStringLiteral("*_traits.txt"));
-    paths.prepend(rulesFolderFile(baseFileName));
-    QSet<QString> kinds;
-    for (const QString& path : paths) {
-        const auto lines = path.isEmpty() ? std::nullopt : textfile::readLines(path);
-        for (const QString& line : lines.value_or(QStringList()))
-            if (!vb::Trim(line).isEmpty())
-                kinds.insert(vb::lowerTrim(traitFields(line)[1]));
-    }
-    QStringList missing;
-    for (const auto& n : needed)
-        if (!kinds.contains(QLatin1String(n.kind)))
-            missing << QString::fromLatin1(n.named);
-    return missing;
-}
-
 void LoadTraitsFile(const QString& fileName)
 {
     const QString path = rulesFolderFile(fileName);
