@@ -15,13 +15,15 @@ namespace {
 
 const QString Loading = QStringLiteral("Loading: ");
 
-void readEntries(std::vector<StringPair>& table, const QString& path, const QString& shownName)
+// A file that cannot be read gives no entries; one the program refuses (a
+// FIFO, a file past the size limit) is a load error naming it.
+void readEntries(std::vector<StringPair>& table, const QString& path)
 {
     DebugLogAlways(Loading + path);
     QString why;
     const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        LogLoadFailure(shownName, QStringLiteral("the file ") + why);
+        LogIfRefused(path, QStringLiteral("the file ") + why);
         return;
     }
     for (const QString& line : *lines) {
@@ -38,7 +40,7 @@ void loadTable(std::vector<StringPair>& table, const QString& fileName, const QS
     QString named;
     try {
         named = paths::confined(paths::rulesFolder(), fileName);
-        readEntries(table, named, fileName);
+        readEntries(table, named);
     } catch (const vb::VbError& e) {
         DebugLogAlways(Loading + paths::ruleFile(fileName));
         LogLoadFailure(fileName, e.description());
@@ -48,7 +50,7 @@ void loadTable(std::vector<StringPair>& table, const QString& fileName, const QS
         table.resize(1);
     const QString family = paths::ruleFile(familyName);
     if (family != named && QFileInfo(family).isFile())
-        readEntries(table, family, familyName);
+        readEntries(table, family);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "designer/trait_catalogue_window_parts.h"
 
-#include "core/message_box.h"
 #include "designer/form_trait_lists.h"
 #include "designer/trait_loader.h"
 #include "scripting/trait_catalogue.h"
@@ -47,21 +46,6 @@ std::vector<TraitListEntry> traitListEntries()
     return entries;
 }
 
-// "Load Traits File": a catalogue that could not make a character is not
-// loaded; the user learns what the file lacks and the loaded one stays.
-void loadChosenTraits(const QString& fileName)
-{
-    const QStringList missing = MissingTraitKinds(fileName);
-    if (missing.isEmpty()) {
-        LoadTraits(fileName);
-        return;
-    }
-    msgbox::show(QStringLiteral("\"%1\" was not loaded: it names no %2, and a character needs one of each. "
-                                "The traits loaded before stay in use.")
-                     .arg(fileName, missing.join(QStringLiteral(", no "))),
-                 msgbox::Exclamation, QStringLiteral("Load Traits File"));
-}
-
 } // namespace
 
 void registerTraitCatalogueWindowParts()
@@ -70,5 +54,5 @@ void registerTraitCatalogueWindowParts()
     setTraitListTargets(&lists);
     MainWindowParts& parts = mainWindowParts();
     parts.TraitEntries = traitListEntries;
-    parts.LoadTraits = [](QXMain&, const QString& fileName) { loadChosenTraits(fileName); };
+    parts.LoadTraits = [](QXMain&, const QString& fileName) { LoadTraits(fileName); };
 }

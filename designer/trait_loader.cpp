@@ -9,7 +9,6 @@
 #include "scripting/trait_lists.h"
 #include "startup/rule_tables/load_failure.h"
 
-#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -119,37 +118,23 @@ QStringList traitFields(const QString& line)
     return fields;
 }
 
-// A missing file is noted while debugging; one that cannot be read (a FIFO,
-// a file past the size limit) or holds no record, and lines holding bytes that
-// are not text are load errors naming the file and line.
+// A file that cannot be read gives nothing; one the program refuses (a FIFO,
+// a file past the size limit) is a load error naming it.
 void readTraitsFile(const QString& path)
 {
-    const QString fileName = QFileInfo(path).fileName();
     QString why;
     const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        if (QFileInfo::exists(path))
-            LogLoadFailure(fileName, QStringLiteral("the file ") + why);
-        else
-            DebugLog(QStringLiteral("Traits file not found: ") + path);
+        LogIfRefused(path, QStringLiteral("the file ") + why);
         return;
     }
-    int read = 0;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
+    for (const QString& line : *lines) {
         if (vb::Trim(line).isEmpty())
             continue;
-        if (HoldsControlCharacters(line)) {
-            LogLoadFailure(fileName, QStringLiteral("line %1 holds characters that are not text and was not read").arg(i + 1));
-            continue;
-        }
         const QStringList fields = traitFields(line);
         listByKind(fields);
         storeRecord(fields);
-        ++read;
     }
-    if (read == 0)
-        LogNoRecords(fileName);
 }
 
 // The file's full path, or empty (noted in the log) when the name leaves the rules folder.
@@ -206,28 +191,6 @@ void selectFirstEntries()
 }
 
 } // namespace
-
-QStringList MissingTraitKinds(const QString& baseFileName)
-{
-    const struct {
-        const char* kind;
-        const char* named;
-    } needed[] = {{"race", "race"}, {"class", "class"}, {"statblock", "stat-block format"}};
-    QStringList paths = paths::matchingFiles(paths::rulesFolder(), QStringLiteral("*_traits.txt"));
-    paths.prepend(rulesFolderFile(baseFileName));
-    QSet<QString> kinds;
-    for (const QString& path : paths) {
-        const auto lines = path.isEmpty() ? std::nullopt : textfile::readLines(path);
-        for (const QString& line : lines.value_or(QStringList()))
-            if (!vb::Trim(line).isEmpty())
-                kinds.insert(vb::lowerTrim(traitFields(line)[1]));
-    }
-    QStringList missing;
-    for (const auto& n : needed)
-        if (!kinds.contains(QLatin1String(n.kind)))
-            missing << QString::fromLatin1(n.named);
-    return missing;
-}
 
 void LoadTraitsFile(const QString& fileName)
 {

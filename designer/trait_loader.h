@@ -1,9 +1,8 @@
 #pragma once
 // Loading the trait catalogue into Traits and the main window's pick lists.
-// Neither call reports anything: a failing step is passed over (a missing or
-// refused file is noted in the debug log) and the next step runs.
+// Neither call reports anything: a failing step is passed over (a file the
+// program refuses is noted in the debug log) and the next step runs.
 #include <QString>
-#include <QStringList>
 
 // Appends one file of the rules folder to Traits and the lists; clears nothing.
 void LoadTraitsFile(const QString& fileName);
@@ -13,7 +12,3 @@ void LoadTraitsFile(const QString& fileName);
 // each list's first entry.
 void LoadTraits(const QString& baseFileName);
 
-// What a catalogue of that base file (and the "*_traits.txt" files beside it)
-// would lack for generating a character: "race", "class" and "stat-block
-// format", for each kind it names no entry of. Reads only.
-QStringList MissingTraitKinds(const QString& baseFileName);

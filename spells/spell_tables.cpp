@@ -15,9 +15,9 @@ std::vector<SpellListEntry> SpellWorkList(1);
 namespace {
 
 // The non-blank lines of a file, each split at every comma after four more
-// commas are added. A missing or hidden file gives none; one that cannot be
-// read (a FIFO or other special file, one past the size limit) gives none and
-// a load error naming it in the debug log.
+// commas are added. A missing, hidden or unreadable file gives none; one the
+// program refuses (a FIFO or other special file, one past the size limit) gives
+// none and a load error naming it in the debug log.
 std::vector<QStringList> fieldLines(const QString& path)
 {
     std::vector<QStringList> lines;
@@ -27,7 +27,7 @@ std::vector<QStringList> fieldLines(const QString& path)
     QString why;
     const std::optional<QString> text = textfile::read(path, &why);
     if (!text) {
-        LogLoadFailure(info.fileName(), QStringLiteral("the file ") + why);
+        LogIfRefused(path, QStringLiteral("the file ") + why);
         return lines;
     }
     for (const QString& line : text->split(QRegularExpression(QStringLiteral("\r\n|\n")))) {

@@ -11,21 +11,20 @@ std::vector<SkillTableEntry> SkillTable(1);
 
 namespace {
 
-void readSkillFile(const QString& path, const QString& shownName)
+// A file that cannot be read gives no records; one the program refuses (a
+// FIFO, a file past the size limit) is a load error naming it. A record cut
+// short by the end of the file keeps the fields it has.
+void readSkillFile(const QString& path)
 {
     DebugLogAlways(QStringLiteral("Loading: ") + path);
     QString why;
     const auto text = textfile::read(path, &why);
     if (!text) {
-        LogLoadFailure(shownName, QStringLiteral("the file ") + why);
+        LogIfRefused(path, QStringLiteral("the file ") + why);
         return;
     }
     FieldReader reader(*text);
     while (auto record = reader.next(5)) {
-        if (!record->complete) {
-            LogLoadFailure(shownName, QStringLiteral("the last skill record is cut short"));
-            break;
-        }
         SkillTableEntry entry;
         entry.SkillName = record->text(0);
         entry.KeyAbility = record->text(1);
@@ -44,7 +43,7 @@ void LoadSkills(const QString& fileName)
     QString named;
     try {
         named = paths::confined(paths::rulesFolder(), fileName);
-        readSkillFile(named, fileName);
+        readSkillFile(named);
     } catch (const vb::VbError& e) {
         DebugLogAlways(QStringLiteral("Loading: ") + paths::ruleFile(fileName));
         LogLoadFailure(fileName, e.description());
@@ -54,7 +53,7 @@ void LoadSkills(const QString& fileName)
         SkillTable.resize(1);
     for (const QString& path : paths::matchingFiles(paths::rulesFolder(), QStringLiteral("*_skills.txt"))) {
         if (path != named)
-            readSkillFile(path, path.section(u'/', -1));
+            readSkillFile(path);
     }
     DebugLogAlways(QStringLiteral("Loading: Loaded Skills"));
 }

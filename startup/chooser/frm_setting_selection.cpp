@@ -2,7 +2,6 @@
 
 #include "core/message_box.h"
 #include "platform/vb/vb_error.h"
-#include "platform/vb/vb_rules.h"
 #include "startup/chooser/banner.h"
 #include "startup/chooser/lifecycle.h"
 #include "startup/main_window/qx_main.h"
@@ -72,7 +71,6 @@ void frmSettingSelection::Form_Load()
     for (const SettingEntry& s : settings)
         cboSetting.AddItem(s.name);
     DefaultSetting = defaultSetting(settings);
-    reportUnreadableSettings();
     if (cboSetting.ListCount() == 0)
         return;
     cboSetting.setListIndex(0);
@@ -93,11 +91,6 @@ void frmSettingSelection::Command2_Click() { lifecycle::EndProgram(); }
 
 bool frmSettingSelection::ApplySetting(const QString&)
 {
-    if (vb::Trim(cboSetting.Text()).isEmpty()) {
-        msgbox::show(QStringLiteral("No campaign setting could be read: the install folder holds no readable \"*_Setting.cfg\"."),
-                     msgbox::Exclamation, QStringLiteral("Quorvane"));
-        return false;
-    }
     try {
         applySetting(cboSetting.Text());
     } catch (const vb::VbError& e) {
@@ -109,15 +102,6 @@ bool frmSettingSelection::ApplySetting(const QString&)
     if (!lifecycle::ending())
         main.show();
     return true;
-}
-
-void frmSettingSelection::reportUnreadableSettings()
-{
-    QStringList lines;
-    for (const QString& file : unreadableSettingFiles())
-        lines << QStringLiteral("The setting file \"%1\" could not be read: it is empty or names no setting.").arg(file);
-    if (!lines.isEmpty())
-        msgbox::show(lines.join(u'\n'), msgbox::Exclamation, QStringLiteral("Quorvane"));
 }
 
 void frmSettingSelection::keyPressEvent(QKeyEvent* event)

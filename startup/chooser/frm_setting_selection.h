@@ -27,7 +27,9 @@ public:
     void Command1_Click();
     void Command2_Click();
     // Applies the listed setting and opens the main window; reason names the
-    // caller. False (after a message) when the setting file cannot be applied.
+    // caller. False (after a message) when the matching setting file cannot be
+    // applied: its rules folder leaves the install folder, or its spell-level
+    // tag is past the 16-bit range.
     bool ApplySetting(const QString& reason);
 
 protected:
@@ -37,6 +39,4 @@ protected:
 
 private:
     frmSettingSelection();
-    // One message naming the setting files that list nothing.
-    void reportUnreadableSettings();
 };

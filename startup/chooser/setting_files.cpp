@@ -14,13 +14,14 @@
 namespace {
 const QString Pattern = QStringLiteral("*_Setting.cfg");
 
-// The parts of a setting file's first line; none when the file cannot be read.
+// The parts of a setting file's first line; none when the file cannot be read
+// or has no line.
 std::optional<QStringList> firstLineParts(const QString& path)
 {
     const std::optional<QStringList> lines = textfile::readLines(path);
-    if (!lines)
+    if (!lines || lines->isEmpty())
         return std::nullopt;
-    return (lines->isEmpty() ? QString() : lines->first()).split(u':');
+    return lines->first().split(u':');
 }
 
 QString part(const QStringList& parts, int index) { return index < parts.size() ? vb::Trim(parts[index]) : QString(); }
@@ -74,16 +75,6 @@ std::vector<SettingEntry> listSettings()
     return settings;
 }
 
-QStringList unreadableSettingFiles()
-{
-    QStringList names;
-    for (const QString& file : settingFiles()) {
-        if (!readEntry(file))
-            names << QFileInfo(file).fileName();
-    }
-    return names;
-}
-
 QString defaultSetting(const std::vector<SettingEntry>& settings)
 {
     QString name;
@@ -109,14 +100,14 @@ void applySetting(const QString& name)
         if (!parts || vb::lowerTrim(part(*parts, 1)) != vb::lowerTrim(name))
             continue;
         checkRulesFolder(file, part(*parts, 2));
+        const auto maxSpellLevel = static_cast<vb::Integer>(maxSpellLevelFrom(part(*parts, 6)));
         Config.GameSystem = part(*parts, 1);
         Config.RulesFolder = part(*parts, 2);
         Config.SettingName = part(*parts, 1);
         Config.GameMode = part(*parts, 3);
         Config.DefaultStatBlock = part(*parts, 4);
         Config.SettingOptions = part(*parts, 6);
-        Config.MaxSpellLevel = static_cast<vb::Integer>(maxSpellLevelFrom(Config.SettingOptions));
+        Config.MaxSpellLevel = maxSpellLevel;
         return;
     }
-    throw vb::VbError(53, QStringLiteral("no readable setting file names it"));
 }

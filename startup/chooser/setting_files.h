@@ -20,16 +20,16 @@ QStringList copyFirstRunSettings();
 
 // The settings to list: one entry per readable file whose first line has a name.
 std::vector<SettingEntry> listSettings();
-// The setting files that list nothing: unreadable, empty or naming no setting.
-QStringList unreadableSettingFiles();
 
 // The name to preselect: the last setting marked "yes"; empty when none is.
 QString defaultSetting(const std::vector<SettingEntry>& settings);
 
 // Fills Config from the first setting file whose name matches (case-insensitive,
-// trimmed). Missing parts of a short first line count as empty. Raises VbError
-// and leaves Config alone when no file names the setting (53) or its rules
-// folder leaves the install folder (75, naming the setting file).
+// trimmed); a file that cannot be read is passed over, and with no match Config
+// stays as it is. Missing parts of a short first line count as empty. Raises
+// VbError and leaves Config alone when the matching file's rules folder leaves
+// the install folder (75, naming the setting file) or its MaxSL tag is past
+// the 16-bit range (6).
 void applySetting(const QString& name);
 
 // The spell-level cap of a setting's option tags: [MaxSL]n[/MaxSL], else 9.

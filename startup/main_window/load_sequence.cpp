@@ -238,11 +238,9 @@ void RunActivation(QXMain& window)
     using P = MainWindowParts;
     runSteps({
                  {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
-                 {"SelectMainTab", // the window opens on "NPC Core"; later it stays on the user's tab
-                  [](QXMain& w) {
-                      if (!w.StatOrderEnabled)
-                          withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
-                  }, {}},
+                 {"SelectMainTab",
+                  [](QXMain& w) { withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); }); },
+                  {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
                  {"StatOrderEnabled", [](QXMain& w) { w.StatOrderEnabled = true; }, {}},

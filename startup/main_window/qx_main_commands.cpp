@@ -53,7 +53,7 @@ void QXMain::mnuloadtraitsfile_Click()
     const bool chosen = dialog.VBGetOpenFileName(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex,
                                                  paths::rulesFolder(), QStringLiteral("Open File"), QString(), this,
                                                  flags);
-    if (!chosen || !QFileInfo(fileName).isFile() || !mainWindowParts().LoadTraits)
+    if (!chosen || !QFileInfo::exists(fileName) || !mainWindowParts().LoadTraits)
         return;
     mainWindowParts().LoadTraits(*this, dialog.VBGetFileTitle(fileName));
 }

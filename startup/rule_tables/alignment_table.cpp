@@ -17,31 +17,21 @@ ChoiceList LoadAlignmentTable()
     if (!QFileInfo::exists(paths::ruleFile(fileName)))
         return ChoiceList { {}, false };
 
+    // A record cut short by the end of the file keeps the fields it has; a
+    // second field that is not a whole number is 0.
     try {
         FieldReader reader(ReadRuleFile(fileName));
-        int read = 0;
         while (auto record = reader.next(3)) {
             if (vb::Trim(record->text(0)).isEmpty())
                 continue;
-            if (!record->complete) {
-                LogLoadFailure(fileName, QStringLiteral("the last alignment record is cut short"));
-                continue;
-            }
             PairEntry choice;
             choice.Name = record->text(0);
+            choice.Value = WholeNumberOrZero(record->text(1));
             choice.Detail = record->text(2);
-            try {
-                choice.Value = vb::CInt(record->text(1));
-            } catch (const vb::VbError& e) {
-                LogLoadFailure(fileName, QStringLiteral("alignment %1: \"%2\" is not a whole number").arg(choice.Name, record->text(1)));
-            }
             AppendRecord(AlignmentTable, std::move(choice), [](const PairEntry& e) { return vb::Trim(e.Name).isEmpty(); });
-            ++read;
         }
-        if (read == 0)
-            LogNoRecords(fileName);
     } catch (const vb::VbError& e) {
-        LogLoadFailure(fileName, e.description());
+        LogIfRefused(fileName, e.description());
     }
 
     ChoiceList list;

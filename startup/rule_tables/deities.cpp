@@ -7,41 +7,26 @@
 #include "platform/vb/vb_error.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 std::vector<StringSextet> DeityTable(1);
 
 namespace {
-bool hasText(const FieldRecord& record)
-{
-    return std::any_of(record.fields.begin(), record.fields.end(),
-                       [](const Field& f) { return !vb::Trim(f.text).isEmpty(); });
-}
-
+// A record cut short by the end of the file leaves the fields it lacks empty.
 void loadDeityFile(const QString& fileName, ChoiceList& list)
 {
     try {
         FieldReader reader(ReadRuleFile(fileName));
-        int read = 0;
         while (auto record = reader.next(6)) {
-            if (const QString fault = RecordFault(*record); !fault.isEmpty())
-                LogBrokenRecord(fileName, record->line, fault);
-            if (vb::Trim(record->text(0)).isEmpty()) {
-                if (hasText(*record))
-                    LogBrokenRecord(fileName, record->line, QStringLiteral("names no deity"));
+            if (vb::Trim(record->text(0)).isEmpty())
                 continue;
-            }
             // Fields 4 and 5 cross: the weapons go to Text4, the domains to Text5.
             StringSextet deity { record->text(0), record->text(1), record->text(2),
                 record->text(4), record->text(3), record->text(5) };
             list.entries << vb::Trim(deity.Text1);
             AppendRecord(DeityTable, std::move(deity), [](const StringSextet& e) { return vb::Trim(e.Text1).isEmpty(); });
-            ++read;
         }
-        if (read == 0)
-            LogNoRecords(fileName);
     } catch (const vb::VbError& e) {
-        LogLoadFailure(fileName, e.description());
+        LogIfRefused(fileName, e.description());
     }
 }
 } // namespace

@@ -21,14 +21,11 @@ void LoadFSA()
     QString why;
     const auto lines = textfile::readLines(path, &why);
     if (!lines) {
-        LogLoadFailure(fileName, QStringLiteral("the file ") + why);
+        LogIfRefused(fileName, QStringLiteral("the file ") + why);
         return;
     }
     std::size_t index = 0;
-    int lineNumber = 0;
-    int read = 0;
     for (const QString& line : *lines) {
-        ++lineNumber;
         // While entry 0 has no feat, each line is stored over it.
         if (vb::Trim(LoadedFSA.front().FeatID).isEmpty())
             index = 0;
@@ -36,20 +33,14 @@ void LoadFSA()
             LoadedFSA.resize(index + 1);
         if (vb::Trim(line).isEmpty())
             continue;
+        // A field the line lacks is not stored.
         const QStringList fields = line.split(u':');
-        if (HoldsControlCharacters(line))
-            LogBrokenRecord(fileName, lineNumber, QStringLiteral("holds characters that are not text"));
-        else if (fields.size() < 6 || vb::Trim(fields[5]).isEmpty())
-            LogBrokenRecord(fileName, lineNumber, QStringLiteral("names no feat in its sixth field"));
-        ++read;
         FSAEntry& entry = LoadedFSA[index];
         QString* targets[] = { &entry.ClassName, &entry.RaceName, &entry.Spare, &entry.ListKind, &entry.Rarity, &entry.FeatID };
         for (int i = 0; i < 6 && i < fields.size(); ++i)
             *targets[i] = fields[i];
         ++index;
     }
-    if (read == 0)
-        LogNoRecords(fileName);
 }
 
 void RestoreFSA()

@@ -9,35 +9,29 @@
 
 std::vector<FeatTableEntry> FeatTable(1);
 
+// A record cut short by the end of the file or a third field that is not a
+// whole number ends the reading of the file; the feats before it stay.
 void LoadFeatFile(const QString& fileName)
 {
     try {
         FieldReader reader(ReadRuleFile(fileName));
-        int read = 0;
         while (auto record = reader.next(6)) {
             if (!record->complete)
-                throw vb::VbError(62, QStringLiteral("the last feat record is cut short (line %1)").arg(reader.lineNumber()));
+                return;
             if (vb::Trim(record->text(0)).isEmpty())
                 continue;
             FeatTableEntry feat;
             feat.Name = record->text(0);
             feat.FeatID = feat.Name;
             feat.Text = record->text(1);
-            try {
-                feat.Multiple = vb::CInt(record->text(2));
-            } catch (const vb::VbError& e) {
-                throw vb::VbError(e.number(), QStringLiteral("feat %1: third field \"%2\" is not a whole number").arg(feat.Name, record->text(2)));
-            }
+            feat.Multiple = vb::CInt(record->text(2));
             feat.PrereqList = record->text(3);
             feat.CheckList = record->text(4);
             feat.EffectList = record->text(5);
             AppendRecord(FeatTable, std::move(feat), [](const FeatTableEntry& e) { return vb::Trim(e.Name).isEmpty(); });
-            ++read;
         }
-        if (read == 0)
-            LogNoRecords(fileName);
     } catch (const vb::VbError& e) {
-        LogLoadFailure(fileName, e.description());
+        LogIfRefused(fileName, e.description());
     }
 }
 

@@ -28,8 +28,6 @@ public:
 
     // The next record of count fields; nothing when only blank lines are left.
     std::optional<FieldRecord> next(int count);
-    // The line (1-based) the reader is on, for messages.
-    int lineNumber() const { return line_; }
 
 private:
     bool atEnd() const { return pos_ >= text_.size(); }

@@ -2,13 +2,12 @@
 
 #include "core/debug_log.h"
 #include "core/files/paths.h"
+#include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
-#include "startup/rule_tables/field_reader.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,28 +23,38 @@ GatheredFailures& gathered()
     return failures;
 }
 
-// A file that is not there is skipped, as loaders always did; one that is
-// there and cannot be used is named.
+// A name of the rules folder as a full path; a full path as it is.
+QString fullPath(const QString& fileName)
+{
+    return QFileInfo(fileName).isAbsolute() ? fileName : paths::ruleFile(fileName);
+}
+
+// Only a file that is there is named in the message.
 bool onDisk(const QString& fileName)
 {
     try {
-        const QFileInfo info(QFileInfo(fileName).isAbsolute() ? fileName : paths::ruleFile(fileName));
+        const QFileInfo info(fullPath(fileName));
         return info.exists() || info.isSymLink();
     } catch (const vb::VbError&) {
         return false;
+    }
+}
+
+void logFailure(const QString& fileName, const QString& problem, bool named)
+{
+    DebugLogAlways(QStringLiteral("Loading: Error in %1: %2").arg(fileName, problem));
+    GatheredFailures& failures = gathered();
+    const QString file = QFileInfo(fileName).fileName();
+    if (named && failures.gathering && !failures.files.contains(file, Qt::CaseInsensitive)) {
+        failures.files << file;
+        failures.lines << QStringLiteral("%1: %2").arg(file, problem);
     }
 }
 } // namespace
 
 void LogLoadFailure(const QString& fileName, const QString& problem)
 {
-    DebugLogAlways(QStringLiteral("Loading: Error in %1: %2").arg(fileName, problem));
-    GatheredFailures& failures = gathered();
-    const QString file = QFileInfo(fileName).fileName();
-    if (failures.gathering && !failures.files.contains(file, Qt::CaseInsensitive) && onDisk(fileName)) {
-        failures.files << file;
-        failures.lines << QStringLiteral("%1: %2").arg(file, problem);
-    }
+    logFailure(fileName, problem, onDisk(fileName));
 }
 
 void StartGatheringLoadFailures() { gathered() = GatheredFailures{true, {}, {}}; }
@@ -60,28 +69,12 @@ QString TakeLoadFailureReport()
         .arg(failures.lines.join(u'\n'));
 }
 
-void LogBrokenRecord(const QString& fileName, int line, const QString& problem)
+void LogIfRefused(const QString& fileName, const QString& problem)
 {
-    LogLoadFailure(fileName, QStringLiteral("the record at line %1 %2").arg(line).arg(problem));
-}
-
-void LogNoRecords(const QString& fileName) { LogLoadFailure(fileName, QStringLiteral("the file holds no records")); }
-
-bool HoldsControlCharacters(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
-}
-
-QString RecordFault(const FieldRecord& record)
-{
-    if (!record.complete)
-        return QStringLiteral("is cut short");
-    for (const Field& field : record.fields) {
-        // A quoted field may span lines; its line ends are text.
-        QString text = field.text;
-        text.remove(u'\r').remove(u'\n');
-        if (HoldsControlCharacters(text))
-            return QStringLiteral("holds characters that are not text");
+    try {
+        const QFileInfo info(fullPath(fileName));
+        if (info.exists() && (!info.isFile() || info.size() > textfile::MaxReadBytes))
+            logFailure(info.fileName(), problem, true);
+    } catch (const vb::VbError&) {
     }
-    return {};
 }

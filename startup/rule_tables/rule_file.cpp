@@ -17,3 +17,12 @@ QString ReadRuleFile(const QString& fileName)
         throw vb::VbError(53, QStringLiteral("File not found: %1").arg(fileName));
     throw vb::VbError(75, QStringLiteral("the file %1").arg(why));
 }
+
+vb::Integer WholeNumberOrZero(const QString& text)
+{
+    try {
+        return vb::CInt(text);
+    } catch (const vb::VbError&) {
+        return 0;
+    }
+}

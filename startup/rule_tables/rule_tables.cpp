@@ -36,7 +36,7 @@ void loadWeapons()
         try {
             LoadWeaponData(file);
         } catch (const vb::VbError& e) {
-            LogLoadFailure(file, e.description());
+            LogIfRefused(file, e.description());
         }
     }
 }

@@ -10,16 +10,14 @@
 std::vector<SpellChain> SpellChains(1, SpellChain { {}, { StringPair {} } });
 
 namespace {
-// The links of a ":"-list of key|value entries; an entry without "|" is logged
-// and kept with an empty value.
-std::vector<StringPair> parseLinks(const QString& list, const QString& fileName, int line)
+// The links of a ":"-list of key|value entries; an entry without "|" has an
+// empty value.
+std::vector<StringPair> parseLinks(const QString& list)
 {
     std::vector<StringPair> links;
     for (const QString& part : list.split(u':')) {
         if (vb::Trim(part).isEmpty())
             continue;
-        if (!part.contains(u'|'))
-            LogBrokenRecord(fileName, line, QStringLiteral("has the link \"%1\" without \"|\"").arg(vb::Trim(part)));
         const QStringList pieces = part.split(u'|');
         links.push_back({ vb::Trim(pieces.value(0)), vb::Trim(pieces.value(1)) });
     }
@@ -32,23 +30,15 @@ void loadChainFile(const QString& fileName)
 {
     try {
         FieldReader reader(ReadRuleFile(fileName));
-        int read = 0;
         while (auto record = reader.next(2)) {
-            if (const QString fault = RecordFault(*record); !fault.isEmpty())
-                LogBrokenRecord(fileName, record->line, fault);
-            else if (vb::Trim(record->text(0)).isEmpty())
-                LogBrokenRecord(fileName, record->line, QStringLiteral("names no chain"));
-            SpellChain chain { record->text(0), parseLinks(record->text(1), fileName, record->line) };
+            SpellChain chain { record->text(0), parseLinks(record->text(1)) };
             if (SpellChains.size() == 1 && vb::Trim(SpellChains.front().Name).isEmpty())
                 SpellChains.front() = std::move(chain);
             else
                 SpellChains.push_back(std::move(chain));
-            ++read;
         }
-        if (read == 0)
-            LogNoRecords(fileName);
     } catch (const vb::VbError& e) {
-        LogLoadFailure(fileName, e.description());
+        LogIfRefused(fileName, e.description());
     }
 }
 } // namespace

@@ -3,10 +3,10 @@
 #include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_rules.h"
-#include "startup/rule_tables/load_failure.h"
 #include "startup/rule_tables/rule_file.h"
 
 #include <QStringList>
+#include <optional>
 
 std::vector<WeaponDamageRow> WeaponDamageTable;
 
@@ -26,39 +26,26 @@ const QString* sizeText(const WeaponDamageRow& row, const QString& size)
     return nullptr;
 }
 
-// The rows of the file's text; a broken line is logged, and one of fewer than
-// nine fields raises an error with the rows before it in rows. False when the
-// text gave a log line.
-bool parseRows(const QString& fileName, const QString& text, std::vector<WeaponDamageRow>& rows)
+// The rows of the file's text; a line of fewer than nine fields raises an
+// error with the rows before it in rows.
+void parseRows(const QString& fileName, const QString& text, std::vector<WeaponDamageRow>& rows)
 {
-    bool clean = true;
     int lineNumber = 0;
     for (const QString& line : SplitLines(text)) {
         ++lineNumber;
         if (vb::Trim(line).isEmpty())
             continue;
         const QStringList f = line.split(u',');
-        if (f.size() < 9) {
-            LogBrokenRecord(fileName, lineNumber, QStringLiteral("has fewer than nine damage fields"));
+        if (f.size() < 9)
             throw vb::VbError(9, QStringLiteral("Subscript out of range: %1 line %2 has fewer than nine damage fields").arg(fileName).arg(lineNumber));
-        }
-        if (HoldsControlCharacters(line)) {
-            LogBrokenRecord(fileName, lineNumber, QStringLiteral("holds characters that are not text"));
-            clean = false;
-        }
         rows.push_back({ f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8] });
     }
-    if (rows.empty()) {
-        LogNoRecords(fileName);
-        clean = false;
-    }
-    return clean;
 }
 
-// The table last read from a text that gave no log line: the table is loaded
-// again for every character, and the same text gives the same rows.
+// The table last read whole: the table is loaded again for every character,
+// and the same text gives the same rows.
 struct KeptTable {
-    QString text;
+    std::optional<QString> text;
     std::vector<WeaponDamageRow> rows;
 };
 } // namespace
@@ -69,13 +56,13 @@ void LoadWeaponDamageTable()
     const QString fileName = QStringLiteral("weapondamage.txt");
     WeaponDamageTable.clear();
     const QString text = ReadRuleFile(fileName);
-    if (!kept.rows.empty() && text == kept.text) {
+    if (kept.text == text) {
         WeaponDamageTable = kept.rows;
         return;
     }
     kept = KeptTable{};
-    if (parseRows(fileName, text, WeaponDamageTable))
-        kept = KeptTable{text, WeaponDamageTable};
+    parseRows(fileName, text, WeaponDamageTable);
+    kept = KeptTable{text, WeaponDamageTable};
 }
 
 QString StepDamageBySize(const QString& damage, const QString& size)

@@ -10,7 +10,8 @@ TEST_F(SkillTableLoad, RecordsAreFiveFieldsWhateverTheLines)
                 "\"Knowledge (arcana, lore)\",Int\r\nNo,0\r\n\"Knowledge, Arcana\"\r\n"
                 "\r\n"
                 "Hide,Dex,Yes,1,Hide,Extra\r\n"
-                "Spot,Wis,Yes,0\r\n");
+                "Spot,Wis,Yes,0\r\n"
+                "Listen,Wis\r\n");
     run(QStringLiteral("Designer.LoadSkills \"Skills.txt\""));
     const struct {
         const char* name;
@@ -23,6 +24,7 @@ TEST_F(SkillTableLoad, RecordsAreFiveFieldsWhateverTheLines)
         {"Knowledge (arcana, lore)", "Int", "No", "0", "Knowledge, Arcana"},
         {"Hide", "Dex", "Yes", "1", "Hide"},
         {"Extra", "Spot", "Wis", "Yes", "0"}, // a sixth field shifts what follows
+        {"Listen", "Wis", "", "", ""},         // cut short by the end of the file
     };
     ASSERT_EQ(SkillTable.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -35,6 +37,7 @@ TEST_F(SkillTableLoad, RecordsAreFiveFieldsWhateverTheLines)
     }
     EXPECT_TRUE(debugLog().contains(QStringLiteral("Loading: ") + rules.path() + QStringLiteral("/rules/skills.txt")));
     EXPECT_EQ(debugLog().last(), "Loading: Loaded Skills");
+    EXPECT_TRUE(debugLog().filter(QStringLiteral("Loading: Error in ")).isEmpty());
 }
 
 TEST_F(SkillTableLoad, FamilyFilesAppendAfterTheNamedFile)
@@ -51,14 +54,18 @@ TEST_F(SkillTableLoad, FamilyFilesAppendAfterTheNamedFile)
     EXPECT_EQ(SkillTable[10].SkillName, "A1");
     EXPECT_EQ(SkillTable[15].SkillName, "B3");
 
-    // A named family file is read once; a missing or escaping name adds nothing.
+    // A named family file is read once; a missing or escaping name adds
+    // nothing, and only the escaping name is a load error.
     run(QStringLiteral("Designer.LoadSkills \"a_skills.txt\""));
     EXPECT_EQ(SkillTable.size(), 6u);
-    for (const char* name : {"missing.txt", "..\\skills.txt"}) {
+    for (const auto& [name, errors] : {std::pair{"missing.txt", 0}, std::pair{"..\\skills.txt", 1}}) {
         run(QStringLiteral("Designer.LoadSkills \"%1\"").arg(QString::fromLatin1(name)));
         ASSERT_EQ(SkillTable.size(), 7u) << name;
         EXPECT_EQ(SkillTable[0].SkillName, "") << name;
         EXPECT_EQ(SkillTable[1].SkillName, "A1") << name;
-        EXPECT_TRUE(debugLog().filter(QStringLiteral("Loading: Error in ")).last().contains(QString::fromLatin1(name))) << name;
+        const QStringList logged = debugLog().filter(QStringLiteral("Loading: Error in "));
+        ASSERT_EQ(logged.size(), errors) << name;
+        if (errors)
+            EXPECT_TRUE(logged.last().contains(QString::fromLatin1(name))) << name;
     }
 }

@@ -161,7 +161,7 @@ TEST_F(TraitLoader, MissingOrRefusedFilesLoadNothingAndTheRestGoesOn)
     EXPECT_FALSE(QFile::exists(rules.path() + QStringLiteral("/rules/nothing_here.txt")));
 }
 
-TEST_F(TraitLoader, UnreadableFilesAndLinesAreLoadErrorsNamingThem)
+TEST_F(TraitLoader, RefusedFilesAreLoadErrorsNamingThemAndOtherLinesAreRecords)
 {
     write("traits.txt", QByteArray("Human,Race,human.vbs\r\nEl\0f,Race,elf.vbs\r\n\r\nOrc,Race,orc.vbs\r\n", 61));
     const QString folder = rules.path() + QStringLiteral("/rules/");
@@ -172,10 +172,9 @@ TEST_F(TraitLoader, UnreadableFilesAndLinesAreLoadErrorsNamingThem)
 
     LoadTraits(QStringLiteral("traits.txt"));
 
-    EXPECT_EQ(names(), QStringList({"Human", "Orc"}));
+    EXPECT_EQ(names(), QStringList({"Human", QString::fromUtf8("El\0f", 4), "Orc"}));
     EXPECT_EQ(textfile::readLines(DebugLogPath()).value_or(QStringList()),
-              QStringList({"Loading: Error in traits.txt: line 2 holds characters that are not text and was not read",
-                           "Loading: Error in big_traits.txt: the file is larger than 4 MB",
+              QStringList({"Loading: Error in big_traits.txt: the file is larger than 4 MB",
                            "Loading: Error in fifo_traits.txt: the file is not a regular file"}));
 }
 

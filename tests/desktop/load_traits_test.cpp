@@ -1,17 +1,10 @@
-// "Load Traits File" with a catalogue that could not make a character names
-// what it lacks and keeps the traits in use, so the next "Generate NPC" works;
-// a complete catalogue is loaded.
+// "Load Traits File" hands the chosen name to the trait loader whatever the
+// file holds: the catalogue and its pick lists are replaced, with no message.
 #include "tests/desktop/desktop_window.h"
 
 namespace {
 
 struct LoadTraits : DesktopWindow {
-    void load(const QString& name, const QStringList& lines)
-    {
-        install.write(QStringLiteral("scripts/") + name, lines);
-        dialogs.answers.push_back(install.path(QStringLiteral("scripts/") + name));
-        menu("mnuloadtraitsfile")->trigger();
-    }
     QStringList listed(const char* name, int index = -1) const
     {
         QStringList entries;
@@ -23,26 +16,36 @@ struct LoadTraits : DesktopWindow {
 
 } // namespace
 
-TEST_F(LoadTraits, AFileOfClassesOnlyIsRefusedWithWhatItLacks)
+TEST_F(LoadTraits, TheChosenFileReplacesTheCatalogue)
 {
-    const QStringList races = listed("cboRaceSelection");
-    load(QStringLiteral("classes.txt"), {QStringLiteral("Fighter,Class,fighter.vbs,,20"),
-                                         QStringLiteral("Wizard,Class,wizard.vbs,,20")});
-    ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_EQ(boxes.prompts[0], QStringLiteral("\"classes.txt\" was not loaded: it names no race, no stat-block "
-                                               "format, and a character needs one of each. The traits loaded "
-                                               "before stay in use."));
-    EXPECT_EQ(listed("cboRaceSelection"), races);
-    generateNamed(QStringLiteral("Aelilas"));
-    expectCleanRun("after the refused file");
-}
-
-TEST_F(LoadTraits, ACompleteFileReplacesTheCatalogue)
-{
-    load(QStringLiteral("small.txt"), {QStringLiteral("Dwarf,Race,dwarf.vbs"),
-                                       QStringLiteral("Fighter,Class,fighter.vbs,,20"),
-                                       QStringLiteral("Standard,Statblock,statblock.vbs,,,,StandardBlock")});
-    EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
-    EXPECT_EQ(listed("cboRaceSelection"), QStringList{QStringLiteral("Dwarf")});
-    EXPECT_EQ(listed("cboClassSelection", 0), QStringList{QStringLiteral("Fighter")});
+    const struct {
+        const char* name;
+        QStringList lines; // empty: the name is a folder
+        QStringList races;
+        QStringList classes;
+    } cases[] = {
+        {"small.txt",
+         {QStringLiteral("Dwarf,Race,dwarf.vbs"), QStringLiteral("Fighter,Class,fighter.vbs,,20"),
+          QStringLiteral("Standard,Statblock,statblock.vbs,,,,StandardBlock")},
+         {QStringLiteral("Dwarf")},
+         {QStringLiteral("Fighter")}},
+        {"classes.txt",
+         {QStringLiteral("Fighter,Class,fighter.vbs,,20"), QStringLiteral("Wizard,Class,wizard.vbs,,20")},
+         {},
+         {QStringLiteral("Fighter"), QStringLiteral("Wizard")}},
+        {"folder.txt", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = QStringLiteral("scripts/") + QLatin1String(c.name);
+        if (c.lines.isEmpty())
+            install.makeFolder(file);
+        else
+            install.write(file, c.lines);
+        dialogs.answers.push_back(install.path(file));
+        menu("mnuloadtraitsfile")->trigger();
+        EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+        EXPECT_EQ(listed("cboRaceSelection"), c.races);
+        EXPECT_EQ(listed("cboClassSelection", 0), c.classes);
+    }
 }

@@ -68,14 +68,15 @@ TEST_F(RuleTablesTest, FilesWithAByteOrderMarkLoadInTheirEncoding)
     EXPECT_FALSE(debugLog().contains("feats.txt"));
 }
 
-TEST_F(RuleTablesTest, BadFeatFileStopsAtTheFaultAndIsLogged)
+TEST_F(RuleTablesTest, BadFeatFileStopsAtTheFault)
 {
     write("feats.txt", "Alertness,t,0,,,\nToughness,t,many,,,\nZeal,t,0,,,\n");
     write("x_feats.txt", "Dodge,t,0,,,\n\n\n");
+    write("y_feats.txt", "Mobility,t,0,,,\nSpring Attack,t");
+    write("z_feats.txt", "");
     LoadRuleTables();
-    EXPECT_EQ(featNames(), (QStringList { "Alertness", "Dodge" }));
-    EXPECT_TRUE(debugLog().contains("Loading: Error in feats.txt"));
-    EXPECT_FALSE(debugLog().contains("x_feats.txt"));
+    EXPECT_EQ(featNames(), (QStringList { "Alertness", "Dodge", "Mobility" }));
+    EXPECT_EQ(debugLog(), QString());
 }
 
 TEST_F(RuleTablesTest, MissingFeatsFileLeavesTheFamily)
@@ -83,7 +84,7 @@ TEST_F(RuleTablesTest, MissingFeatsFileLeavesTheFamily)
     write("x_feats.txt", "Dodge,t,0,,,\n");
     LoadRuleTables();
     EXPECT_EQ(featNames(), QStringList { "Dodge" });
-    EXPECT_TRUE(debugLog().contains("feats.txt"));
+    EXPECT_EQ(debugLog(), QString());
 }
 
 TEST_F(RuleTablesTest, SynergyRecordAndBlankLines)
@@ -96,6 +97,27 @@ TEST_F(RuleTablesTest, SynergyRecordAndBlankLines)
     EXPECT_EQ(SynergyTable[0].Detail, "B");
     EXPECT_EQ(SynergyTable[0].Mark, 2);
     EXPECT_EQ(SynergyTable[1].Detail, "Balance");
+}
+
+// A cut-short last record keeps the fields it has; a number that is not one is 0.
+TEST_F(RuleTablesTest, ShortRecordsAndBadNumbersOfSynergiesAndAlignments)
+{
+    write("synergy.txt", "A,x,B,2\nC,5,D");
+    write("alignment.txt", "Good,yes,:LG:\nEvil,1");
+    const ChoiceList list = LoadRuleTables();
+    ASSERT_EQ(SynergyTable.size(), 2u);
+    EXPECT_EQ(SynergyTable[0].Value, 0);
+    EXPECT_EQ(SynergyTable[0].Mark, 2);
+    EXPECT_EQ(SynergyTable[1].Name, "C");
+    EXPECT_EQ(SynergyTable[1].Value, 5);
+    EXPECT_EQ(SynergyTable[1].Detail, "D");
+    EXPECT_EQ(SynergyTable[1].Mark, 0);
+    ASSERT_EQ(AlignmentTable.size(), 2u);
+    EXPECT_EQ(AlignmentTable[0].Value, 0);
+    EXPECT_EQ(AlignmentTable[1].Name, "Evil");
+    EXPECT_TRUE(AlignmentTable[1].Detail.isEmpty());
+    EXPECT_EQ(list.entries, QStringList { "Evil" });
+    EXPECT_EQ(debugLog(), QString());
 }
 
 TEST_F(RuleTablesTest, AlignmentListOffersMarkedChoicesInFileOrder)
@@ -129,7 +151,7 @@ TEST_F(RuleTablesTest, MissingWeaponsFileStillLoadsTheOtherTables)
     EXPECT_EQ(SynergyTable[0].Name, "A");
     EXPECT_EQ(lists.alignments.entries, QStringList { "Random" });
     EXPECT_EQ(lists.domains, (QStringList { "Deity", "War" }));
-    EXPECT_TRUE(debugLog().contains("Loading: Error in weapons.txt"));
+    EXPECT_EQ(debugLog(), QString());
 }
 
 TEST_F(RuleTablesTest, DomainListsHoldDeityThenCapitalisedDomains)

@@ -43,13 +43,12 @@ TEST(SettingFilesTest, ListingSkipsWhatItCannotReadAndLaterMarksWin)
     const std::vector<SettingEntry> settings = listSettings();
     EXPECT_EQ(names(settings), (QStringList{QStringLiteral("First"), QStringLiteral("Short"), QStringLiteral("Second")}));
     EXPECT_EQ(defaultSetting(settings), QStringLiteral("Second"));
-    EXPECT_EQ(unreadableSettingFiles(),
-              (QStringList{QStringLiteral("b_Setting.cfg"), QStringLiteral("e_Setting.cfg"), QStringLiteral("f_Setting.cfg")}));
 }
 
 TEST(SettingFilesTest, ApplyingFillsConfigFromTheFirstMatch)
 {
     InstallFolder install;
+    install.write(QStringLiteral("0_Setting.cfg"), {}); // no first line: passed over
     install.write(QStringLiteral("a_Setting.cfg"),
                   {QStringLiteral(": Realms :\\realms\\: -M :Full:yes:[MaxSL]6[/MaxSL][SA]2[/SA]:ignored")});
     install.write(QStringLiteral("b_Setting.cfg"), {QStringLiteral(":realms:\\other\\::Short:no::")});
@@ -62,7 +61,13 @@ TEST(SettingFilesTest, ApplyingFillsConfigFromTheFirstMatch)
     EXPECT_EQ(Config.SettingOptions, QStringLiteral("[MaxSL]6[/MaxSL][SA]2[/SA]"));
     EXPECT_EQ(Config.MaxSpellLevel, 6);
 
-    EXPECT_THROW(applySetting(QStringLiteral("Nowhere")), vb::VbError);
+    applySetting(QStringLiteral("Nowhere"));
+    EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
+    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\realms\\"));
+
+    // A spell level past the 16-bit range cannot be applied: Config stays.
+    install.write(QStringLiteral("c_Setting.cfg"), {QStringLiteral(":Vast:\\vast\\::Std:no:[MaxSL]99999[/MaxSL]:")});
+    EXPECT_THROW(applySetting(QStringLiteral("Vast")), vb::VbError);
     EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
 }
 

@@ -316,26 +316,26 @@ TEST_F(FreshInstall, RulesFolderLeavingTheInstallFolderIsRefusedInTheChooser)
     EXPECT_FALSE(QFileInfo::exists(install.path(QStringLiteral("../../../outside_rules"))));
 }
 
-TEST_F(FreshInstall, SettingFilesThatCannotBeReadAreNamedInTheChooser)
+TEST_F(FreshInstall, SettingFilesThatCannotBeReadArePassedOver)
 {
     install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes::")});
     install.write(QStringLiteral("Empty_Setting.cfg"), {});
     frmSettingSelection& window = chooser();
-    ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("\"Empty_Setting.cfg\" could not be read"))) << boxes.prompts[0].toStdString();
+    EXPECT_EQ(window.cboSetting.ListCount(), 1);
 
-    // A setting file gone between listing and "Design!".
+    // A setting file gone between listing and "Design!": nothing matches, and
+    // the main window opens with Config as it was.
     QFile::remove(install.path(QStringLiteral("Emberhold_Setting.cfg")));
     window.Command1.press();
     settleEvents();
-    ASSERT_EQ(boxes.prompts.size(), 2);
-    EXPECT_EQ(boxes.prompts[1],
-              QStringLiteral("The setting \"Emberhold\" could not be applied: no readable setting file names it"));
-    EXPECT_TRUE(frmSettingSelection::loaded());
-    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+    EXPECT_FALSE(frmSettingSelection::loaded());
+    ASSERT_NE(QXMain::instance(), nullptr);
+    EXPECT_TRUE(QXMain::instance()->isVisible());
+    EXPECT_TRUE(Config.SettingName.isEmpty());
 }
 
-TEST_F(FreshInstall, NoReadableSettingKeepsTheChooserWithAMessage)
+TEST_F(FreshInstall, WithNoSettingListedDesignOpensTheMainWindow)
 {
     QDir(install.path(QStringLiteral("ConfigFiles"))).removeRecursively();
     install.write(QStringLiteral("Empty_Setting.cfg"), {});
@@ -343,8 +343,10 @@ TEST_F(FreshInstall, NoReadableSettingKeepsTheChooserWithAMessage)
     EXPECT_EQ(window.cboSetting.ListCount(), 0);
     window.Command1.press();
     settleEvents();
-    ASSERT_EQ(boxes.prompts.size(), 2);
-    EXPECT_TRUE(boxes.prompts[1].startsWith(QStringLiteral("No campaign setting could be read")));
-    EXPECT_TRUE(frmSettingSelection::loaded());
-    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+    EXPECT_FALSE(frmSettingSelection::loaded());
+    ASSERT_NE(QXMain::instance(), nullptr);
+    EXPECT_TRUE(QXMain::instance()->isVisible());
+    EXPECT_EQ(QXMain::instance()->windowTitle(), QStringLiteral("Quorvane -  [Version 1.0.199] "));
+    EXPECT_EQ(ends, 0);
 }

@@ -55,7 +55,7 @@ TEST_F(WeaponDamageTest, BadFilesRaise)
 }
 
 // The table is loaded again for every character: each load follows the file
-// as it is then, and a broken file is logged and raises on every load.
+// as it is then, and a broken file raises on every load.
 TEST_F(WeaponDamageTest, LoadedAgainAfterTheFileChanges)
 {
     const struct {
@@ -63,18 +63,16 @@ TEST_F(WeaponDamageTest, LoadedAgainAfterTheFileChanges)
         QByteArray file;
         int error;
         const char* largeOf1d6; // "" for a table without the row
-        bool logged;
     } loads[] = {
-        {"rewritten", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6", false},
-        {"same again", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6", false},
-        {"same size", "1,1d2,1d3,1d4,1d6,3d6,2d6,3d6,4d6\r\n", 0, "3d6", false},
-        {"line ends CR", "1d4,1d4,1d4,1d4,1d4,1d6,1d8,2d6,3d6\r1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\r", 0, "1d8", false},
-        {"control character", "1,1d2,1d3,1d4,1d6,\x01,2d6,3d6,4d6\n", 0, "\x01", true},
-        {"control character again", "1,1d2,1d3,1d4,1d6,\x01,2d6,3d6,4d6\n", 0, "\x01", true},
-        {"short line", "1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\n1d4,1d6\n", 9, "1d8", true},
-        {"short line again", "1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\n1d4,1d6\n", 9, "1d8", true},
-        {"no rows", "\r\n", 0, "", true},
-        {"rows again", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6", false},
+        {"rewritten", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6"},
+        {"same again", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6"},
+        {"same size", "1,1d2,1d3,1d4,1d6,3d6,2d6,3d6,4d6\r\n", 0, "3d6"},
+        {"line ends CR", "1d4,1d4,1d4,1d4,1d4,1d6,1d8,2d6,3d6\r1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\r", 0, "1d8"},
+        {"control character", "1,1d2,1d3,1d4,1d6,\x01,2d6,3d6,4d6\n", 0, "\x01"},
+        {"short line", "1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\n1d4,1d6\n", 9, "1d8"},
+        {"short line again", "1,1d2,1d3,1d4,1d6,1d8,2d6,3d6,4d6\n1d4,1d6\n", 9, "1d8"},
+        {"no rows", "\r\n", 0, ""},
+        {"rows again", "1,1d2,1d3,1d4,1d6,2d6,2d6,3d6,4d6\r\n", 0, "2d6"},
     };
     for (const auto& load : loads) {
         SCOPED_TRACE(load.what);
@@ -87,7 +85,7 @@ TEST_F(WeaponDamageTest, LoadedAgainAfterTheFileChanges)
             EXPECT_EQ(e.number(), load.error);
         }
         EXPECT_EQ(DamageBySize("1d6", "large"), load.largeOf1d6);
-        EXPECT_EQ(debugLog().contains("weapondamage.txt"), load.logged) << debugLog().toStdString();
+        EXPECT_EQ(debugLog(), QString());
     }
 }
 
