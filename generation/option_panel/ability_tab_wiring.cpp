@@ -68,10 +68,8 @@ void wireSmallControls(QXMain& w)
         down->Click = [&w] { ScriptOptionDown_Click(w); };
     if (auto* node = control<forms::TextBox>(w, "FGNode"))
         forms::onLostFocus(*node, [&w] { FGNode_LostFocus(w); });
-    if (auto* counter = control<forms::CommandButton>(w, "cmdClearCount")) {
+    if (auto* counter = control<forms::CommandButton>(w, "cmdClearCount"))
         counter->Click = [&w] { cmdClearCount_Click(w); };
-        ExplainNameCounter(*counter);
-    }
 }
 
 } // namespace
