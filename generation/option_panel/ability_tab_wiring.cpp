@@ -36,10 +36,10 @@ void wireAbilityTab(QXMain& w)
     if (auto* tabs = control<forms::TabStrip>(w, "SSTab2"))
         forms::onMouseMove(*tabs, [&w] { SSTab2_MouseMove(w); });
     if (auto* randomize = control<forms::CheckBox>(w, "pRandomizeStats"))
-        randomize->Click = [&w] { pRandomizeStats_Click(w, w.StatOrderEnabled); };
+        randomize->Click = [&w] { pRandomizeStats_Click(w, w.StatOrderArmed); };
     for (int i = 0; i < 6; ++i) {
         if (auto* order = control<forms::ComboBox>(w, "cboStatOrder", i))
-            order->Click = [&w, i] { cboStatOrder_Click(w, w.StatOrderEnabled, i); };
+            order->Click = [&w, i] { cboStatOrder_Click(w, w.StatOrderArmed, i); };
     }
 }
 

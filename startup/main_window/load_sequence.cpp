@@ -240,12 +240,12 @@ void RunActivation(QXMain& window)
                  {"LayoutOptionControls", [](QXMain& w) { LayoutOptionControls(w); }, {}},
                  {"SelectMainTab", // the window opens on "NPC Core"; later it stays on the user's tab
                   [](QXMain& w) {
-                      if (!w.StatOrderEnabled)
+                      if (!w.StatOrderArmed)
                           withControl<forms::TabStrip>(w, "sst", [](forms::TabStrip& t) { t.setTab(1); });
                   }, {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
-                 {"StatOrderEnabled", [](QXMain& w) { w.StatOrderEnabled = true; }, {}},
+                 {"StatOrderArmed", [](QXMain& w) { w.StatOrderArmed = true; }, {}},
                  {"UnloadSettingSelection", [](QXMain&) { frmSettingSelection::unload(); }, {}},
              },
              window);
