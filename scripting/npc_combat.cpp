@@ -137,13 +137,13 @@ void RacialResist(const QString& save, vb::Integer value, const QString& source,
 
 void ReplaceResist(const QString& source, const QString& save, vb::Integer value)
 {
+    takeOffAspect(source, save, SaveNamed(save));
+    // "all" replaces what RacialResist recorded for each save under its own name.
     if (save.toLower() == u"all") {
         SavesRecord& saves = CurrentNPC.Saves;
         takeOffAspect(source, QStringLiteral("Will"), &saves.Will);
         takeOffAspect(source, QStringLiteral("Fort"), &saves.Fort);
         takeOffAspect(source, QStringLiteral("Ref"), &saves.Reflex);
-    } else {
-        takeOffAspect(source, save, SaveNamed(save));
     }
     RacialResist(save, value, source, QStringLiteral("Script"), true);
 }
