@@ -39,7 +39,6 @@ void resetDesignerWishes()
     ShieldList.assign(1, StringPair{});
     Exceptions.assign(1, ExceptionEntry{});
     ClearFeatLists();
-    CurrentNPC.Options.AbilityFocus.clear();
     FamiliarSkillBonuses.assign(1, ModifierEntry{});
     ISBStats.clear();
     ISBSaves.clear();

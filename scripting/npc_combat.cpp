@@ -9,13 +9,6 @@ namespace {
 
 const QString BabTarget = QStringLiteral("BAB");
 
-// The aspect target of a save word: as written, but "reflex" is kept as
-// "Ref" so that both words meet the same recorded bonus.
-QString saveTarget(const QString& word)
-{
-    return word.toLower() == u"reflex" ? QStringLiteral("Ref") : word;
-}
-
 void raise(vb::Integer& value, long long delta)
 {
     value = vb::checkedInteger(value + delta);
@@ -48,19 +41,30 @@ void takeOffAspect(const QString& source, const QString& target, SaveRecord* sav
         raise(save->Value, -old);
 }
 
-} // namespace
-
-SaveRecord* SaveNamed(const QString& word)
+SaveRecord* saveCalled(const QString& word, QStringView reflexWord)
 {
     const QString lower = word.toLower();
     SavesRecord& saves = CurrentNPC.Saves;
     if (lower == u"fort")
         return &saves.Fort;
-    if (lower == u"ref" || lower == u"reflex")
+    if (lower == reflexWord)
         return &saves.Reflex;
     if (lower == u"will")
         return &saves.Will;
     return nullptr;
+}
+
+// The base-save adders name the Reflex save "reflex".
+SaveRecord* baseSaveNamed(const QString& word)
+{
+    return saveCalled(word, u"reflex");
+}
+
+} // namespace
+
+SaveRecord* SaveNamed(const QString& word)
+{
+    return saveCalled(word, u"ref");
 }
 
 void RacialHD(vb::Integer count, const QString& dice, vb::Integer bonus, vb::Variant& racialHitDice)
@@ -128,18 +132,18 @@ void RacialResist(const QString& save, vb::Integer value, const QString& source,
         return;
     }
     if (SaveRecord* record = SaveNamed(save))
-        raise(record->Value, Check_Aspect(source, saveTarget(save), value, kind, stack));
+        raise(record->Value, Check_Aspect(source, save, value, kind, stack));
 }
 
 void ReplaceResist(const QString& source, const QString& save, vb::Integer value)
 {
+    takeOffAspect(source, save, SaveNamed(save));
+    // "all" replaces what RacialResist recorded for each save under its own name.
     if (save.toLower() == u"all") {
         SavesRecord& saves = CurrentNPC.Saves;
         takeOffAspect(source, QStringLiteral("Will"), &saves.Will);
         takeOffAspect(source, QStringLiteral("Fort"), &saves.Fort);
         takeOffAspect(source, QStringLiteral("Ref"), &saves.Reflex);
-    } else {
-        takeOffAspect(source, saveTarget(save), SaveNamed(save));
     }
     RacialResist(save, value, source, QStringLiteral("Script"), true);
 }
@@ -149,13 +153,13 @@ void AddResist(const QString& save, vb::Integer value, const QString& source, co
     if (filled(source) && filled(detail))
         neighbour(npcNeighbours().Add_TDS, "Designer.Add_TDS")(QStringLiteral("Detail_") + save, detail,
                                                                 vb::CStr(value));
-    if (SaveRecord* record = SaveNamed(save))
+    if (SaveRecord* record = baseSaveNamed(save))
         raise(record->Value, value);
 }
 
 void AddEpicResist(const QString& save, vb::Integer value)
 {
-    if (SaveRecord* record = SaveNamed(save))
+    if (SaveRecord* record = baseSaveNamed(save))
         raise(record->Epic, value);
 }
 

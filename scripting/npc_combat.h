@@ -10,8 +10,8 @@
 
 struct SaveRecord;
 
-// The save a word names: "fort", "ref" or "reflex", "will" in any case, not
-// trimmed; none for any other word.
+// The save a word names: "fort", "ref" or "will" in any case, not trimmed;
+// none for any other word.
 SaveRecord* SaveNamed(const QString& word);
 
 // Sets the racial hit dice and adds their count to the working level, on every
@@ -29,7 +29,9 @@ void ReplaceBAB(vb::Integer value, const QString& source = QStringLiteral("Racia
 void AddBAB(vb::Integer value, const QString& source = {}, const QString& detail = {});
 void AddEpicBAB(vb::Integer value);
 
-// Save words "fort", "ref" or "reflex", "will" in any case; RacialResist also "all".
+// Save words in any case, not trimmed: RacialResist and ReplaceResist take
+// "fort", "ref", "will" and "all"; AddResist and AddEpicResist "fort",
+// "reflex" and "will". Other words change no save.
 void RacialResist(const QString& save, vb::Integer value, const QString& source = QStringLiteral("Racial"),
                   const QString& kind = QStringLiteral("Script"), bool stack = true);
 void ReplaceResist(const QString& source, const QString& save, vb::Integer value);

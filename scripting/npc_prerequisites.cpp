@@ -5,6 +5,7 @@
 #include "equipment/equipment_neighbours.h"
 #include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
+#include "scripting/npc_combat.h"
 #include "scripting/npc_neighbours.h"
 
 #include <QStringList>
@@ -45,18 +46,6 @@ int sizeModifier(const QString& size)
         if (word == entry.word)
             return entry.modifier;
     return -1;
-}
-
-SaveRecord* saveNamed(const QString& word)
-{
-    const QString lower = word.toLower();
-    if (lower == u"fort")
-        return &CurrentNPC.Saves.Fort;
-    if (lower == u"ref")
-        return &CurrentNPC.Saves.Reflex;
-    if (lower == u"will")
-        return &CurrentNPC.Saves.Will;
-    return nullptr;
 }
 
 long long skillTotal(const NPCSkill& skill)
@@ -136,7 +125,7 @@ vb::Integer CompareActualRank(const QString& skill, vb::Integer value)
 
 vb::Integer CompareActualResist(const QString& save, vb::Integer value)
 {
-    const SaveRecord* record = saveNamed(save);
+    const SaveRecord* record = SaveNamed(save);
     if (!record)
         return value;
     const vb::Integer actual = vb::checkedInteger(static_cast<long long>(record->Value) + record->Epic);

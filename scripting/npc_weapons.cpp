@@ -1,6 +1,7 @@
 #include "scripting/npc_weapons.h"
 
 #include "core/npc_record.h"
+#include "core/text_helpers.h"
 #include "equipment/weapon_list.h"
 #include "platform/vb/variant.h"
 #include "platform/vb/vb_error.h"
@@ -177,8 +178,7 @@ void ModWeapon(const QString& name, const QString& key, const QString& value)
         return;
     const bool all = name.toLower() == u"all";
     for (NPCWeapon& weapon : CurrentNPC.WeaponItems) {
-        const bool ofKind = !name.isEmpty() && weapon.Category.contains(name, Qt::CaseInsensitive);
-        if (all || sameName(weapon.Name, name) || ofKind)
+        if (all || sameName(weapon.Name, name) || LowerContains(weapon.Category, name))
             set(weapon, value);
     }
 }

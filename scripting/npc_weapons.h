@@ -13,7 +13,8 @@ namespace npc {
 // weapon of that name when the new dice roll higher (count x sides).
 void AddWeapon(const QString& name, const QString& damage, const QString& type);
 // Applies key and value to every weapon named so, to all for "all", or to
-// every weapon whose kind contains the name ("melee", "natural").
+// every weapon whose kind contains the name ("melee", "natural"; an empty name
+// is in every kind).
 void ModWeapon(const QString& name, const QString& key, const QString& value);
 // Applies one of the plain keys to every weapon whose rules-table row carries the tag.
 void ModWeaponbyType(const QString& tag, const QString& key, const QString& value);

@@ -84,8 +84,8 @@ const std::vector<DrawWord>& drawWords(const std::vector<SpellRarity>& table)
 void ResetSpellChoiceState()
 {
     SpellRarityTable.assign(1, SpellRarity{":Any:Any:", "Any", "Any", "COMMON", "Any"});
-    FavoredSpellTable.assign(1, SpellListEntry{});
-    FavoredSpellTable[0].Tag = QStringLiteral("-");
+    PlanarAllyTable.assign(1, SpellListEntry{});
+    PlanarAllyTable[0].Tag = QStringLiteral("-");
     SpellFactors.assign(1, SpellFactor{});
     SpellAddFlag = 0;
 }
@@ -99,7 +99,7 @@ QString PickFavoredSpell(SpellCandidates& candidates, int)
 {
     QString result;
     for (const StringTriple& candidate : candidates) {
-        for (SpellListEntry& favour : FavoredSpellTable) {
+        for (SpellListEntry& favour : PlanarAllyTable) {
             if (SameIgnoringCase(favour.SpellName, candidate.Name) && SameIgnoringCase(favour.Tag, QStringLiteral("Yes"))) {
                 result = favour.SpellName;
                 favour.Tag = QStringLiteral("No");

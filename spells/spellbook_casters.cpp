@@ -84,7 +84,7 @@ void prepareLevel(int slot, int level)
         const long long roll = RollOneDie(book.size());
         const QString drawn = book.value(static_cast<int>(roll) - 1);
         QString favoured;
-        for (SpellListEntry& favour : FavoredSpellTable) {
+        for (SpellListEntry& favour : PlanarAllyTable) {
             for (const QString& name : book) {
                 if (name.compare(favour.SpellName, Qt::CaseInsensitive) != 0 || favour.Rarity.isEmpty())
                     continue;

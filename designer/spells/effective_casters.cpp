@@ -24,10 +24,12 @@ vb::Integer advancedClass(const QString& className, const QString& kind)
     return effectiveCasterOf(className, kind).value_or(NoClass);
 }
 
+// The advanced class's slot for the readers; none when no slot holds the class
+// or the kind has no field. A field of -1 raises error 9.
 const ClassSlot* advancedSlot(const QString& className, const QString& kind)
 {
-    const vb::Integer target = advancedClass(className, kind);
-    return target == NoClass ? nullptr : &classSlotAt(target);
+    const std::optional<vb::Integer> target = effectiveCasterOf(className, kind);
+    return target ? &classSlotAt(*target) : nullptr;
 }
 
 bool sameOrBlank(const QString& value, const QString& wanted)

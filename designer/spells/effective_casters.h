@@ -28,16 +28,19 @@ void SetEffectiveLevel(const QString& className, vb::Integer amount);
 void RunSpellEngine(vb::Integer slot, vb::Integer level);
 void ModCasterLevel(const QString& className, const QString& kind, vb::Integer amount);
 void PRCFailedtoQualify(const QString& text);
+// The three readers of the advanced class answer empty (-1 for the level) when
+// no slot holds the class or the kind has no field, and raise error 9 when the
+// class advances no slot of the kind (-1).
 // A random spell of level 1 or more that the advanced class can cast now,
 // preferring those named in the colon list; empty when there is none.
 QString GetECasterSpell(const QString& className, const QString& kind, const QString& preferred);
 // Spends one use of a spell of the level of the slot holding the class: the
 // named one when it can be spent, else a random one (error 9 when none can).
 void ModECasterSpellList(const QString& className, const QString& spell, vb::Integer level);
-// The advanced class's casting ability; empty when there is no advanced class.
+// The advanced class's casting ability.
 QString GetECasterPrimStat(const QString& className, const QString& kind);
 // The level of the spell in the advanced class's spell list; -1 when it is
-// not there or there is no advanced class.
+// not there.
 vb::Integer GetECasterLevelofSpell(const QString& className, const QString& kind, const QString& spell);
 // True when the main window's class choices hold the class at minimumLevel
 // or more (any level for 0).

@@ -5,7 +5,7 @@
 #include "scripting/npc/npc_spell_slots.h"
 
 std::vector<SpellFactor> SpellFactors(1);
-std::vector<SpellListEntry> FavoredSpellTable(1);
+std::vector<SpellListEntry> PlanarAllyTable(1);
 
 namespace designer {
 
@@ -100,9 +100,9 @@ bool IsCaster(const QString& casterType)
 
 void FavoredSpell(const QString& spell, vb::Integer level)
 {
-    if (FavoredSpellTable.empty() || !FavoredSpellTable.front().SpellName.isEmpty())
-        FavoredSpellTable.emplace_back();
-    SpellListEntry& entry = FavoredSpellTable.back();
+    if (PlanarAllyTable.empty() || !PlanarAllyTable.front().SpellName.isEmpty())
+        PlanarAllyTable.emplace_back();
+    SpellListEntry& entry = PlanarAllyTable.back();
     entry.SpellName = spell;
     entry.Tag = QStringLiteral("Yes");
     entry.Rarity = vb::CStr(level);

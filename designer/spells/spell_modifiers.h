@@ -24,7 +24,7 @@ struct SpellFactor {
 extern std::vector<SpellFactor> SpellFactors;
 // Favoured spells: SpellName, the level as text in Rarity, Tag "Yes" while it
 // may still be drawn; one entry with an empty name at start.
-extern std::vector<SpellListEntry> FavoredSpellTable;
+extern std::vector<SpellListEntry> PlanarAllyTable;
 
 namespace designer {
 

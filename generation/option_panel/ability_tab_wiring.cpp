@@ -36,10 +36,10 @@ void wireAbilityTab(QXMain& w)
     if (auto* tabs = control<forms::TabStrip>(w, "SSTab2"))
         forms::onMouseMove(*tabs, [&w] { SSTab2_MouseMove(w); });
     if (auto* randomize = control<forms::CheckBox>(w, "pRandomizeStats"))
-        randomize->Click = [&w] { pRandomizeStats_Click(w, w.StatOrderEnabled); };
+        randomize->Click = [&w] { pRandomizeStats_Click(w, w.StatOrderArmed); };
     for (int i = 0; i < 6; ++i) {
         if (auto* order = control<forms::ComboBox>(w, "cboStatOrder", i))
-            order->Click = [&w, i] { cboStatOrder_Click(w, w.StatOrderEnabled, i); };
+            order->Click = [&w, i] { cboStatOrder_Click(w, w.StatOrderArmed, i); };
     }
 }
 
@@ -68,10 +68,8 @@ void wireSmallControls(QXMain& w)
         down->Click = [&w] { ScriptOptionDown_Click(w); };
     if (auto* node = control<forms::TextBox>(w, "FGNode"))
         forms::onLostFocus(*node, [&w] { FGNode_LostFocus(w); });
-    if (auto* counter = control<forms::CommandButton>(w, "cmdClearCount")) {
+    if (auto* counter = control<forms::CommandButton>(w, "cmdClearCount"))
         counter->Click = [&w] { cmdClearCount_Click(w); };
-        ExplainNameCounter(*counter);
-    }
 }
 
 } // namespace

@@ -123,15 +123,6 @@ void cmdClearCount_Click(forms::Form& window)
         if (auto* name = controlOrNull<forms::TextBox>(window, "txtNPCName"))
             name->setText(QStringLiteral("Random"));
     }
-    ExplainNameCounter(*button);
-}
-
-void ExplainNameCounter(forms::CommandButton& button)
-{
-    button.setToolTipText(button.Caption() == u"S"
-                              ? QStringLiteral("Number the name: each new character gets the typed name and the next "
-                                               "number (Bob 1, Bob 2, ...)")
-                              : QStringLiteral("Stop numbering: the name goes back to Random"));
 }
 
 void ClearStats_MouseMove(forms::Form& window, int row)

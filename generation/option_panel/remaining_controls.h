@@ -3,7 +3,6 @@
 // Format" box, the swap of the ability order lists, "Up"/"Dn" of the NPC
 // option list, the node number, the name counter and the wide "Clear" button.
 namespace forms {
-class CommandButton;
 class Form;
 } // namespace forms
 
@@ -15,6 +14,4 @@ void ScriptOptionUp_Click(forms::Form& window);
 void ScriptOptionDown_Click(forms::Form& window);
 void FGNode_LostFocus(forms::Form& window);
 void cmdClearCount_Click(forms::Form& window);
-// The counter button's tool tip, for what its caption ("S" or "C") does.
-void ExplainNameCounter(forms::CommandButton& button);
 void ClearStats_MouseMove(forms::Form& window, int row);

@@ -92,7 +92,4 @@ void Control::setForeColor(ColorRef color)
     widget_->setPalette(palette);
 }
 
-QString Control::ToolTipText() const { return widget_->toolTip(); }
-void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
-
 } // namespace forms

@@ -63,10 +63,6 @@ public:
     ColorRef ForeColor() const { return foreColor_; }
     void setForeColor(ColorRef color);
 
-    // The text shown while the pointer rests on the control.
-    QString ToolTipText() const;
-    void setToolTipText(const QString& text);
-
     QWidget* widget() const { return widget_; }
 
 protected:

@@ -48,11 +48,6 @@ void forClassSpells(const QString& className, const QString& descriptor, Visit v
     }
 }
 
-QString templateKey(const QString& name)
-{
-    return u':' + vb::lowerTrim(name) + u':';
-}
-
 } // namespace
 
 void AddSpell(vb::Integer slot, const QString& spell, vb::Integer level)
@@ -165,7 +160,7 @@ void AddSpellTemplate(const QString& name)
 
 bool HasSpellTemplate(const QString& name)
 {
-    return CurrentNPC.Options.SpellTemplates.toLower().contains(templateKey(name));
+    return CurrentNPC.Options.SpellTemplates.toLower().contains(u':' + name.toLower() + u':');
 }
 
 QString GetDomains(const QString& slot)

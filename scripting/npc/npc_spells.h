@@ -26,7 +26,9 @@ bool SpellStats(const QString& descriptor, vb::Integer count, vb::Integer level,
 void DomainSpells(vb::Integer slot, const QString& list);
 // Adds a trimmed line to the extra spell text.
 void SpellExtension(const QString& text);
+// Adds the trimmed name unless HasSpellTemplate finds it.
 void AddSpellTemplate(const QString& name);
+// The name, untrimmed, is in the template list (any case).
 bool HasSpellTemplate(const QString& name);
 // The slot's domains; the slot number is given as text (error 13 otherwise).
 QString GetDomains(const QString& slot);

@@ -243,7 +243,7 @@ void RunActivation(QXMain& window)
                   {}},
                  {"StoreControlDefaults", [](QXMain& w) { StoreControlDefaults(w); }, {}},
                  {"cboRaceSelection_Click", part(&P::RaceSelectionClick), {}},
-                 {"StatOrderEnabled", [](QXMain& w) { w.StatOrderEnabled = true; }, {}},
+                 {"StatOrderArmed", [](QXMain& w) { w.StatOrderArmed = true; }, {}},
                  {"UnloadSettingSelection", [](QXMain&) { frmSettingSelection::unload(); }, {}},
              },
              window);

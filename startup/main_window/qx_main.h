@@ -28,7 +28,7 @@ public:
 
     // Form-level state.
     QString DefaultDesignerOptions;
-    bool StatOrderEnabled = false;
+    bool StatOrderArmed = false;
     // 1 while a designer script runs, else 0.
     vb::Integer DesignerScriptMode = 0;
 

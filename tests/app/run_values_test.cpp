@@ -21,8 +21,10 @@ TEST_F(RunValues, EveryRunStartsThemAfresh)
 
     QFile::rename(install.path(QStringLiteral("fighter.vbs")), install.path(QStringLiteral("scripts/fighter.vbs")));
     CurrentNPC.Options.EquipmentMode = 1;
+    CurrentNPC.Options.AbilityFocus = QStringLiteral(":Str:");
     cmdGenerateNPC_Click(*main);
     EXPECT_TRUE(ISBSkillsByName.isEmpty());
     EXPECT_EQ(CurrentNPC.Options.EquipmentMode, 0);
+    EXPECT_EQ(CurrentNPC.Options.AbilityFocus, QStringLiteral(":Str:")) << "kept across runs";
     EXPECT_EQ(CurrentNPC.ClassSlots[0].ClassName, QStringLiteral("Fighter"));
 }

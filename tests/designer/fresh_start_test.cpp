@@ -108,7 +108,7 @@ TEST_F(FreshStart, ABrokenTraitsScriptIsLoggedAndTheStartGoesOn)
         EXPECT_EQ(entries("cboRaceSelection"), QStringList());
         EXPECT_EQ(entries("cboSex").size(), c.sexes);
         EXPECT_EQ(ends, 0);
-        EXPECT_TRUE(main.StatOrderEnabled);
+        EXPECT_TRUE(main.StatOrderArmed);
     }
 }
 

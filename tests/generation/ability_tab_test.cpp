@@ -137,21 +137,21 @@ TEST_F(AbilityTab, RandomizeGivesEachAbilityOnceAndUnticks)
         const QStringList picked = order();
         EXPECT_EQ(QSet<QString>(picked.begin(), picked.end()).size(), 6) << picked.join(u',').toStdString();
         EXPECT_EQ(control<forms::CheckBox>("pRandomizeStats").Value(), 0);
-        EXPECT_TRUE(main->StatOrderEnabled);
+        EXPECT_TRUE(main->StatOrderArmed);
     }
 }
 
 TEST_F(AbilityTab, PickingAnOrderSwapsWithTheListThatHeldIt)
 {
-    main->StatOrderEnabled = false;
+    main->StatOrderArmed = false;
     for (int i = 0; i < 6; ++i)
         combo("cboStatOrder", i).setText(QString::fromLatin1(Abilities[i]));
-    main->StatOrderEnabled = true;
+    main->StatOrderArmed = true;
     combo("cboStatOrder", 0).setText(QStringLiteral("Wis"));
     EXPECT_EQ(order(), (QStringList{"Wis", "Dex", "Con", "Int", "Str", "Cha"}));
-    cboStatOrder_Click(*main, main->StatOrderEnabled, 3); // re-pick: nothing moves
+    cboStatOrder_Click(*main, main->StatOrderArmed, 3); // re-pick: nothing moves
     EXPECT_EQ(order(), (QStringList{"Wis", "Dex", "Con", "Int", "Str", "Cha"}));
-    main->StatOrderEnabled = false; // before activation the lists are not handled
+    main->StatOrderArmed = false; // before activation the lists are not handled
     combo("cboStatOrder", 1).setText(QStringLiteral("Cha"));
     EXPECT_EQ(order(), (QStringList{"Wis", "Cha", "Con", "Int", "Str", "Cha"}));
 }

@@ -1,6 +1,7 @@
-// "Skyward" with two class scripts of this test's own, through the real
+// "Skyward" with class scripts of this test's own, through the real
 // "Generate NPC" button: NPC.AlterTalentBranch gives every talent of the
-// branch the new text, and a known-spells row takes no reference slot of -1.
+// branch the new text, a known-spells row takes no reference slot of -1, and
+// each save member takes only its own words.
 #include "tests/rules/own_rules_window.h"
 
 namespace {
@@ -42,14 +43,39 @@ const QStringList Chandler = {
     "End Function",
 };
 
+// Every call with a word its member does not take is meant to change nothing.
+const QStringList Lookout = {
+    "' Lookout: sharp eyes and quick feet in the crow's nest.",
+    "Sub LookoutSetup(slot, level)",
+    "    Designer.ClassSetup slot, \"Lko\", \"Lookout\", level, \"d6\"",
+    "End Sub",
+    "Sub LookoutLevelUp()",
+    "    NPC.AddBAB 1",
+    "    If NPC.WorkingClassLevel = 1 Then",
+    "        NPC.AddResist \"reflex\", 2",
+    "        NPC.AddResist \"ref\", 10",
+    "        NPC.AddEpicResist \"ref\", 10",
+    "        NPC.RacialResist \"ref\", 1, \"Lookout\"",
+    "        NPC.RacialResist \"reflex\", 10, \"Lookout\"",
+    "        NPC.ReplaceResist \"Lookout\", \"reflex\", 10",
+    "        NPC.ForceResist \"reflex\", 20",
+    "    End If",
+    "End Sub",
+    "Function StatPriority()",
+    "    StatPriority = Array(\"Dex\", \"Wis\", \"Con\", \"Str\", \"Int\", \"Cha\")",
+    "End Function",
+};
+
 struct OwnRulesNpcObject : OwnRulesWindow {
     void addRules() override
     {
         OwnRulesWindow::addRules();
         addRuleFile(QStringLiteral("npc_traits.txt"),
-                    {"Sailmaker,Class,sailmaker.vbs,,10,,", "Chandler,Class,chandler.vbs,,10,,"});
+                    {"Sailmaker,Class,sailmaker.vbs,,10,,", "Chandler,Class,chandler.vbs,,10,,",
+                     "Lookout,Class,lookout.vbs,,10,,"});
         addRuleFile(QStringLiteral("sailmaker.vbs"), Sailmaker);
         addRuleFile(QStringLiteral("chandler.vbs"), Chandler);
+        addRuleFile(QStringLiteral("lookout.vbs"), Lookout);
     }
 };
 
@@ -67,4 +93,12 @@ TEST_F(OwnRulesNpcObject, AKnownSpellsRowWithReferenceSlotMinusOneIsAScriptError
 {
     generateRows(QStringLiteral("Stoneborn"), "Chandler 1", 5);
     EXPECT_TRUE(block().contains(QStringLiteral("Error Number: 9"))) << block().toStdString();
+}
+
+TEST_F(OwnRulesNpcObject, EachSaveMemberTakesOnlyItsOwnWords)
+{
+    generateRows(QStringLiteral("Stoneborn"), "Lookout 1", 5);
+    expectCleanRun("lookout");
+    EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 3) << "AddResist \"reflex\" 2 and RacialResist \"ref\" 1";
+    EXPECT_EQ(CurrentNPC.Saves.Reflex.Epic, 0);
 }

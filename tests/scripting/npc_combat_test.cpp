@@ -3,6 +3,8 @@
 #include "scripting/npc_combat.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -92,43 +94,37 @@ TEST_F(NpcCombatTest, AddBABWritesADetailOnlyWithSourceAndDetail)
     EXPECT_EQ(CurrentNPC.EpicBAB, 2);
 }
 
-struct SaveCase {
+struct SaveWordCase {
+    const char* member;
     const char* save;
     vb::Integer fort, reflex, will;
 };
 
-TEST_F(NpcCombatTest, RacialResistAndAddResistTakeBothReflexWords)
+// Each save member takes its own words; the totals count base and epic values.
+TEST_F(NpcCombatTest, EachSaveMemberTakesItsOwnWords)
 {
-    const SaveCase racial[] = {
-        {"all", 2, 2, 2}, {"ref", 0, 2, 0}, {"Reflex", 0, 2, 0}, {"FORT", 2, 0, 0}, {"fortitude", 0, 0, 0}};
-    for (const SaveCase& c : racial) {
+    const std::map<std::string, std::function<void(const QString&)>> members = {
+        {"RacialResist", [](const QString& save) { RacialResist(save, 2); }},
+        {"ReplaceResist", [](const QString& save) { ReplaceResist("Racial", save, 2); }},
+        {"AddResist", [](const QString& save) { AddResist(save, 2); }},
+        {"AddEpicResist", [](const QString& save) { AddEpicResist(save, 2); }},
+    };
+    const SaveWordCase cases[] = {
+        {"RacialResist", "all", 2, 2, 2},   {"RacialResist", "ALL", 2, 2, 2},    {"RacialResist", "Ref", 0, 2, 0},
+        {"RacialResist", "FORT", 2, 0, 0},  {"RacialResist", "reflex", 0, 0, 0}, {"RacialResist", "fortitude", 0, 0, 0},
+        {"RacialResist", " will", 0, 0, 0}, {"ReplaceResist", "ref", 0, 2, 0},   {"ReplaceResist", "reflex", 0, 0, 0},
+        {"ReplaceResist", "all", 2, 2, 2},  {"AddResist", "Reflex", 0, 2, 0},    {"AddResist", "ref", 0, 0, 0},
+        {"AddResist", "will", 0, 0, 2},     {"AddResist", "all", 0, 0, 0},       {"AddEpicResist", "reflex", 0, 2, 0},
+        {"AddEpicResist", "ref", 0, 0, 0},  {"AddEpicResist", "Fort", 2, 0, 0},
+    };
+    for (const SaveWordCase& c : cases) {
         reset();
-        RacialResist(c.save, 2);
+        members.at(c.member)(c.save);
         const SavesRecord& s = CurrentNPC.Saves;
-        EXPECT_EQ(s.Fort.Value, c.fort) << "RacialResist " << c.save;
-        EXPECT_EQ(s.Reflex.Value, c.reflex) << "RacialResist " << c.save;
-        EXPECT_EQ(s.Will.Value, c.will) << "RacialResist " << c.save;
+        EXPECT_EQ(s.Fort.Value + s.Fort.Epic, c.fort) << c.member << " " << c.save;
+        EXPECT_EQ(s.Reflex.Value + s.Reflex.Epic, c.reflex) << c.member << " " << c.save;
+        EXPECT_EQ(s.Will.Value + s.Will.Epic, c.will) << c.member << " " << c.save;
     }
-    const SaveCase added[] = {{"reflex", 0, 2, 0}, {"Ref", 0, 2, 0}, {"will", 0, 0, 2}, {"all", 0, 0, 0}};
-    for (const SaveCase& c : added) {
-        reset();
-        AddResist(c.save, 2);
-        AddEpicResist(c.save, 1);
-        const SavesRecord& s = CurrentNPC.Saves;
-        EXPECT_EQ(s.Fort.Value, c.fort) << "AddResist " << c.save;
-        EXPECT_EQ(s.Reflex.Value, c.reflex) << "AddResist " << c.save;
-        EXPECT_EQ(s.Reflex.Epic, c.reflex / 2) << "AddEpicResist " << c.save;
-        EXPECT_EQ(s.Will.Value, c.will) << "AddResist " << c.save;
-    }
-}
-
-TEST_F(NpcCombatTest, BothReflexWordsMeetTheSameRecordedBonus)
-{
-    RacialResist("reflex", 2, "Racial", "Script", false);
-    RacialResist("ref", 2, "Racial", "Script", false);
-    RacialResist("all", 2, "Racial", "Script", false);
-    EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 2);
-    EXPECT_EQ(CurrentNPC.Saves.Will.Value, 2);
 }
 
 TEST_F(NpcCombatTest, AddResistDetailOfAnUnknownSaveWord)
@@ -143,7 +139,7 @@ TEST_F(NpcCombatTest, ReplaceResistSetsTheSourcesBonus)
     RacialResist("ref", 2);
     RacialResist("ref", 2);
     EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 4);
-    ReplaceResist("Racial", "reflex", 1);
+    ReplaceResist("Racial", "REF", 1);
     EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 1);
     EXPECT_EQ(GetAspect("Racial", "Ref"), 1);
 }

@@ -68,7 +68,7 @@ TEST_F(NpcScripts, RacialBABStackingAndReplaceBAB)
 
 TEST_F(NpcScripts, AspectsAreSharedWithTheEquipmentObject)
 {
-    run("NPC.RacialResist \"all\", 2\nNPC.RacialResist \"Reflex\", 1, \"Racial\", \"Script\", False");
+    run("NPC.RacialResist \"all\", 2\nNPC.RacialResist \"Ref\", 1, \"Racial\", \"Script\", False");
     EXPECT_EQ(eval("NPC.GetAspect(\"racial\", \"Ref\")").toInteger(), 2);
     EXPECT_EQ(eval("Equipment.CheckAspect(\"Racial\", \"Will\")").toInteger(), 2);
     EXPECT_EQ(CurrentNPC.Saves.Reflex.Value, 2);

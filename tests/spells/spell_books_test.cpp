@@ -129,7 +129,7 @@ TEST_F(SpellBooks, ChainsChangeTheRarityOfLinkedSpells)
     SpellChainsAfterPick(" fireball ", 0);
     EXPECT_EQ(own.ClassSpellList[0].Rarity, "None");
     EXPECT_EQ(own.ClassSpellList[1].Rarity, "common*2");
-    EXPECT_EQ(FavoredSpellTable[0].SpellName, "Bless");
+    EXPECT_EQ(PlanarAllyTable[0].SpellName, "Bless");
     SpellChainsAfterPick("Shield", 0);
     EXPECT_EQ(own.ClassSpellList[1].Rarity, "common*2");
     ResetSpellChains();

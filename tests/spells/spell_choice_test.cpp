@@ -198,11 +198,11 @@ TEST_F(SpellChoice, LevelCandidatesFollowTheFactorsAndSpellRecords)
 
 TEST_F(SpellChoice, FavoursAreUsedOnce)
 {
-    FavoredSpellTable = {{"Shield", 0, "0", "Yes", {}, 0}, {"shield", 0, "0", "Yes", {}, 0}};
+    PlanarAllyTable = {{"Shield", 0, "0", "Yes", {}, 0}, {"shield", 0, "0", "Yes", {}, 0}};
     SpellCandidates candidates{{"Shield", "common", ""}};
     EXPECT_EQ(PickFavoredSpell(candidates, 0), "shield");
-    EXPECT_EQ(FavoredSpellTable[0].Tag, "No");
-    EXPECT_EQ(FavoredSpellTable[1].Tag, "No");
+    EXPECT_EQ(PlanarAllyTable[0].Tag, "No");
+    EXPECT_EQ(PlanarAllyTable[1].Tag, "No");
     EXPECT_EQ(PickFavoredSpell(candidates, 0), "");
 }
 

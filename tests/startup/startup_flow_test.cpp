@@ -137,7 +137,7 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Quorvane - Emberhold [Version 1.0.199] "));
     EXPECT_EQ(main->size(), QSize(625, 583));
     EXPECT_FALSE(frmSettingSelection::loaded());
-    EXPECT_TRUE(main->StatOrderEnabled);
+    EXPECT_TRUE(main->StatOrderArmed);
     EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\rules\\"));
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Fantasy"));
     EXPECT_EQ(ends, 0);

@@ -14,7 +14,7 @@ protected:
     {
         SpellScriptTest::SetUp();
         SpellFactors.assign(1, SpellFactor{});
-        FavoredSpellTable.assign(1, SpellListEntry{});
+        PlanarAllyTable.assign(1, SpellListEntry{});
         table = {{"Bless"}, {"Magic Missile"}, {"Shield"}, {"Sleep"}, {"Cure Light Wounds"}, {"bless"}};
         SpellEngineNeighbours& spells = spellEngineNeighbours();
         spells.RT_SpellGenEngine = [this](vb::Integer slot, vb::Integer level) {

@@ -138,17 +138,22 @@ TEST_F(EffectiveCasters, SpellsOfTheAdvancedClass)
         {"Designer.GetECasterSpell(\"Theurge\", \"arcane\", \":sleep:web:\")", die(1, 1), "Web"},
         {"Designer.GetECasterSpell(\"Theurge\", \"divine\", \":Light:\")", die(2, 2), "Aid"},
         {"Designer.GetECasterSpell(\"Bard\", \"arcane\", \"\")", die(2, 1), ""},
-        {"Designer.GetECasterSpell(\"Theurge\", \"psion\", \"\")", die(2, 1), ""},
         {"Designer.GetECasterPrimStat(\"Theurge\", \"Arcane\")", 0, "int"},
         {"Designer.GetECasterPrimStat(\"Bard\", \"arcane\")", 0, ""},
+        {"Designer.GetECasterPrimStat(\"Theurge\", \"other\")", 0, ""},
         {"Designer.GetECasterLevelofSpell(\"Theurge\", \"arcane\", \"WEB\")", 0, "3"},
         {"Designer.GetECasterLevelofSpell(\"Theurge\", \"arcane\", \"Haste\")", 0, "-1"},
-        {"Designer.GetECasterLevelofSpell(\"Theurge\", \"psion\", \"Sleep\")", 0, "-1"},
+        {"Designer.GetECasterLevelofSpell(\"Bard\", \"arcane\", \"Sleep\")", 0, "-1"},
     };
     for (const auto& c : cases) {
         ScopedRandom draw({c.draw});
         EXPECT_EQ(eval(QString::fromLatin1(c.expression)).toString(), c.expected) << c.expression;
     }
+    // The theurge advances no psion class: its field holds -1.
+    for (const char* call : {"x = Designer.GetECasterSpell(\"Theurge\", \"psion\", \"\")",
+                             "x = Designer.GetECasterPrimStat(\"Theurge\", \"Psion\")",
+                             "x = Designer.GetECasterLevelofSpell(\"Theurge\", \"psion\", \"Sleep\")"})
+        EXPECT_EQ(errorOf(QString::fromLatin1(call)), 9) << call;
 }
 
 TEST_F(EffectiveCasters, SpendingASpellOfTheClass)

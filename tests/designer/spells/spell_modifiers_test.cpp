@@ -90,10 +90,10 @@ TEST_F(SpellModifiers, FavouredSpellsAndSpellLines)
     caster(0, "Wizard", 1);
     run(QStringLiteral("Designer.FavoredSpell \"Sleep\", 1\nDesigner.FavoredSpell \"Haste\", 0\n"
                        "Designer.SpellDisplayKeyWords 0, \"Powers\", \"Powers Readied\"\nDesigner.SpellDisplay 2"));
-    ASSERT_EQ(FavoredSpellTable.size(), 2u);
-    EXPECT_EQ(FavoredSpellTable[0].SpellName, "Sleep");
-    EXPECT_EQ(FavoredSpellTable[0].Rarity, "1");
-    EXPECT_EQ(FavoredSpellTable[1].Tag, "Yes");
+    ASSERT_EQ(PlanarAllyTable.size(), 2u);
+    EXPECT_EQ(PlanarAllyTable[0].SpellName, "Sleep");
+    EXPECT_EQ(PlanarAllyTable[0].Rarity, "1");
+    EXPECT_EQ(PlanarAllyTable[1].Tag, "Yes");
     EXPECT_EQ(CurrentNPC.ClassSlots[0].SpellKeyWord, "Powers");
     EXPECT_EQ(CurrentNPC.ClassSlots[0].SpellKeyWord2, "Powers Readied");
     EXPECT_EQ(CurrentNPC.ClassSlots[2].SpellDisplay, "NONE");

@@ -50,7 +50,7 @@ TEST_F(NpcCharacterValues, ForceResistWords)
         vb::Integer fort, reflex, will;
     } cases[] = {
         {"All", 3, 3, 3}, {"fort", 3, 0, 0}, {"REF", 0, 3, 0}, {"Will", 0, 0, 3},
-        {"Reflex", 0, 3, 0}, {" will", 0, 0, 0}, {"fortitude", 0, 0, 0},
+        {"reflex", 0, 0, 0}, {" will", 0, 0, 0}, {"fortitude", 0, 0, 0},
     };
     for (const auto& c : cases) {
         CurrentNPC.Saves = {};

@@ -204,7 +204,7 @@ TEST_F(NpcWeapons, ModWeaponMatchesNameAllOrKind)
         {"NPC.ModWeapon \"All\", \"crit\", \"4\"", "4,4,4,4,4"},
         {"NPC.ModWeapon \"longsword\", \"crit\", \"3\"", "3,2,2,2,3"},
         {"NPC.ModWeapon \"Longsword \", \"crit\", \"3\"", "2,2,2,2,2"},
-        {"NPC.ModWeapon \"\", \"crit\", \"3\"", "2,2,2,2,2"},
+        {"NPC.ModWeapon \"\", \"crit\", \"3\"", "3,3,3,3,3"},
     };
     for (const auto& c : cases) {
         CurrentNPC.WeaponItems.assign(1, NPCWeapon{});

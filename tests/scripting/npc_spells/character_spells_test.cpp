@@ -128,7 +128,8 @@ TEST_F(CharacterSpells, SpellTemplatesAndExtraText)
                        "NPC.AddSpellTemplate \"Frost\""));
     EXPECT_EQ(CurrentNPC.Options.SpellTemplates, ":Fire Caller:Frost:");
     EXPECT_TRUE(eval(QStringLiteral("NPC.HasSpellTemplate(\"fire caller\")")).toBool());
-    EXPECT_TRUE(eval(QStringLiteral("NPC.HasSpellTemplate(\" Frost \")")).toBool());
+    EXPECT_TRUE(eval(QStringLiteral("NPC.HasSpellTemplate(\"FROST\")")).toBool());
+    EXPECT_FALSE(eval(QStringLiteral("NPC.HasSpellTemplate(\" Frost \")")).toBool()) << "the test is untrimmed";
     EXPECT_FALSE(eval(QStringLiteral("NPC.HasSpellTemplate(\"Fire\")")).toBool());
 
     run(QStringLiteral("NPC.SpellExtension \" Ring of the Owl \"\nNPC.SpellExtension \"Staff \""));
