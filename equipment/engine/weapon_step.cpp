@@ -128,7 +128,8 @@ bool buyWeapon(EquipmentRun& run, vb::Integer index, const QString& box, const T
     case DesignerMagic:
     case RandomMagic:
         run.Bonus = magicBonus(run, box);
-        run.Spend += WeaponCost(run.Bonus) * table.heads;
+        // A magic weapon is a masterwork one as well; a double weapon pays both for each head.
+        run.Spend += (MasterworkWeaponPrice + WeaponCost(run.Bonus)) * table.heads;
         if (run.Spend > run.Wealth && !fixed) {
             listForNothing(run, weapon);
             return true;
