@@ -137,16 +137,18 @@ Sub DomainSpells(slot, list)
 End Sub
 
 ' True when the character's alignment opposes the descriptor: Good and Evil,
-' Law and Chaos. A neutral character is opposed to none.
+' Law and Chaos. The abbreviation ("LG", "N", "CE") is lawful or chaotic by
+' its first letter, good or evil by its last; "N" is opposed to none.
 Function DomainSpellOpposed(descriptor)
     Dim alignment
-    alignment = LCase(NPC.Alignment)
+    alignment = UCase(Trim(NPC.Alignment))
+    DomainSpellOpposed = False
+    If Len(alignment) <> 2 Then Exit Function
     Select Case LCase(descriptor)
-        Case "good": DomainSpellOpposed = InStr(alignment, "evil") > 0
-        Case "evil": DomainSpellOpposed = InStr(alignment, "good") > 0
-        Case "law": DomainSpellOpposed = InStr(alignment, "chaotic") > 0
-        Case "chaos": DomainSpellOpposed = InStr(alignment, "lawful") > 0
-        Case Else: DomainSpellOpposed = False
+        Case "good": DomainSpellOpposed = Right(alignment, 1) = "E"
+        Case "evil": DomainSpellOpposed = Right(alignment, 1) = "G"
+        Case "law": DomainSpellOpposed = Left(alignment, 1) = "C"
+        Case "chaos": DomainSpellOpposed = Left(alignment, 1) = "L"
     End Select
 End Function
 

@@ -43,7 +43,7 @@ TEST_F(ClassDetails, ChoosingAClassPresetsTheAlignmentListAndTheListStaysTheUser
     for (unsigned seed = 2; seed < 5; ++seed) {
         generateRows(QStringLiteral("Human"), "Fighter 3", seed, QStringLiteral("Chaotic Good"));
         expectCleanRun("fighter");
-        EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Good");
+        EXPECT_EQ(CurrentNPC.Alignment, u"CG");
         EXPECT_EQ(combo("cboAlignment").Text(), u"Chaotic Good");
         EXPECT_EQ(notice(), "");
     }
@@ -58,13 +58,11 @@ TEST_F(ClassDetails, TheBundledClassesKeepTheirAlignmentRulesWhateverTheList)
         const char* notice;
         const char* shown; // in the block
     } cases[] = {
-        {"Paladin 5", "Chaotic Evil", "Lawful Good", "Paladin: alignment Lawful Good in place of Chaotic Evil", ""},
-        {"Monk 4", "Chaotic Good", "Lawful Good", "Monk: alignment Lawful Good in place of Chaotic Good", ""},
-        {"Druid 4, Bard 2", "Lawful Good", "Neutral Good", "Druid/Bard: alignment Neutral Good in place of Lawful Good",
-         ""},
+        {"Paladin 5", "Chaotic Evil", "LG", "Paladin: alignment LG in place of CE", ""},
+        {"Monk 4", "Chaotic Good", "LG", "Monk: alignment LG in place of CG", ""},
+        {"Druid 4, Bard 2", "Lawful Good", "NG", "Druid/Bard: alignment NG in place of LG", ""},
         // The monk's rule holds before the cleric of the first row is built.
-        {"Cleric 3, Monk 2", "Chaotic Neutral", "Lawful Neutral",
-         "Monk: alignment Lawful Neutral in place of Chaotic Neutral", "aura of law"},
+        {"Cleric 3, Monk 2", "Chaotic Neutral", "LN", "Monk: alignment LN in place of CN", "aura of law"},
         {"Monk 4", "Any Lawful", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -84,7 +82,7 @@ TEST_F(ClassDetails, AClassRuleNoAlignmentLeftFitsIsToldAndTheEarlierRuleStands)
     generateRows(QStringLiteral("Human"), "Barbarian 3, Monk 3", 3, QStringLiteral("Chaotic Neutral"));
     expectCleanRun("barbarian and monk");
     EXPECT_EQ(record().NPCClass, u"Barbarian 3/Monk 3");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Neutral");
+    EXPECT_EQ(CurrentNPC.Alignment, u"CN");
     EXPECT_EQ(notice(), u"Monk: no alignment fits both Monk and Barbarian");
 }
 
@@ -222,7 +220,7 @@ struct LawfulDuelist : ClassDetails {
                        QStringLiteral("    NPC.IncludeClass \"classbase.vbs\""),
                        QStringLiteral("    ClassBase slot, \"Dlt\", \"Duelist\", level, \"d10\", \"ref\""),
                        QStringLiteral("    NPC.IncludeClass \"alignments.vbs\""),
-                       QStringLiteral("    KeepAlignmentWithin \"Duelist\", \":Lawful Good:Lawful Neutral:Lawful Evil:\""),
+                       QStringLiteral("    KeepAlignmentWithin \"Duelist\", \":LG:LN:LE:\""),
                        QStringLiteral("End Sub"),
                        QStringLiteral("Sub DuelistLevelUp()"),
                        QStringLiteral("    ClassLevelNumbers \"Good\", \"ref\""),
@@ -246,6 +244,6 @@ TEST_F(LawfulDuelist, TheReadmeRecipeKeepsAClassOfTheUsersToItsAlignmentRule)
     EXPECT_EQ(combo("cboAlignment").Text(), u"Any Lawful");
     generateRows(QStringLiteral("Human"), "Duelist 2", 1, QStringLiteral("Chaotic Good"));
     expectCleanRun("duelist");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Good");
-    EXPECT_EQ(notice(), u"Duelist: alignment Lawful Good in place of Chaotic Good");
+    EXPECT_EQ(CurrentNPC.Alignment, u"LG");
+    EXPECT_EQ(notice(), u"Duelist: alignment LG in place of CG");
 }
