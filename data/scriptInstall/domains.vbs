@@ -193,11 +193,15 @@ Sub DomainTurning(slot, name)
 End Sub
 
 ' The deity's favoured weapon: proficiency and Weapon Focus. Without a deity
-' the cleric's own heavy mace stands in.
+' the cleric's own heavy mace stands in. The feat engine hands the weapon
+' over with the feat; when the character's hands are full it leaves the feat
+' out, and the domain gives it all the same, the weapon not carried.
 Sub DomainWeaponFocus()
     Dim weapon
     weapon = Trim(NPC.DeityWeapon)
     If weapon = "" Then weapon = "Heavy Mace"
     Designer.AddWeapons weapon, "common"
+    If Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Exit Sub
     Designer.AddNPCFeat "Weapon Focus", weapon, 2
+    If Not Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
 End Sub

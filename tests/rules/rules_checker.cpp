@@ -553,9 +553,27 @@ bool granted(const Character& c, const QString& feat)
     return feat == u"Weapon Focus" && warDomain();
 }
 
+// The War domain's Weapon Focus is with the deity's weapon (a heavy mace
+// without a deity).
+void checkWarDomainFeat(QStringList& faults)
+{
+    if (!warDomain())
+        return;
+    const QString weapon = CurrentNPC.DeityWeapon.isEmpty() ? QStringLiteral("Heavy Mace") : CurrentNPC.DeityWeapon;
+    const bool held = std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [&](const NPCFeat& f) {
+        return f.FeatName == u"Weapon Focus" && f.FeatDetail == weapon;
+    });
+    if (!held)
+        faults << QStringLiteral("War domain without Weapon Focus (%1): %2").arg(weapon, featList());
+}
+
 void checkFeats(const Character& c, QStringList& faults)
 {
-    const std::vector<Pick> picks = picksDue(c);
+    checkWarDomainFeat(faults);
+    std::vector<Pick> picks = picksDue(c);
+    // The War domain gives nothing more to a character who took its Weapon Focus before.
+    if (warDomain() && CurrentNPC.Feats.size() + 1 == picks.size())
+        picks.pop_back();
     if (CurrentNPC.Feats.size() != picks.size())
         faults << QStringLiteral("%1 feats where %2 are due: %3").arg(CurrentNPC.Feats.size()).arg(picks.size()).arg(featList());
     else if (!fillsPicks(picks))
