@@ -10,6 +10,7 @@
 #include "tests/rules/combat_checker.h"
 #include "tests/rules/companion_checker.h"
 #include "tests/rules/d20_rules.h"
+#include "tests/rules/gear_checker.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -604,5 +605,6 @@ QStringList RulesFaults(const RulesCase& character)
     checkFeats(c, faults);
     faults << CombatFaults(character);
     faults << CompanionFaults(character);
+    faults << GearFaults(character);
     return faults;
 }
