@@ -417,7 +417,9 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         {"Titanborn", "Half-Orc", "Barbarian", 10}, {"Titanborn", "Dwarf", "Cleric", 15},
         {"Titanborn", "Gnome", "Paladin", 8}, // a Large paladin rides a heavy warhorse
         {"Celestial", "Dwarf", "Monk", 16}, // her own spell resistance is the higher
+        {"Fiendish", "Dwarf", "Cleric", 6},   // the dwarves' gods accept no evil cleric but Caedmon, a lawful one
     };
+    choose("cboDeity", -1, QStringLiteral("Random")); // a cleric's deity holds under the template's alignment
     unsigned seed = 500;
     for (const auto& c : cases) {
         const std::string who = std::string(c.templ) + " " + c.race + " " + c.cls + " " + std::to_string(c.level);

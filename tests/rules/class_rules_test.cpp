@@ -96,26 +96,35 @@ TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
+// The War domain gives Weapon Focus with the deity's weapon: in hand with its
+// +1 where the hands are free, and all the same where a fighter's weapon
+// feats have filled them.
 TEST_F(ClassDetails, TheWarDomainsWeaponFocusCountsInTheAttack)
 {
+    const struct {
+        const char* rows;
+        unsigned seed;
+        bool carried;
+    } cases[] = {{"Cleric 1", 1, true}, {"Cleric 1", 2, true}, {"Fighter 4, Cleric 4", 4, false}, {"Fighter 4, Cleric 4", 32, false}};
     choose("cboDomainSelection", 0, QStringLiteral("War"));
-    for (unsigned seed : {1u, 2u}) {
-        generateRows(QStringLiteral("Human"), "Cleric 1", seed);
-        expectCleanRun("war cleric");
-        QString focus;
-        for (const NPCFeat& feat : CurrentNPC.Feats) {
-            if (feat.FeatName == u"Weapon Focus")
-                focus = feat.FeatDetail;
-        }
-        ASSERT_FALSE(focus.isEmpty()) << block().toStdString();
+    for (const auto& c : cases) {
+        const std::string what = c.rows + std::string(" seed ") + std::to_string(c.seed);
+        generateRows(QStringLiteral("Human"), c.rows, c.seed);
+        expectCleanRun(what);
+        const QString weapon = CurrentNPC.DeityWeapon.isEmpty() ? QStringLiteral("Heavy Mace") : CurrentNPC.DeityWeapon;
+        EXPECT_TRUE(std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [&](const NPCFeat& feat) {
+            return feat.FeatName == u"Weapon Focus" && feat.FeatDetail == weapon;
+        })) << what << "\n" << block().toStdString();
         bool carried = false;
-        for (const NPCWeapon& weapon : CurrentNPC.WeaponItems) {
-            if (weapon.BaseName == focus) {
+        for (const NPCWeapon& held : CurrentNPC.WeaponItems) {
+            if (held.BaseName == weapon) {
                 carried = true;
-                EXPECT_EQ(weapon.AttackBonus, 1) << focus.toStdString();
+                EXPECT_EQ(held.AttackBonus, 1) << what;
             }
         }
-        EXPECT_TRUE(carried) << focus.toStdString() << "\n" << block().toStdString();
+        EXPECT_EQ(carried, c.carried) << what << "\n" << block().toStdString();
+        const QStringList faults = RulesFaults({QStringLiteral("Human"), classList(c.rows)});
+        EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(u'|').toStdString();
     }
 }
 
