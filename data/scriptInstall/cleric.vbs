@@ -74,10 +74,11 @@ End Function
 ' what the deity accepts, a deity that accepts it takes its place, with one
 ' of its favoured weapons. Scripts cannot read "deity.txt": the deities that
 ' accept each alignment and every deity's weapons are lists of
-' "_listbuilder.txt" ("Deities LG", "Weapons of Aurelian").
+' "_listbuilder.txt" ("Deities LG", "Weapons of Aurelian"); a deity they do
+' not know stays.
 Sub ClericDeity()
     Dim fitting, deity
-    If NPC.GetDiety = "" Then Exit Sub
+    If Designer.GetList("Weapons of " & NPC.GetDiety, ":") = "" Then Exit Sub
     fitting = Designer.GetList("Deities " & NPC.Alignment, ":")
     If InStr(fitting, ":") = 0 Or InStr(fitting, ":" & NPC.GetDiety & ":") > 0 Then Exit Sub
     deity = Designer.SelectionList(fitting, False)

@@ -135,6 +135,32 @@ TEST_F(Deities, AClericWhoseAlignmentARuleMovedServesADeityThatAcceptsIt)
     randomness::setSource(nullptr);
 }
 
+namespace {
+
+// A deity of the user's own file, which the list builder's lists do not know.
+struct OwnDeity : Deities {
+    void addRules() override
+    {
+        Deities::addRules();
+        install.write(QStringLiteral("scriptInstall/my_deity.txt"),
+                      {QStringLiteral("Ulmar,\"Keeper of the forge\",Lesser,:Law:War:,:Warhammer:,:LG:LN:NG:")});
+    }
+};
+
+} // namespace
+
+TEST_F(OwnDeity, ADeityTheListsDoNotKnowStays)
+{
+    choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
+    choose("cboDeity", -1, QStringLiteral("Ulmar"));
+    choose("cboTemplate", -1, QStringLiteral("Fiendish"));
+    generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 4);
+    expectCleanRun("cleric of Ulmar");
+    EXPECT_EQ(CurrentNPC.Alignment, u"LE");
+    EXPECT_EQ(CurrentNPC.Deity, u"Ulmar");
+    EXPECT_EQ(CurrentNPC.DeityWeapon, u"Warhammer");
+}
+
 TEST_F(Deities, EveryBundledDomainGivesItsPower)
 {
     const struct {
