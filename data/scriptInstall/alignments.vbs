@@ -12,16 +12,17 @@
 ' is built.
 
 ' The alignments a bundled class, template or alignment domain ("Good
-' domain") allows, as a colon list; empty when it allows any.
+' domain") allows, as a colon list of abbreviations ("LG", "N", "CE"); empty
+' when it allows any.
 Function AlignmentRule(name)
     Select Case LCase(Trim(name))
-        Case "paladin": AlignmentRule = ":Lawful Good:"
-        Case "monk", "law domain": AlignmentRule = ":Lawful Good:Lawful Neutral:Lawful Evil:"
-        Case "barbarian", "bard": AlignmentRule = ":Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil:"
-        Case "druid": AlignmentRule = ":Neutral Good:Lawful Neutral:Neutral:Chaotic Neutral:Neutral Evil:"
-        Case "celestial", "good domain": AlignmentRule = ":Lawful Good:Neutral Good:Chaotic Good:"
-        Case "fiendish", "evil domain": AlignmentRule = ":Lawful Evil:Neutral Evil:Chaotic Evil:"
-        Case "chaos domain": AlignmentRule = ":Chaotic Good:Chaotic Neutral:Chaotic Evil:"
+        Case "paladin": AlignmentRule = ":LG:"
+        Case "monk", "law domain": AlignmentRule = ":LG:LN:LE:"
+        Case "barbarian", "bard": AlignmentRule = ":NG:CG:N:CN:NE:CE:"
+        Case "druid": AlignmentRule = ":NG:LN:N:CN:NE:"
+        Case "celestial", "good domain": AlignmentRule = ":LG:NG:CG:"
+        Case "fiendish", "evil domain": AlignmentRule = ":LE:NE:CE:"
+        Case "chaos domain": AlignmentRule = ":CG:CN:CE:"
         Case Else: AlignmentRule = ""
     End Select
 End Function
@@ -29,7 +30,7 @@ End Function
 ' A template's (or a class's own) rule: the alignments allowed narrow to
 ' those of rule, a colon list, and the character's alignment moves into them.
 ' A class of the user's may call it from its set-up script:
-' KeepAlignmentWithin "Duelist", ":Lawful Good:Lawful Neutral:Lawful Evil:".
+' KeepAlignmentWithin "Duelist", ":LG:LN:LE:".
 Sub KeepAlignmentWithin(name, rule)
     If Not AlignmentNarrowed(name, rule) Then AlignmentConflict name
     MoveIntoAllowedAlignments
@@ -146,24 +147,15 @@ Function AlignmentSteps(a, b)
 End Function
 
 ' 3 times the law-chaos place (lawful 0, neutral 1, chaotic 2) plus the
-' good-evil place (good 0, neutral 1, evil 2); -1 for any other text.
+' good-evil place (good 0, neutral 1, evil 2) of an abbreviation ("N" is
+' neutral on both); -1 for any other text.
 Function AlignmentPlace(alignment)
-    Dim words, law, moral
+    Dim letters, law, moral
     AlignmentPlace = -1
-    If Trim(alignment) = "" Then Exit Function
-    words = Split(LCase(Trim(alignment)), " ")
-    If UBound(words) = 0 Then words = Array(words(0), words(0))
-    If UBound(words) <> 1 Then Exit Function
-    law = AxisPlace(words(0), "lawful", "chaotic")
-    moral = AxisPlace(words(1), "good", "evil")
+    letters = UCase(Trim(alignment))
+    If letters = "N" Then letters = "NN"
+    If Len(letters) <> 2 Then Exit Function
+    law = InStr("LNC", Left(letters, 1)) - 1
+    moral = InStr("GNE", Right(letters, 1)) - 1
     If law >= 0 And moral >= 0 Then AlignmentPlace = 3 * law + moral
-End Function
-
-Function AxisPlace(word, first, last)
-    Select Case word
-        Case first: AxisPlace = 0
-        Case "neutral": AxisPlace = 1
-        Case last: AxisPlace = 2
-        Case Else: AxisPlace = -1
-    End Select
 End Function

@@ -13,6 +13,7 @@ Sub ClericSetup(slot, level)
     Designer.CasterType slot, "divine", 2
     Designer.ClassSpellList slot, "clericspells.txt"
     Designer.RegisterFunction "cleric.vbs", "ClericFinalSpells", "", "Sorting", ""
+    ClericDeity
     ClericDomains slot
     ClassArmour 3, 1
     Designer.AddWeapons "Heavy Mace, Morningstar, Light Crossbow", "common"
@@ -21,16 +22,28 @@ End Sub
 
 ' The aura of the cleric's alignment: law or chaos, good or evil; none when neutral.
 Sub ClericAura()
-    Dim alignment, parts
-    alignment = LCase(NPC.Alignment)
+    Dim parts
     parts = ""
-    If InStr(alignment, "lawful") > 0 Then parts = "law"
-    If InStr(alignment, "chaotic") > 0 Then parts = "chaos"
-    If InStr(alignment, "good") > 0 Then parts = Trim(parts & " and good")
-    If InStr(alignment, "evil") > 0 Then parts = Trim(parts & " and evil")
+    If ClericIs("L") Then parts = "law"
+    If ClericIs("C") Then parts = "chaos"
+    If ClericIs("G") Then parts = Trim(parts & " and good")
+    If ClericIs("E") Then parts = Trim(parts & " and evil")
     If Left(parts, 4) = "and " Then parts = Mid(parts, 5)
     If parts <> "" Then NPC.AddAura "aura of " & parts
 End Sub
+
+' True when the cleric's alignment abbreviation ("LG", "N", "CE") is lawful
+' ("L") or chaotic ("C") by its first letter, good ("G") or evil ("E") by its
+' last; "N" is neither.
+Function ClericIs(letter)
+    Dim alignment
+    alignment = UCase(Trim(NPC.Alignment))
+    If letter = "L" Or letter = "C" Then
+        ClericIs = Len(alignment) = 2 And Left(alignment, 1) = letter
+    Else
+        ClericIs = Len(alignment) = 2 And Right(alignment, 1) = letter
+    End If
+End Function
 
 Sub ClericLevelUp()
     Dim level
@@ -38,7 +51,7 @@ Sub ClericLevelUp()
     ClassLevelNumbers "Average", "fort will"
     ClassAbilityGain StatPriority()
     If level = 1 Then ClericAura
-    If InStr(LCase(NPC.Alignment), "evil") > 0 Then
+    If ClericIs("E") Then
         ClassTurnUndead "Rebuke Undead"
     Else
         ClassTurnUndead "Turn Undead"
@@ -55,6 +68,23 @@ End Sub
 Function StatPriority()
     StatPriority = Array("Wis", "Con", "Str", "Cha", "Dex", "Int")
 End Function
+
+' A cleric's alignment is one step from its deity's at most. When the rules
+' moved the alignment (a template, another class, a chosen domain) away from
+' what the deity accepts, a deity that accepts it takes its place, with one
+' of its favoured weapons. Scripts cannot read "deity.txt": the deities that
+' accept each alignment and every deity's weapons are lists of
+' "_listbuilder.txt" ("Deities LG", "Weapons of Aurelian"); a deity they do
+' not know stays.
+Sub ClericDeity()
+    Dim fitting, deity
+    If Designer.GetList("Weapons of " & NPC.GetDiety, ":") = "" Then Exit Sub
+    fitting = Designer.GetList("Deities " & NPC.Alignment, ":")
+    If InStr(fitting, ":") = 0 Or InStr(fitting, ":" & NPC.GetDiety & ":") > 0 Then Exit Sub
+    deity = Designer.SelectionList(fitting, False)
+    NPC.SetDiety deity
+    NPC.DeityWeapon = Designer.SelectionList(Designer.GetList("Weapons of " & deity, ":"), False)
+End Sub
 
 ' Two domains: those chosen on the option panel first, then domains of the
 ' cleric's deity, all of them domains the cleric's alignment allows (Good,
@@ -102,13 +132,11 @@ Function ClericDomainChoices(list)
 End Function
 
 Function ClericMayTake(domain)
-    Dim alignment
-    alignment = LCase(NPC.Alignment)
     Select Case LCase(domain)
-        Case "good": ClericMayTake = InStr(alignment, "good") > 0
-        Case "evil": ClericMayTake = InStr(alignment, "evil") > 0
-        Case "law": ClericMayTake = InStr(alignment, "lawful") > 0
-        Case "chaos": ClericMayTake = InStr(alignment, "chaotic") > 0
+        Case "good": ClericMayTake = ClericIs("G")
+        Case "evil": ClericMayTake = ClericIs("E")
+        Case "law": ClericMayTake = ClericIs("L")
+        Case "chaos": ClericMayTake = ClericIs("C")
         Case Else: ClericMayTake = True
     End Select
 End Function

@@ -137,16 +137,18 @@ Sub DomainSpells(slot, list)
 End Sub
 
 ' True when the character's alignment opposes the descriptor: Good and Evil,
-' Law and Chaos. A neutral character is opposed to none.
+' Law and Chaos. The abbreviation ("LG", "N", "CE") is lawful or chaotic by
+' its first letter, good or evil by its last; "N" is opposed to none.
 Function DomainSpellOpposed(descriptor)
     Dim alignment
-    alignment = LCase(NPC.Alignment)
+    alignment = UCase(Trim(NPC.Alignment))
+    DomainSpellOpposed = False
+    If Len(alignment) <> 2 Then Exit Function
     Select Case LCase(descriptor)
-        Case "good": DomainSpellOpposed = InStr(alignment, "evil") > 0
-        Case "evil": DomainSpellOpposed = InStr(alignment, "good") > 0
-        Case "law": DomainSpellOpposed = InStr(alignment, "chaotic") > 0
-        Case "chaos": DomainSpellOpposed = InStr(alignment, "lawful") > 0
-        Case Else: DomainSpellOpposed = False
+        Case "good": DomainSpellOpposed = Right(alignment, 1) = "E"
+        Case "evil": DomainSpellOpposed = Right(alignment, 1) = "G"
+        Case "law": DomainSpellOpposed = Left(alignment, 1) = "C"
+        Case "chaos": DomainSpellOpposed = Left(alignment, 1) = "L"
     End Select
 End Function
 
@@ -191,11 +193,15 @@ Sub DomainTurning(slot, name)
 End Sub
 
 ' The deity's favoured weapon: proficiency and Weapon Focus. Without a deity
-' the cleric's own heavy mace stands in.
+' the cleric's own heavy mace stands in. The feat engine hands the weapon
+' over with the feat; when the character's hands are full it leaves the feat
+' out, and the domain gives it all the same, the weapon not carried.
 Sub DomainWeaponFocus()
     Dim weapon
     weapon = Trim(NPC.DeityWeapon)
     If weapon = "" Then weapon = "Heavy Mace"
     Designer.AddWeapons weapon, "common"
+    If Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Exit Sub
     Designer.AddNPCFeat "Weapon Focus", weapon, 2
+    If Not Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Designer.ApplyFeat "Weapon Focus", weapon, "War domain"
 End Sub

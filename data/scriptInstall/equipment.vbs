@@ -15,8 +15,9 @@ Const MajorItemTop = 40000
 Const MediumBudget = 25000
 Const MajorBudget = 120000
 Const GrandBudget = 300000
-' What a +1 weapon with its ammunition costs at most.
-Const MagicWeaponMargin = 900
+' What a +1 weapon with its ammunition costs at most beyond 2,000 gp (its
+' masterwork 300 among it).
+Const MagicWeaponMargin = 1200
 
 Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
 Budget = 0
@@ -193,14 +194,14 @@ Function WeaponPlus(cr)
 End Function
 
 ' The quality the engine gives an item bought with the money: what it adds to
-' the item's price (masterwork 150, magic the armour bonus price).
+' the item's price (masterwork 150, magic masterwork and the armour bonus price).
 Function QualityPrice(money, bonus)
     If money <= 150 Then
         QualityPrice = 0
     ElseIf money < 2000 Then
         QualityPrice = 150
     Else
-        QualityPrice = 1000 * bonus * bonus
+        QualityPrice = 150 + 1000 * bonus * bonus
     End If
 End Function
 
@@ -333,10 +334,11 @@ Function WeaponAmmo(weaponName, bonus)
     End If
 End Function
 
-' Twenty plain pieces for a plain weapon; ten +1 pieces for a magic one.
+' Twenty plain pieces for a plain weapon; ten +1 pieces for a magic one, each
+' masterwork (6 gp) with a fiftieth of a +1 weapon's enhancement (40 gp).
 Function AmmoFor(weaponName, ammo, bonus, price)
     If bonus > 0 Then
-        AmmoFor = Array(weaponName & " (10 +1 " & ammo & ")", 10 * (price / 20 + 40), 1, ammo)
+        AmmoFor = Array(weaponName & " (10 +1 " & ammo & ")", 10 * (price / 20 + 6 + 40), 1, ammo)
     Else
         AmmoFor = Array(weaponName & " (20 " & ammo & ")", price, 0, ammo)
     End If

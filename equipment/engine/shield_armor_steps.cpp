@@ -27,6 +27,9 @@ struct ArmorKind {
     const StringPair& choice;
 };
 
+// A magic shield or armour is a masterwork one as well.
+double magicArmorPrice(vb::Integer bonus) { return MasterworkArmorPrice + ArmorCost(bonus); }
+
 const ArmorItem& tableRow(vb::Integer row)
 {
     return ArmorTable.at(static_cast<std::size_t>(row));
@@ -135,7 +138,7 @@ bool buyMagicArmor(EquipmentRun& run, const ArmorKind& kind, vb::Integer& row)
     bool bought = false;
     for (int tries = 1; tries <= 25 && !bought; ++tries) {
         row = GetArmor();
-        bought = buyRow(run, kind, row, ArmorCost(run.Bonus));
+        bought = buyRow(run, kind, row, magicArmorPrice(run.Bonus));
         if (bought)
             break;
         if (tries == 5) {
@@ -172,7 +175,7 @@ void ShieldStep(EquipmentRun& run)
     case DesignerMagic:
     case RandomMagic:
         magicBonus(run, kind, true);
-        extra = ArmorCost(run.Bonus);
+        extra = magicArmorPrice(run.Bonus);
         break;
     default: return;
     }

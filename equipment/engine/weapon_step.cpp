@@ -17,9 +17,9 @@ namespace {
 
 constexpr double MasterworkWeaponPrice = 300;
 
-// What the weapon table says of a weapon: its price, whether its magic costs
-// twice and whether it is never bought plain. A weapon the table lacks costs
-// nothing and has one head.
+// What the weapon table says of a weapon: its price, whether its masterwork
+// and magic cost twice (a double weapon) and whether it is never bought
+// plain. A weapon the table lacks costs nothing and has one head.
 struct TablePrice {
     double price = 0;
     int heads = 1;
@@ -116,7 +116,7 @@ bool buyWeapon(EquipmentRun& run, vb::Integer index, const QString& box, const T
     const bool fixed = run.FixedQuality == 1;
     switch (run.Quality) {
     case Masterwork:
-        run.Spend += MasterworkWeaponPrice;
+        run.Spend += MasterworkWeaponPrice * table.heads;
         if (!(run.Spend <= run.Wealth || fixed)) {
             listForNothing(run, weapon);
             return true;
@@ -128,7 +128,8 @@ bool buyWeapon(EquipmentRun& run, vb::Integer index, const QString& box, const T
     case DesignerMagic:
     case RandomMagic:
         run.Bonus = magicBonus(run, box);
-        run.Spend += WeaponCost(run.Bonus) * table.heads;
+        // A magic weapon is a masterwork one as well; a double weapon pays both for each head.
+        run.Spend += (MasterworkWeaponPrice + WeaponCost(run.Bonus)) * table.heads;
         if (run.Spend > run.Wealth && !fixed) {
             listForNothing(run, weapon);
             return true;

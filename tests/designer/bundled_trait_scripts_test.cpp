@@ -125,6 +125,7 @@ protected:
         LoadFSA();
         RuleEngineSlots& feats = ruleEngineSlots();
         feats.HasFeat = [this](const QString& feat) { return drawn.contains(feat) || granted.contains(feat); };
+        feats.HasFeatDetail = [this](const QString& feat, const QString&) { return drawn.contains(feat) || granted.contains(feat); };
         feats.ProcessFeat = [this](const QString& feat, vb::Integer, const QString&, vb::Integer level) {
             if (drawn.contains(feat) || granted.contains(feat))
                 return true;

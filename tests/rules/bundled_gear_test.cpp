@@ -8,20 +8,13 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
 #include "startup/rule_tables/weapon_table.h"
+#include "tests/rules/gear_checker.h"
 #include "tests/rules/rules_window.h"
 
 #include <QRegularExpression>
 #include <map>
 
 namespace {
-
-// The NPC gear value of a level, in gold pieces.
-double gearValue(int level)
-{
-    static const int values[] = {0,     900,   2000,  2500,  3300,   4300,   5600,   7200,   9400,   12000, 16000,
-                                 21000, 27000, 35000, 45000, 59000, 77000, 100000, 130000, 170000, 220000};
-    return values[level];
-}
 
 struct ClassGear {
     const char* name;
@@ -186,13 +179,13 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
             // The budget is the gear value less what the mundane gear is bought from,
             // trimmed by less than a magic weapon's price where it would leave
             // just enough for the engine to want a magic weapon it cannot pay for.
-            EXPECT_LE(log.budget, gearValue(level) - 100);
-            EXPECT_GT(log.budget, gearValue(level) - 100 - 900);
+            EXPECT_LE(log.budget, NPCGearValue(level) - 100);
+            EXPECT_GT(log.budget, NPCGearValue(level) - 100 - 1200);
             EXPECT_GE(log.afterSteps, 0);
             EXPECT_NEAR(log.purchases, log.budget - log.afterSteps, 0.01) << log.lines.join(u'\n').toStdString();
             EXPECT_LE(mundaneCost(), log.afterSteps + 100);
             if (const auto rest = purseRest())
-                EXPECT_LE(log.budget + 100 - *rest, gearValue(level));
+                EXPECT_LE(log.budget + 100 - *rest, NPCGearValue(level));
 
             std::map<QString, int> worn;
             int armours = 0, shields = 0;

@@ -417,7 +417,9 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         {"Titanborn", "Half-Orc", "Barbarian", 10}, {"Titanborn", "Dwarf", "Cleric", 15},
         {"Titanborn", "Gnome", "Paladin", 8}, // a Large paladin rides a heavy warhorse
         {"Celestial", "Dwarf", "Monk", 16}, // her own spell resistance is the higher
+        {"Fiendish", "Dwarf", "Cleric", 6},   // the dwarves' gods accept no evil cleric but Caedmon, a lawful one
     };
+    choose("cboDeity", -1, QStringLiteral("Random")); // a cleric's deity holds under the template's alignment
     unsigned seed = 500;
     for (const auto& c : cases) {
         const std::string who = std::string(c.templ) + " " + c.race + " " + c.cls + " " + std::to_string(c.level);
@@ -469,13 +471,12 @@ TEST_F(CastersAndTemplates, TemplatesFollowTheCharactersHitDice)
         const QRegularExpressionMatch shown = magic.match(qualities);
         EXPECT_EQ(shown.hasMatch() ? shown.captured(2).toInt() : 0, reduction) << qualities.toStdString();
         // Always good or always evil, within what the class allows.
-        const QString alignment = line(QStringLiteral("Alignment:"));
-        EXPECT_TRUE(alignment.contains(good ? QLatin1String("Good") : QLatin1String("Evil"))) << alignment.toStdString();
+        const QString alignment = line(QStringLiteral("Alignment:")).trimmed();
+        EXPECT_TRUE(alignment.endsWith(good ? u'G' : u'E')) << alignment.toStdString();
         if (QLatin1String(c.cls) == u"Druid")
-            EXPECT_TRUE(alignment.contains(QLatin1String("Neutral Good"))) << alignment.toStdString();
+            EXPECT_TRUE(alignment.endsWith(QLatin1String(" NG"))) << alignment.toStdString();
         if (QLatin1String(c.cls) == u"Monk")
-            EXPECT_TRUE(alignment.contains(good ? QLatin1String("Lawful Good") : QLatin1String("Lawful Evil")))
-                << alignment.toStdString();
+            EXPECT_TRUE(alignment.endsWith(good ? QLatin1String(" LG") : QLatin1String(" LE"))) << alignment.toStdString();
     }
 }
 
@@ -486,15 +487,15 @@ TEST_F(CastersAndTemplates, TheBundledTemplatesKeepTheCharacterInTheirAlignments
     choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
     generateWith(9, QStringLiteral("Human"), QStringLiteral("Fighter"), 5, QStringLiteral("Fiendish"));
     expectCleanRun("fiendish fighter chosen lawful good");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Evil");
-    EXPECT_EQ(notice(), u"Fiendish: alignment Lawful Evil in place of Lawful Good");
+    EXPECT_EQ(CurrentNPC.Alignment, u"LE");
+    EXPECT_EQ(notice(), u"Fiendish: alignment LE in place of LG");
 
     // No evil alignment fits a paladin: the template's rule stands, the
     // paladin's levels are built, and the main window says why.
     for (const unsigned seed : {9u, 12u}) {
         generateWith(seed, QStringLiteral("Human"), QStringLiteral("Paladin"), 6, QStringLiteral("Fiendish"));
         expectCleanRun("fiendish paladin");
-        EXPECT_TRUE(CurrentNPC.Alignment.endsWith(QLatin1String("Evil"))) << CurrentNPC.Alignment.toStdString();
+        EXPECT_TRUE(CurrentNPC.Alignment.endsWith(u'E')) << CurrentNPC.Alignment.toStdString();
         EXPECT_TRUE(notice().contains(QLatin1String("Paladin: no alignment fits both Paladin and Fiendish")))
             << notice().toStdString();
         EXPECT_TRUE(block().contains(QLatin1String("Paladin 6"))) << block().toStdString();

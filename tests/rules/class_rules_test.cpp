@@ -43,7 +43,7 @@ TEST_F(ClassDetails, ChoosingAClassPresetsTheAlignmentListAndTheListStaysTheUser
     for (unsigned seed = 2; seed < 5; ++seed) {
         generateRows(QStringLiteral("Human"), "Fighter 3", seed, QStringLiteral("Chaotic Good"));
         expectCleanRun("fighter");
-        EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Good");
+        EXPECT_EQ(CurrentNPC.Alignment, u"CG");
         EXPECT_EQ(combo("cboAlignment").Text(), u"Chaotic Good");
         EXPECT_EQ(notice(), "");
     }
@@ -58,13 +58,11 @@ TEST_F(ClassDetails, TheBundledClassesKeepTheirAlignmentRulesWhateverTheList)
         const char* notice;
         const char* shown; // in the block
     } cases[] = {
-        {"Paladin 5", "Chaotic Evil", "Lawful Good", "Paladin: alignment Lawful Good in place of Chaotic Evil", ""},
-        {"Monk 4", "Chaotic Good", "Lawful Good", "Monk: alignment Lawful Good in place of Chaotic Good", ""},
-        {"Druid 4, Bard 2", "Lawful Good", "Neutral Good", "Druid/Bard: alignment Neutral Good in place of Lawful Good",
-         ""},
+        {"Paladin 5", "Chaotic Evil", "LG", "Paladin: alignment LG in place of CE", ""},
+        {"Monk 4", "Chaotic Good", "LG", "Monk: alignment LG in place of CG", ""},
+        {"Druid 4, Bard 2", "Lawful Good", "NG", "Druid/Bard: alignment NG in place of LG", ""},
         // The monk's rule holds before the cleric of the first row is built.
-        {"Cleric 3, Monk 2", "Chaotic Neutral", "Lawful Neutral",
-         "Monk: alignment Lawful Neutral in place of Chaotic Neutral", "aura of law"},
+        {"Cleric 3, Monk 2", "Chaotic Neutral", "LN", "Monk: alignment LN in place of CN", "aura of law"},
         {"Monk 4", "Any Lawful", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -84,7 +82,7 @@ TEST_F(ClassDetails, AClassRuleNoAlignmentLeftFitsIsToldAndTheEarlierRuleStands)
     generateRows(QStringLiteral("Human"), "Barbarian 3, Monk 3", 3, QStringLiteral("Chaotic Neutral"));
     expectCleanRun("barbarian and monk");
     EXPECT_EQ(record().NPCClass, u"Barbarian 3/Monk 3");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Chaotic Neutral");
+    EXPECT_EQ(CurrentNPC.Alignment, u"CN");
     EXPECT_EQ(notice(), u"Monk: no alignment fits both Monk and Barbarian");
 }
 
@@ -98,26 +96,35 @@ TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
+// The War domain gives Weapon Focus with the deity's weapon: in hand with its
+// +1 where the hands are free, and all the same where a fighter's weapon
+// feats have filled them.
 TEST_F(ClassDetails, TheWarDomainsWeaponFocusCountsInTheAttack)
 {
+    const struct {
+        const char* rows;
+        unsigned seed;
+        bool carried;
+    } cases[] = {{"Cleric 1", 1, true}, {"Cleric 1", 2, true}, {"Fighter 4, Cleric 4", 4, false}, {"Fighter 4, Cleric 4", 32, false}};
     choose("cboDomainSelection", 0, QStringLiteral("War"));
-    for (unsigned seed : {1u, 2u}) {
-        generateRows(QStringLiteral("Human"), "Cleric 1", seed);
-        expectCleanRun("war cleric");
-        QString focus;
-        for (const NPCFeat& feat : CurrentNPC.Feats) {
-            if (feat.FeatName == u"Weapon Focus")
-                focus = feat.FeatDetail;
-        }
-        ASSERT_FALSE(focus.isEmpty()) << block().toStdString();
+    for (const auto& c : cases) {
+        const std::string what = c.rows + std::string(" seed ") + std::to_string(c.seed);
+        generateRows(QStringLiteral("Human"), c.rows, c.seed);
+        expectCleanRun(what);
+        const QString weapon = CurrentNPC.DeityWeapon.isEmpty() ? QStringLiteral("Heavy Mace") : CurrentNPC.DeityWeapon;
+        EXPECT_TRUE(std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [&](const NPCFeat& feat) {
+            return feat.FeatName == u"Weapon Focus" && feat.FeatDetail == weapon;
+        })) << what << "\n" << block().toStdString();
         bool carried = false;
-        for (const NPCWeapon& weapon : CurrentNPC.WeaponItems) {
-            if (weapon.BaseName == focus) {
+        for (const NPCWeapon& held : CurrentNPC.WeaponItems) {
+            if (held.BaseName == weapon) {
                 carried = true;
-                EXPECT_EQ(weapon.AttackBonus, 1) << focus.toStdString();
+                EXPECT_EQ(held.AttackBonus, 1) << what;
             }
         }
-        EXPECT_TRUE(carried) << focus.toStdString() << "\n" << block().toStdString();
+        EXPECT_EQ(carried, c.carried) << what << "\n" << block().toStdString();
+        const QStringList faults = RulesFaults({QStringLiteral("Human"), classList(c.rows)});
+        EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(u'|').toStdString();
     }
 }
 
@@ -222,7 +229,7 @@ struct LawfulDuelist : ClassDetails {
                        QStringLiteral("    NPC.IncludeClass \"classbase.vbs\""),
                        QStringLiteral("    ClassBase slot, \"Dlt\", \"Duelist\", level, \"d10\", \"ref\""),
                        QStringLiteral("    NPC.IncludeClass \"alignments.vbs\""),
-                       QStringLiteral("    KeepAlignmentWithin \"Duelist\", \":Lawful Good:Lawful Neutral:Lawful Evil:\""),
+                       QStringLiteral("    KeepAlignmentWithin \"Duelist\", \":LG:LN:LE:\""),
                        QStringLiteral("End Sub"),
                        QStringLiteral("Sub DuelistLevelUp()"),
                        QStringLiteral("    ClassLevelNumbers \"Good\", \"ref\""),
@@ -246,6 +253,6 @@ TEST_F(LawfulDuelist, TheReadmeRecipeKeepsAClassOfTheUsersToItsAlignmentRule)
     EXPECT_EQ(combo("cboAlignment").Text(), u"Any Lawful");
     generateRows(QStringLiteral("Human"), "Duelist 2", 1, QStringLiteral("Chaotic Good"));
     expectCleanRun("duelist");
-    EXPECT_EQ(CurrentNPC.Alignment, u"Lawful Good");
-    EXPECT_EQ(notice(), u"Duelist: alignment Lawful Good in place of Chaotic Good");
+    EXPECT_EQ(CurrentNPC.Alignment, u"LG");
+    EXPECT_EQ(notice(), u"Duelist: alignment LG in place of CG");
 }

@@ -562,13 +562,23 @@ void checkWeaponsOwned(QStringList& faults)
     }
 }
 
+// The War domain's Weapon Focus with the deity's weapon, carried or not.
+bool warDomainFocus(const NPCFeat& f)
+{
+    const bool war = std::any_of(CurrentNPC.ClassSlots.begin(), CurrentNPC.ClassSlots.end(), [](const ClassSlot& slot) {
+        return slot.Domains.contains(QLatin1String(":War:"), Qt::CaseInsensitive);
+    });
+    const QString weapon = CurrentNPC.DeityWeapon.isEmpty() ? QStringLiteral("Heavy Mace") : CurrentNPC.DeityWeapon;
+    return war && f.FeatName == u"Weapon Focus" && f.FeatDetail == weapon;
+}
+
 // A weapon feat names a weapon the character carries.
 void checkWeaponFeats(QStringList& faults)
 {
     static const QStringList weaponFeats = {"Weapon Focus", "Greater Weapon Focus", "Weapon Specialization",
                                             "Greater Weapon Specialization", "Improved Critical", "Rapid Reload"};
     for (const NPCFeat& f : CurrentNPC.Feats) {
-        if (!weaponFeats.contains(f.FeatName, Qt::CaseInsensitive))
+        if (!weaponFeats.contains(f.FeatName, Qt::CaseInsensitive) || warDomainFocus(f))
             continue;
         const bool carried = std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(), [&](const NPCWeapon& w) {
             return !w.Name.isEmpty() && w.BaseName.compare(f.FeatDetail, Qt::CaseInsensitive) == 0;

@@ -71,6 +71,7 @@ TEST_P(D20Characters, FollowTheRules)
 {
     const D20Case& c = GetParam();
     const RulesCase expected{QString::fromStdString(c.race), classList(c.built.empty() ? c.rows : c.built)};
+    choose("cboDeity", -1, QStringLiteral("Random")); // clerics serve a deity
     for (unsigned seed : {11u, 22u, 33u}) {
         const std::string what = c.name + " seed " + std::to_string(seed);
         generateRows(expected.race, c.rows, seed);

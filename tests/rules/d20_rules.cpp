@@ -6,7 +6,7 @@ namespace {
 
 QStringList split(const char* colonList) { return QString::fromLatin1(colonList).split(u':', Qt::SkipEmptyParts); }
 
-const QStringList NonLawful = split("Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil");
+const QStringList NonLawful = split("NG:CG:N:CN:NE:CE");
 
 const QStringList FighterBonusFeats = split(
     "Blind-Fight:Combat Expertise:Combat Reflexes:Dodge:Mobility:Spring Attack:Exotic Weapon Proficiency:"
@@ -64,7 +64,7 @@ std::vector<ClassRules> allClasses()
                             "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nature):Listen:Ride:Spellcraft:Spot:"
                             "Survival:Swim",
                             "Craft:Profession");
-    druid.alignments = split("Neutral Good:Lawful Neutral:Neutral:Chaotic Neutral:Neutral Evil");
+    druid.alignments = split("NG:LN:N:CN:NE");
     all.push_back(druid);
     ClassRules fighter = make("Fighter", "Ftr", 10, P::Good, "fort", 2,
                               "Climb:Handle Animal:Intimidate:Jump:Ride:Swim", "Craft");
@@ -76,7 +76,7 @@ std::vector<ClassRules> allClasses()
                            "Balance:Climb:Concentration:Diplomacy:Escape Artist:Hide:Jump:Knowledge (Arcana):"
                            "Knowledge (Religion):Listen:Move Silently:Sense Motive:Spot:Swim:Tumble",
                            "Craft:Perform:Profession");
-    monk.alignments = split("Lawful Good:Lawful Neutral:Lawful Evil");
+    monk.alignments = split("LG:LN:LE");
     monk.grants = {{1, {QStringLiteral("Improved Unarmed Strike")}},
                    {1, split("Improved Grapple:Stunning Fist")},
                    {2, split("Combat Reflexes:Deflect Arrows")},
@@ -86,7 +86,7 @@ std::vector<ClassRules> allClasses()
                               "Concentration:Diplomacy:Handle Animal:Heal:Knowledge (Nobility and Royalty):"
                               "Knowledge (Religion):Ride:Sense Motive",
                               "Craft:Profession");
-    paladin.alignments = {QStringLiteral("Lawful Good")};
+    paladin.alignments = {QStringLiteral("LG")};
     all.push_back(paladin);
     ClassRules ranger = make("Ranger", "Rgr", 8, P::Good, "fort ref", 6,
                              "Climb:Concentration:Handle Animal:Heal:Hide:Jump:Knowledge (Dungeoneering):"

@@ -3,6 +3,7 @@
 // the granted power of every bundled domain.
 #include "platform/forms/label.h"
 #include "scripting/trait_catalogue.h"
+#include "designer/rule_lists.h"
 #include "designer/skills/core_skills.h"
 #include "startup/rule_tables/deities.h"
 #include "startup/rule_tables/weapon_table.h"
@@ -15,19 +16,20 @@ using Deities = BundledRulesWindow;
 
 QStringList colonList(const QString& text) { return text.split(u':', Qt::SkipEmptyParts); }
 
-// Good, Evil, Law and Chaos go only to a cleric of that alignment.
+// Good, Evil, Law and Chaos go only to a cleric of that alignment: an
+// abbreviation lawful or chaotic by its first letter, good or evil by its last.
 bool clericMayTake(const QString& domain, const QString& alignment)
 {
-    const QString a = alignment.toLower();
     const QString d = domain.toLower();
+    const bool twoLetters = alignment.size() == 2;
     if (d == u"good")
-        return a.contains(u"good");
+        return twoLetters && alignment.back() == u'G';
     if (d == u"evil")
-        return a.contains(u"evil");
+        return twoLetters && alignment.back() == u'E';
     if (d == u"law")
-        return a.contains(u"lawful");
+        return twoLetters && alignment.front() == u'L';
     if (d == u"chaos")
-        return a.contains(u"chaotic");
+        return twoLetters && alignment.front() == u'C';
     return true;
 }
 
@@ -91,6 +93,74 @@ TEST_F(Deities, ClericsServeTheirDeityWithItsWeaponAlignmentAndDomains)
     }
 }
 
+// Scripts cannot read "deity.txt": the list builder's lists of the deities
+// that accept each alignment and of each deity's weapons say the same.
+TEST_F(Deities, TheListBuilderKnowsTheDeitiesByAlignmentAndTheirWeapons)
+{
+    for (const QString alignment : {"LG", "NG", "CG", "LN", "N", "CN", "LE", "NE", "CE"}) {
+        QStringList accepting;
+        for (const StringSextet& deity : DeityTable) {
+            if (colonList(deity.Text6).contains(alignment))
+                accepting << deity.Text1;
+        }
+        EXPECT_EQ(colonList(GetList(QStringLiteral("Deities ") + alignment, QStringLiteral(":"))), accepting)
+            << alignment.toStdString();
+    }
+    for (const StringSextet& deity : DeityTable)
+        EXPECT_EQ(GetList(QStringLiteral("Weapons of ") + deity.Text1, QStringLiteral(":")), deity.Text4)
+            << deity.Text1.toStdString();
+}
+
+// A template moves a cleric of Aurelian (LG, NG, LN) to an evil alignment:
+// a deity that accepts it takes Aurelian's place, with its weapon and domains.
+TEST_F(Deities, AClericWhoseAlignmentARuleMovedServesADeityThatAcceptsIt)
+{
+    choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
+    choose("cboDeity", -1, QStringLiteral("Aurelian"));
+    choose("cboTemplate", -1, QStringLiteral("Fiendish"));
+    for (const unsigned seed : {3u, 4u, 5u}) {
+        const std::string what = "seed " + std::to_string(seed);
+        randomness::setSource(std::make_unique<SeededRandom>(seed));
+        generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 4);
+        expectCleanRun(what);
+        EXPECT_EQ(CurrentNPC.Alignment, u"LE") << what;
+        const auto deity = std::find_if(DeityTable.begin(), DeityTable.end(),
+                                        [](const StringSextet& d) { return d.Text1 == CurrentNPC.Deity; });
+        ASSERT_NE(deity, DeityTable.end()) << what << ": " << CurrentNPC.Deity.toStdString();
+        EXPECT_TRUE(colonList(deity->Text6).contains(u"LE")) << what << ": " << CurrentNPC.Deity.toStdString();
+        EXPECT_TRUE(colonList(deity->Text4).contains(CurrentNPC.DeityWeapon)) << what;
+        for (const QString& domain : colonList(CurrentNPC.ClassSlots[0].Domains))
+            EXPECT_TRUE(colonList(deity->Text5).contains(domain)) << what << ": " << domain.toStdString();
+    }
+    randomness::setSource(nullptr);
+}
+
+namespace {
+
+// A deity of the user's own file, which the list builder's lists do not know.
+struct OwnDeity : Deities {
+    void addRules() override
+    {
+        Deities::addRules();
+        install.write(QStringLiteral("scriptInstall/my_deity.txt"),
+                      {QStringLiteral("Ulmar,\"Keeper of the forge\",Lesser,:Law:War:,:Warhammer:,:LG:LN:NG:")});
+    }
+};
+
+} // namespace
+
+TEST_F(OwnDeity, ADeityTheListsDoNotKnowStays)
+{
+    choose("cboAlignment", -1, QStringLiteral("Lawful Good"));
+    choose("cboDeity", -1, QStringLiteral("Ulmar"));
+    choose("cboTemplate", -1, QStringLiteral("Fiendish"));
+    generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 4);
+    expectCleanRun("cleric of Ulmar");
+    EXPECT_EQ(CurrentNPC.Alignment, u"LE");
+    EXPECT_EQ(CurrentNPC.Deity, u"Ulmar");
+    EXPECT_EQ(CurrentNPC.DeityWeapon, u"Warhammer");
+}
+
 TEST_F(Deities, EveryBundledDomainGivesItsPower)
 {
     const struct {
@@ -144,14 +214,14 @@ TEST_F(Deities, ChosenAlignmentDomainsHoldTheClericsAlignment)
     const struct {
         const char* first;
         const char* second;
-        const char* word;      // in the alignment
+        const char* letter;    // in the alignment
         const char* turning;   // in the block
         const char* notice;    // on the main window
     } cases[] = {
-        {"War", "Good", "Good", "turn undead", ""},
-        {"Evil", "Luck", "Evil", "rebuke undead", ""},
-        {"Law", "Chaos", "Lawful", "", "Chaos domain left out: the cleric is Lawful "},
-        {"Chaos", "Good", "Chaotic Good", "turn undead", ""},
+        {"War", "Good", "G", "turn undead", ""},
+        {"Evil", "Luck", "E", "rebuke undead", ""},
+        {"Law", "Chaos", "L", "", "Chaos domain left out: the cleric is L"},
+        {"Chaos", "Good", "CG", "turn undead", ""},
     };
     choose("cboAlignment", -1, QStringLiteral("Random"));
     choose("cboDeity", -1, QStringLiteral("Random"));
@@ -164,7 +234,7 @@ TEST_F(Deities, ChosenAlignmentDomainsHoldTheClericsAlignment)
             choose("cboDomainSelection", 1, QString::fromLatin1(c.second));
             generate(QStringLiteral("Human"), QStringLiteral("Cleric"), 5);
             expectCleanRun(what);
-            EXPECT_TRUE(CurrentNPC.Alignment.contains(QLatin1String(c.word))) << what << ": " << CurrentNPC.Alignment.toStdString();
+            EXPECT_TRUE(CurrentNPC.Alignment.contains(QLatin1String(c.letter))) << what << ": " << CurrentNPC.Alignment.toStdString();
             EXPECT_TRUE(block().contains(QLatin1String(c.turning))) << what << "\n" << block().toStdString();
             const QStringList held = colonList(CurrentNPC.ClassSlots[0].Domains);
             EXPECT_TRUE(held.contains(QLatin1String(c.first))) << what;
@@ -184,11 +254,11 @@ TEST_F(Deities, ClassesWithAnAlignmentRuleKeepToIt)
         const char* cls;
         const char* allowed; // ":" list
     } cases[] = {
-        {"Druid", ":Neutral Good:Lawful Neutral:Neutral:Chaotic Neutral:Neutral Evil:"},
-        {"Monk", ":Lawful Good:Lawful Neutral:Lawful Evil:"},
-        {"Paladin", ":Lawful Good:"},
-        {"Barbarian", ":Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil:"},
-        {"Bard", ":Neutral Good:Chaotic Good:Neutral:Chaotic Neutral:Neutral Evil:Chaotic Evil:"},
+        {"Druid", ":NG:LN:N:CN:NE:"},
+        {"Monk", ":LG:LN:LE:"},
+        {"Paladin", ":LG:"},
+        {"Barbarian", ":NG:CG:N:CN:NE:CE:"},
+        {"Bard", ":NG:CG:N:CN:NE:CE:"},
     };
     for (const auto& c : cases) {
         for (int run = 0; run < 3; ++run) {

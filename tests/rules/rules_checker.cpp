@@ -5,10 +5,12 @@
 #include "core/shared_state.h"
 #include "equipment/aspects.h"
 #include "spells/spell_tables.h"
+#include "startup/rule_tables/deities.h"
 #include "startup/rule_tables/feat_table.h"
 #include "tests/rules/combat_checker.h"
 #include "tests/rules/companion_checker.h"
 #include "tests/rules/d20_rules.h"
+#include "tests/rules/gear_checker.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -205,20 +207,58 @@ QString spellAlignment(const QString& spell)
     return {};
 }
 
+// An alignment abbreviation is lawful or chaotic by its first letter, good or
+// evil by its last ("N" is neither).
+bool leans(const QString& alignment, QChar letter)
+{
+    if (alignment.size() != 2)
+        return false;
+    return (letter == u'L' || letter == u'C' ? alignment.front() : alignment.back()) == letter;
+}
+
 // Good and Evil, Law and Chaos oppose each other.
 bool opposes(const QString& alignment, const QString& descriptor)
 {
-    const QString a = alignment.toLower();
-    return (descriptor == u"Good" && a.contains(u"evil")) || (descriptor == u"Evil" && a.contains(u"good"))
-           || (descriptor == u"Law" && a.contains(u"chaotic")) || (descriptor == u"Chaos" && a.contains(u"lawful"));
+    return (descriptor == u"Good" && leans(alignment, u'E')) || (descriptor == u"Evil" && leans(alignment, u'G'))
+           || (descriptor == u"Law" && leans(alignment, u'C')) || (descriptor == u"Chaos" && leans(alignment, u'L'));
+}
+
+const StringSextet* deityRow(const QString& name)
+{
+    for (const StringSextet& deity : DeityTable) {
+        if (deity.Text1.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &deity;
+    }
+    return nullptr;
+}
+
+// A cleric's deity accepts the cleric's alignment (it is one step from the
+// deity's own at most), and the deity's weapon is one the deity favours.
+void checkDeity(const Character& c, QStringList& faults)
+{
+    if (c.classLevel(QStringLiteral("Cleric")) == 0 || CurrentNPC.Deity.isEmpty())
+        return;
+    const StringSextet* deity = deityRow(CurrentNPC.Deity);
+    if (!deity) {
+        faults << QStringLiteral("no deity %1").arg(CurrentNPC.Deity);
+        return;
+    }
+    if (!deity->Text6.contains(u':' + CurrentNPC.Alignment + u':'))
+        faults << QStringLiteral("a %1 cleric of %2, who accepts %3").arg(CurrentNPC.Alignment, deity->Text1, deity->Text6);
+    if (!deity->Text4.contains(u':' + CurrentNPC.DeityWeapon + u':'))
+        faults << QStringLiteral("%1 favours %2, not %3").arg(deity->Text1, deity->Text4, CurrentNPC.DeityWeapon);
 }
 
 void checkAlignment(const Character& c, QStringList& faults)
 {
+    static const QStringList abbreviations = {"LG", "NG", "CG", "LN", "N", "CN", "LE", "NE", "CE"};
+    if (!abbreviations.contains(CurrentNPC.Alignment))
+        faults << QStringLiteral("alignment \"%1\"").arg(CurrentNPC.Alignment);
     for (const auto& [cls, n] : c.classes) {
         if (!cls->alignments.isEmpty() && !cls->alignments.contains(CurrentNPC.Alignment))
             faults << QStringLiteral("a %1 is %2").arg(cls->name, CurrentNPC.Alignment);
     }
+    checkDeity(c, faults);
     // A cleric or druid casts no spell of an alignment opposed to its own.
     for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
         if (slot.ClassName != u"Cleric" && slot.ClassName != u"Druid")
@@ -514,9 +554,27 @@ bool granted(const Character& c, const QString& feat)
     return feat == u"Weapon Focus" && warDomain();
 }
 
+// The War domain's Weapon Focus is with the deity's weapon (a heavy mace
+// without a deity).
+void checkWarDomainFeat(QStringList& faults)
+{
+    if (!warDomain())
+        return;
+    const QString weapon = CurrentNPC.DeityWeapon.isEmpty() ? QStringLiteral("Heavy Mace") : CurrentNPC.DeityWeapon;
+    const bool held = std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [&](const NPCFeat& f) {
+        return f.FeatName == u"Weapon Focus" && f.FeatDetail == weapon;
+    });
+    if (!held)
+        faults << QStringLiteral("War domain without Weapon Focus (%1): %2").arg(weapon, featList());
+}
+
 void checkFeats(const Character& c, QStringList& faults)
 {
-    const std::vector<Pick> picks = picksDue(c);
+    checkWarDomainFeat(faults);
+    std::vector<Pick> picks = picksDue(c);
+    // The War domain gives nothing more to a character who took its Weapon Focus before.
+    if (warDomain() && CurrentNPC.Feats.size() + 1 == picks.size())
+        picks.pop_back();
     if (CurrentNPC.Feats.size() != picks.size())
         faults << QStringLiteral("%1 feats where %2 are due: %3").arg(CurrentNPC.Feats.size()).arg(picks.size()).arg(featList());
     else if (!fillsPicks(picks))
@@ -547,5 +605,6 @@ QStringList RulesFaults(const RulesCase& character)
     checkFeats(c, faults);
     faults << CombatFaults(character);
     faults << CompanionFaults(character);
+    faults << GearFaults(character);
     return faults;
 }

@@ -64,7 +64,7 @@ TEST_F(DeityChoice, WeaponsAndAlignmentsOfANamedDeity)
     EXPECT_EQ(PickDeityWeapon("Mhorra"), "Sickle");
     EXPECT_EQ(PickDeityAlignment("Mhorra"), "");
     EXPECT_EQ(PickDeityWeapon("Nobody"), "");
-    EXPECT_EQ(PickAlignmentFromTable(" lawful good "), "Lawful Good");
+    EXPECT_EQ(PickAlignmentFromTable(" lawful good "), "LG");
     EXPECT_EQ(PickAlignmentFromTable("Nonsense"), "");
 }
 

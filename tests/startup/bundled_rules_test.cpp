@@ -93,7 +93,7 @@ TEST_F(BundledRules, SampleRecords)
     ASSERT_NE(korvath, DeityTable.end());
     EXPECT_EQ(korvath->Text4, ":Warhammer:");
     EXPECT_EQ(korvath->Text5, ":Earth:Good:Law:Protection:");
-    EXPECT_EQ(korvath->Text6, ":Lawful Good:Neutral Good:Lawful Neutral:");
+    EXPECT_EQ(korvath->Text6, ":LG:NG:LN:");
     EXPECT_EQ(deities.entries.mid(0, 2), (QStringList { "None", "Random" }));
 }
 

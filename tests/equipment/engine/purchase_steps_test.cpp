@@ -59,6 +59,36 @@ TEST_F(PurchaseSteps, AMasterworkShieldCostsItsPriceAndOneHundredFifty)
     EXPECT_EQ(armourClass.back().ID, QStringLiteral("0"));
 }
 
+// A magic shield or armour is masterwork too: its price, 150 and the bonus's.
+TEST_F(PurchaseSteps, AMagicShieldOrArmourCostsItsPriceMasterworkAndItsBonus)
+{
+    holdOneHandedWeapon();
+    CurrentNPC.ShieldType = 1;
+    CurrentNPC.ArmorType = 1;
+    CurrentNPC.Stats.Dex = 10;
+    const struct {
+        bool shield;
+        const char* name;
+        double cost;
+        const char* bonus;
+        double spend;
+        const char* listed;
+    } cases[] = {
+        {true, "Buckler", 1500, "1", 15 + 150 + 1000, "<i>+1 Buckler</i> - Shield"},
+        {false, "Chain Shirt", 10000, "2", 100 + 150 + 4000, "<i>+2 Chain Shirt</i> - Armor"},
+    };
+    for (const auto& c : cases) {
+        armourRows({row(c.name, c.cost, 4, -2, c.shield ? 4 : 1)});
+        (c.shield ? ShieldChoice : ArmorChoice).Text2 = QLatin1String(c.bonus);
+        CurrentNPC.Possessions.assign(1, Possession{});
+        EquipmentRun run;
+        run.Wealth = 10000;
+        c.shield ? ShieldStep(run) : ArmorStep(run);
+        EXPECT_EQ(run.Spend, c.spend) << c.name;
+        EXPECT_EQ(possessions().front(), QLatin1String(c.listed)) << c.name;
+    }
+}
+
 // A one-handed, light or primary natural weapon leaves a hand for a shield;
 // ranged and two-handed weapons do not count either way.
 TEST_F(PurchaseSteps, AShieldNeedsAOneHandedWeaponAndNoTwoWeaponFighting)
@@ -183,7 +213,9 @@ TEST_F(WeaponPurchase, EachWeaponIsBoughtAtTheQualityItsWealthAllows)
         {"Longsword", "1d8", 310, 310, "Longsword - Weapons"}, // the money does not reach it: listed for nothing
         {"Longsword", "1d8", 100, 85, "Longsword - Weapons"},
         {"Longsword", "1d8", 10, 10, "Longsword - Weapons"},
-        {"Quarterstaff", "1d6/1d6", 20000, 4000, "<i>+2 Quarterstaff</i> - Weapons"},
+        {"Quarterstaff", "1d6/1d6", 1000, 1000 - 2 * 300, "mwk Quarterstaff - Weapons"},
+        {"Longsword", "1d8", 20000, 20000 - 15 - 300 - 8000, "<i>+2 Longsword</i> - Weapons"},
+        {"Quarterstaff", "1d6/1d6", 20000, 20000 - 2 * (300 + 8000), "<i>+2 Quarterstaff</i> - Weapons"},
         {"Bastard Sword", "1d10", 300, 0, "mwk Bastard Sword - Weapons"},
         {"Oddblade", "1d6", 100, 100, "Oddblade - Weapons"},
     };
@@ -243,8 +275,8 @@ TEST_F(WeaponPurchase, AMagicWeaponLeavesOutAmmunitionItCannotPayFor)
         const char* listed;
         const char* attacksWith;
     } cases[] = {
-        {8474, 399, "<i>+2 Longbow</i> - Weapons", "+2 Longbow"},
-        {8475, 0, "<i>+2 Longbow (10 +1 arrows)</i> - Weapons", "+2 Longbow with +1 arrows"},
+        {8774, 399, "<i>+2 Longbow</i> - Weapons", "+2 Longbow"},
+        {8775, 0, "<i>+2 Longbow (10 +1 arrows)</i> - Weapons", "+2 Longbow with +1 arrows"},
     };
     for (const auto& c : cases) {
         CurrentNPC.Possessions.assign(1, Possession{});
