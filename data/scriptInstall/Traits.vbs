@@ -93,15 +93,17 @@ Sub SpeakLanguageBought()
     Designer.AddTDS "SpeakLanguage", "Ranks", CStr(NPC.GetSkillRanks("Speak Language"))
 End Sub
 
-' After the last level the language step draws the race's bonus languages
-' for the Intelligence it finds. Bonus languages come from the Intelligence
-' of the first level, so the step is shown that score until the
-' Pre-Equipment event. A rank of Speak Language teaches any language, not
-' only a bonus language: the ranks stay out of the step and are spent on the
-' whole language list after it.
+' After the last level, racial levels included, the language step draws the
+' race's bonus languages for the Intelligence it finds. Bonus languages come
+' from the Intelligence of the first level, so the step is shown that score
+' until the Pre-Equipment event. A rank of Speak Language teaches any
+' language, not only a bonus language: the ranks stay out of the step and are
+' spent on the whole language list after it.
 Sub LanguagesAfterTheLastLevel()
-    Dim ranks
-    If NPC.WorkingNPCLevel < NPC.CombinedLevel Or Designer.GetTDS("Intelligence", "Present", "") <> "" Then Exit Sub
+    Dim levels, ranks
+    levels = NPC.CombinedLevel
+    If NPC.GetClassName(10) <> "" Then levels = levels + NPC.IsClass(NPC.GetClassName(10))
+    If NPC.WorkingNPCLevel < levels Or Designer.GetTDS("Intelligence", "Present", "") <> "" Then Exit Sub
     Designer.AddTDS "Intelligence", "Present", CStr(NPC.GetStat("int"))
     NPC.ForceStat "int", CInt(Designer.GetTDS("Intelligence", "FirstLevel", "0"))
     ranks = NPC.GetSkillRanks("Speak Language")
