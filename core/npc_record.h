@@ -176,9 +176,6 @@ struct NPCRecord {
     vb::Integer EpicFeatCount = 0;
     vb::Integer EpicBonusFeatCount = 0;
     QString Languages;
-    // Intelligence at the run's first class skill step (0 before it): the
-    // bonus languages go by the score of the first level.
-    vb::Integer FirstLevelInt = 0;
     std::vector<NPCSkill> Skills;
     std::vector<NPCFeat> Feats;
     QString BonusLanguages;

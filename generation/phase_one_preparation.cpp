@@ -78,7 +78,6 @@ void clearCharacterNumbers(GenerationRun&)
     npc.InitiativeMods[0].Kind = QStringLiteral("Dex");
     npc.Languages.clear();
     npc.BonusLanguages.clear();
-    npc.FirstLevelInt = 0;
     npc.SkillPoints = 0;
 }
 

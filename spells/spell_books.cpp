@@ -109,22 +109,15 @@ bool SpellbookLevelAllowed(int slot, int level, bool chance)
 void SizeSpellbook(int slot, int classLevel)
 {
     ClassSlot& own = classSlotAt(slot);
-    const long long intBonus = StatBonus(CurrentNPC.Stats.Int);
-    long long bookSize = 0;
-    int topLevel = 0;
     for (int level = 9; level >= 1; --level) {
         if (level >= static_cast<int>(own.SpellSlots.size()))
             continue;
         SpellLevelSlot& counts = own.SpellSlots[level];
-        if (counts.PerDayTotal <= 0)
+        // Sized once a class level: a second run of the engine at the same
+        // level (the stat-block writer's, a regeneration) would roll anew and
+        // could leave the size below the spells already in the book.
+        if (counts.PerDayTotal <= 0 || counts.BookSizedAt == classLevel)
             continue;
-        // A spell level is sized once a class level: the stat-block writer and
-        // a regeneration run the engine again and must not roll it anew.
-        if (counts.BookSizedAt == classLevel) {
-            bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
-            topLevel = std::max(topLevel, level);
-            continue;
-        }
         long long count = classLevel - (2 * level - 1);
         if (counts.PerDayTotal == 2) {
             const long long roll = RollDiceString(QStringLiteral("1d4"));
@@ -136,8 +129,7 @@ void SizeSpellbook(int slot, int classLevel)
             count = 0;
         if (level == 1)
             count += 3;
-        // The first level's three spells gain the whole Intelligence bonus.
-        const long long bonus = std::max<long long>(level == 1 ? intBonus : intBonus - level, 0);
+        const long long bonus = std::max<long long>(StatBonus(CurrentNPC.Stats.Int) - level, 0);
         const auto tds = vb::parseNumber(GetTDS(QString::number(level), QStringLiteral("SB_Bonus"), QStringLiteral("0")));
         const long long extra = tds ? static_cast<long long>(*tds) : 0;
         if (extra > 0)
@@ -149,16 +141,6 @@ void SizeSpellbook(int slot, int classLevel)
             counts.KnownTotal = vb::checkedInteger(count + bonus);
             counts.BookSizedAt = vb::checkedInteger(classLevel);
         }
-        bookSize += std::max<vb::Integer>(counts.KnownTotal, 0);
-        topLevel = std::max(topLevel, level);
-    }
-    // Never fewer than the first level's 3 + Intelligence bonus and two more a
-    // class level: what is missing goes to the highest level the book holds.
-    const long long least = 3 + std::max<long long>(intBonus, 0) + 2LL * (classLevel - 1);
-    if (topLevel > 0 && bookSize < least) {
-        SpellLevelSlot& counts = own.SpellSlots[topLevel];
-        counts.NewKnown = vb::checkedInteger(counts.NewKnown + least - bookSize);
-        counts.KnownTotal = vb::checkedInteger(counts.KnownTotal + least - bookSize);
     }
 }
 

@@ -13,7 +13,6 @@ void AddSpellbookLevel(int slot, int level);
 bool SlotHasDisplayName(const QString& spell, int slot);
 bool SpellbookLevelAllowed(int slot, int level, bool chance);
 // Book size per spell level into KnownTotal, the spells still to write into
-// NewKnown; the book never holds fewer than 3 + the Intelligence bonus and two
-// more a class level.
+// NewKnown; a level already sized at this class level is left as it is.
 void SizeSpellbook(int slot, int classLevel);
 bool RepeatSpellChance(int prepared, int dailyTotal);

@@ -63,7 +63,10 @@ End Sub
 Sub ClassTraits(level)
     Dim slot, name, skills, families
     Designer.RegisterFunction "Traits.vbs", "SpeakLanguageBought", "", "PostSkillSelection", ""
+    Designer.RegisterFunction "Traits.vbs", "LanguagesAfterTheLastLevel", "", "Functional_LevelUp", ""
+    Designer.RegisterFunction "Traits.vbs", "LanguagesOfSpeakLanguage", "", "Pre-Equipment", ""
     Designer.RegisterFunction "Traits.vbs", "SpeakLanguageShown", "", "End", ""
+    If Designer.GetTDS("Intelligence", "FirstLevel", "") = "" Then Designer.AddTDS "Intelligence", "FirstLevel", CStr(NPC.GetStat("int"))
     Designer.ClearCoreSkills
     For slot = 0 To 7
         name = NPC.GetClassName(slot)
@@ -82,12 +85,40 @@ Sub ClassTraits(level)
     Next
 End Sub
 
-' Every rank of Speak Language is a language: the language step takes the
-' ranks away when it turns them into languages. The ranks bought are kept
-' after every level's purchase and given back at the end, so the skill line
-' shows where the points went.
+' Every rank of Speak Language is a language: the ranks are taken away when
+' they turn into languages. The ranks bought are kept after every level's
+' purchase and given back at the end, so the skill line shows where the
+' points went.
 Sub SpeakLanguageBought()
     Designer.AddTDS "SpeakLanguage", "Ranks", CStr(NPC.GetSkillRanks("Speak Language"))
+End Sub
+
+' After the last level, racial levels included, the language step draws the
+' race's bonus languages for the Intelligence it finds. Bonus languages come
+' from the Intelligence of the first level, so the step is shown that score
+' until the Pre-Equipment event. A rank of Speak Language teaches any
+' language, not only a bonus language: the ranks stay out of the step and are
+' spent on the whole language list after it.
+Sub LanguagesAfterTheLastLevel()
+    Dim levels, ranks
+    levels = NPC.CombinedLevel
+    If NPC.GetClassName(10) <> "" Then levels = levels + NPC.IsClass(NPC.GetClassName(10))
+    If NPC.WorkingNPCLevel < levels Or Designer.GetTDS("Intelligence", "Present", "") <> "" Then Exit Sub
+    Designer.AddTDS "Intelligence", "Present", CStr(NPC.GetStat("int"))
+    NPC.ForceStat "int", CInt(Designer.GetTDS("Intelligence", "FirstLevel", "0"))
+    ranks = NPC.GetSkillRanks("Speak Language")
+    Designer.AddTDS "SpeakLanguage", "Unspent", CStr(ranks)
+    If ranks > 0 Then Designer.SkillRankBonus "Speak Language", -ranks
+End Sub
+
+Sub LanguagesOfSpeakLanguage()
+    Dim present, rank
+    present = Designer.GetTDS("Intelligence", "Present", "")
+    If present = "" Then Exit Sub
+    NPC.ForceStat "int", CInt(present)
+    For rank = 1 To CInt(Designer.GetTDS("SpeakLanguage", "Unspent", "0"))
+        NPC.AddRandomLanguage Designer.GetList("LanguageList", "")
+    Next
 End Sub
 
 Sub SpeakLanguageShown()

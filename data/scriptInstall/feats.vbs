@@ -77,3 +77,17 @@ End Sub
 Sub TrainedSkillFeat(feat, skill)
     If Designer.gCheckFeat(feat) And Designer.HasSkillRanks(skill) Then Designer.SkillFeatBonus skill, 2, "+2 " & feat
 End Sub
+
+' Weapon Finesse: an unarmed strike and a natural weapon are light weapons,
+' so they take Dexterity when it does better than Strength. Settled at the
+' end of generation, when the weapons and ability scores are final.
+Function FinesseUnarmedAndNatural()
+    Designer.RegisterFunction "feats.vbs", "FinesseUnarmedAndNaturalWeapons", "", "End", ""
+    FinesseUnarmedAndNatural = 0
+End Function
+
+Sub FinesseUnarmedAndNaturalWeapons()
+    If NPC.GetStatBonus("Dex") <= NPC.GetStatBonus("Str") Then Exit Sub
+    NPC.ModWeapon "unarmed", "primstat", "Dex"
+    NPC.ModWeapon "natural", "primstat", "Dex"
+End Sub

@@ -105,6 +105,8 @@ Sub MonkUnarmoured()
     NPC.AddWeapon "Unarmed Strike", MonkUnarmedDice(belted), "5"
     NPC.ModWeapon "Unarmed Strike", "maxattacks", "4"
     NPC.AddFormat ":Unarmed Strike:", ":0:"
+    ' With Weapon Finesse it is a light weapon that takes the better ability.
+    If Designer.gCheckFeat("Weapon Finesse") And NPC.GetStatBonus("Dex") > NPC.GetStatBonus("Str") Then NPC.ModWeapon "Unarmed Strike", "primstat", "Dex"
     fists = MonkMightyFists()
     If fists > 0 Then NPC.ModWeapon "Unarmed Strike", "enchant", CStr(fists)
     If MonkArmoured() Then

@@ -53,6 +53,32 @@ Sub WizardSpellSetup(level, slot)
     Designer.AddTDS "SpellSetup", "Wizard", level & ":" & slot & ":" & NPC.GetStat("int")
     NPC.LoadSpellsCast WizardSpellsPerDay(level), slot, "", -1
     NPC.LoadSpellsKnown "-99", slot, slot
+    WizardBookBonus level
+End Sub
+
+' The spellbook holds 3 + the Intelligence modifier first-level spells at
+' first level and two more spells every level after. The spell engine sizes
+' every spell level the wizard casts by its own count (its dice only add to
+' it); what that gives less goes to the first spell level ("SB_Bonus").
+Sub WizardBookBonus(level)
+    Dim perDay, intBonus, due, sized, spellLevel, size
+    If Designer.GetTDS("Wizard", "FirstIntBonus", "") = "" Then Designer.AddTDS "Wizard", "FirstIntBonus", CStr(NPC.GetStatBonus("int"))
+    due = 2 * (level - 1) + 3
+    If CInt(Designer.GetTDS("Wizard", "FirstIntBonus", "0")) > 0 Then due = due + CInt(Designer.GetTDS("Wizard", "FirstIntBonus", "0"))
+    perDay = Split(WizardSpellsPerDay(level), ",")
+    intBonus = NPC.GetStatBonus("int")
+    sized = 0
+    For spellLevel = 1 To 9
+        If CInt(perDay(spellLevel)) > 0 And NPC.GetStat("int") >= 10 + spellLevel Then
+            size = level - (2 * spellLevel - 1)
+            If size < 0 Then size = 0
+            If spellLevel = 1 Then size = size + 3
+            If intBonus > spellLevel Then size = size + intBonus - spellLevel
+            If size <= 1 Then size = size + 1
+            sized = sized + size
+        End If
+    Next
+    If due > sized Then Designer.AddTDS "1", "SB_Bonus", CStr(due - sized) Else Designer.AddTDS "1", "SB_Bonus", "0"
 End Sub
 
 ' The Sorting event, once the character's gear is on and before its lists are

@@ -159,11 +159,9 @@ AbilityPart abilityPart(const NPCWeapon& w, vb::Integer sb, vb::Integer db)
     if (is(w.Category, "ranged"))
         return {db, QStringLiteral("Dex")};
     // A magic or masterwork weapon is finessed as its base weapon is, and only
-    // when Dexterity does better than Strength. An unarmed strike and a natural
-    // weapon count as light weapons.
+    // when Dexterity does better than Strength.
     const auto named = [&w](const char* name) { return is(w.BaseName, name) || is(w.Name, name); };
-    const bool light = is(w.Category, "light melee") || contains(w.Category, "unarmed") || w.Natural != 0;
-    const bool finesse = light || named("rapier") || named("whip") || named("spiked chain");
+    const bool finesse = is(w.Category, "light melee") || named("rapier") || named("whip") || named("spiked chain");
     if (finesse && hasFeat("Weapon Finesse") && db > sb)
         return {db, QStringLiteral("Dex")};
     return {sb, QStringLiteral("Str")};

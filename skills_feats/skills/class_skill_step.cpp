@@ -97,8 +97,6 @@ void ClassSkills(vb::Integer classLevel, vb::Integer npcLevel, vb::Integer skill
             if (const auto& background = skillEngineSlots().BackgroundSkillAI)
                 background(className, CurrentNPC.WorkingNPCLevel);
         }
-        if (CurrentNPC.FirstLevelInt == 0)
-            CurrentNPC.FirstLevelInt = CurrentNPC.Stats.Int;
         const vb::Integer added = LevelSkillPoints(skillPoints, StatBonus(CurrentNPC.Stats.Int),
                                                    CurrentNPC.SkillPointsPerLevel,
                                                    firstCharacterLevel(classLevel, modRacialHD));

@@ -40,20 +40,20 @@ vb::Integer takeSpeakRanks(vb::Integer& picks)
     return taken;
 }
 
-// Appends up to picks languages of entries the character lacks; the picks left.
-vb::Integer learnLanguages(const QStringList& entries, vb::Integer picks)
+// Draws entry round(r x last) up to MaxLanguageDraws times, appending the
+// entries the character lacks until picks is spent: the first and the last
+// entry come up half as often as the others.
+void learnLanguages(const QStringList& entries, vb::Integer picks)
 {
-    if (entries.isEmpty())
-        return picks;
+    const qsizetype last = entries.size() - 1;
     for (int draw = 0; draw < MaxLanguageDraws && picks > 0; ++draw) {
-        const auto j = static_cast<qsizetype>(randomness::source().next() * static_cast<double>(entries.size()));
+        const auto j = static_cast<qsizetype>(vb::roundHalfEven(randomness::source().next() * static_cast<double>(last)));
         const QString language = vb::Trim(entries[j]);
         if (CurrentNPC.Languages.contains(language, Qt::CaseInsensitive))
             continue;
         CurrentNPC.Languages += QStringLiteral(", ") + language.toLower();
         --picks;
     }
-    return picks;
 }
 
 QString languageDetail(vb::Integer speakRanks, vb::Integer intBonus)
@@ -123,17 +123,12 @@ void ResolveLanguages()
         const QStringList entries = CurrentNPC.BonusLanguages.split(u',');
         vb::Integer picks = 0;
         resumeNext([&] {
-            // By the Intelligence of the first level; a low one costs no languages.
-            intBonus = StatBonus(CurrentNPC.FirstLevelInt != 0 ? CurrentNPC.FirstLevelInt : CurrentNPC.Stats.Int);
+            intBonus = StatBonus(CurrentNPC.Stats.Int);
+            // A low Intelligence costs no Speak Language ranks.
             picks = vb::checkedInteger(std::max<vb::Integer>(intBonus, 0) - CurrentNPC.Options.FavoredLanguage);
         });
         resumeNext([&] { speakRanks = takeSpeakRanks(picks); });
-        resumeNext([&] {
-            // Speak Language teaches any language: what the bonus languages
-            // cannot give of its ranks comes from the whole list.
-            const vb::Integer left = std::min(learnLanguages(entries, picks), speakRanks);
-            learnLanguages(GetList(QStringLiteral("LanguageList"), QStringLiteral(":")).split(u':', Qt::SkipEmptyParts), left);
-        });
+        resumeNext([&] { learnLanguages(entries, picks); });
         CurrentNPC.Languages = CapitalizeWords(CurrentNPC.Languages);
     }
     resumeNext([&] {

@@ -6,11 +6,9 @@
 #include <QString>
 
 // Fantasy mode, once a run: picks from CurrentNPC.BonusLanguages for the
-// modifier of the first level's Intelligence (CurrentNPC.FirstLevelInt; the
-// present score when no skill step ran), the favoured-language option and the
-// ranks of Speak Language (which are used up), then hands the detail text to
-// the encounter designer's store ({"Detail", "Language"}). A failing step is
-// skipped.
+// Intelligence modifier, the favoured-language option and the ranks of Speak
+// Language (which are used up), then hands the detail text to the encounter
+// designer's store ({"Detail", "Language"}). A failing step is skipped.
 void ResolveLanguages();
 
 // Modern mode, per rank bought (at least one): Read/Write Language first

@@ -1,7 +1,9 @@
 // "Skyward" skills through the real "Generate NPC" button: the skill file's
-// third field is the rule set's own text, and the skill line writes a skill
-// by its ranks and bonuses alone.
+// third field is the rule set's own text, the skill line writes a skill by
+// its ranks and bonuses alone, and the bonus languages are drawn from the
+// race's own list.
 #include "core/npc_record.h"
+#include "platform/forms/text_box.h"
 #include "tests/rules/own_rules_window.h"
 
 namespace {
@@ -45,5 +47,62 @@ TEST_F(OwnRulesSkills, ASkillMarkedInTheThirdFieldShowsItsRacialBonusWithoutRank
         EXPECT_TRUE(skills.contains(QStringLiteral("Nightwatch %1%2").arg(total >= 0 ? "+" : "").arg(total)))
             << rows << "\n" << block().toStdString();
         EXPECT_TRUE(skills.contains(QLatin1String("+3 racial"))) << rows;
+    }
+}
+
+namespace {
+
+// Cloudborn speak Windspeech and may learn Cloudsign or Gullcry; the set's
+// language list also names Tradecant. Every Cloudborn has one rank of Speak
+// Language and buys none.
+struct OwnRulesLanguages : OwnRulesWindow {
+    void addRules() override
+    {
+        OwnRulesWindow::addRules();
+        addRuleFile(QStringLiteral("lang_skills.txt"), {QStringLiteral("Speak Language,Int,Sharp,0,Speak Language")});
+        addRuleFile(QStringLiteral("lang_listbuilder.txt"),
+                    {QStringLiteral("LanguageList=:Windspeech:Cloudsign:Gullcry:Tradecant:")});
+        addRuleFile(QStringLiteral("lang_traits.txt"), {QStringLiteral("Cloudborn,Race,cloudborn.vbs")});
+        addRuleFile(QStringLiteral("cloudborn.vbs"), QStringLiteral(R"(Sub RaceScript()
+    NPC.RaceName = "Cloudborn"
+    NPC.RacialName "Cloudborn", "Skyfolk"
+    NPC.RaceType = "Skyfolk"
+    NPC.RaceSize = "Medium"
+    NPC.Space = "5"
+    NPC.Reach = "5"
+    NPC.SetMovement "Ground", 30
+    NPC.SetLanguages "Windspeech"
+    NPC.SetBonusLanguages "Cloudsign, Gullcry"
+    Designer.LoadListBuilder "lang_listbuilder.txt"
+    Designer.SkillRankBonus "Speak Language", 1
+    Designer.ForbiddenSkill "Speak Language"
+End Sub)").split(u'\n'));
+    }
+};
+
+} // namespace
+
+// The Intelligence modifier and the Speak Language rank pick bonus languages
+// only; a rank is a pick even with a low Intelligence, and is used up.
+TEST_F(OwnRulesLanguages, PicksComeFromTheBonusLanguagesAlone)
+{
+    const struct {
+        const char* intelligence;
+        int learnt;
+    } cases[] = {
+        {"14", 2}, // three picks, two bonus languages
+        {"8", 1},
+    };
+    for (const auto& c : cases) {
+        control<forms::TextBox>("sInt", 0).setText(QLatin1String(c.intelligence));
+        generateRows(QStringLiteral("Cloudborn"), "Deckhand 1", 3);
+        expectCleanRun(c.intelligence);
+        const QStringList languages = field(QStringLiteral("Languages")).split(QStringLiteral(", "));
+        EXPECT_EQ(languages.size(), 1 + c.learnt) << c.intelligence << ": " << languages.join(u'|').toStdString();
+        EXPECT_EQ(languages.front(), QStringLiteral("Windspeech"));
+        for (const QString& language : languages.mid(1))
+            EXPECT_TRUE(language == u"Cloudsign" || language == u"Gullcry") << language.toStdString();
+        for (const NPCSkill& skill : CurrentNPC.Skills)
+            EXPECT_FALSE(skill.SkillName == u"Speak Language" && skill.Ranks != 0) << c.intelligence;
     }
 }

@@ -1,21 +1,25 @@
 // "Skyward" casters through the real "Generate NPC" button: a spell the
 // stat-block writer's engine run chooses (a count an End handler raised)
 // follows the spells the run sorted before, and a spellbook caster leaves the
-// text-data store to its scripts.
+// text-data store to its scripts and sizes its book by its class level, its
+// Intelligence and what its scripts add.
 #include "core/creature.h"
 #include "core/shared_state.h"
+#include "platform/forms/text_box.h"
 #include "tests/rules/own_rules_window.h"
 
 namespace {
 
 // A tidecaller prays for one first-level spell; at the end of the run high
-// tide brings a second from another list. A lorekeeper writes a book.
+// tide brings a second from another list. A lorekeeper writes a book, and so
+// does an archivist, whose script adds to its first-level size.
 struct OwnSpells : OwnRulesWindow {
     void addRules() override
     {
         OwnRulesWindow::addRules();
         addRuleFile(QStringLiteral("spells_traits.txt"),
-                    {QStringLiteral("Tidecaller,Class,tidecaller.vbs,,10,,"), QStringLiteral("Lorekeeper,Class,lorekeeper.vbs,,10,,")});
+                    {QStringLiteral("Tidecaller,Class,tidecaller.vbs,,10,,"), QStringLiteral("Lorekeeper,Class,lorekeeper.vbs,,10,,"),
+                     QStringLiteral("Archivist,Class,archivist.vbs,,10,,")});
         addRuleFile(QStringLiteral("tides_spelllist.txt"),
                     {QStringLiteral("Zephyr Call,Air,,wind,,will neg,,"), QStringLiteral("Anchor Drop,Earth,,,,none,,"),
                      QStringLiteral("Tide Read,Water,,,,none,,"), QStringLiteral("Brine Ward,Water,,,,none,,")});
@@ -57,6 +61,21 @@ struct OwnSpells : OwnRulesWindow {
                      QStringLiteral("Function StatPriority()"),
                      QStringLiteral("    StatPriority = Array(\"Int\", \"Con\", \"Dex\", \"Wis\", \"Cha\", \"Str\")"),
                      QStringLiteral("End Function")});
+        addRuleFile(QStringLiteral("archivist.vbs"),
+                    {QStringLiteral("' Archivist: her rules add two first-level spells to her book."),
+                     QStringLiteral("Sub ArchivistSetup(slot, level)"),
+                     QStringLiteral("    Designer.ClassSetup slot, \"Arc\", \"Archivist\", level, \"d4\""),
+                     QStringLiteral("    Designer.ClassPrimaryStat slot, \"int\""),
+                     QStringLiteral("    Designer.CasterType slot, \"arcane\", 1"),
+                     QStringLiteral("    Designer.ClassSpellList slot, \"lorekeeper_spells.txt\""),
+                     QStringLiteral("End Sub"),
+                     QStringLiteral("Sub ArchivistLevelUp()"),
+                     QStringLiteral("    NPC.LoadSpellsCast \"-1,1\", 0, \"\", -1"),
+                     QStringLiteral("    Designer.AddTDS \"1\", \"SB_Bonus\", \"2\""),
+                     QStringLiteral("End Sub"),
+                     QStringLiteral("Function StatPriority()"),
+                     QStringLiteral("    StatPriority = Array(\"Int\", \"Con\", \"Dex\", \"Wis\", \"Cha\", \"Str\")"),
+                     QStringLiteral("End Function")});
     }
     static QStringList spellsOf(int slot)
     {
@@ -87,4 +106,24 @@ TEST_F(OwnSpells, ASpellbookLeavesTheTextDataStoreToTheScripts)
     EXPECT_TRUE(spellsOf(0).contains(QStringLiteral("Tide Read"))) << spellsOf(0).join(u',').toStdString();
     for (const StringTriple& entry : CurrentNPC.TDS)
         EXPECT_NE(entry.Name, QStringLiteral("SB_Sized")) << entry.NamePart2.toStdString();
+}
+
+// Intelligence 16 (+3): 3 + 2 first-level spells at class level 1, one more
+// each class level, and the archivist's two.
+TEST_F(OwnSpells, ASpellbookIsSizedByClassLevelIntelligenceAndTheScriptsBonus)
+{
+    const struct {
+        const char* rows;
+        int size;
+    } cases[] = {
+        {"Lorekeeper 1", 5},
+        {"Lorekeeper 3", 7},
+        {"Archivist 1", 7},
+    };
+    control<forms::TextBox>("sInt", 0).setText(QStringLiteral("16"));
+    for (const auto& c : cases) {
+        generateRows(QStringLiteral("Stoneborn"), c.rows, 5);
+        expectCleanRun(c.rows);
+        EXPECT_EQ(CurrentNPC.ClassSlots[0].SpellSlots[1].KnownTotal, c.size) << c.rows;
+    }
 }

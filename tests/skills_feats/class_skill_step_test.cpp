@@ -89,15 +89,6 @@ TEST_F(ClassSkillStep, LeftOverPointsAreSpentButCountedOnce)
     EXPECT_EQ(CurrentNPC.TotalSkillPoints, 5);
 }
 
-TEST_F(ClassSkillStep, TheFirstStepKeepsTheIntelligenceOfTheFirstLevel)
-{
-    CurrentNPC.Stats.Int = 13;
-    levelUp(1, 1, 2);
-    CurrentNPC.Stats.Int = 14; // a gain at a later level
-    levelUp(2, 2, 2);
-    EXPECT_EQ(CurrentNPC.FirstLevelInt, 13);
-}
-
 TEST_F(ClassSkillStep, TraitProceduresRunInOrderWithTheRaceAndClassCode)
 {
     traits(QStringLiteral("Sub Trace(text)\nDesigner.AddTDS \"Trace\", \"x\", text\nEnd Sub\n"

@@ -44,24 +44,27 @@ TEST_F(Languages, BonusLanguagesForIntelligenceAndTheFavouredOption)
     EXPECT_EQ(encounterStore, QStringList({"Detail|Language|2 ranks cc Int"}));
 }
 
-TEST_F(Languages, BonusLanguagesGoByTheIntelligenceOfTheFirstLevel)
+// Entry round(r x last), halves to even: the first and the last entry hold
+// half the share of the others.
+TEST_F(Languages, TheDrawFavoursTheMiddleEntries)
 {
-    CurrentNPC.Stats.Int = 16; // raised by later levels
-    CurrentNPC.FirstLevelInt = 12;
-    CurrentNPC.BonusLanguages = QStringLiteral("Elven,Orc,Draconic");
-    ScopedRandom draws({0.1, 0.5, 0.9});
-    run(QStringLiteral("QXMain.ResolveLanguages"));
-    EXPECT_EQ(CurrentNPC.Languages, "Common, Elven");
-    EXPECT_EQ(encounterStore, QStringList({"Detail|Language|1 ranks cc Int"}));
-}
-
-TEST_F(Languages, FirstAndLastEntriesAreDrawnAsOftenAsTheOthers)
-{
+    const struct {
+        double draw;
+        const char* learnt;
+    } cases[] = {
+        {0.25, "Elven"},    // 0.5 rounds to 0
+        {0.26, "Orc"},
+        {0.74, "Orc"},
+        {0.75, "Draconic"}, // 1.5 rounds to 2
+    };
     CurrentNPC.Stats.Int = 12;
     CurrentNPC.BonusLanguages = QStringLiteral("Elven,Orc,Draconic");
-    ScopedRandom draws({0.7}); // the last third of the draws
-    run(QStringLiteral("QXMain.ResolveLanguages"));
-    EXPECT_EQ(CurrentNPC.Languages, "Common, Draconic");
+    for (const auto& c : cases) {
+        CurrentNPC.Languages = QStringLiteral("Common");
+        ScopedRandom draws({c.draw});
+        run(QStringLiteral("QXMain.ResolveLanguages"));
+        EXPECT_EQ(CurrentNPC.Languages, QStringLiteral("Common, ") + QLatin1String(c.learnt)) << c.draw;
+    }
 }
 
 TEST_F(Languages, SpeakLanguageRanksAreUsedUpAndNamedInTheDetail)
@@ -71,22 +74,26 @@ TEST_F(Languages, SpeakLanguageRanksAreUsedUpAndNamedInTheDetail)
         const char* bonus;
         const char* detail;
         vb::Integer ranksAfter;
+        const char* languages;
     } cases[] = {
-        {8, 0, "Elven", "-1 ranks cc Int", 0},
-        {12, 2, "Elven", "2 ranks cc Speak Langauge, 1 ranks cc Int", 0},
-        {10, 2, "Elven", "2 ranks cc Speak Langauge", 0},
-        {12, 2, " ", "", 2}, // no bonus languages: nothing learned, ranks kept
+        {8, 0, "Elven", "-1 ranks cc Int", 0, "Common"},
+        {8, 1, "Elven", "1 ranks cc Speak Langauge, -1 ranks cc Int", 0, "Common, Elven"}, // a low Intelligence costs no rank
+        {12, 2, "Elven", "2 ranks cc Speak Langauge, 1 ranks cc Int", 0, "Common, Elven"},
+        {10, 2, "Elven", "2 ranks cc Speak Langauge", 0, "Common, Elven"},
+        {12, 2, " ", "", 2, "Common"}, // no bonus languages: nothing learned, ranks kept
     };
     for (const auto& c : cases) {
         encounterStore.clear();
         CurrentNPC.Skills.assign(1, NPCSkill{});
         hold(QStringLiteral("Speak Language"), c.speakRanks);
         CurrentNPC.Stats.Int = c.intelligence;
+        CurrentNPC.Languages = QStringLiteral("Common");
         CurrentNPC.BonusLanguages = QString::fromLatin1(c.bonus);
         run(QStringLiteral("QXMain.ResolveLanguages"));
         EXPECT_EQ(encounterStore, QStringList({QStringLiteral("Detail|Language|") + QString::fromLatin1(c.detail)}))
             << c.intelligence << " " << c.speakRanks;
         EXPECT_EQ(skill(QStringLiteral("Speak Language")).Ranks, c.ranksAfter);
+        EXPECT_EQ(CurrentNPC.Languages, QLatin1String(c.languages)) << c.intelligence << " " << c.speakRanks;
     }
 }
 

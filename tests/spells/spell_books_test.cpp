@@ -1,4 +1,5 @@
 #include "core/npc_record.h"
+#include "designer/text_data_store.h"
 #include "spells/class_spell_generation.h"
 #include "spells/spell_books.h"
 #include "spells/spellbook_casters.h"
@@ -9,24 +10,51 @@ namespace {
 
 using SpellBooks = SpellFixture;
 
-TEST_F(SpellBooks, BookHoldsThreePlusIntelligenceAndTwoAClassLevel)
+// Class level - (2 x spell level - 1), 3 more at the first spell level, the
+// Intelligence bonus less the spell level, the scripts' "SB_Bonus" when above
+// 0, and one more when the sum is 1 or less.
+TEST_F(SpellBooks, BookSizeByClassLevelIntelligenceAndTheScriptsBonus)
+{
+    const struct {
+        vb::Integer intelligence;
+        int spellLevel, classLevel;
+        const char* scriptBonus;
+        vb::Integer size;
+    } cases[] = {
+        {16, 1, 1, "", 5},   // 3 + (3 - 1)
+        {16, 1, 3, "", 7},
+        {16, 1, 1, "2", 7},
+        {16, 1, 1, "-2", 5}, // only a bonus above 0 counts
+        {10, 2, 1, "", 1},   // no count, no bonus: the least book
+        {12, 1, 2, "", 4},   // the bonus at its own level (+1 - 1)
+    };
+    ClassSlot& own = caster();
+    own.HighestSpellLevel = 9;
+    for (const auto& c : cases) {
+        own.SpellSlots.assign(10, SpellLevelSlot{});
+        ResetTDS();
+        CurrentNPC.Stats.Int = c.intelligence;
+        own.SpellSlots[c.spellLevel].PerDayTotal = 1;
+        if (*c.scriptBonus)
+            AddTDS(QString::number(c.spellLevel), QStringLiteral("SB_Bonus"), QLatin1String(c.scriptBonus));
+        SizeSpellbook(0, c.classLevel);
+        EXPECT_EQ(own.SpellSlots[c.spellLevel].KnownTotal, c.size) << c.intelligence << " " << c.classLevel;
+        EXPECT_EQ(own.SpellSlots[c.spellLevel].NewKnown, c.size);
+    }
+}
+
+// A later class level turns the growth of the book into the spells to add.
+TEST_F(SpellBooks, ALaterClassLevelAddsTheGrowth)
 {
     ClassSlot& own = caster();
     own.HighestSpellLevel = 1;
     CurrentNPC.Stats.Int = 16;
     own.SpellSlots[1].PerDayTotal = 1;
     SizeSpellbook(0, 1);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 6);
-    EXPECT_EQ(own.SpellSlots[1].NewKnown, 6);
+    own.SpellSlots[1].NewKnown = 0; // written into the book
     SizeSpellbook(0, 3);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 10);
-    EXPECT_EQ(own.SpellSlots[1].NewKnown, 4);
-    // What the first level lacks of the least book goes to the highest level.
-    own.HighestSpellLevel = 2;
-    own.SpellSlots[2].PerDayTotal = 1;
-    SizeSpellbook(0, 4);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 9);
-    EXPECT_EQ(own.SpellSlots[1].KnownTotal + own.SpellSlots[2].KnownTotal, 12);
+    EXPECT_EQ(own.SpellSlots[1].KnownTotal, 7);
+    EXPECT_EQ(own.SpellSlots[1].NewKnown, 2);
 }
 
 // The stat-block writer and a regeneration run the engine again at the class

@@ -155,8 +155,14 @@ TEST_F(AttackLines, WeaponFinesseTakesTheBetterOfDexterityAndStrength)
         {"Rapier", "+2 Rapier", "one handed melee", 20, true, "+11"}, // the base weapon is finessed, whatever the shown name
         {"Rapier", "Rapier", "one handed melee", 14, true, "+9"},     // Strength does better
         {"Rapier", "Rapier", "one handed melee", 20, false, "+9"},
-        {"Unarmed Strike", "Unarmed Strike", "unarmed", 20, true, "+11"}, // a light weapon
+        {"Dagger", "Dagger", "light melee", 20, true, "+11"},
+        {"Whip", "Whip", "one handed melee", 20, true, "+11"},
+        {"Spiked Chain", "Spiked Chain", "two handed melee", 20, true, "+11"},
         {"Longsword", "Longsword", "one handed melee", 20, true, "+9"},
+        // Unarmed strikes and natural weapons take Dexterity only through
+        // their primary ability, which the rules set.
+        {"Unarmed Strike", "Unarmed Strike", "unarmed", 20, true, "+9"},
+        {"Claw", "Claw", "primary melee natural", 20, true, "+9"},
     };
     for (const auto& c : cases) {
         NPCWeapon& w = weapon(c.base, "1d6", c.category);
