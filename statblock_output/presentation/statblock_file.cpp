@@ -82,6 +82,9 @@ QString MergeStatBlock(const QString& fileText, const QString& block)
     if (!rtf::looksLikeRtf(fileText))
         throw vb::VbError(75, QStringLiteral("The file is not a rich-text file"));
     QString old = withoutLineBreakAtEnd(fileText);
+    // The document's closing brace goes, whatever stands before it.
+    if (old.endsWith(u'}'))
+        old.chop(1);
     old.replace(QStringLiteral("\\par }"), QStringLiteral("\\par "));
     rtf::HeaderTables fileTables = rtf::readHeader(old);
     const rtf::HeaderTables blockTables = rtf::readHeader(block);
