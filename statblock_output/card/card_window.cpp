@@ -2,11 +2,11 @@
 
 #include "core/message_box.h"
 #include "core/files/paths.h"
+#include "core/shared_state.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/card/game_ready_card.h"
-#include "statblock_output/presentation/listed_characters.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -149,6 +149,6 @@ QString StripTag(QString text)
 void mnuGRC_Click()
 {
     GRCPrinter window(QXMain::instance());
-    FillGameReadyCard(window.front(), SelectedCharacter());
+    FillGameReadyCard(window.front(), CreatureIndex);
     window.exec();
 }
