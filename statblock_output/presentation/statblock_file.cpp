@@ -150,8 +150,8 @@ QString chosenPath()
                                   paths::inInstall(QStringLiteral("\\Statblocks\\")), QStringLiteral("Save File"),
                                   QString(), &mainWindow(), flags))
         return QString();
-    // The file name's own extension counts, not a folder's name on the way to it.
-    if (!QFileInfo(fileName).fileName().endsWith(QLatin1String(".rtf")))
+    // The file's own name counts, not a folder's name on the way to it.
+    if (!QFileInfo(fileName).fileName().contains(QLatin1String(".rtf")))
         fileName += QStringLiteral(".rtf");
     return addToExistingFile(fileName) ? fileName : QString();
 }

@@ -329,8 +329,8 @@ public:
 };
 } // namespace
 
-// A name chosen in the dialog gets ".rtf" when the file's own name lacks it,
-// whatever the folders on the way are called.
+// A name chosen in the dialog gets ".rtf" when the file's own name does not
+// contain it, whatever the folders on the way are called.
 TEST_F(StatBlockTab, TheDialogsNameGetsRtfWhenItsOwnNameLacksIt)
 {
     AnsweringDialog dialog;
@@ -344,6 +344,7 @@ TEST_F(StatBlockTab, TheDialogsNameGetsRtfWhenItsOwnNameLacksIt)
         {"Goblins", "Goblins.rtf"},
         {"Orcs.rtf", "Orcs.rtf"},
         {"Elves.RTF", "Elves.RTF.rtf"},
+        {"Camp.rtf.old", "Camp.rtf.old"},
         {"x.rtf_y/party", "x.rtf_y/party.rtf"},
     };
     for (const auto& c : cases) {
