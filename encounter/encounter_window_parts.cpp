@@ -20,7 +20,9 @@ void addEditor(QXMain& window)
     forms::PropertyBag saved;
     saved.WriteProperty(QStringLiteral("BackColor"), qlonglong(0xFFFFFF));
     saved.WriteProperty(QStringLiteral("Enabled"), false);
-    saved.WriteProperty(QStringLiteral("Font"), QFont(QStringLiteral("MS Sans Serif"), 8));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    saved.WriteProperty(QStringLiteral("Font"), font);
     editor.ReadProperties(saved, window.font());
     pages->Click = [&editor](int) { editor.setEnabled(true); };
 }

@@ -73,8 +73,8 @@ void reportMissingScript(QXMain& window)
 }
 
 // The report replaces the stat block, and shows in the plain-text box too
-// while that is the visible one; it ends the debug log. The progress bar stays
-// where the run stopped.
+// while that is the visible one; it ends the debug log while that is written.
+// The progress bar stays where the run stopped.
 void showReport(QXMain& window, const vb::VbError& error)
 {
     const QString report = ScriptErrorReport(GenerateErrorSite(), error);
@@ -82,7 +82,7 @@ void showReport(QXMain& window, const vb::VbError& error)
     auto& plain = windowControl<forms::TextBox>(window, "txtNPCStatBlock");
     if (plain.Visible())
         plain.setText(report);
-    LogScriptErrorReport(report, error);
+    LogScriptErrorReport(report);
 }
 
 // A run that stops has made no character: no earlier block stays in view.

@@ -81,10 +81,8 @@ QString ScriptErrorReport(const ScriptErrorSite& site, const vb::VbError& error,
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void LogScriptErrorReport(const QString& report, const vb::VbError& error)
+void LogScriptErrorReport(const QString& report)
 {
-    DebugLogAlways(report);
-    const vbs::ScriptError* script = scriptErrorOf(error);
-    if (script && !script->sourceName.isEmpty())
-        DebugLogAlways(QStringLiteral("Error Script: ") + script->sourceName);
+    if (DebugLinesWritten())
+        DebugLogAlways(report);
 }

@@ -33,6 +33,6 @@ const ScriptErrorSite& EncounterErrorSite();
 // stay empty rather than repeat an earlier script's failure.
 QString ScriptErrorReport(const ScriptErrorSite& site, const vb::VbError& error, const QString& warning = {});
 
-// Writes the report to the debug log, followed by "Error Script: " and the
-// script file of the failing line when error names one.
-void LogScriptErrorReport(const QString& report, const vb::VbError& error);
+// Writes the report to the debug log while its lines are written (DebugFile
+// ticked); the progress bars keep their place.
+void LogScriptErrorReport(const QString& report);

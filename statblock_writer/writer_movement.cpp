@@ -23,11 +23,11 @@ void WriteSpeed(WriterRun& run)
     for (const MovementRecord& mode : CurrentNPC.Movement) {
         if (mode.Speed == 0)
             continue;
-        // Armour slows the base speed; bonuses (a barbarian's fast movement)
-        // add to what the armour leaves.
+        // Bonuses (a barbarian's fast movement) add to the base speed before
+        // armour slows it.
         const auto value = [&] {
-            const QString base = ApplyArmorSpeed(mode.Speed, WornArmorItems(), ArmorRowRulesTable(), NPC().ArmoredSpeed != 0);
-            return vb::CStr(vb::checkedInteger(vb::CInt(base) + mode.SpeedModifier));
+            return ApplyArmorSpeed(vb::checkedInteger(mode.Speed + mode.SpeedModifier), WornArmorItems(), ArmorRowRulesTable(),
+                                   NPC().ArmoredSpeed != 0);
         };
         if (vb::Trim(mode.Mode) == u"Ground") {
             statement([&] { run.record().speed += u' ' + value() + QStringLiteral(" ft. "); });

@@ -9,8 +9,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
 QString storePart(const CastingSlot& slot, const QString& fixedKey)
@@ -69,10 +67,12 @@ void writeSpellBook(CastingSlot& slot)
     } else {
         paragraph = own.ClassName + QStringLiteral(": spells prepared plus: ") + book;
     }
-    statement([&] {
-        QString& spellBook = slot.run.record().SpellBook;
-        spellBook = vb::Trim(spellBook).isEmpty() ? spellBook + paragraph : spellBook + QStringLiteral("<br>") + paragraph;
-    });
+    // A book with no spell to list gets no paragraph, only its heading would stand.
+    if (!vb::Trim(book).isEmpty())
+        statement([&] {
+            QString& spellBook = slot.run.record().SpellBook;
+            spellBook = vb::Trim(spellBook).isEmpty() ? spellBook + paragraph : spellBook + QStringLiteral("<br>") + paragraph;
+        });
     statement([&] {
         slot.run.record().SpellBook += CrLf + QStringLiteral("Spell Book value: ") + vb::CStr(SpellListValue(slot.index)) + QStringLiteral(" gp.");
     });
@@ -111,11 +111,7 @@ void writeDomains(CastingSlot& slot)
 void WriteSpellbookCaster(CastingSlot& slot)
 {
     const ClassSlot& own = slot.own;
-    // A book without a spell gets no paragraph: "spells prepared plus:" with nothing after it.
-    const bool bookHoldsSpells = std::any_of(own.Spells.begin(), own.Spells.end(),
-                                             [](const ClassSpell& spell) { return spell.InSpellBook == 1; });
-    if (bookHoldsSpells)
-        writeSpellBook(slot);
+    writeSpellBook(slot);
 
     statement([&] { slot.bookSummary = BuildSpellBookLine(slot.index, QStringLiteral("Spellbook")); });
     preparedWalk(

@@ -2,9 +2,10 @@
 ' finished creature record ("NPC") and hands it to QXMain.DisplayNPCStatBlock.
 
 ' A field as a reader wants it: one line end (a CR LF or a "<br>") where
-' several follow each other, so no empty line, single blanks, none at either
-' end of a line, none just inside parentheses or before a comma, one between
-' two brackets. A CR alone is no line end: the spell lines close with one.
+' several follow each other and none in front, so no empty line, single
+' blanks, none at either end of a line, none just inside parentheses or
+' before a comma, one between two brackets. A CR alone is no line end: the
+' spell lines close with one.
 Function Tidy(value)
     Dim text
     text = Replace(Replace(Trim(value), vbCrLf, vbLf), vbCr, "")
@@ -18,6 +19,7 @@ Function Tidy(value)
     Do While InStr(text, vbCrLf & vbCrLf) > 0
         text = Replace(text, vbCrLf & vbCrLf, vbCrLf)
     Loop
+    If Left(text, 2) = vbCrLf Then text = Mid(text, 3)
     text = Replace(text, vbCrLf & "<br>", "<br>")
     text = Replace(text, " <br>", "<br>")
     text = Replace(text, "<br> ", "<br>")

@@ -71,7 +71,7 @@ void RunDesignerScript(QXMain& window, const QString& path, int timeoutMs)
     QString report;
     const auto noteFailure = [&report](const vb::VbError& error) {
         report = ScriptErrorReport(GenerateErrorSite(), error);
-        LogScriptErrorReport(report, error);
+        LogScriptErrorReport(report);
     };
     try {
         execute(path, timeoutMs);

@@ -44,7 +44,7 @@ void showFailure(forms::Form& window, const vb::VbError& error)
 {
     const QString report = ScriptErrorReport(EncounterErrorSite(), error);
     control<msEditor>(window, "EDEdit").setTextRTF(report);
-    LogScriptErrorReport(report, error);
+    LogScriptErrorReport(report);
 }
 
 } // namespace

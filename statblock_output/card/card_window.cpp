@@ -2,11 +2,11 @@
 
 #include "core/message_box.h"
 #include "core/files/paths.h"
+#include "core/shared_state.h"
 #include "platform/forms/common_dialog.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/main_window/qx_main.h"
 #include "statblock_output/card/game_ready_card.h"
-#include "statblock_output/presentation/listed_characters.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -19,18 +19,13 @@
 namespace {
 constexpr int PrinterError = 482;
 constexpr int CardDotsPerInch = 96; // a card pixel is 15 twips
-constexpr long PngFilter = 2;
-
-bool endsWith(const QString& fileName, const char* extension)
-{
-    return vb::Trim(fileName.right(4).toLower()) == QLatin1String(extension);
-}
 
 // Through a temporary file, so a failed write keeps a picture saved before.
-bool savePicture(const QImage& picture, const QString& fileName, const char* format)
+void savePicture(const QImage& picture, const QString& fileName)
 {
     QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, format) && file.flush() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.flush())
+        file.commit();
 }
 } // namespace
 
@@ -67,12 +62,13 @@ QImage GRCPrinter::captureCard() const
 
 void GRCPrinter::mnuPrint_Click()
 {
-    // The card is one page: no page numbers, no selection; a PDF file is a printer too.
+    CenterForm(this);
+    // Printing into a file (PDF) stays offered: without a printer it is the only choice.
     forms::CDLG dialog;
     long hdc = 0;
-    int range = 0, fromPage = 1, toPage = 1, copies = 0;
+    int range = 0, fromPage = 1, toPage = -1, copies = 0;
     bool toFile = false, collate = false;
-    dialog.VBPrintDlg(hdc, range, true, fromPage, toPage, true, copies, true, false, toFile, collate, false, this);
+    dialog.VBPrintDlg(hdc, range, false, fromPage, toPage, false, copies, true, false, toFile, collate, false, nullptr);
     if (!dialog.SelectedOutputFile.isEmpty()) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -96,33 +92,28 @@ void GRCPrinter::mnuSaveImage_Click()
     picture_ = captureCard();
     forms::CDLG dialog;
     QString fileName, fileTitle;
-    QString filter = QStringLiteral("Game Ready NPC Card|*.bmp|Game Ready NPC Card (PNG)|*.png");
+    QString filter = QStringLiteral("Game Ready NPC Card|*.bmp");
     long filterIndex = 1, flags = 0;
     dialog.VBGetSaveFileName(fileName, fileTitle, true, filter, filterIndex,
                              paths::inInstall(QStringLiteral("\\statblocks\\")), QStringLiteral("Save Image"),
                              QStringLiteral("bmp"), this, flags);
     if (vb::Trim(fileName).isEmpty())
         return;
-    if (!endsWith(fileName, ".bmp") && !endsWith(fileName, ".png"))
-        fileName += filterIndex == PngFilter ? QStringLiteral(".png") : QStringLiteral(".BMP");
-    if (!savePicture(picture_, fileName, endsWith(fileName, ".png") ? "PNG" : "BMP"))
-        msgbox::show(QStringLiteral("The card picture could not be saved as %1").arg(fileName), msgbox::Exclamation,
-                     QStringLiteral("Game Ready Card"));
+    if (vb::Trim(fileName.right(4).toLower()) != u".bmp")
+        fileName += QStringLiteral(".BMP");
+    savePicture(picture_, fileName);
 }
 
 void GRCPrinter::mnuExit_Click() { close(); }
 
 void PrintCard(QPrinter& printer, const GameReadyFront& card)
 {
-    printer.setFullPage(true);
     printer.setResolution(CardDotsPerInch);
     QPainter painter;
     if (!painter.begin(&printer)) {
         msgbox::show(QStringLiteral("Game Ready NPC Card Error: %1Printer error").arg(PrinterError));
         return;
     }
-    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-    painter.translate((paper.width() - card.width()) / 2, (paper.height() - card.height()) / 2);
     card.paintCard(painter);
     painter.end();
 }
@@ -149,6 +140,6 @@ QString StripTag(QString text)
 void mnuGRC_Click()
 {
     GRCPrinter window(QXMain::instance());
-    FillGameReadyCard(window.front(), SelectedCharacter());
+    FillGameReadyCard(window.front(), CreatureIndex);
     window.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The "Game Ready Card" window: the filled card and the menu "Options" with
 // "Print", "Save Image" and "Exit". Printing draws the card's text and lines;
-// saving writes a picture of the card at the moment of the command.
+// saving writes a bitmap picture of the card at the moment of the command.
 #include "statblock_output/card/game_ready_front.h"
 
 #include <QDialog>
@@ -27,8 +27,8 @@ private:
     QImage picture_; // the picture of the last save
 };
 
-// Prints the card as text and lines at its real size (4215 by 7095 twips) in
-// the middle of the page and ends the document; a failure is reported in a
+// Prints the card as text and lines at its real size (4215 by 7095 twips) at
+// the top left of the page and ends the document; a failure is reported in a
 // message box.
 void PrintCard(QPrinter& printer, const GameReadyFront& card);
 

@@ -1,11 +1,12 @@
 #include "statblock_output/card/game_ready_card.h"
 
 #include "core/creature.h"
+#include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "designer/text_data_store.h"
 #include "statblock_output/card/game_ready_front.h"
+#include "statblock_output/lines/output_neighbours.h"
 #include "statblock_output/lines/text_forms.h"
-#include "statblock_output/presentation/listed_characters.h"
 
 #include <QLabel>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int FirstBlockTop = 112;
 constexpr int NotesBelow = 470;
+constexpr int BloodlineSlot = 9;
 
 std::shared_ptr<clsCreature> cardRecord(vb::Integer index)
 {
@@ -21,18 +23,18 @@ std::shared_ptr<clsCreature> cardRecord(vb::Integer index)
     return CreatureRecord(index);
 }
 
-QString nameLine(const clsCreature& record, const ListedCharacter& character)
+QString nameLine(const clsCreature& record)
 {
     QString line;
-    if (!vb::Trim(character.name).isEmpty())
-        line = character.name + QStringLiteral(": ");
+    if (!vb::Trim(CurrentNPC.NPCName.Name).isEmpty())
+        line = CurrentNPC.NPCName.Name + QStringLiteral(": ");
     return line + record.NPCSex + u' ' + record.NPCRace;
 }
 
-void fillClassLines(GameReadyFront& front, const clsCreature& record, const ListedCharacter& character)
+void fillClassLines(GameReadyFront& front, const clsCreature& record)
 {
     QString classLine;
-    const QString background = vb::Trim(character.background);
+    const QString background = vb::Trim(CurrentNPC.BackGroundProfession);
     QString bgLine = !background.isEmpty() && !vb::IsNumeric(background) ? QStringLiteral("BG: ") + background
                                                                             : QString();
     static const QStringList bloodlineParts = {QStringLiteral("bl"), QStringLiteral("bl1"), QStringLiteral("bl2"),
@@ -41,7 +43,7 @@ void fillClassLines(GameReadyFront& front, const clsCreature& record, const List
         if (part.isEmpty())
             continue;
         if (bloodlineParts.contains(part.toLower()))
-            bgLine += QStringLiteral(" BL: ") + character.bloodline;
+            bgLine += QStringLiteral(" BL: ") + CurrentNPC.ClassSlots[BloodlineSlot].ClassName;
         else if (vb::Trim(classLine).isEmpty())
             classLine = QStringLiteral("Class: ") + part;
         else
@@ -61,7 +63,7 @@ struct Block {
     QString text;    // the caption after the heading
 };
 
-std::vector<Block> infoBlocks(const clsCreature& record, const ListedCharacter& character)
+std::vector<Block> infoBlocks(const clsCreature& record, vb::Integer creatureIndex)
 {
     const auto lowered = [](const char* heading, const QString& field) {
         return Block{QLatin1String(heading), field, shown(field).toLower()};
@@ -75,10 +77,14 @@ std::vector<Block> infoBlocks(const clsCreature& record, const ListedCharacter& 
         lowered("<b>Ranged:</b> ", record.Ranged),
         {QString(), record.NPCSLA, shown(record.NPCSLA)},
         lowered("<b>Feats:</b> ", record.Feats),
-        {QStringLiteral("<b>Skills:</b> "), record.skills, shown(character.skills).toLower()},
+        {QStringLiteral("<b>Skills:</b> "), record.skills, QString()},
         {QString(), record.NPCSpells, QString()},
         lowered("<b>Equipment:</b> ", record.NPCPossessions),
     };
+    Block& skills = blocks[8];
+    if (!vb::Trim(skills.field).isEmpty())
+        skills.text = shown(neighbour(statBlockOutputNeighbours().DisplaySkillBlock, "DisplaySkillBlock")(creatureIndex, true))
+                          .toLower();
     Block& spells = blocks[9];
     if (!vb::Trim(spells.field).isEmpty())
         spells.text = CardSpellText(spells.field);
@@ -115,21 +121,16 @@ QString CardPhysicalText(const QString& physical)
 
 void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex)
 {
-    FillGameReadyCard(front, CurrentCharacter(creatureIndex));
-}
-
-void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
-{
-    const std::shared_ptr<clsCreature> held = cardRecord(character.creatureIndex);
+    const std::shared_ptr<clsCreature> held = cardRecord(creatureIndex);
     const clsCreature& r = *held;
     const QString stats[] = {r.StatStr, r.StatDex, r.StatCon, r.StatInt, r.StatWis, r.StatCha};
     for (std::size_t k = 0; k < 6; ++k)
         front.nStat[k]->setText(stats[k]);
     front.nInit->setText(r.InitShort);
-    front.nName->setText(nameLine(r, character));
+    front.nName->setText(nameLine(r));
     front.nAlign->setText(r.Alignment);
-    fillClassLines(front, r, character);
-    front.nPA->setText(CardPhysicalText(character.physical));
+    fillClassLines(front, r);
+    front.nPA->setText(CardPhysicalText(CurrentNPC.NPCPhysical));
     front.nAC->setText(r.ACLine);
     front.nFlat->setText(r.ACFlat);
     front.nTouch->setText(r.ACTouch);
@@ -151,7 +152,7 @@ void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character)
         return block;
     };
     // Blocks below the card's bottom edge are cut off by it.
-    for (const Block& b : infoBlocks(r, character)) {
+    for (const Block& b : infoBlocks(r, creatureIndex)) {
         if (vb::Trim(b.field).isEmpty())
             continue;
         const double height = place(b.heading + b.text).height();

@@ -7,12 +7,9 @@
 #include <QString>
 
 class GameReadyFront;
-struct ListedCharacter;
 
-// The card of Creatures(index) and CurrentNPC, the newest character.
+// The card of Creatures(index) and CurrentNPC.
 void FillGameReadyCard(GameReadyFront& front, vb::Integer creatureIndex);
-// The card of a character of the list of generated characters.
-void FillGameReadyCard(GameReadyFront& front, const ListedCharacter& character);
 
 // The spell block's text: markers in parentheses, line breaks as "<br>", touch
 // attacks named plainly, cut after 601 characters (before a tag the cut would

@@ -28,7 +28,7 @@ struct Rule {
 };
 constexpr Rule FixedRules[] = {
     {10, 0, 10, 7080},       {4200, 10, 0, 10},       {4200, 0, 4200, 7080},   {0, 7080, 4200, 7080},
-    {2235, 0, 2235, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
+    {3210, 0, 3210, 240},    {3480, 240, 3480, 0},    {4200, 240, 0, 240},     {0, 780, 4200, 780},
     {600, 1635, 600, 780},   {1320, 780, 1320, 1635}, {2160, 780, 2160, 1635}, {3210, 780, 3210, 1635},
     {0, 1635, 4200, 1635},
 };
@@ -45,12 +45,12 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     setPalette(palette);
     setFont(cardFont(false));
 
-    // The alignment box holds the widest alignment, "Chaotic Neutral" in bold,
-    // and the initiative "+10": the name line ends short of the box.
-    nName = addLabel(45, 45, 2160, 165, false, false);
-    nAlign = addLabel(2265, 45, 1185, 135, true, true);
+    nName = addLabel(45, 45, 3135, 165, false, false);
+    // A pixel wider than designed: this platform's face draws "NG" in bold 15 pixels wide.
+    nAlign = addLabel(3240, 45, 225, 135, true, true);
     addLabel(3525, 45, 495, 135, false, false, QStringLiteral("Init:"));
-    nInit = addLabel(3840, 45, 330, 135, false, false);
+    // Wide enough for an initiative of "+10", a pixel in from the left.
+    nInit = addLabel(3840, 45, 315, 135, false, false);
     nClass = addLabel(45, 255, 4095, 165, false, false);
     nBG = addLabel(45, 435, 4095, 165, false, false);
     nPA = addLabel(45, 600, 4095, 165, false, false);
@@ -70,9 +70,9 @@ GameReadyFront::GameReadyFront(QWidget* parent) : QWidget(parent)
     addLabel(1350, rows[1], 375, 135, true, false, QStringLiteral("Ref"));
     addLabel(1350, rows[2], 375, 135, true, false, QStringLiteral("Will"));
     // Wide enough for a two-digit save such as "+12" in bold, about the same centre.
-    nFort = addLabel(1770, rows[0], 330, 135, true, true);
-    nRef = addLabel(1770, rows[1], 330, 135, true, true);
-    nWill = addLabel(1770, rows[2], 330, 135, true, true);
+    nFort = addLabel(1785, rows[0], 300, 135, true, true);
+    nRef = addLabel(1785, rows[1], 300, 135, true, true);
+    nWill = addLabel(1785, rows[2], 300, 135, true, true);
     addLabel(2205, 840, 375, 165, true, false, QStringLiteral("BAB"));
     addLabel(2205, 1020, 375, 165, true, false, QStringLiteral("GPL"));
     addLabel(2205, 1215, 495, 165, true, false, QStringLiteral("Reach"));

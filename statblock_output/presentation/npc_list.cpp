@@ -11,7 +11,6 @@
 #include "platform/richtext/rtf_writer.h"
 #include "startup/chooser/start_state.h"
 #include "statblock_output/lines/output_neighbours.h"
-#include "statblock_output/presentation/listed_characters.h"
 #include "statblock_output/presentation/main_window_access.h"
 #include "statblock_output/presentation/presentation_state.h"
 #include "statblock_output/presentation/statblock_step.h"
@@ -89,8 +88,6 @@ void AddNPCList(const QString& name, const QString& block)
         QString listed = name;
         if (NPCList.empty())
             ResetNPCList();
-        if (NPCList.front().Text1.isEmpty())
-            ForgetListedCharacters();
         if (!NPCList.front().Text1.isEmpty()) {
             int count = 0;
             for (const StringPair& entry : NPCList)
@@ -102,12 +99,10 @@ void AddNPCList(const QString& name, const QString& block)
         StringPair& entry = NPCList.front().Text1.isEmpty() ? NPCList.front() : NPCList.emplace_back();
         entry = {vb::Trim(listed), block};
         list.AddItem(listed);
-        RememberListedCharacter(listed, CurrentCharacter(CreatureIndex));
     } else if (vb::compareText(vb::Trim(list.Text()), vb::Trim(name)) == 0) {
         for (StringPair& entry : NPCList)
             if (vb::compareText(vb::Trim(entry.Text1), vb::Trim(name)) == 0)
                 entry.Text2 = block;
-        RememberListedCharacter(list.Text(), CurrentCharacter(CreatureIndex));
     }
     list.setListIndex(list.ListCount() - 1);
 }
@@ -132,25 +127,13 @@ void StatBlockList_Click()
     }
 }
 
-bool StatBlockList_MouseUp(bool rightButton, int pointedLine)
+bool StatBlockList_MouseUp(bool rightButton)
 {
     if (!rightButton)
         return false;
     auto& list = windowControl<forms::ListBox>("StatBlockList");
-    if (list.ListCount() == 0)
-        return false;
-    const int line = pointedLine >= 0 && pointedLine < list.ListCount() ? pointedLine : list.ListCount() - 1;
-    if (list.ListIndex() != line)
-        list.setListIndex(line);
-    else
-        StatBlockList_Click(); // the press may have selected it already, without a click
+    list.setListIndex(list.ListCount() - 1);
     return !vb::Trim(list.Text()).isEmpty();
-}
-
-bool NewestCharacterSelected()
-{
-    const auto& list = windowControl<forms::ListBox>("StatBlockList");
-    return list.ListCount() > 0 && list.ListIndex() == list.ListCount() - 1;
 }
 
 void ReDoStatBlock(const QString&)

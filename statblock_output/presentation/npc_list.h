@@ -17,12 +17,9 @@ void AddNPCList(const QString& name, const QString& block);
 
 // Shows the block of the selected line in the visible view.
 void StatBlockList_Click();
-// Right button: selects the line under the pointer (the last line when the
-// pointer is on none) and shows its block; true when the "NPC Editor" menu may open.
-bool StatBlockList_MouseUp(bool rightButton, int pointedLine);
-// True when the selected line is the newest character, the one CurrentNPC
-// holds and the editors change.
-bool NewestCharacterSelected();
+// Right button: selects the last line, the character CurrentNPC holds; true
+// when that line is not empty and the "NPC Editor" menu opens.
+bool StatBlockList_MouseUp(bool rightButton);
 
 // Regenerates the last character's block into a new record and replaces its
 // list entry's block. A failure is shown in the notice label; the

@@ -18,7 +18,6 @@
 #include "statblock_output/presentation/html_to_rtf.h"
 #include "statblock_output/presentation/main_window_access.h"
 #include "statblock_output/presentation/npc_list.h"
-#include "statblock_output/presentation/plain_block.h"
 #include "statblock_output/presentation/presentation_state.h"
 #include "statblock_output/presentation/skip_on_failure.h"
 
@@ -110,7 +109,7 @@ void showAndList(QString& text)
             block = ShowFormattedBlock(block);
             skipOnFailure(RockTextBox);
         } else {
-            block = PlainBlockText(text);
+            block = vb::Trim(text);
             windowControl<forms::TextBox>("txtNPCStatBlock").setText(block);
         }
         DebugLog(QStringLiteral("NPC Generation: Phase 18: Added NPC to List"));

@@ -82,6 +82,9 @@ QString MergeStatBlock(const QString& fileText, const QString& block)
     if (!rtf::looksLikeRtf(fileText))
         throw vb::VbError(75, QStringLiteral("The file is not a rich-text file"));
     QString old = withoutLineBreakAtEnd(fileText);
+    // The document's closing brace goes, whatever stands before it.
+    if (old.endsWith(u'}'))
+        old.chop(1);
     old.replace(QStringLiteral("\\par }"), QStringLiteral("\\par "));
     rtf::HeaderTables fileTables = rtf::readHeader(old);
     const rtf::HeaderTables blockTables = rtf::readHeader(block);
@@ -147,8 +150,8 @@ QString chosenPath()
                                   paths::inInstall(QStringLiteral("\\Statblocks\\")), QStringLiteral("Save File"),
                                   QString(), &mainWindow(), flags))
         return QString();
-    // The file name's own extension counts, not a folder's name on the way to it.
-    if (!QFileInfo(fileName).fileName().endsWith(QLatin1String(".rtf")))
+    // The file's own name counts, not a folder's name on the way to it.
+    if (!QFileInfo(fileName).fileName().contains(QLatin1String(".rtf")))
         fileName += QStringLiteral(".rtf");
     return addToExistingFile(fileName) ? fileName : QString();
 }

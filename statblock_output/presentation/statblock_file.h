@@ -4,9 +4,10 @@
 #include <QString>
 
 // The file's document with block joined to its end: the file's closing
-// "\par }" opened up, the block's header cut (its fonts and colours join the
-// file's tables, its references renumbered) and its first paragraph begun
-// with "\par". Raises error 75 when the file text is not RTF.
+// brace cut and every "\par }" opened up, the block's header cut (its fonts
+// and colours join the file's tables, its references renumbered) and its
+// first paragraph begun with "\par". Raises error 75 when the file text is
+// not RTF.
 QString MergeStatBlock(const QString& fileText, const QString& block);
 
 // Creates the file with the block, or merges the block into it; written

@@ -38,7 +38,7 @@ void reportFailedFormat(const std::exception_ptr& failure)
     } catch (const vb::VbError& error) {
         const QString report = ScriptErrorReport(GenerateErrorSite(), error);
         windowControl<forms::RichTextBox>("rtfNPCStatBlock").setText(report);
-        LogScriptErrorReport(report, error);
+        LogScriptErrorReport(report);
     }
 }
 

@@ -50,15 +50,9 @@ void connectStatBlockTab(QXMain& w)
     list->Click = [] { StatBlockList_Click(); };
     QObject::disconnect(list->widget(), &QWidget::customContextMenuRequested, nullptr, nullptr);
     QMenu* editor = w.findChild<QMenu*>(QStringLiteral("mnuStatBlockList"));
-    QObject::connect(list->widget(), &QWidget::customContextMenuRequested, &w, [&w, list, editor](const QPoint& at) {
-        if (!editor || !StatBlockList_MouseUp(true, list->list()->indexAt(at).row()))
-            return;
-        // CurrentNPC holds only the newest character: only its card serves an older one.
-        const bool newest = NewestCharacterSelected();
-        for (const char* name : {"mnuMA", "mnuArmorShield", "mnuSpellEditor", "mnuGenerateStatblock"})
-            if (QAction* item = w.menuItem(QString::fromLatin1(name)))
-                item->setEnabled(newest);
-        editor->popup(list->list()->viewport()->mapToGlobal(at));
+    QObject::connect(list->widget(), &QWidget::customContextMenuRequested, &w, [list, editor](const QPoint& at) {
+        if (editor && StatBlockList_MouseUp(true))
+            editor->popup(list->list()->viewport()->mapToGlobal(at));
     });
     scrollBar->Change = [] { VScroll1_Scroll(); };
     if (auto* name = w.findControl<forms::TextBox>(QStringLiteral("txtNPCName"))) {

@@ -156,19 +156,20 @@ TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
 }
 
 // A caster whose ability allows no spell level shows its heading over no
-// spell line (a wizard without a spell in her book no spell book); a
-// prepared divine caster shows nothing.
+// spell line (a wizard without a spell in her book the book's value alone);
+// a prepared divine caster shows nothing.
 TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
 {
     const struct {
         std::vector<LevelPick> classes;
         const char* ability;
-        const char* heading; // nullptr: no spells shown
-        bool spellbook;
+        const char* heading;   // nullptr: no spells shown
+        const char* spellbook; // nullptr: no spell book shown
     } cases[] = {
-        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ", false},
-        {{{QStringLiteral("Sorcerer"), 5}}, "sCha", "Sorcerer Spells learned (CL 5, ", false},
-        {{{QStringLiteral("Cleric"), 5}}, "sWis", nullptr, false},
+        {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ",
+         "Spell Book value: 0 gp."},
+        {{{QStringLiteral("Sorcerer"), 5}}, "sCha", "Sorcerer Spells learned (CL 5, ", nullptr},
+        {{{QStringLiteral("Cleric"), 5}}, "sWis", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ability);
@@ -183,7 +184,9 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
         } else {
             EXPECT_FALSE(block.fields.contains(QStringLiteral("Spells"))) << spells.toStdString();
         }
-        EXPECT_EQ(block.fields.contains(QStringLiteral("Spellbook")), c.spellbook);
+        EXPECT_EQ(block.fields.contains(QStringLiteral("Spellbook")), c.spellbook != nullptr);
+        if (c.spellbook)
+            EXPECT_EQ(block.fields.value(QStringLiteral("Spellbook")), QLatin1String(c.spellbook));
         EXPECT_TRUE(block.fields.contains(QStringLiteral("Abilities")));
     }
 }

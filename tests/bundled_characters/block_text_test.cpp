@@ -1,14 +1,12 @@
 // The blocks of bundled characters as a game master reads them, in both
-// bundled formats, copied from the formatted view and shown in the plain
-// view: clean blanks and punctuation, no tags, and figures that add up.
+// bundled formats, copied from the formatted view: clean blanks and
+// punctuation, no tags, and figures that add up.
 #include "tests/bundled_characters/bundled_character.h"
 
 #include "encounter/ed_store.h"
 #include "platform/forms/list_box.h"
-#include "platform/forms/text_box.h"
 #include "statblock_output/presentation/npc_list.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -19,31 +17,25 @@ const QRegularExpression LineEnd(QStringLiteral("\r\n|\n|\r"));
 
 struct Shown {
     QString format; // "Standard" or "Compact"
-    bool plain;     // the plain view; else the formatted view, copied as text
-    QString text;
+    QString text;   // copied from the formatted view
 };
 
 std::string who(const Shown& shown, const QString& character)
 {
-    return QStringLiteral("%1, %2 %3\n%4")
-        .arg(character, shown.format, shown.plain ? QStringLiteral("plain") : QStringLiteral("copied"), shown.text)
-        .toStdString();
+    return QStringLiteral("%1, %2\n%3").arg(character, shown.format, shown.text).toStdString();
 }
 
 struct BlockText : BundledCharacter, ::testing::WithParamInterface<const char*> {
-    Shown show(const QString& format, bool plain, const QString& className, int level)
+    Shown show(const QString& format, const QString& className, int level)
     {
-        return show(format, plain, QStringLiteral("Human"), {{className, level}});
+        return show(format, QStringLiteral("Human"), {{className, level}});
     }
-    Shown show(const QString& format, bool plain, const QString& race, const std::vector<LevelPick>& classes)
+    Shown show(const QString& format, const QString& race, const std::vector<LevelPick>& classes)
     {
         combo("cboStatBlockFormat").setText(format);
-        menu(plain ? "mnuNormalText" : "mnuFormattedText")->trigger();
         generate(race, classes);
-        if (plain)
-            return {format, plain, control<forms::TextBox>("txtNPCStatBlock").Text()};
         main->CommandCopy_Click();
-        return {format, plain, QGuiApplication::clipboard()->text()};
+        return {format, QGuiApplication::clipboard()->text()};
     }
 
     // Blanks, punctuation and tags, line by line.
@@ -115,18 +107,16 @@ TEST_P(BlockText, ReadsCleanlyAndAddsUp)
     const QString className = QString::fromLatin1(GetParam());
     for (const int level : {1, 10, 20}) {
         for (const char* format : {"Standard", "Compact"}) {
-            for (const bool plain : {false, true}) {
-                const Shown shown = show(QLatin1String(format), plain, className, level);
-                SCOPED_TRACE(who(shown, QStringLiteral("%1 %2").arg(className).arg(level)));
-                ASSERT_FALSE(shown.text.trimmed().isEmpty());
-                expectClean(shown);
-                expectFigures(shown);
-                expectHitPointsWithoutDice(shown);
-                if (shown.format == u"Compact")
-                    EXPECT_EQ(shown.text.split(LineEnd).size(), 1) << "one paragraph";
-                if (className == u"Cleric")
-                    EXPECT_TRUE(shown.text.contains(QLatin1String(" (d)"))) << "the domain spells' mark";
-            }
+            const Shown shown = show(QLatin1String(format), className, level);
+            SCOPED_TRACE(who(shown, QStringLiteral("%1 %2").arg(className).arg(level)));
+            ASSERT_FALSE(shown.text.trimmed().isEmpty());
+            expectClean(shown);
+            expectFigures(shown);
+            expectHitPointsWithoutDice(shown);
+            if (shown.format == u"Compact")
+                EXPECT_EQ(shown.text.split(LineEnd).size(), 1) << "one paragraph";
+            if (className == u"Cleric")
+                EXPECT_TRUE(shown.text.contains(QLatin1String(" (d)"))) << "the domain spells' mark";
         }
     }
 }
@@ -148,11 +138,9 @@ TEST_F(BlockText, MulticlassCastersReadCleanly)
     };
     for (const auto& [race, classes] : characters) {
         for (const char* format : {"Standard", "Compact"}) {
-            for (const bool plain : {false, true}) {
-                const Shown shown = show(QLatin1String(format), plain, QLatin1String(race), classes);
-                SCOPED_TRACE(who(shown, QStringLiteral("%1 %2/%3").arg(QLatin1String(race), classes[0].className, classes[1].className)));
-                expectClean(shown);
-            }
+            const Shown shown = show(QLatin1String(format), QLatin1String(race), classes);
+            SCOPED_TRACE(who(shown, QStringLiteral("%1 %2/%3").arg(QLatin1String(race), classes[0].className, classes[1].className)));
+            expectClean(shown);
         }
     }
 }

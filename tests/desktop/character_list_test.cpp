@@ -1,6 +1,6 @@
-// The list of generated characters under the mouse: a right click on an
-// older character selects it, shows its block and gives its Game Ready Card;
-// the editors, which change the newest character only, are then greyed.
+// The list of generated characters under the mouse: a right click on any
+// line selects the newest character, the one the editors and the Game Ready
+// Card act on, and shows its block.
 #include "statblock_output/card/card_window.h"
 #include "tests/desktop/desktop_window.h"
 
@@ -38,30 +38,25 @@ struct CharacterList : DesktopWindow {
 
 } // namespace
 
-TEST_F(CharacterList, ARightClickActsOnTheCharacterUnderThePointer)
+TEST_F(CharacterList, ARightClickSelectsTheNewestCharacter)
 {
     generateNamed(QStringLiteral("Aelilas"));
     const QString aelilasBlock = block();
     generateNamed(QStringLiteral("Roriwin"));
+    const QString roriwinBlock = block();
     QTest::mouseClick(characterList().viewport(), Qt::LeftButton, {}, lineCentre(0));
     EXPECT_EQ(block(), aelilasBlock);
 
     rightClick(0);
     EXPECT_TRUE(editorMenu().isVisible());
     editorMenu().close();
-    EXPECT_EQ(characterList().currentRow(), 0);
-    EXPECT_EQ(block(), aelilasBlock);
+    EXPECT_EQ(characterList().currentRow(), 1);
+    EXPECT_EQ(block(), roriwinBlock);
     for (const char* editor : {"mnuMA", "mnuArmorShield", "mnuSpellEditor", "mnuGenerateStatblock"})
-        EXPECT_FALSE(menu(editor)->isEnabled()) << editor;
-    const auto [name, armour] = cardShown();
-    EXPECT_TRUE(name.startsWith(QStringLiteral("Aelilas: "))) << name.toStdString();
-    EXPECT_TRUE(aelilasBlock.contains(QStringLiteral("AC: ") + armour)) << armour.toStdString();
-
-    rightClick(1);
-    editorMenu().close();
-    for (const char* editor : {"mnuMA", "mnuArmorShield", "mnuGenerateStatblock"})
         EXPECT_TRUE(menu(editor)->isEnabled()) << editor;
-    EXPECT_TRUE(cardShown().first.startsWith(QStringLiteral("Roriwin: ")));
+    const auto [name, armour] = cardShown();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Roriwin: "))) << name.toStdString();
+    EXPECT_TRUE(roriwinBlock.contains(QStringLiteral("AC: ") + armour)) << armour.toStdString();
 }
 
 TEST_F(CharacterList, ARightClickBelowTheLinesTakesTheNewestAndAnEmptyListOpensNothing)

@@ -4,6 +4,7 @@
 #include "designer/designer_object.h"
 #include "encounter/ed_object.h"
 #include "encounter/encounter_table.h"
+#include "platform/richtext/rtf_tokens.h"
 #include "platform/vbscript/engine.h"
 #include "tests/core/scoped_random.h"
 #include "tests/startup/install_folder.h"
@@ -167,7 +168,24 @@ TEST_F(EncounterObject, ResolutionFiltersAndIndexes)
                  vbs::ScriptException);
 }
 
-TEST_F(EncounterObject, TwoRawSavesMakeOneDocumentAndANewReportStartsAfresh)
+// The body texts of an RTF file that is one document: its outer group
+// closes with its last token. Empty when it is not.
+QStringList textsOfOneDocument(const QString& rtf)
+{
+    const std::vector<rtf::Token> tokens = rtf::tokenize(rtf);
+    QStringList texts;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        depth += tokens[i].kind == rtf::Token::GroupStart ? 1 : tokens[i].kind == rtf::Token::GroupEnd ? -1 : 0;
+        if (tokens[i].kind == rtf::Token::Text && depth == 1 && !tokens[i].text.trimmed().isEmpty())
+            texts << tokens[i].text.trimmed().toString();
+        if (depth <= 0 && i + 1 < tokens.size())
+            return {};
+    }
+    return depth == 0 ? texts : QStringList();
+}
+
+TEST_F(EncounterObject, RawSavesMakeOneDocumentAndANewReportStartsAfresh)
 {
     install.makeFolder(QStringLiteral("StatBlocks"));
     install.write(QStringLiteral("StatBlocks/Camp.RTF"), {QStringLiteral("an earlier run")});
@@ -175,13 +193,16 @@ TEST_F(EncounterObject, TwoRawSavesMakeOneDocumentAndANewReportStartsAfresh)
     EXPECT_FALSE(install.exists(QStringLiteral("StatBlocks/Camp.RTF")));
     EXPECT_EQ(Designer().SaveFileName, "Camp.RTF");
 
-    run(QStringLiteral("ED.SaveRawData \"<b>Encounter Designer</b><br>\""));
-    run(QStringLiteral("ED.SaveRawData \"<i>Second part</i><br>\""));
+    // Parts that end in a paragraph and parts that do not.
+    const char* const parts[] = {"<b>Encounter Designer</b><br>", "<i>Second part</i>", "<b>Third part</b>", "Fourth<br>"};
+    for (const char* part : parts)
+        run(QStringLiteral("ED.SaveRawData \"<font>%1</font>\"").arg(QLatin1String(part)));
     const QString text = install.lines(QStringLiteral("StatBlocks/Camp.RTF")).join(u'\n');
+    EXPECT_EQ(textsOfOneDocument(text),
+              (QStringList{QStringLiteral("Encounter Designer"), QStringLiteral("Second part"), QStringLiteral("Third part"),
+                           QStringLiteral("Fourth")}))
+        << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("{\\rtf1")), 1) << text.toStdString();
-    EXPECT_LT(text.indexOf(QStringLiteral("Encounter Designer")), text.indexOf(QStringLiteral("Second part"))) << text.toStdString();
-    EXPECT_TRUE(text.trimmed().endsWith(u'}'));
-    EXPECT_FALSE(text.contains(QStringLiteral("earlier run")));
 }
 
 TEST_F(EncounterObject, ScriptNamedReportsStayInsideStatBlocks)

@@ -4,6 +4,7 @@
 #include "designer/panels/duplicate_entries.h"
 #include "encounter/ed_object.h"
 #include "encounter/ed_store.h"
+#include "encounter/editor/ms_editor.h"
 #include "encounter/tab/encounter_questions.h"
 #include "encounter/tab/encounter_tab_members.h"
 #include "platform/vbscript/engine.h"
@@ -98,6 +99,14 @@ TEST_F(EncounterPage, OpensOnlyWithABaseFileOfFiveBytesOrMore)
         EXPECT_EQ(strip().Tab(), c.page) << (c.content ? c.content : "no file");
         EXPECT_FALSE(encounterTab().EDUpdating);
     }
+}
+
+TEST_F(EncounterPage, TheEditorIsWhiteInItsDesignedFont)
+{
+    const auto& editor = control<msEditor>("EDEdit");
+    EXPECT_EQ(editor.BackColor(), 0xFFFFFF);
+    EXPECT_EQ(editor.Font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(editor.Font().pointSizeF(), 8.25);
 }
 
 TEST_F(EncounterPage, OpeningFillsTheListsAndKeepsTheShownEncounter)

@@ -264,41 +264,41 @@ TEST_F(Editor, SavedPropertiesKeepOnlyWhatDiffersFromTheDefaults)
     EXPECT_EQ(copy.mDataField(), "");
 }
 
-// Open and MSLoad (the "ED" object's LoadFile) read only what a rule file may
-// be: a FIFO is refused without waiting for a writer, a file past the size
-// limit is not read whole; the box says which file and why, and keeps its text.
-TEST_F(Editor, OpenAndLoadRefuseFifosAndFilesPastTheLimit)
+// Open and MSLoad (the "ED" object's LoadFile) refuse a FIFO without waiting
+// for a writer: the box says which file and why, and keeps its text. A
+// document of any size is read whole.
+TEST_F(Editor, OpenAndLoadRefuseFifosAndReadLargeDocuments)
 {
     const QString fifo = install.path(QStringLiteral("pipe.rtf"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    const QString big = install.path(QStringLiteral("big.rtf"));
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "opened" : "loaded");
+        editor.setText(QStringLiteral("kept"));
+        boxes.prompts.clear();
+        if (dialog) {
+            dialogs.files.push_back(fifo);
+            editor.msOpen();
+        } else {
+            editor.MSLoad(fifo);
+        }
+        ASSERT_EQ(boxes.prompts.size(), 1);
+        EXPECT_TRUE(boxes.prompts[0].contains(fifo)) << boxes.prompts[0].toStdString();
+        EXPECT_TRUE(boxes.prompts[0].contains(QLatin1String("is not a regular file"))) << boxes.prompts[0].toStdString();
+        EXPECT_EQ(editor.Text(), "kept");
+    }
+
+    const QString big = install.path(QStringLiteral("big.txt"));
     {
         QFile file(big);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(textfile::MaxReadBytes + 1));
+        const QByteArray line(79, 'x');
+        while (file.size() <= textfile::MaxReadBytes)
+            file.write(line + '\n');
+        file.write("the end\n");
     }
-    const struct {
-        QString path;
-        const char* why;
-    } cases[] = {
-        {fifo, "is not a regular file"},
-        {big, "is larger than 4 MB"},
-    };
-    for (const auto& c : cases) {
-        for (const bool dialog : {true, false}) {
-            SCOPED_TRACE(c.path.toStdString() + (dialog ? " opened" : " loaded"));
-            editor.setText(QStringLiteral("kept"));
-            boxes.prompts.clear();
-            if (dialog) {
-                dialogs.files.push_back(c.path);
-                editor.msOpen();
-            } else {
-                editor.MSLoad(c.path);
-            }
-            ASSERT_EQ(boxes.prompts.size(), 1);
-            EXPECT_TRUE(boxes.prompts[0].contains(c.path)) << boxes.prompts[0].toStdString();
-            EXPECT_TRUE(boxes.prompts[0].contains(QLatin1String(c.why))) << boxes.prompts[0].toStdString();
-            EXPECT_EQ(editor.Text(), "kept");
-        }
-    }
+    boxes.prompts.clear();
+    editor.MSLoad(big);
+    EXPECT_TRUE(boxes.prompts.isEmpty());
+    EXPECT_GT(editor.Text().size(), textfile::MaxReadBytes);
+    EXPECT_TRUE(editor.Text().trimmed().endsWith(QLatin1String("the end")));
 }

@@ -63,13 +63,19 @@ TEST_F(GenerateCommand, ARaceScriptErrorEndsTheRunWithTheReport)
     EXPECT_TRUE(report[4].startsWith(QStringLiteral("Error Description: "))) << report[4].toStdString();
     EXPECT_TRUE(report[5].startsWith(QStringLiteral("Error Line: 2  Error Column: ")));
     EXPECT_EQ(report[6], QStringLiteral("Debug Line: NPC Generation: Phase 3: Template - Pre Race Function"));
-    // The log ends with the report and the script that failed.
+    // The log ends with the report.
     const QStringList log = install.lines(QStringLiteral("Debug.log"));
-    ASSERT_GE(log.size(), report.size() + 2);
-    EXPECT_EQ(log.mid(log.size() - report.size() - 1), report + QStringList{QStringLiteral("Error Script: human.vbs")});
-    EXPECT_EQ(log[log.size() - report.size() - 2], QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
+    ASSERT_GE(log.size(), report.size() + 1);
+    EXPECT_EQ(log.mid(log.size() - report.size()), report);
+    EXPECT_EQ(log[log.size() - report.size() - 1], QStringLiteral("NPC Generation: Phase 3: Template - Pre Race Function"));
     // The progress bar stays where the run stopped.
     EXPECT_GT(main->findControl<forms::ProgressBar>(QStringLiteral("NPCCreationBar"))->Value(), 1);
+
+    // Without "Enable Debug Info" the report is not logged.
+    main->findControl<forms::CheckBox>(QStringLiteral("DebugFile"))->setValue(0);
+    generate();
+    EXPECT_TRUE(statBlock().startsWith(QStringLiteral("Error! ")));
+    EXPECT_FALSE(install.lines(QStringLiteral("Debug.log")).contains(QStringLiteral("Error! ")));
 }
 
 TEST_F(GenerateCommand, ALevelThatIsNoNumberGivesTheReportInTheVisibleBox)

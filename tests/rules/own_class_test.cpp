@@ -1,7 +1,7 @@
 // A class of the user's own, written by the README's recipe and put beside
-// the bundled rules: its saves, short name, class skills and feats follow
-// what its script says (its bonus feats stay its own beside a wizard's), and
-// a save word it misspells is named in the error.
+// the bundled rules: its saves, short name, class skills, feats and ability
+// increase follow what its script says (its bonus feats stay its own beside a
+// wizard's), and a save word it misspells is named in the error.
 #include "core/creature.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
@@ -25,6 +25,7 @@ QStringList duelistScript(const char* goodSave)
         QStringLiteral("End Sub"),
         QStringLiteral("Sub DuelistLevelUp()"),
         QStringLiteral("    ClassLevelNumbers \"Good\", \"%1\"").arg(QLatin1String(goodSave)),
+        QStringLiteral("    ClassAbilityGain StatPriority()"),
         QStringLiteral("    If NPC.WorkingClassLevel = 2 Then ClassQuality \"canny defense\", 0"),
         QStringLiteral("    NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3"),
         QStringLiteral("    NPC.MaxNonSkillRank = (NPC.WorkingNPCLevel + 3) \\ 2"),
@@ -51,11 +52,23 @@ struct OwnClass : ClassRowsWindow {
     }
 };
 
+// Dexterity without what bought items add to it.
+int levelDexterity()
+{
+    int score = CurrentNPC.Stats.Dex;
+    for (const AspectEntry& aspect : Aspects)
+        score -= aspect.Target.compare(u"Dex", Qt::CaseInsensitive) == 0 ? aspect.Value : 0;
+    return score;
+}
+
 } // namespace
 
 TEST_F(OwnClass, TheReadmeRecipeMakesAWorkingClass)
 {
     for (unsigned seed : {1u, 2u, 3u}) {
+        // The same seed rolls the same scores at every level.
+        generateRows(QStringLiteral("Human"), "Duelist 1", seed);
+        const int dexterity = levelDexterity();
         generateRows(QStringLiteral("Human"), "Duelist 4", seed);
         expectCleanRun("duelist");
         EXPECT_EQ(CreatureRecord(CreatureIndex)->NPCClass_Short, u"Dlt4");
@@ -66,6 +79,7 @@ TEST_F(OwnClass, TheReadmeRecipeMakesAWorkingClass)
         for (const AspectEntry& aspect : Aspects)
             extra += aspect.Target.compare(u"Ref", Qt::CaseInsensitive) == 0 ? aspect.Value : 0;
         EXPECT_EQ(CurrentNPC.Saves.Reflex.Value - extra, 4) << "a good Reflex save at level 4";
+        EXPECT_EQ(levelDexterity(), dexterity + 1) << "the first ability of StatPriority rises at level 4";
         // Levels 1 and 3, the human's feat, and the class's bonus feat at 4.
         ASSERT_EQ(CurrentNPC.Feats.size(), 4u);
         EXPECT_TRUE(std::any_of(CurrentNPC.Feats.begin(), CurrentNPC.Feats.end(), [](const NPCFeat& f) {

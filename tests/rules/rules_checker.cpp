@@ -12,6 +12,7 @@
 #include "tests/rules/d20_rules.h"
 #include "tests/rules/gear_checker.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 
@@ -179,8 +180,6 @@ void checkSpeed(const Character& c, const clsCreature& record, QStringList& faul
     const RaceRules& race = raceRules(c.rules.race);
     const int weight = armourWeight();
     int speed = race.speed;
-    if (weight >= 2 && !race.keepsSpeedInArmour)
-        speed = speed == 30 ? 20 : 15;
     if (c.classLevel(QStringLiteral("Barbarian")) > 0 && weight < 3)
         speed += 10;
     const int monk = c.classLevel(QStringLiteral("Monk"));
@@ -192,6 +191,10 @@ void checkSpeed(const Character& c, const clsCreature& record, QStringList& faul
         if (item.Name.contains(QLatin1String("boots of striding and springing"), Qt::CaseInsensitive))
             speed += 10;
     }
+    // Medium and heavy armour slow the speed with its bonuses.
+    static const QHash<int, int> slowed = {{20, 15}, {30, 20}, {40, 30}, {50, 35}, {60, 40}, {70, 50}, {80, 55}, {90, 60}, {100, 70}};
+    if (weight >= 2 && !race.keepsSpeedInArmour)
+        speed = slowed.value(speed, speed);
     const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("^\\s*(\\d+) ft\\.")).match(record.speed);
     if (!shown.hasMatch() || shown.captured(1).toInt() != speed)
         faults << QStringLiteral("speed \"%1\", not %2 ft.").arg(record.speed).arg(speed);

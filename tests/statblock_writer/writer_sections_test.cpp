@@ -218,8 +218,8 @@ TEST_F(WriterSections, SizeTypeAndSpeed)
         {{{QStringLiteral("swim"), 0, QString(), 10}, {QStringLiteral("Ground"), 30, QString(), 5}}, false, "35 ft.  (7 squares)"},
         {{{QStringLiteral("Ground"), 30, QString(), 0}, {QStringLiteral("fly"), 60, QString(), 0}}, true,
          "20 ft.  (4 squares), fly 40 ft."},
-        // Armour slows the base speed; a bonus such as fast movement adds after it.
-        {{{QStringLiteral("Ground"), 20, QString(), 10}}, true, "25 ft.  (5 squares)"},
+        // A bonus such as fast movement adds to the base speed before armour slows it.
+        {{{QStringLiteral("Ground"), 20, QString(), 10}}, true, "20 ft.  (4 squares)"},
         {{}, false, ""},
     };
     for (const Case& c : cases) {

@@ -181,8 +181,14 @@ TEST_F(WriterWindow, SpellbookCaster)
     EXPECT_TRUE(GetTDS("Detail", "SpellBlock", "").endsWith("] " + LineEnd + "<br>Prohibited: none."))
         << qPrintable(GetTDS("Detail", "SpellBlock", ""));
     EXPECT_TRUE(dull.SpellBook.startsWith("Wizard: spells prepared plus: 0--<i>light</i>")) << qPrintable(dull.SpellBook);
+
+    // A book with nothing to list (every spell prepared, or no spell at all)
+    // gets no heading, but keeps its value and info lines.
+    for (ClassSpell& s : wizard.Spells)
+        s.PreparedCount = 1;
+    EXPECT_EQ(merge().SpellBook, LineEnd + "Spell Book value: 200 gp." + LineEnd + "Bound in red.");
     wizard.Spells.clear();
-    EXPECT_EQ(merge().SpellBook, "");
+    EXPECT_EQ(merge().SpellBook, LineEnd + "Spell Book value: 0 gp." + LineEnd + "Bound in red.");
 }
 
 TEST_F(WriterWindow, CompleteSpellbook)

@@ -1,6 +1,6 @@
 // The card window's commands with a dialog double: saved pictures and their
-// names and formats, printing to an unknown printer and into a PDF file (read
-// back by pdftoppm and pdftotext), Escape, and the tag stripper.
+// names, printing to an unknown printer and into a PDF file (read back by
+// pdftoppm and pdftotext), Escape, and the tag stripper.
 #include "core/message_box.h"
 #include "platform/forms/common_dialog.h"
 #include "statblock_output/card/card_window.h"
@@ -26,7 +26,7 @@ public:
         fileRequests.push_back(request);
         if (!fileName)
             return std::nullopt;
-        return FileAnswer{{*fileName}, filterIndex};
+        return FileAnswer{{*fileName}, 1};
     }
     std::optional<QColor> color(const QColor&, bool, QWidget*) override { return std::nullopt; }
     std::optional<QFont> font(const QFont&, QWidget*) override { return std::nullopt; }
@@ -38,7 +38,6 @@ public:
     std::optional<PageAnswer> pageSetup(QWidget*) override { return std::nullopt; }
 
     std::optional<QString> fileName;
-    int filterIndex = 1;
     std::optional<PrintAnswer> printAnswer;
     std::vector<FileRequest> fileRequests;
     std::vector<PrintRequest> printRequests;
@@ -70,35 +69,29 @@ struct CardWindow : ::testing::Test {
 
 bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 
-TEST_F(CardWindow, SavedPicturesAreBitmapsOrPngByTheirNames)
+TEST_F(CardWindow, SavedPicturesAreBitmapsEndingInBmp)
 {
-    struct Case {
+    const struct {
         const char* answer;
-        int filter; // 1 bitmap, 2 PNG
         const char* saved;
-        const char* format;
+    } cases[] = {
+        {"card.txt", "card.txt.BMP"}, {"upper.BMP", "upper.BMP"}, {"lower.bmp", "lower.bmp"},
+        {"mixed.Bmp", "mixed.Bmp"},   {"shown.png", "shown.png.BMP"},
     };
-    const Case cases[] = {
-        {"card.txt", 1, "card.txt.BMP", "BMP"}, {"upper.BMP", 1, "upper.BMP", "BMP"},
-        {"lower.bmp", 1, "lower.bmp", "BMP"},   {"mixed.Bmp", 1, "mixed.Bmp", "BMP"},
-        {"shown.png", 1, "shown.png", "PNG"},   {"plain", 2, "plain.png", "PNG"},
-        {"other.PNG", 2, "other.PNG", "PNG"},   {"kept.bmp", 2, "kept.bmp", "BMP"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         dialogs.fileName = path(QString::fromLatin1(c.answer));
-        dialogs.filterIndex = c.filter;
         window.mnuSaveImage_Click();
-        const QImage saved(path(QString::fromLatin1(c.saved)), c.format);
+        const QImage saved(path(QString::fromLatin1(c.saved)), "BMP");
         EXPECT_EQ(saved.size(), QSize(281, 473));
     }
-    EXPECT_EQ(files().size(), 8);
+    EXPECT_EQ(files().size(), 5);
     const forms::DialogBackend::FileRequest& request = dialogs.fileRequests.front();
     EXPECT_EQ(request.title, QStringLiteral("Save Image"));
     EXPECT_EQ(request.defaultExt, QStringLiteral("bmp"));
-    ASSERT_EQ(request.filters.size(), 2u);
+    ASSERT_EQ(request.filters.size(), 1u);
     EXPECT_EQ(request.filters[0].description, QStringLiteral("Game Ready NPC Card"));
-    EXPECT_EQ(request.filters[1].pattern, QStringLiteral("*.png"));
+    EXPECT_EQ(request.filters[0].pattern, QStringLiteral("*.bmp"));
     EXPECT_TRUE(request.initDir.contains(QStringLiteral("/statblocks"), Qt::CaseInsensitive)) << request.initDir.toStdString();
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
@@ -113,7 +106,7 @@ TEST_F(CardWindow, BlankOrCancelledNamesSaveNothing)
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }
 
-TEST_F(CardWindow, AFailedSaveNamesTheFileAndKeepsAPictureSavedBefore)
+TEST_F(CardWindow, AFailedSaveKeepsAPictureSavedBeforeWithoutAMessage)
 {
     const QByteArray before("an earlier picture");
     QFile earlier(path(QStringLiteral("card.bmp")));
@@ -125,7 +118,6 @@ TEST_F(CardWindow, AFailedSaveNamesTheFileAndKeepsAPictureSavedBefore)
     } cases[] = {{"missing/card.bmp", false}, {"card.bmp", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes.prompts.clear();
         dialogs.fileName = path(QString::fromLatin1(c.name));
         {
             std::optional<FullDisk> full;
@@ -133,8 +125,7 @@ TEST_F(CardWindow, AFailedSaveNamesTheFileAndKeepsAPictureSavedBefore)
                 full.emplace();
             window.mnuSaveImage_Click();
         }
-        ASSERT_EQ(boxes.prompts.size(), 1);
-        EXPECT_TRUE(boxes.prompts[0].contains(*dialogs.fileName));
+        EXPECT_TRUE(boxes.prompts.isEmpty());
     }
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), before);
@@ -169,7 +160,7 @@ TEST_F(CardWindow, AnUnknownPrinterPrintsNothing)
     EXPECT_TRUE(dialogs.printRequests[0].printToFileAllowed);
 }
 
-TEST_F(CardWindow, PrintingIntoAPdfWritesTheCardsTextsAtItsRealSizeInTheMiddleOfThePage)
+TEST_F(CardWindow, PrintingIntoAPdfWritesTheCardsTextsAtItsRealSizeAtTheTopLeftOfThePage)
 {
     forms::DialogBackend::PrintAnswer answer;
     answer.outputFileName = path(QStringLiteral("card.pdf"));
@@ -177,9 +168,6 @@ TEST_F(CardWindow, PrintingIntoAPdfWritesTheCardsTextsAtItsRealSizeInTheMiddleOf
     window.mnuPrint_Click();
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("card.pdf"))));
     EXPECT_TRUE(boxes.prompts.isEmpty());
-    const forms::DialogBackend::PrintRequest& request = dialogs.printRequests.back();
-    EXPECT_TRUE(request.disablePageNumbers && request.disableSelection); // one card, one page
-    EXPECT_GE(request.toPage, request.fromPage);
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path(QStringLiteral("card.pdf")), QStringLiteral("-")});
@@ -204,8 +192,9 @@ TEST_F(CardWindow, PrintingIntoAPdfWritesTheCardsTextsAtItsRealSizeInTheMiddleOf
                 ink |= QRect(x, y, 1, 1);
     EXPECT_NEAR(ink.width(), 211, 3);
     EXPECT_NEAR(ink.height(), 355, 3);
-    EXPECT_NEAR(ink.center().x(), page.width() / 2, 3);
-    EXPECT_NEAR(ink.center().y(), page.height() / 2, 3);
+    // At the top left, within the printer's margin (a quarter inch at most).
+    EXPECT_LT(ink.left(), 18);
+    EXPECT_LT(ink.top(), 18);
 }
 
 TEST_F(CardWindow, EscapeClosesTheWindow)

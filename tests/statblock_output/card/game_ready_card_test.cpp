@@ -173,18 +173,37 @@ TEST_F(Card, EachTextIsItsFieldAsTheCardWritesIt)
     EXPECT_EQ(front.info(1).Caption(), QStringLiteral("<b>Skills:</b> spot +5 (+2 wis)(+8 in shadows)"));
 }
 
-TEST_F(Card, TheAlignmentAndInitiativeShowWhole)
+// Where the label's one line of text puts ink, as the label aligns it.
+QRect inkOf(const QLabel& label)
 {
-    record->Alignment = QStringLiteral("Chaotic Neutral");
-    record->InitShort = QStringLiteral("+10");
-    fill();
-    EXPECT_EQ(front.nAlign->text(), QStringLiteral("Chaotic Neutral"));
-    for (const QLabel* label : {front.nAlign, front.nInit}) {
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
-        EXPECT_LE(label->x() + label->width(), GameReadyFront::CardWidth - 1);
+    const QFontMetrics metrics(label.font());
+    int left = label.x() + std::max(label.indent(), 0);
+    if (label.alignment() & Qt::AlignHCenter)
+        left = label.x() + (label.width() - metrics.horizontalAdvance(label.text())) / 2;
+    return metrics.tightBoundingRect(label.text()).translated(left, label.y() + metrics.ascent());
+}
+
+TEST_F(Card, AlignmentsInitiativesAndSavesShowWholeInTheirPlaces)
+{
+    const struct {
+        const char* alignment;
+        const char* initiative;
+        const char* save;
+    } cases[] = {{"NG", "+10", "+22"}, {"CN", "-2", "+12"}, {"N", "+4", "-1"}};
+    constexpr int AlignmentBoxLeft = 3210 / 15, AlignmentBoxRight = 3480 / 15;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        record->Alignment = QLatin1String(c.alignment);
+        record->InitShort = QLatin1String(c.initiative);
+        record->Fort = record->Ref = record->Will = QLatin1String(c.save);
+        GameReadyFront card;
+        FillGameReadyCard(card, 0);
+        for (const QLabel* label : {card.nAlign, card.nInit, card.nFort, card.nRef, card.nWill})
+            EXPECT_TRUE(label->geometry().contains(inkOf(*label))) << label->text().toStdString() << " is cut off";
+        EXPECT_GT(inkOf(*card.nAlign).left(), AlignmentBoxLeft);
+        EXPECT_LT(inkOf(*card.nAlign).right(), AlignmentBoxRight - 1);
+        EXPECT_LT(card.nName->geometry().right(), AlignmentBoxLeft);
     }
-    EXPECT_LE(front.nName->x() + front.nName->width(), front.nAlign->x());
 }
 
 TEST_F(Card, EveryFilledFieldAddsABlockInOrderWithNotesLast)

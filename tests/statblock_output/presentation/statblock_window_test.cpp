@@ -152,20 +152,20 @@ TEST_F(StatBlockTab, TypedNamesAndTheirNumbers)
     EXPECT_EQ(control<forms::ListBox>("StatBlockList").ListIndex(), 4);
 }
 
-TEST_F(StatBlockTab, PlainViewShowsAndListsPlainText)
+TEST_F(StatBlockTab, PlainViewShowsAndListsTheTrimmedTaggedText)
 {
     main->mnuNormalText_Click();
     display(QStringLiteral("  <b><Name></b>  "));
-    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("Elf"));
-    EXPECT_EQ(NPCList[0].Text2, QStringLiteral("Elf"));
-    // Tags go, line-break tags break lines and a marker reads in parentheses.
-    display(QStringLiteral("<b>Spells:</b> <i>bless<SUP>D</sup></i>, a&nbsp;b<br>x < 5</P>"));
-    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("Spells: bless (D), a b\r\nx < 5"));
+    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("<b>Elf</b>"));
+    EXPECT_EQ(NPCList[0].Text2, QStringLiteral("<b>Elf</b>"));
+    // Export text keeps its tags.
+    display(QStringLiteral("<npc><race>Elf</race><level>12</level></npc>"));
+    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("<npc><race>Elf</race><level>12</level></npc>"));
     main->mnuFormattedText_Click();
     display(QStringLiteral("<b>second</b>"));
     main->mnuNormalText_Click();
     control<forms::ListBox>("StatBlockList").setListIndex(0);
-    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("Elf"));
+    EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("<b>Elf</b>"));
     control<forms::ListBox>("StatBlockList").setListIndex(2); // a formatted block shows as its text
     EXPECT_EQ(control<forms::TextBox>("txtNPCStatBlock").Text(), QStringLiteral("second"));
 }
@@ -329,8 +329,8 @@ public:
 };
 } // namespace
 
-// A name chosen in the dialog gets ".rtf" when the file's own name lacks it,
-// whatever the folders on the way are called.
+// A name chosen in the dialog gets ".rtf" when the file's own name does not
+// contain it, whatever the folders on the way are called.
 TEST_F(StatBlockTab, TheDialogsNameGetsRtfWhenItsOwnNameLacksIt)
 {
     AnsweringDialog dialog;
@@ -344,6 +344,7 @@ TEST_F(StatBlockTab, TheDialogsNameGetsRtfWhenItsOwnNameLacksIt)
         {"Goblins", "Goblins.rtf"},
         {"Orcs.rtf", "Orcs.rtf"},
         {"Elves.RTF", "Elves.RTF.rtf"},
+        {"Camp.rtf.old", "Camp.rtf.old"},
         {"x.rtf_y/party", "x.rtf_y/party.rtf"},
     };
     for (const auto& c : cases) {
