@@ -1,10 +1,12 @@
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
 #include "core/files/paths.h"
+#include "core/files/real_path.h"
 #include "core/random_source.h"
 #include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/long_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,26 @@ TEST(Paths, RulesFolderIsConfinedToTheInstallFolder)
     }
     Config.RulesFolder = "\\rules\\";
     EXPECT_EQ(paths::ruleFile("feats.txt"), dir.path() + "/rules/feats.txt");
+}
+
+// A link whose way out spells a path too long to look at by name is not
+// taken for a name inside its folder.
+TEST(Paths, NamesThatCannotBeFollowedAllTheWayAreRefused)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/victim.txt", "keep");
+    paths::setInstallFolder(dir.path());
+    QDir(dir.path()).mkpath("statblocks");
+    const LongLink rules(dir.path() + "/rules", outside.path());
+    const LongLink file(dir.path() + "/statblocks/block.rtf", outside.path() + "/victim.txt");
+
+    EXPECT_EQ(paths::realPath(dir.path() + "/statblocks/block.rtf"), QString());
+    Config.RulesFolder = "\\rules\\";
+    EXPECT_THROW(paths::rulesFolder(), vb::VbError);
+    EXPECT_THROW(paths::confined(dir.path() + "/statblocks", "block.rtf"), vb::VbError);
+    Config.RulesFolder.clear();
+    paths::setInstallFolder(QString());
 }
 
 TEST(TextFile, DecodingLineEndsAndNoCreation)
