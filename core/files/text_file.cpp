@@ -1,10 +1,11 @@
 #include "core/files/text_file.h"
 
+#include "core/files/checked_folder.h"
 #include "core/files/file_stamp.h"
+#include "core/files/real_path.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -202,22 +203,28 @@ QString toCrlf(const QString& text)
     return t;
 }
 
-bool replace(const QString& path, const QByteArray& bytes, QString* why)
+bool replace(const QString& path, const QByteArray& bytes, QString* why, Reach reach)
 {
     filestamp::forgetInRun(path);
-    QSaveFile file(path);
-    // The buffer is flushed and checked here: commit alone does not report a
-    // write that fails while it closes the temporary file.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    const QString real = reach == Reach::Checked ? path : paths::realPath(path);
+    if (real != path)
+        filestamp::forgetInRun(real);
+    int error = ELOOP;
+    if (!real.isEmpty()) {
+        const qsizetype slash = real.lastIndexOf(u'/');
+        const CheckedFolder folder(slash > 0 ? real.left(slash) : QStringLiteral("/"));
+        error = folder.replace(real.mid(slash + 1), bytes);
+    }
+    if (error == 0)
         return true;
     if (why)
-        *why = file.errorString();
+        *why = qt_error_string(error);
     return false;
 }
 
-bool write(const QString& path, const QString& text, QString* why)
+bool write(const QString& path, const QString& text, QString* why, Reach reach)
 {
-    return replace(path, toCrlf(text).toUtf8(), why);
+    return replace(path, toCrlf(text).toUtf8(), why, reach);
 }
 
 bool writeCp1252(const QString& path, const QString& text, QString* why)
@@ -225,9 +232,9 @@ bool writeCp1252(const QString& path, const QString& text, QString* why)
     return replace(path, encodeCp1252(toCrlf(text)), why);
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* why)
+bool writeLines(const QString& path, const QStringList& lines, QString* why, Reach reach)
 {
-    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why);
+    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why, reach);
 }
 
 bool append(const QString& path, const QString& text)

@@ -275,6 +275,36 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"traits.txt"}); // no temporary left
 }
 
+// A checked path is written where it was checked: a folder on the way that
+// has become a link since fails the write, a link now in the file's place is
+// replaced, and nothing is made through either.
+TEST(TextFile, CheckedWriteFollowsNoLinkThatAppearedSinceTheCheck)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/victim.txt", "keep");
+    writeFile(dir.path() + "/sub/notes.txt", "old");
+    const QString checked = paths::realPath(dir.path() + "/sub/notes.txt");
+
+    ASSERT_TRUE(QDir(dir.path()).rename("sub", "sub.moved"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.path() + "/sub"));
+    QString why;
+    EXPECT_FALSE(textfile::write(checked, "new", &why, textfile::Reach::Checked));
+    EXPECT_FALSE(why.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(dir.path() + "/sub"));
+    ASSERT_TRUE(QDir(dir.path()).rename("sub.moved", "sub"));
+    ASSERT_TRUE(QFile::remove(checked));
+    ASSERT_TRUE(QFile::link(outside.path() + "/victim.txt", checked));
+    EXPECT_TRUE(textfile::write(checked, "new", nullptr, textfile::Reach::Checked));
+    EXPECT_FALSE(QFileInfo(checked).isSymLink());
+    EXPECT_EQ(*textfile::read(checked), "new");
+
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim.txt"});
+    EXPECT_EQ(*textfile::read(outside.path() + "/victim.txt"), "keep");
+    EXPECT_EQ(QDir(dir.path() + "/sub").entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+}
+
 TEST(TextFile, OnlyRegularFilesWithinTheLimitAreRead)
 {
     QTemporaryDir dir;
