@@ -1,6 +1,7 @@
 #include "core/files/checked_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -106,4 +107,10 @@ int CheckedFolder::rename(const QString& from, const QString& to) const
     if (fd_ < 0)
         return error_;
     return ::renameat(fd_, QFile::encodeName(from).constData(), fd_, QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+}
+
+int removeChecked(const QString& real)
+{
+    const QFileInfo info(real);
+    return CheckedFolder(info.path()).remove(info.fileName());
 }

@@ -33,3 +33,7 @@ private:
     int fd_ = -1;
     int error_ = 0;
 };
+
+// Removes the file at real, a path realPath gave and the caller checked,
+// reached without following a link. 0 when done, else the system's error number.
+int removeChecked(const QString& real);
