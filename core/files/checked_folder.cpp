@@ -38,6 +38,10 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 CheckedFolder::CheckedFolder(const QString& realFolder)
 {
+    if (!realFolder.startsWith(u'/')) {
+        error_ = ENOENT;
+        return;
+    }
     fd_ = ::open("/", FolderFlags);
     for (const QString& part : realFolder.split(u'/', Qt::SkipEmptyParts)) {
         if (fd_ < 0)

@@ -9,6 +9,7 @@
 
 class CheckedFolder {
 public:
+    // A path that is not absolute (an empty one from a realPath that failed) opens nothing.
     explicit CheckedFolder(const QString& realFolder);
     ~CheckedFolder();
     CheckedFolder(const CheckedFolder&) = delete;
