@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace textfile {
@@ -246,17 +247,25 @@ bool append(const QString& path, const QString& text)
     return file.close() && written;
 }
 
-bool AppendFile::open(const QString& path, bool fresh)
+bool AppendFile::open(const QString& path)
 {
     close();
     filestamp::forgetInRun(path);
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (fresh ? O_TRUNC : 0);
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd_ < 0)
         return false;
     path_ = path;
     return true;
 }
+
+int AppendFile::links() const
+{
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? static_cast<int>(info.st_nlink) : 0;
+}
+
+bool AppendFile::empty() { return fd_ >= 0 && ::ftruncate(fd_, 0) == 0; }
 
 bool AppendFile::write(const QString& text)
 {

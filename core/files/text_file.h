@@ -64,11 +64,15 @@ public:
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    // Closes the file held and opens path, created when missing and emptied
-    // first when fresh; false when it cannot be opened.
-    bool open(const QString& path, bool fresh = false);
+    // Closes the file held and opens path, created when missing; false when it
+    // cannot be opened.
+    bool open(const QString& path);
     // The path of the open file; empty while none is open.
     const QString& path() const { return path_; }
+    // How many names the open file has (more than one for a hard link); 0 while none is open.
+    int links() const;
+    // Empties the open file; false when that fails.
+    bool empty();
     // Appends text (line ends turned into CRLF); false when not all of it was written.
     bool write(const QString& text);
     // False when closing reports an error.
