@@ -80,6 +80,13 @@ ReadCache& readCache()
     return cache;
 }
 
+// The folder of an absolute path ("/" for a file at the root).
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
 char encodeCp1252Char(QChar c)
 {
     const char16_t u = c.unicode();
@@ -211,11 +218,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* why, Reach r
     if (real != path)
         filestamp::forgetInRun(real);
     int error = ELOOP;
-    if (!real.isEmpty()) {
-        const qsizetype slash = real.lastIndexOf(u'/');
-        const CheckedFolder folder(slash > 0 ? real.left(slash) : QStringLiteral("/"));
-        error = folder.replace(real.mid(slash + 1), bytes);
-    }
+    if (!real.isEmpty())
+        error = CheckedFolder(folderOf(real)).replace(real.mid(real.lastIndexOf(u'/') + 1), bytes);
     if (error == 0)
         return true;
     if (why)
@@ -238,21 +242,26 @@ bool writeLines(const QString& path, const QStringList& lines, QString* why, Rea
     return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why, reach);
 }
 
-bool append(const QString& path, const QString& text)
+bool append(const QString& path, const QString& text, Reach reach)
 {
     AppendFile file;
-    if (!file.open(path))
+    if (!file.open(path, reach))
         return false;
     const bool written = file.write(text);
     return file.close() && written;
 }
 
-bool AppendFile::open(const QString& path)
+bool AppendFile::open(const QString& path, Reach reach)
 {
     close();
     filestamp::forgetInRun(path);
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
-    fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    if (reach == Reach::Checked) {
+        const CheckedFolder folder(folderOf(path));
+        fd_ = ::openat(folder.fd(), QFile::encodeName(path.mid(path.lastIndexOf(u'/') + 1)).constData(), flags, 0666);
+    } else {
+        fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    }
     if (fd_ < 0)
         return false;
     path_ = path;

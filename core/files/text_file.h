@@ -52,11 +52,12 @@ bool writeCp1252(const QString& path, const QString& text, QString* why = nullpt
 QByteArray encodeCp1252(const QString& text);
 // Appends text (line ends turned into CRLF) as AppendFile does; false when not
 // all of it was written.
-bool append(const QString& path, const QString& text);
+bool append(const QString& path, const QString& text, Reach reach = Reach::Links);
 
 // A file held open to append to while it lives, for many writes with one open.
 // Opened without waiting, so a FIFO named like the file cannot stall the writer,
-// and never through a symbolic link in the file's place.
+// and never through a symbolic link in the file's place; a checked path is
+// opened in its folder reached without following a link (CheckedFolder).
 class AppendFile {
 public:
     AppendFile() = default;
@@ -66,7 +67,7 @@ public:
 
     // Closes the file held and opens path, created when missing; false when it
     // cannot be opened.
-    bool open(const QString& path);
+    bool open(const QString& path, Reach reach = Reach::Links);
     // The path of the open file; empty while none is open.
     const QString& path() const { return path_; }
     // How many names the open file has (more than one for a hard link); 0 while none is open.

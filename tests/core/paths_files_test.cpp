@@ -277,7 +277,7 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
 
 // A checked path is written where it was checked: a folder on the way that
 // has become a link since fails the write, a link now in the file's place is
-// replaced, and nothing is made through either.
+// replaced (or, for an append, not opened), and nothing is made through either.
 TEST(TextFile, CheckedWriteFollowsNoLinkThatAppearedSinceTheCheck)
 {
     QTemporaryDir dir;
@@ -291,11 +291,13 @@ TEST(TextFile, CheckedWriteFollowsNoLinkThatAppearedSinceTheCheck)
     QString why;
     EXPECT_FALSE(textfile::write(checked, "new", &why, textfile::Reach::Checked));
     EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(textfile::append(checked, "new", textfile::Reach::Checked));
 
     ASSERT_TRUE(QFile::remove(dir.path() + "/sub"));
     ASSERT_TRUE(QDir(dir.path()).rename("sub.moved", "sub"));
     ASSERT_TRUE(QFile::remove(checked));
     ASSERT_TRUE(QFile::link(outside.path() + "/victim.txt", checked));
+    EXPECT_FALSE(textfile::append(checked, "new", textfile::Reach::Checked));
     EXPECT_TRUE(textfile::write(checked, "new", nullptr, textfile::Reach::Checked));
     EXPECT_FALSE(QFileInfo(checked).isSymLink());
     EXPECT_EQ(*textfile::read(checked), "new");
