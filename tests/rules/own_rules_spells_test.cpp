@@ -2,6 +2,8 @@
 // stat-block writer's engine run chooses (a count an End handler raised)
 // follows the spells the run sorted before, and a spellbook caster leaves the
 // text-data store to its scripts.
+#include "core/creature.h"
+#include "core/shared_state.h"
 #include "tests/rules/own_rules_window.h"
 
 namespace {
