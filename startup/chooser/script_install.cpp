@@ -116,8 +116,7 @@ void offerPackage(const QString& package, const QString& rulesFolder)
     install(package, *lines, script, rulesFolder);
 }
 
-// Rewrites "traits.txt" without its blank and space-only lines; a file that
-// has none is left alone.
+// Rewrites "traits.txt" without its blank and space-only lines.
 void compactTraits(const QString& rulesFolder)
 {
     const QString path = traitsCatalogue(rulesFolder);
@@ -132,8 +131,6 @@ void compactTraits(const QString& rulesFolder)
         if (!vb::Trim(line).isEmpty())
             kept << line;
     }
-    if (kept.size() == lines->size())
-        return;
     if (!textfile::writeLines(path, kept, &why, textfile::Reach::Checked))
         fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), path);
 }

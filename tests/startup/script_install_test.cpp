@@ -503,11 +503,11 @@ TEST_F(ScriptInstall, TraitsCatalogueLosesBlankLinesAtEveryStart)
     EXPECT_EQ(filesIn("scripts"), QStringList({"Traits.txt"}));
 }
 
-TEST_F(ScriptInstall, TraitsCatalogueWithoutBlankLinesIsLeftAlone)
+TEST_F(ScriptInstall, TraitsCatalogueWithoutBlankLinesIsRewrittenToo)
 {
     put("scripts/traits.txt", "Human,Race,human.vbs\nElf,Race,elf.vbs");
     UpdateScripts();
-    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\nElf,Race,elf.vbs");
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n");
 }
 
 TEST_F(ScriptInstall, FullDiskKeepsTheTraitsCatalogueAndSaysSo)
