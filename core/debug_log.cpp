@@ -56,17 +56,21 @@ HeldForRun<RunLog>& heldRunLog()
     return held;
 }
 
-// The log is never written through a symbolic link in its place (one to a
-// setting file, say): the link is removed and the log made anew, as the start
-// of a run would remove it.
+// The log is never written through a link in its place: a symbolic one (to a
+// setting file, say) or a hard one (a second name of a file elsewhere) is
+// removed and the log made anew, as the start of a run would remove it.
 bool openLog(textfile::AppendFile& file, const QString& path)
 {
-    if (file.open(path))
-        return true;
-    if (!QFileInfo(path).isSymLink())
-        return false;
-    ::unlink(QFile::encodeName(path).constData());
-    return file.open(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (file.open(path) && file.links() == 1)
+            return true;
+        const bool linked = file.links() > 1 || QFileInfo(path).isSymLink();
+        file.close();
+        if (!linked)
+            return false;
+        ::unlink(QFile::encodeName(path).constData());
+    }
+    return false;
 }
 
 // An earlier run's log is removed and made anew, as the start of a run would
@@ -77,8 +81,9 @@ bool openRunLog(RunLog& run, const QString& path)
     if (path != run.fresh)
         return openLog(run.file, path);
     ::unlink(QFile::encodeName(path).constData());
-    if (!run.file.open(path, true))
+    if (!openLog(run.file, path))
         return false;
+    run.file.empty();
     run.fresh.clear();
     return true;
 }

@@ -30,8 +30,8 @@ extern QString LastDebugLine;
 
 // Remembers the line, steps the progress bars and, while DebugFile is ticked,
 // writes the line to the window and "Debug.log". A line the file cannot take
-// (read-only folder, "Debug.log" a folder) is dropped; a symbolic link named
-// "Debug.log" is replaced by the log, never written through.
+// (read-only folder, "Debug.log" a folder) is dropped; a symbolic or hard
+// link named "Debug.log" is replaced by the log, never written through.
 void DebugLog(const QString& text);
 // Advances NPCCreationBar, and EDProg while it is visible; a bar at its
 // maximum starts again at 2.

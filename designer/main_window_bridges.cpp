@@ -44,8 +44,8 @@ void appendPlainBlock(const QString& fileName, const QString& text)
     const QString folder = paths::inInstall(QStringLiteral("StatBlocks"));
     if (!QDir(folder).exists())
         throw vb::VbError(76, QStringLiteral("Path not found: '%1'").arg(folder));
-    const QString path = paths::confined(folder, fileName);
-    if (QFileInfo(path).isDir() || !textfile::append(path, text + QStringLiteral("\r\n")))
+    const QString path = paths::confinedReal(folder, fileName);
+    if (QFileInfo(path).isDir() || !textfile::append(path, text + QStringLiteral("\r\n"), textfile::Reach::Checked))
         throw vb::VbError(75, QStringLiteral("Path/File access error: '%1'").arg(path));
 }
 

@@ -1,5 +1,6 @@
 #include "encounter/ed_reports.h"
 
+#include "core/files/checked_folder.h"
 #include "core/files/paths.h"
 #include "designer/designer_object.h"
 #include "encounter/editor/ms_editor.h"
@@ -8,20 +9,38 @@
 #include "statblock_output/presentation/html_to_rtf.h"
 #include "statblock_output/presentation/statblock_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-QString ReportPath(const QString& name)
+namespace {
+
+void refuseWildcards(const QString& name)
 {
     if (name.contains(u'*') || name.contains(u'?'))
         throw vb::VbError(52, QStringLiteral("Bad file name: %1").arg(name));
-    return paths::confined(paths::inInstall(QStringLiteral("StatBlocks")), name);
+}
+
+QString reportFolder() { return paths::inInstall(QStringLiteral("StatBlocks")); }
+
+// The report file a save changes: where its name really leads, judged there,
+// and then written without following a link.
+QString savedReport(const QString& name)
+{
+    refuseWildcards(name);
+    return paths::confinedReal(reportFolder(), name);
+}
+
+} // namespace
+
+QString ReportPath(const QString& name)
+{
+    refuseWildcards(name);
+    return paths::confined(reportFolder(), name);
 }
 
 void SaveDesignerFile(const QString& name)
 {
-    const QString path = ReportPath(name);
-    if (QFileInfo(path).isFile() && !QFile::remove(path))
+    const QString path = savedReport(name);
+    if (QFileInfo(path).isFile() && removeChecked(path) != 0)
         throw vb::VbError(75, QStringLiteral("Cannot delete %1").arg(path));
     Designer().SaveFileName = name;
 }
@@ -29,7 +48,7 @@ void SaveDesignerFile(const QString& name)
 void SaveRawData(const QString& tagged)
 {
     const QString part = HTMLToRTF(tagged);
-    SaveStatBlockFile(ReportPath(Designer().SaveFileName), part);
+    SaveStatBlockFile(savedReport(Designer().SaveFileName), part);
 }
 
 void LoadReport(const QString& name)

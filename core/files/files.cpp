@@ -45,15 +45,11 @@ QString ReadWholeFile(const QString& path)
 
 vb::Integer SaveTextFile(const QString& path, const QString& text)
 {
-    QString why;
-    if (textfile::write(path, text + QStringLiteral("\r\n"), &why))
+    if (textfile::write(path, text + QStringLiteral("\r\n")))
         return vb::True;
     const vb::VbError error = openError(path);
-    const bool inFolder = error.number() == 75;
-    msgbox::show(inFolder ? QStringLiteral("%1: '%2' (%3); the file is left as it was").arg(error.description(), path, why)
-                          : error.description(),
-                 msgbox::Exclamation,
-        QString::number(error.number()) + QStringLiteral(" - ") + ErrorSource);
+    msgbox::show(error.description(), msgbox::Exclamation,
+                 QString::number(error.number()) + QStringLiteral(" - ") + ErrorSource);
     return vb::False;
 }
 

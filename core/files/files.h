@@ -11,9 +11,9 @@
 QString ReadWholeFile(const QString& path);
 
 // Writes text and a line end, replacing the file only once the new text is
-// written whole. On failure shows a message box (the error text and the
-// system's reason, titled with its number and source), leaves the file as it
-// was and returns 0; -1 when written.
+// written whole. On failure shows a message box (the error's description,
+// titled with its number and source), leaves the file as it was and returns
+// 0; -1 when written.
 vb::Integer SaveTextFile(const QString& path, const QString& text);
 
 // -1 when a normal file (not a folder, not hidden) matches the path, which

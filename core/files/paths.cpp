@@ -263,4 +263,14 @@ QString confined(const QString& folder, const QString& name)
     return resolved.path;
 }
 
+QString confinedReal(const QString& folder, const QString& name)
+{
+    const QString real = realPath(confined(folder, name));
+    const QString install = installFolder();
+    if (!realPathWithin(real, realPath(folder))
+        || (QDir::cleanPath(folder).startsWith(install + u'/') && !realPathWithin(real, realPath(install))))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves its folder through a link").arg(name));
+    return real;
+}
+
 } // namespace paths

@@ -62,4 +62,10 @@ QStringList ruleFamily(const QString& baseName, const QString& familyPattern);
 // naming the file. Returns the resolved path, links left as they are.
 QString confined(const QString& folder, const QString& name);
 
+// confined, then where the name really leads now (realPath), judged again to
+// lie in folder, and in the install folder when folder is one of its own: the
+// path a write then reaches without following a link (textfile::Reach::Checked).
+// VbError 75 naming the file when it does not.
+QString confinedReal(const QString& folder, const QString& name);
+
 } // namespace paths

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cerrno>
+#include <climits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +19,14 @@ constexpr int MaxLinks = 40;
 
 QStringList splitPath(const QString& path) { return path.split(u'/', Qt::SkipEmptyParts); }
 
-// The target a link holds, as written in it.
-QString linkTarget(const QString& link)
+// The target a link holds, as written in it; nothing when it cannot be read whole.
+std::optional<QString> linkTarget(const QString& link)
 {
-    QByteArray target(4096, '\0');
+    QByteArray target(PATH_MAX, '\0');
     const ssize_t size = ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
-    return size > 0 ? QFile::decodeName(target.left(size)) : QString();
+    if (size <= 0 || size >= target.size())
+        return std::nullopt;
+    return QFile::decodeName(target.left(size));
 }
 
 } // namespace
@@ -44,14 +49,16 @@ QString realPath(const QString& path)
         struct stat info {};
         if (onDisk && ::lstat(QFile::encodeName(next).constData(), &info) == 0) {
             if (S_ISLNK(info.st_mode)) {
-                if (++links > MaxLinks)
+                const auto target = linkTarget(next);
+                if (!target || ++links > MaxLinks)
                     return {};
-                const QString target = linkTarget(next);
-                if (target.startsWith(u'/'))
+                if (target->startsWith(u'/'))
                     current.clear();
-                pending = splitPath(target) + pending;
+                pending = splitPath(*target) + pending;
                 continue;
             }
+        } else if (onDisk && errno != ENOENT && errno != ENOTDIR) {
+            return {}; // a component that cannot be looked at (a path too long, no access) may be a link
         } else {
             onDisk = false; // nothing below a missing component is on disk either
         }

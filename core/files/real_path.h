@@ -7,7 +7,9 @@ namespace paths {
 
 // The absolute path with every symbolic link on it resolved, the target of a
 // dangling one too: the file a read finds or a write makes. Components that
-// do not exist keep their spelling. Empty when the links loop.
+// do not exist keep their spelling. Empty when it cannot be followed all the
+// way: the links loop, or a component cannot be looked at (the path the links
+// spell out is too long, a folder cannot be searched).
 QString realPath(const QString& path);
 
 // True when real, a path realPath gave, is realFolder or lies below it.

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -16,28 +17,29 @@ constexpr int RetryMs = 5;
 
 // The hold is good while the name still leads to the locked file: the last
 // holder removes the file, and a saver that locked it meanwhile must lock the new one.
-bool stillNamed(int fd, const QByteArray& name)
+bool stillNamed(int fd, const CheckedFolder& folder, const QByteArray& name)
 {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
-           && held.st_ino == named.st_ino;
+    return ::fstat(fd, &held) == 0 && ::fstatat(folder.fd(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 } // namespace
 
 SaveLock::SaveLock(const QString& path, int waitMs)
-    : lockName_(QFile::encodeName(path + QStringLiteral(".lock")))
+    : folder_(QFileInfo(path).path())
+    , lockName_(QFile::encodeName(QFileInfo(path).fileName() + QStringLiteral(".lock")))
 {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         // Never through a link: one in the lock file's place must not create or hold its target.
-        const int fd = ::open(lockName_.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder_.fd(), lockName_.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (stillNamed(fd, lockName_)) {
+            if (stillNamed(fd, folder_, lockName_)) {
                 fd_ = fd;
                 state_ = State::Held;
                 return;
@@ -61,6 +63,6 @@ SaveLock::~SaveLock()
 {
     if (fd_ < 0)
         return;
-    ::unlink(lockName_.constData()); // while still held, so a waiting saver sees it gone
+    ::unlinkat(folder_.fd(), lockName_.constData(), 0); // while still held, so a waiting saver sees it gone
     ::close(fd_);
 }

@@ -1,15 +1,17 @@
 #include "core/files/text_file.h"
 
+#include "core/files/checked_folder.h"
 #include "core/files/file_stamp.h"
+#include "core/files/real_path.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace textfile {
@@ -76,6 +78,13 @@ ReadCache& readCache()
 {
     static ReadCache cache;
     return cache;
+}
+
+// The folder of an absolute path ("/" for a file at the root).
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
 }
 
 char encodeCp1252Char(QChar c)
@@ -202,22 +211,25 @@ QString toCrlf(const QString& text)
     return t;
 }
 
-bool replace(const QString& path, const QByteArray& bytes, QString* why)
+bool replace(const QString& path, const QByteArray& bytes, QString* why, Reach reach)
 {
     filestamp::forgetInRun(path);
-    QSaveFile file(path);
-    // The buffer is flushed and checked here: commit alone does not report a
-    // write that fails while it closes the temporary file.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    const QString real = reach == Reach::Checked ? path : paths::realPath(path);
+    if (real != path)
+        filestamp::forgetInRun(real);
+    int error = ELOOP;
+    if (!real.isEmpty())
+        error = CheckedFolder(folderOf(real)).replace(real.mid(real.lastIndexOf(u'/') + 1), bytes);
+    if (error == 0)
         return true;
     if (why)
-        *why = file.errorString();
+        *why = qt_error_string(error);
     return false;
 }
 
-bool write(const QString& path, const QString& text, QString* why)
+bool write(const QString& path, const QString& text, QString* why, Reach reach)
 {
-    return replace(path, toCrlf(text).toUtf8(), why);
+    return replace(path, toCrlf(text).toUtf8(), why, reach);
 }
 
 bool writeCp1252(const QString& path, const QString& text, QString* why)
@@ -225,31 +237,44 @@ bool writeCp1252(const QString& path, const QString& text, QString* why)
     return replace(path, encodeCp1252(toCrlf(text)), why);
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* why)
+bool writeLines(const QString& path, const QStringList& lines, QString* why, Reach reach)
 {
-    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why);
+    return write(path, lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n', why, reach);
 }
 
-bool append(const QString& path, const QString& text)
+bool append(const QString& path, const QString& text, Reach reach)
 {
     AppendFile file;
-    if (!file.open(path))
+    if (!file.open(path, reach))
         return false;
     const bool written = file.write(text);
     return file.close() && written;
 }
 
-bool AppendFile::open(const QString& path, bool fresh)
+bool AppendFile::open(const QString& path, Reach reach)
 {
     close();
     filestamp::forgetInRun(path);
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (fresh ? O_TRUNC : 0);
-    fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    if (reach == Reach::Checked) {
+        const CheckedFolder folder(folderOf(path));
+        fd_ = ::openat(folder.fd(), QFile::encodeName(path.mid(path.lastIndexOf(u'/') + 1)).constData(), flags, 0666);
+    } else {
+        fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    }
     if (fd_ < 0)
         return false;
     path_ = path;
     return true;
 }
+
+int AppendFile::links() const
+{
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? static_cast<int>(info.st_nlink) : 0;
+}
+
+bool AppendFile::empty() { return fd_ >= 0 && ::ftruncate(fd_, 0) == 0; }
 
 bool AppendFile::write(const QString& text)
 {

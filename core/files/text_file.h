@@ -4,7 +4,8 @@
 // Windows-1252. Files written are UTF-8 with CRLF line ends. Reading never
 // creates a file and opens only regular files (a FIFO or device is refused,
 // never waited on). A written file replaces the old one only once its
-// temporary copy is written whole: a failed write keeps the old file.
+// temporary copy, made in the same folder, is written whole: a failed write
+// keeps the old file and leaves no temporary file behind.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,26 +25,39 @@ QStringList splitLines(const QString& text);
 // Decodes bytes by their byte-order mark, else as UTF-8 when valid, else as Windows-1252.
 QString decode(const QByteArray& bytes);
 
-// Replaces the file with bytes through a temporary file that is written,
-// flushed and checked before it takes the old file's place. False when that
-// fails (a full disk, a folder in the way); the old file is then untouched and
-// why, when given, holds the system's reason.
-bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// How a write finds its file.
+enum class Reach {
+    // Through the symbolic links the path holds when the write starts.
+    Links,
+    // The path is one realPath gave and the caller checked: the file is written
+    // there, reached without following a link, so a folder on the way that has
+    // become a link since fails the write, and a link now in the file's place
+    // is replaced by the file.
+    Checked,
+};
+
+// Replaces the file with bytes through a temporary file in its folder that is
+// written and flushed before it takes the old file's place (CheckedFolder).
+// False when that fails (a full disk, a folder in the way, a path that cannot
+// be followed); the old file is then untouched and why, when given, holds the
+// system's reason.
+bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr, Reach reach = Reach::Links);
 
 // Writes text (line ends turned into CRLF) as UTF-8 through replace.
-bool write(const QString& path, const QString& text, QString* why = nullptr);
-bool writeLines(const QString& path, const QStringList& lines, QString* why = nullptr);
+bool write(const QString& path, const QString& text, QString* why = nullptr, Reach reach = Reach::Links);
+bool writeLines(const QString& path, const QStringList& lines, QString* why = nullptr, Reach reach = Reach::Links);
 // Writes text (line ends turned into CRLF) as Windows-1252 through replace,
 // characters it cannot hold as "?".
 bool writeCp1252(const QString& path, const QString& text, QString* why = nullptr);
 QByteArray encodeCp1252(const QString& text);
 // Appends text (line ends turned into CRLF) as AppendFile does; false when not
 // all of it was written.
-bool append(const QString& path, const QString& text);
+bool append(const QString& path, const QString& text, Reach reach = Reach::Links);
 
 // A file held open to append to while it lives, for many writes with one open.
 // Opened without waiting, so a FIFO named like the file cannot stall the writer,
-// and never through a symbolic link in the file's place.
+// and never through a symbolic link in the file's place; a checked path is
+// opened in its folder reached without following a link (CheckedFolder).
 class AppendFile {
 public:
     AppendFile() = default;
@@ -51,11 +65,15 @@ public:
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    // Closes the file held and opens path, created when missing and emptied
-    // first when fresh; false when it cannot be opened.
-    bool open(const QString& path, bool fresh = false);
+    // Closes the file held and opens path, created when missing; false when it
+    // cannot be opened.
+    bool open(const QString& path, Reach reach = Reach::Links);
     // The path of the open file; empty while none is open.
     const QString& path() const { return path_; }
+    // How many names the open file has (more than one for a hard link); 0 while none is open.
+    int links() const;
+    // Empties the open file; false when that fails.
+    bool empty();
     // Appends text (line ends turned into CRLF); false when not all of it was written.
     bool write(const QString& text);
     // False when closing reports an error.

@@ -105,7 +105,7 @@ bool writeValue(const QString& path, const QString& section, const QString& key,
             --insertAt;
         lines.insert(insertAt, entry);
     }
-    return textfile::writeLines(path, lines, why);
+    return textfile::writeLines(path, lines, why, textfile::Reach::Checked);
 }
 
 } // namespace ini

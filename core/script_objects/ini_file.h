@@ -11,8 +11,10 @@ namespace ini {
 QString readValue(const QString& path, const QString& section, const QString& key, int maxLength);
 
 // Sets key=value in section, replacing the key's line or adding the key (and the
-// section) when missing; creates the file. False, with why set and the file
-// left as it was, when an existing file cannot be read or the file cannot be written.
+// section) when missing; creates the file. The path is a checked one, written
+// without following a link (textfile::Reach::Checked). False, with why set and
+// the file left as it was, when an existing file cannot be read or the file
+// cannot be written.
 bool writeValue(const QString& path, const QString& section, const QString& key, const QString& value,
                 QString* why = nullptr);
 

@@ -58,15 +58,18 @@ std::optional<QString> scriptFile(const QString& name)
 
 bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
-// The file a script may write. A refusal is logged (a format procedure's
-// errors show nowhere else) and raised into the script.
-QString writeTarget(const QString& name)
+// A write that is refused does nothing and is logged (a format procedure's
+// errors show nowhere else); the script goes on.
+void noteRefusedWrite(const QString& why) { DebugLogAlways(QStringLiteral("IO: ") + why); }
+
+// The file a script may write; nothing when it is refused.
+std::optional<QString> writeTarget(const QString& name)
 {
     try {
         return scriptwrites::target(name);
     } catch (const vb::VbError& e) {
-        DebugLogAlways(QStringLiteral("IO: ") + e.description());
-        throw;
+        noteRefusedWrite(e.description());
+        return std::nullopt;
     }
 }
 
@@ -87,13 +90,14 @@ QString IO::ReadFromINI(const QString& section, const QString& key, const QStrin
 
 void IO::WriteToINI(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        throw vb::VbError(5, QStringLiteral("Invalid procedure call or argument: WriteToINI takes no line break "
-                                            "in a section, key or value"));
-    const QString path = writeTarget(file);
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) {
+        noteRefusedWrite(QStringLiteral("WriteToINI takes no line break in a section, key or value: '%1'").arg(file));
+        return;
+    }
+    const auto path = writeTarget(file);
     QString why;
-    if (!ini::writeValue(path, section, key.toUpper(), value, &why))
-        noteFailedWrite(path, why);
+    if (path && !ini::writeValue(*path, section, key.toUpper(), value, &why))
+        noteFailedWrite(*path, why);
 }
 
 QString IO::OpenText(const QString& path)
@@ -104,8 +108,8 @@ QString IO::OpenText(const QString& path)
 
 void IO::SaveText(const QString& text, const QString& path)
 {
-    const QString file = writeTarget(path);
+    const auto file = writeTarget(path);
     QString why;
-    if (!textfile::replace(file, (text + QStringLiteral("\r\n")).toUtf8(), &why))
-        noteFailedWrite(file, why);
+    if (file && !textfile::replace(*file, (text + QStringLiteral("\r\n")).toUtf8(), &why, textfile::Reach::Checked))
+        noteFailedWrite(*file, why);
 }

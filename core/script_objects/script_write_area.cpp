@@ -80,8 +80,12 @@ QString resolved(const QString& name)
 QString target(const QString& name)
 {
     // Judged, and written, where the name really leads: a link in the rules
-    // folder to a setting file is that setting file.
+    // folder to a setting file is that setting file. The work folder is judged
+    // again on this path: a folder swapped for a link since the name was
+    // resolved leads out of it.
     const QString path = paths::realPath(resolved(name));
+    if (!paths::realPathWithin(path, paths::realPath(paths::installFolder())))
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves the work folder").arg(name));
     bool allowed = false;
     for (const QString& folder : writableFolders())
         allowed = allowed || inside(path, folder);

@@ -45,7 +45,7 @@ void syncFileSystemOf(const QString& folder)
 
 } // namespace
 
-int copyAllOrStop(const std::vector<FileCopy>& copies, const std::function<void(const FileCopy&)>& installed)
+int copyAllOrStop(const std::vector<FileCopy>& copies)
 {
     std::vector<QString> temporaries;
     int failed = -1;
@@ -62,10 +62,8 @@ int copyAllOrStop(const std::vector<FileCopy>& copies, const std::function<void(
     for (std::size_t i = 0; i < temporaries.size(); ++i) {
         // QFile::rename never replaces a file that is there.
         if (failed < 0 || static_cast<int>(i) < failed) {
-            if (QFile::rename(temporaries[i], copies[i].target)) {
-                installed(copies[i]);
+            if (QFile::rename(temporaries[i], copies[i].target))
                 continue;
-            }
             failed = static_cast<int>(i);
         }
         QFile::remove(temporaries[i]);

@@ -6,7 +6,6 @@
 // order. A sync per file costs milliseconds on a journalling file system.
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 struct FileCopy {
@@ -14,9 +13,8 @@ struct FileCopy {
     QString target;
 };
 
-// Copies in order; installed is called after each copy has taken its name.
-// A copy that cannot be made (unreadable source, full disk, a target that
-// appeared meanwhile) stops the batch: the copies before it still take their
-// names, the ones from it on leave nothing behind. The index of that copy,
-// or -1 when all were made.
-int copyAllOrStop(const std::vector<FileCopy>& copies, const std::function<void(const FileCopy&)>& installed);
+// Copies in order. A copy that cannot be made (unreadable source, full disk, a
+// target that appeared meanwhile) stops the batch: the copies before it still
+// take their names, the ones from it on leave nothing behind. The index of
+// that copy, or -1 when all were made.
+int copyAllOrStop(const std::vector<FileCopy>& copies);

@@ -1,8 +1,7 @@
 #include "startup/chooser/script_install.h"
 
-#include "core/config_record.h"
-#include "core/debug_log.h"
 #include "core/message_box.h"
+#include "core/files/checked_folder.h"
 #include "core/files/paths.h"
 #include "core/files/real_path.h"
 #include "core/files/text_file.h"
@@ -10,38 +9,32 @@
 #include "platform/vb/vb_rules.h"
 #include "startup/chooser/batch_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 const QString kTraitsFile = QStringLiteral("traits.txt");
-const QString kIncludeScript = QStringLiteral("Traits.vbs");
 const QString kInstallerTitle = QStringLiteral("Script Installer");
 
-// The setting's rules folder inside the install folder ("\scripts\" when no
-// setting named one). A folder that leaves the install folder is refused.
-QString installRulesFolder()
-{
-    const QString name = vb::Trim(Config.RulesFolder).isEmpty() ? QStringLiteral("\\scripts\\") : Config.RulesFolder;
-    return paths::confined(paths::installFolder(), name);
-}
-
-// Normal (not hidden) files of folder matching pattern, sorted by name
+// Normal (not hidden) file names of folder matching pattern, sorted by name
 // ignoring case. A missing folder lists nothing.
 QStringList normalFiles(const QString& folder, const QString& pattern)
 {
-    const QDir dir(folder);
-    QStringList files;
-    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        files << dir.filePath(name);
-    return files;
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 [[noreturn]] void fail(int number, const QString& what, const QString& path)
 {
     throw vb::VbError(number, QStringLiteral("%1: %2").arg(what, QDir::toNativeSeparators(path)));
+}
+
+// The trait catalogue of the rules folder, where it really is; a link out of
+// the folder raises VbError 75.
+QString traitsCatalogue(const QString& rulesFolder)
+{
+    return paths::confinedReal(rulesFolder, kTraitsFile);
 }
 
 // Appends a record on a line of its own. The file is rewritten whole so that
@@ -56,131 +49,51 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
             fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), traitsPath);
         text = *current;
     }
-    if (!textfile::write(traitsPath, text + QStringLiteral("\r\n") + record + QStringLiteral("\r\n"), &why))
+    if (!textfile::write(traitsPath, text + QStringLiteral("\r\n") + record + QStringLiteral("\r\n"), &why,
+                         textfile::Reach::Checked))
         fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), traitsPath);
 }
 
-// The name that marks a package installed.
-QString installedName(const QString& package) { return package + QStringLiteral(".Installed"); }
-
-// True when a name is taken on disk, also by a link that leads nowhere.
-bool taken(const QString& path)
+// The file a package's script name really leads to in the rules folder; a
+// name or link that leaves it, and the program itself, raise VbError 75.
+QString scriptTarget(const QString& scriptName, const QString& rulesFolder)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    const QString script = paths::confinedReal(rulesFolder, scriptName);
+    if (QCoreApplication::instance() && script == paths::realPath(QCoreApplication::applicationFilePath()))
+        fail(75, QStringLiteral("An update package may not replace the program"), script);
+    return script;
 }
 
-// A package is done once its name carries ".Installed".
-void markInstalled(const QString& package)
-{
-    const QString done = installedName(package);
-    const QFileInfo info(done);
-    if (info.isFile() || info.isSymLink())
-        QFile::remove(done);
-    if (!QFile::rename(package, done))
-        fail(75, QStringLiteral("Cannot mark the update package installed"), package);
-}
-
-// Why a package installed now could not be marked installed, so that it would
-// be offered (and its script backed up) again at every start; empty when it can.
-QString unmarkable(const QString& package)
-{
-    const QFileInfo done(installedName(package));
-    if (done.exists() && !done.isFile() && !done.isSymLink())
-        return QStringLiteral("\"%1\", the name that marks it installed, is taken by a folder or special file")
-            .arg(done.fileName());
-    if (!QFileInfo(done.path()).isWritable())
-        return QStringLiteral("its folder cannot be written, so it could not be marked installed");
-    return {};
-}
-
-// The script file a package may write: a ".vbs" regular file (or a new one)
-// inside the rules folder that is not the include script, judged where the
-// name really leads. Empty, with reason set, when the package is refused.
-QString allowedScript(const QString& scriptName, const QString& rulesFolder, QString& reason)
-{
-    QString script;
-    try {
-        script = paths::realPath(paths::confined(rulesFolder, scriptName));
-    } catch (const vb::VbError&) {
-        reason = QStringLiteral("its script \"%1\" leaves the rules folder").arg(scriptName);
-        return {};
-    }
-    const QFileInfo info(script);
-    if (!scriptName.endsWith(QStringLiteral(".vbs"), Qt::CaseInsensitive)
-        || !info.fileName().endsWith(QStringLiteral(".vbs"), Qt::CaseInsensitive))
-        reason = QStringLiteral("its script \"%1\" is not a \".vbs\" script").arg(scriptName);
-    else if (script.compare(paths::realPath(paths::resolve(rulesFolder, kIncludeScript)), Qt::CaseInsensitive) == 0)
-        reason = QStringLiteral("its script \"%1\" would replace the include script").arg(scriptName);
-    else if (info.exists() && !info.isFile())
-        reason = QStringLiteral("its script \"%1\" is not a regular file").arg(scriptName);
-    return reason.isEmpty() ? script : QString();
-}
-
-// The trait catalogue of the rules folder, where it really is; a link out of
-// the folder raises VbError 75.
-QString traitsCatalogue(const QString& rulesFolder)
-{
-    return paths::realPath(paths::confined(rulesFolder, kTraitsFile));
-}
-
-// A name of the work folder as the user sees it ("scripts/orc.vbs").
+// A name of the work folder as the user sees it ("scripts\orc.vbs").
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(QDir(paths::realPath(paths::installFolder())).relativeFilePath(path));
 }
 
-// A free name beside file for the copy an update replaces.
-QString backupName(const QString& file)
+QString question(const QString& name, const QString& script)
 {
-    QString backup = file + QStringLiteral(".bak");
-    for (int n = 2; taken(backup); ++n)
-        backup = file + QStringLiteral(".bak") + QString::number(n);
-    return backup;
+    return QStringLiteral("Would you like to install this script: ") + name
+         + (QFileInfo(script).isFile() ? QStringLiteral("\n\nIt replaces:\n  ") : QStringLiteral("\n\nIt adds:\n  "))
+         + shown(script);
 }
 
-// What a package writes: its script, new or in place of an existing one
-// (kept as backup), and for a new script a line of the trait catalogue.
-struct PackageWrites {
-    QString script;
-    QString traits;
-    QString backup; // empty for a new script
-};
-
-QString question(const QString& name, const PackageWrites& writes)
+// The script is written first, so that a failed write adds no record that
+// the next start would add again.
+void install(const QString& package, const QStringList& lines, const QString& script, const QString& rulesFolder)
 {
-    const QString what = writes.backup.isEmpty()
-        ? QStringLiteral("It adds:\n  %1\n  a line in %2").arg(shown(writes.script), shown(writes.traits))
-        : QStringLiteral("It replaces:\n  %1 (the old file is kept as %2)").arg(shown(writes.script), shown(writes.backup));
-    return QStringLiteral("Would you like to install this script: ") + name + QStringLiteral("\n\n") + what;
-}
-
-void install(const QString& package, const QStringList& lines, const PackageWrites& writes)
-{
-    const QString packageName = QFileInfo(package).fileName();
+    const QString traits = QFileInfo(script).isFile() ? QString() : traitsCatalogue(rulesFolder);
     QString why;
-    if (!writes.backup.isEmpty() && !QFile::copy(writes.script, writes.backup))
-        fail(75, QStringLiteral("Cannot keep a copy of the script the update replaces"), writes.script);
-    if (!textfile::writeLines(writes.script, lines.mid(2), &why)) {
-        if (writes.backup.isEmpty())
-            fail(75, QStringLiteral("Cannot write the script (%1)").arg(why), writes.script);
-        QFile::remove(writes.backup);
-        fail(75, QStringLiteral("Cannot write the script (%1); the old file is kept").arg(why), writes.script);
-    }
-    if (writes.backup.isEmpty()) {
-        appendTraitRecord(writes.traits, lines.at(0));
-        DebugLogAlways(QStringLiteral("Loading: Update %1 added %2 and its line in %3")
-                           .arg(packageName, shown(writes.script), shown(writes.traits)));
-    } else {
-        DebugLogAlways(QStringLiteral("Loading: Update %1 replaced %2; the old file is kept as %3")
-                           .arg(packageName, shown(writes.script), shown(writes.backup)));
-    }
-    markInstalled(package);
+    if (!textfile::writeLines(script, lines.mid(2), &why, textfile::Reach::Checked))
+        fail(75, QStringLiteral("Cannot write the script (%1)").arg(why), script);
+    if (!traits.isEmpty())
+        appendTraitRecord(traits, lines.at(0));
+    const QFileInfo info(package);
+    if (const int error = CheckedFolder(paths::realPath(info.path())).rename(info.fileName(), info.fileName() + QStringLiteral(".Installed")))
+        fail(75, QStringLiteral("Cannot mark the update package installed (%1)").arg(qt_error_string(error)), package);
 }
 
 // Line 1: the package's trait record (name, kind, script file, ...);
-// line 2: ignored; line 3 on: the script's text. A refused package is
-// reported and stays pending.
+// line 2: ignored; line 3 on: the script's text.
 void offerPackage(const QString& package, const QString& rulesFolder)
 {
     const auto lines = textfile::readLines(package);
@@ -194,23 +107,16 @@ void offerPackage(const QString& package, const QString& rulesFolder)
     const QString scriptName = vb::Trim(fields[2]);
     if (scriptName.isEmpty())
         fail(75, QStringLiteral("The update package names no script file"), package);
-    QString reason = unmarkable(package);
-    const QString script = reason.isEmpty() ? allowedScript(scriptName, rulesFolder, reason) : QString();
-    if (script.isEmpty()) {
-        msgbox::show(QStringLiteral("The update package \"%1\" was not installed: %2.")
-                         .arg(QDir::toNativeSeparators(package), reason),
-                     msgbox::Exclamation, kInstallerTitle);
+    const QString script = scriptTarget(scriptName, rulesFolder);
+    if (msgbox::show(question(fields[0], script), msgbox::YesNo | msgbox::Question, kInstallerTitle) != msgbox::Yes)
         return;
-    }
-
-    const PackageWrites writes{script, traitsCatalogue(rulesFolder),
-                               QFileInfo(script).isFile() ? backupName(script) : QString()};
-    if (msgbox::show(question(fields[0], writes), msgbox::YesNo | msgbox::Question, kInstallerTitle) == msgbox::Yes)
-        install(package, *lines, writes);
+    // Judged again: a link placed while the question was shown must not carry the write elsewhere.
+    if (scriptTarget(scriptName, rulesFolder) != script)
+        fail(75, QStringLiteral("The script of the update package now leads elsewhere than asked"), package);
+    install(package, *lines, script, rulesFolder);
 }
 
-// Rewrites "traits.txt" without its blank and space-only lines; a file that
-// has none is left alone.
+// Rewrites "traits.txt" without its blank and space-only lines.
 void compactTraits(const QString& rulesFolder)
 {
     const QString path = traitsCatalogue(rulesFolder);
@@ -225,9 +131,7 @@ void compactTraits(const QString& rulesFolder)
         if (!vb::Trim(line).isEmpty())
             kept << line;
     }
-    if (kept.size() == lines->size())
-        return;
-    if (!textfile::writeLines(path, kept, &why))
+    if (!textfile::writeLines(path, kept, &why, textfile::Reach::Checked))
         fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), path);
 }
 
@@ -237,30 +141,31 @@ bool DirectoryExists(const QString& path) { return QFileInfo::exists(path); }
 
 void NewInstall()
 {
-    const QString rules = installRulesFolder();
-    if (!DirectoryExists(rules) && !QDir().mkpath(rules))
-        fail(75, QStringLiteral("Cannot create the rules folder"), rules);
-    if (QFileInfo(paths::resolve(rules, kTraitsFile)).isFile())
+    const QString scripts = paths::confined(paths::installFolder(), QStringLiteral("\\scripts"));
+    if (!DirectoryExists(scripts) && !QDir().mkpath(scripts))
+        fail(75, QStringLiteral("Cannot create the folder"), scripts);
+    if (QFileInfo(paths::resolve(scripts, kTraitsFile)).isFile())
         return;
-    // The bundled files the rules folder lacks; a file of that name there is the user's.
+    // The bundled files the folder lacks; a file of that name there is the user's.
+    const QString bundled = paths::inInstall(QStringLiteral("\\scriptInstall"));
     std::vector<FileCopy> copies;
-    for (const QString& source : normalFiles(paths::inInstall(QStringLiteral("\\scriptInstall")), QStringLiteral("*"))) {
-        const QString target = paths::resolve(rules, QFileInfo(source).fileName());
-        if (!taken(target))
-            copies.push_back({source, target});
+    for (const QString& name : normalFiles(bundled, QStringLiteral("*"))) {
+        const QString target = paths::resolve(scripts, name);
+        const QFileInfo info(target);
+        if (!info.exists() && !info.isSymLink())
+            copies.push_back({bundled + u'/' + name, target});
     }
-    const int failed = copyAllOrStop(copies, [](const FileCopy& copy) {
-        DebugLogAlways(QStringLiteral("Loading: Installed %1").arg(QFileInfo(copy.target).fileName()));
-    });
+    const int failed = copyAllOrStop(copies);
     if (failed >= 0)
         fail(75, QStringLiteral("Cannot copy the bundled rule file"), copies[failed].source);
 }
 
 void UpdateScripts()
 {
-    const QString rules = installRulesFolder();
+    const QString rules = paths::rulesFolder();
+    const QString updates = paths::inInstall(QStringLiteral("\\scriptUpdate"));
     // The listing is taken first, so renaming an installed package leaves the walk alone.
-    for (const QString& package : normalFiles(paths::inInstall(QStringLiteral("\\scriptUpdate")), QStringLiteral("*.Update")))
-        offerPackage(package, rules);
+    for (const QString& name : normalFiles(updates, QStringLiteral("*.Update")))
+        offerPackage(updates + u'/' + name, rules);
     compactTraits(rules);
 }

@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "core/files/paths.h"
+#include "core/files/real_path.h"
 #include "core/files/save_lock.h"
 #include "core/files/text_file.h"
 #include "platform/forms/common_dialog.h"
@@ -116,7 +117,7 @@ void SaveStatBlockFile(const QString& path, const QString& block)
             throw vb::VbError(e.number(), QStringLiteral("%1 is not a rich-text file; the stat block was not added").arg(path));
         }
     }
-    if (!textfile::write(path, text, &why))
+    if (!textfile::write(path, text, &why, textfile::Reach::Checked))
         throw vb::VbError(75, QStringLiteral("Cannot write %1 (%2); the file is left as it was").arg(path, why));
 }
 
@@ -134,12 +135,12 @@ bool addToExistingFile(const QString& path)
     return msgbox::show(question, msgbox::YesNo | msgbox::Question, QStringLiteral("Save Stat Block")) != msgbox::No;
 }
 
-// The file to save to; empty when the user cancels.
+// The file to save to, where its name really leads; empty when the user cancels.
 QString chosenPath()
 {
     const QString name = answer(statBlockOutputNeighbours().DesignerSaveFileName);
     if (!name.isEmpty())
-        return paths::confined(paths::inInstall(QStringLiteral("StatBlocks")), name);
+        return paths::confinedReal(paths::inInstall(QStringLiteral("StatBlocks")), name);
     forms::CDLG dialog;
     QString fileName;
     QString fileTitle;
@@ -153,7 +154,10 @@ QString chosenPath()
     // The file's own name counts, not a folder's name on the way to it.
     if (!QFileInfo(fileName).fileName().contains(QLatin1String(".rtf")))
         fileName += QStringLiteral(".rtf");
-    return addToExistingFile(fileName) ? fileName : QString();
+    const QString real = paths::realPath(fileName);
+    if (real.isEmpty())
+        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1'").arg(fileName));
+    return addToExistingFile(real) ? real : QString();
 }
 
 } // namespace

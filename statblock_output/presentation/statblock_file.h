@@ -12,8 +12,9 @@ QString MergeStatBlock(const QString& fileText, const QString& block);
 
 // Creates the file with the block, or merges the block into it; written
 // through a temporary file, under a lock ("<file>.lock") that other instances
-// saving to the same file wait for. Raises a VbError when it cannot be done,
-// the file then left as it was.
+// saving to the same file wait for. The path is a real one (realPath) the
+// caller judged: both are written there without following a link. Raises a
+// VbError when it cannot be done, the file then left as it was.
 void SaveStatBlockFile(const QString& path, const QString& block);
 
 // "Save Stat Block": the shown block to the file that Designer.SaveFileName

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <optional>
 
 namespace {
@@ -160,9 +161,10 @@ TEST_F(DebugLogTest, UnwritableLogDropsTheLineAndGoesOn)
     EXPECT_TRUE(QFileInfo(dir.path() + "/Debug.log").isDir());
 }
 
-// "Debug.log" as a link (from a rule set's archive) is never appended to
-// through: the start-up lines go to a log of its own that replaces the link,
-// and the link's target, a setting file or one outside, stays as it was.
+// "Debug.log" as a link (from a rule set's archive, another user) is never
+// appended to through: the start-up lines go to a log of its own that
+// replaces the link, and the link's target, a setting file or one outside,
+// stays as it was. A hard link is a second name of its target just the same.
 TEST_F(DebugLogTest, LinkNamedDebugLogIsReplacedNotWrittenThrough)
 {
     QTemporaryDir outside;
@@ -174,11 +176,24 @@ TEST_F(DebugLogTest, LinkNamedDebugLogIsReplacedNotWrittenThrough)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("keep");
     }
+    const struct {
+        QString target;
+        bool hard;
+    } cases[] = {
+        {QStringLiteral("Quorvane.cfg"), false},
+        {victim, false},
+        {missing, false},
+        {setting, true},
+        {victim, true},
+    };
     for (const bool inRun : {false, true}) {
-        for (const QString& target : {QStringLiteral("Quorvane.cfg"), victim, missing}) {
-            SCOPED_TRACE(target.toStdString() + (inRun ? " in a run" : ""));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.target.toStdString() + (c.hard ? " hard" : "") + (inRun ? " in a run" : ""));
             QFile::remove(DebugLogPath());
-            ASSERT_TRUE(QFile::link(target, DebugLogPath()));
+            if (c.hard)
+                ASSERT_EQ(::link(QFile::encodeName(c.target).constData(), QFile::encodeName(DebugLogPath()).constData()), 0);
+            else
+                ASSERT_TRUE(QFile::link(c.target, DebugLogPath()));
             {
                 std::optional<DebugLogPathHeld> run;
                 if (inRun)

@@ -1,10 +1,12 @@
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
 #include "core/files/paths.h"
+#include "core/files/real_path.h"
 #include "core/random_source.h"
 #include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/long_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,26 @@ TEST(Paths, RulesFolderIsConfinedToTheInstallFolder)
     }
     Config.RulesFolder = "\\rules\\";
     EXPECT_EQ(paths::ruleFile("feats.txt"), dir.path() + "/rules/feats.txt");
+}
+
+// A link whose way out spells a path too long to look at by name is not
+// taken for a name inside its folder.
+TEST(Paths, NamesThatCannotBeFollowedAllTheWayAreRefused)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/victim.txt", "keep");
+    paths::setInstallFolder(dir.path());
+    QDir(dir.path()).mkpath("statblocks");
+    const LongLink rules(dir.path() + "/rules", outside.path());
+    const LongLink file(dir.path() + "/statblocks/block.rtf", outside.path() + "/victim.txt");
+
+    EXPECT_EQ(paths::realPath(dir.path() + "/statblocks/block.rtf"), QString());
+    Config.RulesFolder = "\\rules\\";
+    EXPECT_THROW(paths::rulesFolder(), vb::VbError);
+    EXPECT_THROW(paths::confined(dir.path() + "/statblocks", "block.rtf"), vb::VbError);
+    Config.RulesFolder.clear();
+    paths::setInstallFolder(QString());
 }
 
 TEST(TextFile, DecodingLineEndsAndNoCreation)
@@ -251,6 +273,38 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Human,Race,human.vbs\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"traits.txt"}); // no temporary left
+}
+
+// A checked path is written where it was checked: a folder on the way that
+// has become a link since fails the write, a link now in the file's place is
+// replaced (or, for an append, not opened), and nothing is made through either.
+TEST(TextFile, CheckedWriteFollowsNoLinkThatAppearedSinceTheCheck)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/victim.txt", "keep");
+    writeFile(dir.path() + "/sub/notes.txt", "old");
+    const QString checked = paths::realPath(dir.path() + "/sub/notes.txt");
+
+    ASSERT_TRUE(QDir(dir.path()).rename("sub", "sub.moved"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.path() + "/sub"));
+    QString why;
+    EXPECT_FALSE(textfile::write(checked, "new", &why, textfile::Reach::Checked));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(textfile::append(checked, "new", textfile::Reach::Checked));
+
+    ASSERT_TRUE(QFile::remove(dir.path() + "/sub"));
+    ASSERT_TRUE(QDir(dir.path()).rename("sub.moved", "sub"));
+    ASSERT_TRUE(QFile::remove(checked));
+    ASSERT_TRUE(QFile::link(outside.path() + "/victim.txt", checked));
+    EXPECT_FALSE(textfile::append(checked, "new", textfile::Reach::Checked));
+    EXPECT_TRUE(textfile::write(checked, "new", nullptr, textfile::Reach::Checked));
+    EXPECT_FALSE(QFileInfo(checked).isSymLink());
+    EXPECT_EQ(*textfile::read(checked), "new");
+
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim.txt"});
+    EXPECT_EQ(*textfile::read(outside.path() + "/victim.txt"), "keep");
+    EXPECT_EQ(QDir(dir.path() + "/sub").entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
 }
 
 TEST(TextFile, OnlyRegularFilesWithinTheLimitAreRead)

@@ -59,9 +59,8 @@ TEST(ScriptHelpers, TheStatBlockEngineGetsTheUtilityObjects)
         QStringLiteral("b"));
     EXPECT_EQ(runWith(engine, QStringLiteral("SaveAndOpen"), {QStringLiteral("text")}).toString(),
         QStringLiteral("text\r\n"));
-    // A write where scripts may not write is a script error, not silence.
-    const QString refused = runWith(engine, QStringLiteral("Refused"), {}).toString();
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("70 Permission denied"))) << refused.toStdString();
+    // A write where scripts may not write does nothing and raises no script error.
+    EXPECT_EQ(runWith(engine, QStringLiteral("Refused"), {}).toString(), QStringLiteral("0 "));
     EXPECT_FALSE(QFile::exists(dir.path() + "/quorvane"));
     EXPECT_EQ(engine.eval(QStringLiteral("API.FindWindow(\"QXMain\", \"\")")).toLong(), 0);
     EXPECT_EQ(engine.eval(QStringLiteral("QXMain.Caption")).toString(), QStringLiteral("Quorvane"));

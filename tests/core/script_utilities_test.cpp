@@ -7,6 +7,7 @@
 #include "core/window_system.h"
 #include "host_call.h"
 #include "platform/vb/vb_error.h"
+#include "tests/support/long_link.h"
 #include "tests/support/qt_print.h"
 
 #include "core/files/text_file.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -58,9 +61,28 @@ protected:
             .toString();
     }
 
+    // SaveText and WriteToINI of name through the script interface: neither
+    // raises an error, and each logs one line that begins with start and names the file.
+    void expectRefused(const QString& name, const QString& start)
+    {
+        QFile::remove(dir.path() + "/Debug.log");
+        EXPECT_NO_THROW(callMember(io, QStringLiteral("SaveText"), {QStringLiteral("#!/bin/sh"), name}));
+        EXPECT_NO_THROW(callMember(io, QStringLiteral("WriteToINI"),
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), name}));
+        const QStringList log = textfile::readLines(dir.path() + "/Debug.log").value_or(QStringList());
+        ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+        for (const QString& line : log) {
+            EXPECT_TRUE(line.startsWith("IO: " + start)) << line.toStdString();
+            EXPECT_TRUE(line.contains(name)) << line.toStdString();
+        }
+    }
+
     QTemporaryDir dir;
     IO io;
 };
+
+const QString Permission = QStringLiteral("Permission denied: scripts may write only in");
+const QString Access = QStringLiteral("Path/File access error: ");
 
 } // namespace
 
@@ -113,7 +135,8 @@ TEST_F(ScriptIO, ReadsOutsideTheWorkFolderGiveNothing)
     const QString victim = outside.path() + "/victim.txt";
     put(victim, "keep");
     const QString escape = QStringLiteral("..\\") + QDir(dir.path()).relativeFilePath(victim).replace('/', '\\');
-    for (const QString& name : {victim, escape, QStringLiteral("Settings\\..\\..\\x.txt")}) {
+    const LongLink deep(dir.path() + "/statblocks/deep.txt", victim);
+    for (const QString& name : {victim, escape, QStringLiteral("Settings\\..\\..\\x.txt"), QStringLiteral("statblocks\\deep.txt")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(io.OpenText(name), QString());
         EXPECT_EQ(io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), name), QString());
@@ -134,47 +157,35 @@ TEST_F(ScriptIO, WritesGoOnlyToTheRulesFolderStatblocksAndTemplates)
     const QString victim = outside.path() + "/victim.txt";
     const struct {
         QString name;
-        int error;
+        bool outside;
     } refused[] = {
-        {"quorvane", 70}, // the program beside the work folder's data
-        {"Quorvane.cfg", 70},
-        {"DesignerOptions.cfg", 70},
-        {"Emberhold_Setting.cfg", 70},
-        {"ConfigFiles\\Emberhold_Setting.cfg", 70},
-        {"Builders\\tool.so", 70},
-        {"Builders\\notes.txt", 70},
-        {"Rules\\Brevolin.dll", 70},
-        {"scripts\\Brevolin.dll", 70}, // no library, even in the rules folder
-        {"scripts\\libtool.so.1", 70},
-        {"scripts\\Other_Setting.cfg", 70},
-        {victim, 75},
-        {"..\\victim.txt", 75},
+        {"quorvane", false}, // the program beside the work folder's data
+        {"Quorvane.cfg", false},
+        {"DesignerOptions.cfg", false},
+        {"Emberhold_Setting.cfg", false},
+        {"ConfigFiles\\Emberhold_Setting.cfg", false},
+        {"Builders\\tool.so", false},
+        {"Builders\\notes.txt", false},
+        {"Rules\\Brevolin.dll", false},
+        {"scripts\\Brevolin.dll", false}, // no library, even in the rules folder
+        {"scripts\\libtool.so.1", false},
+        {"scripts\\Other_Setting.cfg", false},
+        {victim, true},
+        {"..\\victim.txt", true},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name.toStdString());
-        const QString path = c.error == 70 ? paths::inInstall(c.name) : victim;
+        const QString path = c.outside ? victim : paths::inInstall(c.name);
         put(path, "keep");
-        for (const char* member : {"SaveText", "WriteToINI"}) {
-            try {
-                if (QLatin1String(member) == QLatin1String("SaveText"))
-                    callMember(io, member, {QStringLiteral("#!/bin/sh"), c.name});
-                else
-                    callMember(io, member, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), c.name});
-                ADD_FAILURE() << member << " wrote";
-            } catch (const vb::VbError& e) {
-                EXPECT_EQ(e.number(), c.error) << member;
-                EXPECT_TRUE(e.description().contains(c.name)) << e.description().toStdString();
-            }
-        }
+        expectRefused(c.name, c.outside ? Access : Permission);
         EXPECT_EQ(fileBytes(path), QByteArray("keep"));
     }
-    EXPECT_TRUE(fileBytes(dir.path() + "/Debug.log").startsWith("IO: Permission denied: scripts may write only in"));
 }
 
 TEST_F(ScriptIO, RulesFolderThatIsTheWorkFolderGivesNoWritesThere)
 {
     Config.RulesFolder = QStringLiteral("\\");
-    EXPECT_THROW(io.SaveText(QStringLiteral("x"), QStringLiteral("notes.txt")), vb::VbError);
+    expectRefused(QStringLiteral("notes.txt"), Permission);
     EXPECT_FALSE(QFile::exists(dir.path() + "/notes.txt"));
     io.SaveText(QStringLiteral("x"), QStringLiteral("statblocks\\notes.txt"));
     EXPECT_EQ(fileBytes(dir.path() + "/statblocks/notes.txt"), QByteArray("x\r\n"));
@@ -196,12 +207,11 @@ TEST_F(ScriptIO, IniLineBreaksAreRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        try {
-            io.WriteToINI(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.value), file);
-            ADD_FAILURE() << "written";
-        } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.number(), 5);
-        }
+        QFile::remove(dir.path() + "/Debug.log");
+        EXPECT_NO_THROW(callMember(io, QStringLiteral("WriteToINI"), {QString::fromLatin1(c.section),
+            QString::fromLatin1(c.key), QString::fromLatin1(c.value), file}));
+        EXPECT_EQ(fileBytes(dir.path() + "/Debug.log"),
+                  "IO: WriteToINI takes no line break in a section, key or value: 'statblocks\\tool.ini'\r\n");
     }
     EXPECT_EQ(fileBytes(dir.path() + "/statblocks/tool.ini"), QByteArray("[Main]\r\nNAME=Kel\r\n"));
 }
@@ -423,33 +433,22 @@ TEST_F(ScriptIO, LinksAreJudgedByTheFileTheyLeadTo)
         const char* link;
         QString target;
         const char* name; // what the script writes to
-        int error;
+        bool outside;
     } cases[] = {
-        {"scripts/cfglink.txt", "../Quorvane.cfg", "scripts\\cfglink.txt", 70},
-        {"scripts/setting.txt", "../Emberhold_Setting.cfg", "scripts\\setting.txt", 70},
-        {"scripts/lnk.vbs", "../quorvane", "scripts\\lnk.vbs", 70},
-        {"statblocks/cfg.txt", dir.path() + "/Quorvane.cfg", "statblocks\\cfg.txt", 70},
-        {"scripts/out.txt", outside.path() + "/victim.txt", "scripts\\out.txt", 75},
-        {"templates/dangling.txt", outside.path() + "/made.txt", "templates\\dangling.txt", 75},
-        {"scripts/outdir", outside.path(), "scripts\\outdir\\made.txt", 75},
-        {"scripts/inner/up", "../..", "scripts\\inner\\up\\Quorvane.cfg", 70},
+        {"scripts/cfglink.txt", "../Quorvane.cfg", "scripts\\cfglink.txt", false},
+        {"scripts/setting.txt", "../Emberhold_Setting.cfg", "scripts\\setting.txt", false},
+        {"scripts/lnk.vbs", "../quorvane", "scripts\\lnk.vbs", false},
+        {"statblocks/cfg.txt", dir.path() + "/Quorvane.cfg", "statblocks\\cfg.txt", false},
+        {"scripts/out.txt", outside.path() + "/victim.txt", "scripts\\out.txt", true},
+        {"templates/dangling.txt", outside.path() + "/made.txt", "templates\\dangling.txt", true},
+        {"scripts/outdir", outside.path(), "scripts\\outdir\\made.txt", true},
+        {"scripts/inner/up", "../..", "scripts\\inner\\up\\Quorvane.cfg", false},
     };
     for (const auto& c : cases)
         symlinkAt(dir.path() + u'/' + QLatin1String(c.link), c.target);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
-        for (const char* member : {"SaveText", "WriteToINI"}) {
-            try {
-                if (QLatin1String(member) == QLatin1String("SaveText"))
-                    callMember(io, member, {QStringLiteral("junk"), QString::fromLatin1(c.name)});
-                else
-                    callMember(io, member, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString::fromLatin1(c.name)});
-                ADD_FAILURE() << member << " wrote";
-            } catch (const vb::VbError& e) {
-                EXPECT_EQ(e.number(), c.error) << member;
-                EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.name))) << e.description().toStdString();
-            }
-        }
+        expectRefused(QString::fromLatin1(c.name), c.outside ? Access : Permission);
         EXPECT_TRUE(QFileInfo(dir.path() + u'/' + QLatin1String(c.link)).isSymLink());
     }
     for (const char* name : {"Quorvane.cfg", "Emberhold_Setting.cfg", "quorvane"})
@@ -476,6 +475,39 @@ TEST_F(ScriptIO, LinksWithinTheAllowedFoldersWriteTheirTarget)
     EXPECT_EQ(io.OpenText(QStringLiteral("scripts\\notes.txt")), QStringLiteral("saved\r\n"));
 }
 
+// Another process swaps names for links while scripts write: the folder
+// "statblocks" for a link out of the work folder, and the file for a link to
+// a file outside. Nothing lands outside, and no temporary file is left.
+TEST_F(ScriptIO, NamesSwappedForLinksDuringWritesLeadNowhere)
+{
+    QTemporaryDir outside;
+    put(outside.path() + "/victim.txt", "keep");
+    const QByteArray folder = QFile::encodeName(dir.path() + "/statblocks");
+    const QByteArray out = QFile::encodeName(outside.path());
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            ::symlink(out + "/victim.txt", folder + "/party.lnk");
+            ::rename(folder + "/party.lnk", folder + "/party.txt");
+            ::rename(folder, folder + ".real");
+            ::symlink(out, folder);
+            ::unlink(folder);
+            ::rename(folder + ".real", folder);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        io.SaveText(QStringLiteral("junk"), QStringLiteral("statblocks\\party.txt"));
+        io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("statblocks\\party.txt"));
+    }
+    stop = true;
+    swapper.join();
+
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"victim.txt"});
+    EXPECT_EQ(fileBytes(outside.path() + "/victim.txt"), QByteArray("keep"));
+    for (const QString& name : QDir(dir.path() + "/statblocks").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(name == "party.txt" || name == "party.lnk") << name.toStdString();
+}
+
 // A rules folder that is a link to a folder outside the work folder is not
 // written through; "statblocks" as such a link neither.
 TEST_F(ScriptIO, LinkedFoldersLeadingOutAreNotWrittenThrough)
@@ -488,12 +520,7 @@ TEST_F(ScriptIO, LinkedFoldersLeadingOutAreNotWrittenThrough)
     symlinkAt(dir.path() + "/statblocks", outside.path());
     for (const char* name : {"linked\\made.txt", "statblocks\\made.txt"}) {
         SCOPED_TRACE(name);
-        try {
-            io.SaveText(QStringLiteral("junk"), QString::fromLatin1(name));
-            ADD_FAILURE() << "written";
-        } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.number(), 75);
-        }
+        expectRefused(QString::fromLatin1(name), Access);
         EXPECT_EQ(io.OpenText(QString::fromLatin1(name)), QString());
     }
     EXPECT_TRUE(QDir(outside.path()).isEmpty());

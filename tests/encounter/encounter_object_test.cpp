@@ -8,6 +8,7 @@
 #include "platform/vbscript/engine.h"
 #include "tests/core/scoped_random.h"
 #include "tests/startup/install_folder.h"
+#include "tests/support/long_link.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -214,6 +215,14 @@ TEST_F(EncounterObject, ScriptNamedReportsStayInsideStatBlocks)
         EXPECT_THROW(run(QStringLiteral("ED.LoadFile \"%1\"").arg(QLatin1String(name))), vbs::ScriptException) << name;
     }
     Designer().SaveFileName = QStringLiteral("../keep.txt");
+    EXPECT_THROW(run(QStringLiteral("ED.SaveRawData \"x\"")), vbs::ScriptException);
+    EXPECT_EQ(install.lines(QStringLiteral("keep.txt")), QStringList{QStringLiteral("keep")});
+
+    // A link whose way out is too long to look at by name is not taken for a report.
+    install.makeFolder(QStringLiteral("StatBlocks"));
+    const LongLink deep(install.path(QStringLiteral("StatBlocks/deep.rtf")), install.path(QStringLiteral("keep.txt")));
+    EXPECT_THROW(run(QStringLiteral("ED.SaveDesignerFile \"deep.rtf\"")), vbs::ScriptException);
+    Designer().SaveFileName = QStringLiteral("deep.rtf");
     EXPECT_THROW(run(QStringLiteral("ED.SaveRawData \"x\"")), vbs::ScriptException);
     EXPECT_EQ(install.lines(QStringLiteral("keep.txt")), QStringList{QStringLiteral("keep")});
 }

@@ -41,11 +41,7 @@ TEST_F(BatchCopy, CopiesInOrderWithTheSourcesPermissions)
     put("from/a.txt", "alpha");
     put("from/b.vbs", QByteArray(200000, 'b')); // more than one read
     QFile::setPermissions(at("from/b.vbs"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    QStringList installed;
-    const int failed = copyAllOrStop({{at("from/a.txt"), at("to/a.txt")}, {at("from/b.vbs"), at("to/b.vbs")}},
-                                     [&](const FileCopy& c) { installed << QFileInfo(c.target).fileName(); });
-    EXPECT_EQ(failed, -1);
-    EXPECT_EQ(installed, QStringList({"a.txt", "b.vbs"}));
+    EXPECT_EQ(copyAllOrStop({{at("from/a.txt"), at("to/a.txt")}, {at("from/b.vbs"), at("to/b.vbs")}}), -1);
     EXPECT_EQ(targets(), QStringList({"a.txt", "b.vbs"}));
     EXPECT_EQ(bytes("to/a.txt"), "alpha");
     EXPECT_EQ(bytes("to/b.vbs"), QByteArray(200000, 'b'));
@@ -66,13 +62,10 @@ TEST_F(BatchCopy, AFailedCopyKeepsTheOnesBeforeItAndStopsTheRest)
             QFile::remove(at("from/b"));
         else
             put("to/c", "the user's");
-        QStringList installed;
         std::vector<FileCopy> copies;
         for (const char* name : {"a", "b", "c", "d"})
             copies.push_back({at(QStringLiteral("from/%1").arg(name)), at(QStringLiteral("to/%1").arg(name))});
-        EXPECT_EQ(copyAllOrStop(copies, [&](const FileCopy& f) { installed << QFileInfo(f.target).fileName(); }),
-                  c.failedAt);
-        EXPECT_EQ(installed, QStringList({"a", "b"}).mid(0, c.failedAt));
+        EXPECT_EQ(copyAllOrStop(copies), c.failedAt);
         EXPECT_EQ(targets(), c.failedAt == 1 ? QStringList({"a"}) : QStringList({"a", "b", "c"}));
         if (c.failedAt == 2)
             EXPECT_EQ(bytes("to/c"), "the user's");

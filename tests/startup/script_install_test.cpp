@@ -5,6 +5,7 @@
 #include "startup/chooser/script_install.h"
 #include "tests/support/full_disk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -88,11 +89,14 @@ protected:
 
 const QStringList kBundled = {"Traits.txt", "feats.txt", "races.vbs", "skills.txt", "statblock.vbs"};
 
-// The question for a package that adds a new script to "scripts".
+// The questions for a package that adds a new script to "scripts" or replaces one there.
 QString addsPrompt(const QString& name, const QString& script)
 {
-    return "Would you like to install this script: " + name + "\n\nIt adds:\n  scripts/" + script
-         + "\n  a line in scripts/traits.txt";
+    return "Would you like to install this script: " + name + "\n\nIt adds:\n  scripts/" + script;
+}
+QString replacesPrompt(const QString& name, const QString& script)
+{
+    return "Would you like to install this script: " + name + "\n\nIt replaces:\n  scripts/" + script;
 }
 
 } // namespace
@@ -109,51 +113,55 @@ TEST(DirectoryExistsTest, FoldersAndFilesCount)
     EXPECT_FALSE(DirectoryExists(QString()));
 }
 
-TEST_F(ScriptInstall, FirstRunCopiesOnlyMissingBundledFilesOnceAndLogsThem)
+// The fixed folder "scripts" is filled, whatever rules folder the setting
+// names; a file the user has there is kept.
+TEST_F(ScriptInstall, FirstRunFillsTheScriptsFolderOnce)
 {
     for (const QString& name : kBundled)
         put("scriptInstall/" + name, "bundled " + name.toUtf8());
     put("scriptInstall/sub/nested.txt", "not copied");
-    // The user's own files (any letter case) survive a missing trait catalogue.
-    put("Fantasy/FEATS.TXT", "user's feats");
-    put("Fantasy/races.vbs", "user's races");
+    put("Scripts/FEATS.TXT", "user's feats");
+    put("Scripts/races.vbs", "user's races");
+    put("Fantasy/notes.txt", "the setting's own rules");
     Config.RulesFolder = "\\fantasy\\";
 
     NewInstall();
-    EXPECT_EQ(filesIn("Fantasy"), QStringList({"FEATS.TXT", "Traits.txt", "races.vbs", "skills.txt", "statblock.vbs"}));
-    EXPECT_EQ(bytes("Fantasy/FEATS.TXT"), "user's feats");
-    EXPECT_EQ(bytes("Fantasy/races.vbs"), "user's races");
-    EXPECT_EQ(bytes("Fantasy/skills.txt"), "bundled skills.txt");
-    EXPECT_EQ(bytes("Debug.log"), "Loading: Installed skills.txt\r\nLoading: Installed statblock.vbs\r\n"
-                                  "Loading: Installed Traits.txt\r\n");
-    EXPECT_FALSE(exists("scripts"));
+    EXPECT_EQ(filesIn("Scripts"), QStringList({"FEATS.TXT", "Traits.txt", "races.vbs", "skills.txt", "statblock.vbs"}));
+    EXPECT_EQ(bytes("Scripts/FEATS.TXT"), "user's feats");
+    EXPECT_EQ(bytes("Scripts/races.vbs"), "user's races");
+    EXPECT_EQ(bytes("Scripts/skills.txt"), "bundled skills.txt");
+    EXPECT_EQ(filesIn("Fantasy"), QStringList{"notes.txt"});
+    EXPECT_FALSE(exists("Debug.log"));
 
     // Second start: traits.txt is there, so a changed scriptInstall is not copied.
     put("scriptInstall/skills.txt", "changed");
     put("scriptInstall/new.vbs", "new");
     NewInstall();
-    EXPECT_EQ(bytes("Fantasy/skills.txt"), "bundled skills.txt");
-    EXPECT_FALSE(exists("Fantasy/new.vbs"));
+    EXPECT_EQ(bytes("Scripts/skills.txt"), "bundled skills.txt");
+    EXPECT_FALSE(exists("Scripts/new.vbs"));
 }
 
-TEST_F(ScriptInstall, NewInstallCreatesTheRulesFolderEvenWithNothingToCopy)
+TEST_F(ScriptInstall, NewInstallCreatesTheScriptsFolderEvenWithNothingToCopy)
 {
-    Config.RulesFolder = "";
+    Config.RulesFolder = "\\fantasy\\";
     NewInstall();
     EXPECT_TRUE(QFileInfo(install + "/scripts").isDir());
     EXPECT_TRUE(filesIn("scripts").isEmpty());
+    EXPECT_FALSE(exists("fantasy"));
 }
 
-TEST_F(ScriptInstall, RulesFolderLeavingTheInstallFolderIsRefused)
+TEST_F(ScriptInstall, FoldersLeavingTheInstallFolderAreRefused)
 {
     put("scriptInstall/traits.txt", "x");
     put("scriptUpdate/a.Update", "A,Race,a.vbs\r\n\r\ncode\r\n");
     for (const char* folder : {"\\..\\outside\\", "/tmp/outside/"}) {
         Config.RulesFolder = folder;
-        EXPECT_THROW(NewInstall(), vb::VbError) << folder;
         EXPECT_THROW(UpdateScripts(), vb::VbError) << folder;
     }
-    EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
+    QDir().mkpath(root.path() + "/outside");
+    ASSERT_TRUE(QFile::link(root.path() + "/outside", install + "/scripts"));
+    EXPECT_THROW(NewInstall(), vb::VbError);
+    EXPECT_TRUE(QDir(root.path() + "/outside").isEmpty());
     EXPECT_TRUE(presenter.asked.isEmpty());
     EXPECT_TRUE(exists("scriptUpdate/a.Update"));
 }
@@ -174,14 +182,14 @@ TEST_F(ScriptInstall, NewScriptIsRegisteredWrittenAndMarkedInstalled)
               "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n Dwarf , Race , dwarf.vbs ,[Size]Medium[/Size]\r\n");
     EXPECT_EQ(bytes("scripts/dwarf.vbs"), "Sub A\r\nEnd Sub\r\n");
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"dwarf.Update.Installed"}));
-    EXPECT_EQ(bytes("Debug.log"), "Loading: Update dwarf.Update added scripts/dwarf.vbs and its line in scripts/traits.txt\r\n");
+    EXPECT_FALSE(exists("Debug.log"));
 
     // Done packages are never looked at again.
     UpdateScripts();
     EXPECT_EQ(presenter.asked.size(), 1);
 }
 
-TEST_F(ScriptInstall, ReplacedScriptIsNamedInTheQuestionAndKeptAsABackup)
+TEST_F(ScriptInstall, ReplacedScriptIsNamedInTheQuestionAndReplaced)
 {
     put("scripts/traits.txt", "Elf,Race,Races\\elf.vbs\r\n");
     put("scripts/races/elf.vbs", "old");
@@ -189,24 +197,12 @@ TEST_F(ScriptInstall, ReplacedScriptIsNamedInTheQuestionAndKeptAsABackup)
 
     UpdateScripts();
 
-    ASSERT_EQ(presenter.asked.size(), 1);
-    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script: Elf\n\nIt replaces:\n"
-                                         "  scripts/races/elf.vbs (the old file is kept as scripts/races/elf.vbs.bak)");
+    EXPECT_EQ(presenter.prompts(), QStringList{replacesPrompt("Elf", "races/elf.vbs")});
     EXPECT_EQ(bytes("scripts/traits.txt"), "Elf,Race,Races\\elf.vbs\r\n");
-    EXPECT_EQ(filesIn("scripts/races"), QStringList({"elf.vbs", "elf.vbs.bak"}));
+    EXPECT_EQ(filesIn("scripts/races"), QStringList({"elf.vbs"}));
     EXPECT_EQ(bytes("scripts/races/elf.vbs"), "new\r\n");
-    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
     EXPECT_TRUE(exists("scriptUpdate/elf.Update.Installed"));
-    EXPECT_EQ(bytes("Debug.log"), "Loading: Update elf.Update replaced scripts/races/elf.vbs; "
-                                  "the old file is kept as scripts/races/elf.vbs.bak\r\n");
-
-    // A later update keeps the earlier backup too.
-    put("scriptUpdate/elf2.Update", "Elf,Race,races\\elf.vbs\r\n\r\nnewer\r\n");
-    UpdateScripts();
-    EXPECT_TRUE(presenter.asked[1].prompt.endsWith("(the old file is kept as scripts/races/elf.vbs.bak2)"));
-    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
-    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak2"), "new\r\n");
-    EXPECT_EQ(bytes("scripts/races/elf.vbs"), "newer\r\n");
+    EXPECT_FALSE(exists("Debug.log"));
 }
 
 TEST_F(ScriptInstall, TwoLinePackageInstallsAnEmptyScript)
@@ -287,93 +283,106 @@ TEST_F(ScriptInstall, BrokenPackageStopsTheStepAndWritesNothing)
     }
 }
 
-TEST_F(ScriptInstall, PackageThatMayNotWriteItsScriptIsRefusedAndStaysPending)
+// Any file of the rules folder may be updated: the include script, the trait
+// catalogue, rule files, files in folders below it.
+TEST_F(ScriptInstall, PackageMayWriteAnyFileOfTheRulesFolder)
 {
     const struct {
         const char* script;
-        const char* reason;
+        const char* file; // in "scripts"
+        const char* catalogue;
     } cases[] = {
-        {"..\\..\\x.vbs", "leaves the rules folder"},
-        {"/tmp/x.vbs", "leaves the rules folder"},
-        {"C:\\x.vbs", "leaves the rules folder"},
-        {"traits.txt", "is not a \".vbs\" script"},
-        {"Traits.vbs", "would replace the include script"},
-        {"\\TRAITS.VBS", "would replace the include script"},
-        {"notes.txt", "is not a \".vbs\" script"},
+        {"Traits.vbs", "Traits.vbs", "Human,Race,human.vbs\r\n"},
+        {"\\TRAITS.VBS", "Traits.vbs", "Human,Race,human.vbs\r\n"},
+        {"notes.txt", "notes.txt", "Human,Race,human.vbs\r\nNew,Race,notes.txt\r\n"},
+        {"rules\\feats.txt", "rules/feats.txt", "Human,Race,human.vbs\r\nNew,Race,rules\\feats.txt\r\n"},
+        {"traits.txt", "traits.txt", "code\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        presenter.asked.clear();
         put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
         put("scripts/Traits.vbs", "include");
-        put("scriptUpdate/a.Update", QByteArray("Evil,Race,") + c.script + "\r\n\r\ncode\r\n");
-        put("scriptUpdate/b.Update", "Good,Race,good.vbs\r\n\r\ncode\r\n");
+        QDir().mkpath(install + "/scripts/rules");
+        put("scriptUpdate/a.Update", QByteArray("New,Race,") + c.script + "\r\n\r\ncode\r\n");
 
         UpdateScripts();
 
-        ASSERT_EQ(presenter.asked.size(), 2);
-        EXPECT_EQ(presenter.asked[0].title, "Script Installer");
-        EXPECT_TRUE(presenter.asked[0].prompt.contains("a.Update")) << presenter.asked[0].prompt.toStdString();
-        EXPECT_TRUE(presenter.asked[0].prompt.contains(c.reason)) << presenter.asked[0].prompt.toStdString();
-        EXPECT_EQ(presenter.asked[1].prompt, addsPrompt("Good", "good.vbs"));
-        EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nGood,Race,good.vbs\r\n");
-        EXPECT_EQ(bytes("scripts/Traits.vbs"), "include");
-        EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"a.Update", "b.Update.Installed"}));
-        EXPECT_FALSE(QFileInfo::exists(root.path() + "/x.vbs"));
-        QFile::remove(install + "/scriptUpdate/b.Update.Installed");
-        QFile::remove(install + "/scripts/good.vbs");
+        if (QByteArray(c.file) != "traits.txt")
+            EXPECT_EQ(bytes(QStringLiteral("scripts/") + c.file), "code\r\n");
+        EXPECT_EQ(bytes("scripts/traits.txt"), c.catalogue);
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update.Installed"});
+        QFile::remove(install + "/scriptUpdate/a.Update.Installed");
+        QFile::remove(install + "/scripts/notes.txt");
+        QFile::remove(install + "/scripts/rules/feats.txt");
     }
 }
 
-// A rule set unpacked from an archive may hold links: a package writes only a
-// regular file really inside the rules folder, never the program, a setting
-// file or a file outside through a link, and the file stays as it was.
-TEST_F(ScriptInstall, PackageScriptLeadingOutThroughALinkIsRefused)
+// A name or link that leaves the rules folder ends the step before any
+// question: nothing is written, and the package stays pending.
+TEST_F(ScriptInstall, PackageLeavingTheRulesFolderEndsTheStep)
 {
     put("quorvane", "program");
     put("Quorvane.cfg", "settings");
-    put("scripts/Traits.vbs", "include");
-    put("scripts/notes.txt", "notes");
-    QDir().mkpath(install + "/scripts/sub.vbs");
+    put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
     const struct {
-        const char* link; // in "scripts"
-        QString target;
-        const char* reason;
+        const char* script;
+        QString link; // in "scripts", to this target
     } cases[] = {
-        {"lnk.vbs", "../quorvane", "leaves the rules folder"},
-        {"cfg.vbs", "../Quorvane.cfg", "leaves the rules folder"},
-        {"out.vbs", root.path() + "/outside.vbs", "leaves the rules folder"},
-        {"folder.vbs", root.path(), "leaves the rules folder"},
-        {"inc.vbs", "Traits.vbs", "would replace the include script"},
-        {"notes.vbs", "notes.txt", "is not a \".vbs\" script"},
-        {"dir.vbs", "sub.vbs", "is not a regular file"},
+        {"..\\..\\x.vbs", {}},
+        {"/tmp/x.vbs", {}},
+        {"C:\\x.vbs", {}},
+        {"lnk.vbs", "../quorvane"},
+        {"cfg.vbs", "../Quorvane.cfg"},
+        {"out.vbs", root.path() + "/outside.vbs"},
+        {"folder.vbs\\x.vbs", root.path()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.link);
-        ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(),
-                            QFile::encodeName(install + "/scripts/" + c.link).constData()), 0);
-        presenter.asked.clear();
-        put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
-        put("scriptUpdate/a.Update", QByteArray("Evil,Race,") + c.link + "\r\n\r\n#!/bin/sh\r\n");
-
-        UpdateScripts();
-
-        ASSERT_EQ(presenter.asked.size(), 1);
-        EXPECT_TRUE(presenter.asked[0].prompt.contains(c.reason)) << presenter.asked[0].prompt.toStdString();
-        EXPECT_TRUE(QFileInfo(install + "/scripts/" + c.link).isSymLink());
-        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update"});
+        SCOPED_TRACE(c.script);
+        const QString link = install + "/scripts/" + QString::fromLatin1(c.script).section(u'\\', 0, 0);
+        if (!c.link.isEmpty())
+            ASSERT_TRUE(QFile::link(c.link, link));
+        put("scriptUpdate/a.Update", QByteArray("Evil,Race,") + c.script + "\r\n\r\n#!/bin/sh\r\n");
+        put("scriptUpdate/b.Update", "Good,Race,good.vbs\r\n\r\ncode\r\n");
+        try {
+            UpdateScripts();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.script))) << e.description().toStdString();
+        }
+        EXPECT_TRUE(presenter.asked.isEmpty());
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"a.Update", "b.Update"}));
+        if (!c.link.isEmpty())
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
     EXPECT_EQ(bytes("quorvane"), "program");
     EXPECT_EQ(bytes("Quorvane.cfg"), "settings");
-    EXPECT_EQ(bytes("scripts/Traits.vbs"), "include");
-    EXPECT_EQ(bytes("scripts/notes.txt"), "notes");
     EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
-    EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside.vbs"));
-    EXPECT_TRUE(QDir(install + "/scripts/sub.vbs").isEmpty());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
+
+// With the work folder as the rules folder, the program lies in it: a
+// package never gets as far as asking to replace it.
+TEST_F(ScriptInstall, PackageNeverReplacesTheProgram)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString folder = QFileInfo(program).path();
+    ASSERT_FALSE(QFileInfo::exists(folder + "/scriptUpdate"));
+    paths::setInstallFolder(folder);
+    Config.RulesFolder = "\\";
+    QDir().mkpath(folder + "/scriptUpdate");
+    QFile package(folder + "/scriptUpdate/p.Update");
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write("Evil,Race," + QFileInfo(program).fileName().toUtf8() + "\r\n\r\n#!/bin/sh\r\n");
+    package.close();
+    presenter.answers = {msgbox::No};
+    EXPECT_THROW(UpdateScripts(), vb::VbError);
+    QDir(folder + "/scriptUpdate").removeRecursively();
+    EXPECT_TRUE(presenter.asked.isEmpty());
 }
 
 // A link to a script inside the rules folder: the question names the file
-// the update really replaces, and that file is replaced and backed up.
+// the update really replaces, and that file is replaced.
 TEST_F(ScriptInstall, PackageThroughALinkInsideTheRulesFolderNamesTheRealFile)
 {
     put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
@@ -383,12 +392,60 @@ TEST_F(ScriptInstall, PackageThroughALinkInsideTheRulesFolderNamesTheRealFile)
 
     UpdateScripts();
 
-    ASSERT_EQ(presenter.asked.size(), 1);
-    EXPECT_EQ(presenter.asked[0].prompt, "Would you like to install this script: Elf\n\nIt replaces:\n"
-                                         "  scripts/races/elf.vbs (the old file is kept as scripts/races/elf.vbs.bak)");
+    EXPECT_EQ(presenter.prompts(), QStringList{replacesPrompt("Elf", "races/elf.vbs")});
     EXPECT_EQ(bytes("scripts/races/elf.vbs"), "new\r\n");
-    EXPECT_EQ(bytes("scripts/races/elf.vbs.bak"), "old");
     EXPECT_TRUE(QFileInfo(install + "/scripts/elf.vbs").isSymLink());
+}
+
+namespace {
+// Places a link in the script's place while the question is shown, then says Yes.
+class LinkingPresenter : public RecordingPresenter {
+public:
+    QString link;
+    QString target;
+    int show(const QString& prompt, int buttons, const QString& title) override
+    {
+        QFile::remove(link);
+        EXPECT_TRUE(QFile::link(target, link));
+        return RecordingPresenter::show(prompt, buttons, title);
+    }
+};
+} // namespace
+
+// The package's script is judged again when it is written: a link placed
+// while the question is shown, out of the rules folder or to another file in
+// it, is not written through, at every start, and no temporary file is left.
+TEST_F(ScriptInstall, LinkPlacedWhileTheQuestionIsShownIsNotWrittenThrough)
+{
+    put("outside.vbs", "keep");
+    put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
+    put("scripts/other.vbs", "other");
+    for (const QString& target : {root.path() + "/install/outside.vbs", QStringLiteral("other.vbs")}) {
+        SCOPED_TRACE(target.toStdString());
+        LinkingPresenter linking;
+        linking.link = install + "/scripts/elf.vbs";
+        linking.target = target;
+        msgbox::setPresenter(&linking);
+        put("scriptUpdate/elf.Update", "Elf,Race,elf.vbs\r\n\r\nnew\r\n");
+        for (int start = 0; start < 2; ++start) {
+            QFile::remove(linking.link);
+            put("scripts/elf.vbs", "old");
+            try {
+                UpdateScripts();
+                ADD_FAILURE() << "no error";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), 75);
+            }
+        }
+        EXPECT_EQ(linking.asked.size(), 2);
+        EXPECT_EQ(bytes("outside.vbs"), "keep");
+        EXPECT_EQ(bytes("scripts/other.vbs"), "other");
+        EXPECT_EQ(QDir(install + "/scripts").entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList({"elf.vbs", "other.vbs", "traits.txt"}));
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"elf.Update"});
+        QFile::remove(linking.link);
+    }
+    msgbox::setPresenter(&presenter);
 }
 
 // A traits catalogue that is a link to a setting file is not written through.
@@ -408,20 +465,19 @@ TEST_F(ScriptInstall, TraitsCatalogueLinkedOutOfTheRulesFolderIsNotWritten)
     EXPECT_FALSE(exists("scripts/orc.vbs"));
 }
 
-// A package that could not be marked installed afterwards is not installed:
-// else every start would offer it again and keep one more backup.
-TEST_F(ScriptInstall, PackageWhoseInstalledNameIsTakenByAFolderIsNotInstalled)
+// A package that cannot be marked installed ends the step once its script is
+// written; it is offered again at the next start.
+TEST_F(ScriptInstall, PackageThatCannotBeMarkedInstalledIsOfferedAgain)
 {
     put("scripts/traits.txt", "Elf,Race,elf.vbs\r\n");
     put("scripts/elf.vbs", "old");
     put("scriptUpdate/elf.Update", "Elf,Race,elf.vbs\r\n\r\nnew\r\n");
-    QDir().mkpath(install + "/scriptUpdate/elf.Update.Installed");
+    QDir().mkpath(install + "/scriptUpdate/elf.Update.Installed/inside");
     for (int start = 0; start < 2; ++start)
-        UpdateScripts();
-    ASSERT_EQ(presenter.asked.size(), 2);
-    EXPECT_TRUE(presenter.asked[0].prompt.contains("elf.Update.Installed")) << presenter.asked[0].prompt.toStdString();
+        EXPECT_THROW(UpdateScripts(), vb::VbError);
+    EXPECT_EQ(presenter.prompts(), QStringList(2, replacesPrompt("Elf", "elf.vbs")));
     EXPECT_EQ(filesIn("scripts"), QStringList({"elf.vbs", "traits.txt"}));
-    EXPECT_EQ(bytes("scripts/elf.vbs"), "old");
+    EXPECT_EQ(bytes("scripts/elf.vbs"), "new\r\n");
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"elf.Update"});
 }
 
@@ -447,11 +503,11 @@ TEST_F(ScriptInstall, TraitsCatalogueLosesBlankLinesAtEveryStart)
     EXPECT_EQ(filesIn("scripts"), QStringList({"Traits.txt"}));
 }
 
-TEST_F(ScriptInstall, TraitsCatalogueWithoutBlankLinesIsLeftAlone)
+TEST_F(ScriptInstall, TraitsCatalogueWithoutBlankLinesIsRewrittenToo)
 {
     put("scripts/traits.txt", "Human,Race,human.vbs\nElf,Race,elf.vbs");
     UpdateScripts();
-    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\nElf,Race,elf.vbs");
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nElf,Race,elf.vbs\r\n");
 }
 
 TEST_F(ScriptInstall, FullDiskKeepsTheTraitsCatalogueAndSaysSo)

@@ -55,15 +55,8 @@ const QStringList ExpectedLines = {
     QStringLiteral("Loading: Establish Default Statblock"),
 };
 
-// The lines of a complete first start: the bundled rules installed, then the load lines.
-QStringList expectedFirstStart()
-{
-    QStringList lines = ExpectedLines;
-    const QStringList bundled = QDir(QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (qsizetype i = 0; i < bundled.size(); ++i)
-        lines.insert(1 + i, QStringLiteral("Loading: Installed ") + bundled[i]);
-    return lines;
-}
+// The lines of a complete first start.
+QStringList expectedFirstStart() { return ExpectedLines; }
 
 // Every file and folder below folder, relative to it.
 QStringList tree(const QString& folder)
@@ -90,8 +83,8 @@ struct FreshInstall : ::testing::Test {
     void SetUp() override
     {
         install.write(QStringLiteral("ConfigFiles/Emberhold_Setting.cfg"),
-                      {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]9[/MaxSL]:")});
-        install.write(QStringLiteral("ConfigFiles/Dusk_Setting.cfg"), {QStringLiteral(":Dusk:\\dusk\\:-m:Short:no::")});
+                      {QStringLiteral(":Emberhold:\\scripts\\::Standard:yes:[MaxSL]9[/MaxSL]:")});
+        install.write(QStringLiteral("ConfigFiles/Dusk_Setting.cfg"), {QStringLiteral(":Dusk:\\scripts\\:-m:Short:no::")});
         install.addBundledRules();
         msgbox::setPresenter(&boxes);
         lifecycle::setEndHandler([this] { ++ends; });
@@ -138,7 +131,7 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_EQ(main->size(), QSize(625, 583));
     EXPECT_FALSE(frmSettingSelection::loaded());
     EXPECT_TRUE(main->StatOrderArmed);
-    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\rules\\"));
+    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\scripts\\"));
     EXPECT_EQ(Config.GameSystem, QStringLiteral("Fantasy"));
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(boxes.prompts.isEmpty());
@@ -267,7 +260,7 @@ TEST_F(FreshInstall, ReadOnlyInstallWorksInTheUserFolder)
     EXPECT_TRUE(QXMain::instance()->isVisible());
     EXPECT_TRUE(boxes.prompts.isEmpty());
     for (const char* written : {"Debug.log", "Quorvane.cfg", "DesignerOptions.cfg", "Emberhold_Setting.cfg", "statblocks",
-                                "templates", "rules/traits.txt"})
+                                "templates", "scripts/traits.txt"})
         EXPECT_TRUE(QFileInfo::exists(user + u'/' + QLatin1String(written))) << written;
     EXPECT_EQ(tree(install.path(QString())), installed);
 
@@ -288,17 +281,14 @@ TEST_F(FreshInstall, DebugLogThatIsAFolderDoesNotStopTheStart)
 
 TEST_F(FreshInstall, UserRuleFilesSurviveAMissingTraitCatalogue)
 {
-    install.write(QStringLiteral("rules/weapons.txt"), {QStringLiteral("user's weapons")});
-    install.write(QStringLiteral("rules/Human.vbs"), {QStringLiteral("' user's human")});
+    install.write(QStringLiteral("scripts/weapons.txt"), {QStringLiteral("user's weapons")});
+    install.write(QStringLiteral("scripts/Human.vbs"), {QStringLiteral("' user's human")});
     chooser().Command1.press();
     settleEvents();
-    EXPECT_EQ(install.lines(QStringLiteral("rules/weapons.txt")), QStringList{QStringLiteral("user's weapons")});
-    EXPECT_EQ(install.lines(QStringLiteral("rules/Human.vbs")), QStringList{QStringLiteral("' user's human")});
-    EXPECT_FALSE(install.exists(QStringLiteral("rules/human.vbs")));
-    const QStringList log = install.lines(QStringLiteral("Debug.log"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Loading: Installed traits.txt")));
-    EXPECT_FALSE(log.contains(QStringLiteral("Loading: Installed weapons.txt")));
-    EXPECT_FALSE(log.contains(QStringLiteral("Loading: Installed human.vbs")));
+    EXPECT_EQ(install.lines(QStringLiteral("scripts/weapons.txt")), QStringList{QStringLiteral("user's weapons")});
+    EXPECT_EQ(install.lines(QStringLiteral("scripts/Human.vbs")), QStringList{QStringLiteral("' user's human")});
+    EXPECT_FALSE(install.exists(QStringLiteral("scripts/human.vbs")));
+    EXPECT_TRUE(install.exists(QStringLiteral("scripts/traits.txt")));
 }
 
 TEST_F(FreshInstall, RulesFolderLeavingTheInstallFolderIsRefusedInTheChooser)
