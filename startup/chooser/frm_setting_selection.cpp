@@ -1,6 +1,5 @@
 #include "startup/chooser/frm_setting_selection.h"
 
-#include "core/message_box.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/banner.h"
 #include "startup/chooser/lifecycle.h"
@@ -83,25 +82,18 @@ void frmSettingSelection::Form_Load()
 
 void frmSettingSelection::Command1_Click()
 {
-    if (ApplySetting(QStringLiteral("Design")))
-        unload();
+    ApplySetting(QStringLiteral("Design"));
+    unload();
 }
 
 void frmSettingSelection::Command2_Click() { lifecycle::EndProgram(); }
 
-bool frmSettingSelection::ApplySetting(const QString&)
+void frmSettingSelection::ApplySetting(const QString&)
 {
-    try {
-        applySetting(cboSetting.Text());
-    } catch (const vb::VbError& e) {
-        msgbox::show(QStringLiteral("The setting \"%1\" could not be applied: %2").arg(cboSetting.Text(), e.description()),
-                     msgbox::Exclamation, QStringLiteral("Quorvane"));
-        return false;
-    }
+    applySetting(cboSetting.Text());
     QXMain& main = QXMain::load();
     if (!lifecycle::ending())
         main.show();
-    return true;
 }
 
 void frmSettingSelection::keyPressEvent(QKeyEvent* event)

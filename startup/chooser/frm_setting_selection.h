@@ -27,10 +27,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     // Applies the listed setting and opens the main window; reason names the
-    // caller. False (after a message) when the matching setting file cannot be
-    // applied: its rules folder leaves the install folder, or its spell-level
-    // tag is past the 16-bit range.
-    bool ApplySetting(const QString& reason);
+    // caller.
+    void ApplySetting(const QString& reason);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "startup/chooser/setting_files.h"
 
 #include "core/config_record.h"
+#include "core/debug_log.h"
 #include "core/files/paths.h"
 #include "core/files/text_file.h"
 #include "core/text_helpers.h"
@@ -35,15 +36,23 @@ std::optional<SettingEntry> readEntry(const QString& file)
     return SettingEntry{part(*parts, 1), vb::lowerTrim(part(*parts, 5)) == QStringLiteral("yes")};
 }
 
-// The rules folder a setting file names, refused when it leaves the install folder.
-void checkRulesFolder(const QString& file, const QString& rulesFolder)
+// Why a setting file's line cannot be applied: a rules folder that leaves the
+// install folder, or a spell-level cap past the 16-bit range; empty when it can.
+QString refusal(const QString& file, const QStringList& parts)
 {
+    const QString rulesFolder = part(parts, 2);
     try {
         paths::confined(paths::installFolder(), rulesFolder);
     } catch (const vb::VbError&) {
-        throw vb::VbError(75, QStringLiteral("\"%1\" names the rules folder \"%2\", which leaves the install folder")
-                                  .arg(QFileInfo(file).fileName(), rulesFolder));
+        return QStringLiteral("\"%1\" names the rules folder \"%2\", which leaves the install folder")
+            .arg(QFileInfo(file).fileName(), rulesFolder);
     }
+    try {
+        maxSpellLevelFrom(part(parts, 6)); // CInt overflows past the 16-bit range
+    } catch (const vb::VbError& e) {
+        return QStringLiteral("\"%1\": %2").arg(QFileInfo(file).fileName(), e.description());
+    }
+    return {};
 }
 } // namespace
 
@@ -99,7 +108,10 @@ void applySetting(const QString& name)
         const std::optional<QStringList> parts = firstLineParts(file);
         if (!parts || vb::lowerTrim(part(*parts, 1)) != vb::lowerTrim(name))
             continue;
-        checkRulesFolder(file, part(*parts, 2));
+        if (const QString why = refusal(file, *parts); !why.isEmpty()) {
+            DebugLogAlways(why);
+            continue;
+        }
         const auto maxSpellLevel = static_cast<vb::Integer>(maxSpellLevelFrom(part(*parts, 6)));
         Config.GameSystem = part(*parts, 1);
         Config.RulesFolder = part(*parts, 2);

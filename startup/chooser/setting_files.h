@@ -26,10 +26,9 @@ QString defaultSetting(const std::vector<SettingEntry>& settings);
 
 // Fills Config from the first setting file whose name matches (case-insensitive,
 // trimmed); a file that cannot be read is passed over, and with no match Config
-// stays as it is. Missing parts of a short first line count as empty. Raises
-// VbError and leaves Config alone when the matching file's rules folder leaves
-// the install folder (75, naming the setting file) or its MaxSL tag is past
-// the 16-bit range (6).
+// stays as it is. Missing parts of a short first line count as empty. A file
+// whose rules folder leaves the install folder or whose MaxSL tag is past the
+// 16-bit range is passed over too, with a line in "Debug.log" saying why.
 void applySetting(const QString& name);
 
 // The spell-level cap of a setting's option tags: [MaxSL]n[/MaxSL], else 9.

@@ -1,6 +1,7 @@
 // Setting files: the first-run copy, listing, the default setting and applying one.
+#include "core/debug_log.h"
+#include "core/files/text_file.h"
 #include "install_folder.h"
-#include "platform/vb/vb_error.h"
 #include "startup/chooser/setting_files.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ QStringList names(const std::vector<SettingEntry>& settings)
         list << s.name;
     return list;
 }
+
+QString readWholeLog() { return textfile::read(DebugLogPath()).value_or(QString()); }
 } // namespace
 
 TEST(SettingFilesTest, FirstRunCopiesConfigFilesOnce)
@@ -65,12 +68,15 @@ TEST(SettingFilesTest, ApplyingFillsConfigFromTheFirstMatch)
     EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
     EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\realms\\"));
 
-    // A spell level past the 16-bit range cannot be applied: Config stays.
+    // A spell level past the 16-bit range cannot be applied: the file is
+    // passed over, and Config stays.
     install.write(QStringLiteral("c_Setting.cfg"), {QStringLiteral(":Vast:\\vast\\::Std:no:[MaxSL]99999[/MaxSL]:")});
-    EXPECT_THROW(applySetting(QStringLiteral("Vast")), vb::VbError);
+    applySetting(QStringLiteral("Vast"));
     EXPECT_EQ(Config.SettingName, QStringLiteral("Realms"));
+    EXPECT_TRUE(readWholeLog().contains(QStringLiteral("\"c_Setting.cfg\": Overflow")));
 }
 
+// Passed over like a file that cannot be read, with the reason in "Debug.log".
 TEST(SettingFilesTest, RulesFolderLeavingTheInstallFolderIsRefusedNamingTheFile)
 {
     InstallFolder install;
@@ -80,14 +86,10 @@ TEST(SettingFilesTest, RulesFolderLeavingTheInstallFolderIsRefusedNamingTheFile)
         SCOPED_TRACE(folder);
         Config = ConfigRecord{};
         install.write(QStringLiteral("Bad_Setting.cfg"), {QStringLiteral(":Bad:%1::Std:yes::").arg(QString::fromLatin1(folder))});
-        try {
-            applySetting(QStringLiteral("Bad"));
-            ADD_FAILURE() << "accepted";
-        } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.description(),
-                      QStringLiteral("\"Bad_Setting.cfg\" names the rules folder \"%1\", which leaves the install folder")
-                          .arg(QString::fromLatin1(folder)));
-        }
+        applySetting(QStringLiteral("Bad"));
+        EXPECT_TRUE(readWholeLog().contains(
+            QStringLiteral("\"Bad_Setting.cfg\" names the rules folder \"%1\", which leaves the install folder")
+                .arg(QString::fromLatin1(folder))));
         EXPECT_TRUE(Config.RulesFolder.isEmpty());
     }
 }

@@ -2,6 +2,7 @@
 // and the load lines in "Debug.log" and the debug window.
 #include "core/debug_log.h"
 #include "core/message_box.h"
+#include "core/files/text_file.h"
 #include "core/files/work_folder.h"
 #include "install_folder.h"
 #include "platform/forms/forms.h"
@@ -171,19 +172,6 @@ TEST_F(FreshInstall, AFileNamedLikeAFolderIsLeftAlone)
     EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), expectedFirstStart());
 }
 
-TEST_F(FreshInstall, ASettingThatCannotBeAppliedKeepsTheChooser)
-{
-    install.write(QStringLiteral("Emberhold_Setting.cfg"), {QStringLiteral(":Emberhold:\\rules\\::Standard:yes:[MaxSL]99999[/MaxSL]:")});
-    frmSettingSelection& window = chooser();
-    window.Command1.press();
-    settleEvents();
-    ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_TRUE(boxes.prompts[0].contains(QStringLiteral("Overflow")));
-    EXPECT_TRUE(frmSettingSelection::loaded());
-    EXPECT_EQ(QXMain::instance(), nullptr);
-    EXPECT_EQ(ends, 0);
-}
-
 TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
 {
     chooser().Command2.press();
@@ -291,18 +279,22 @@ TEST_F(FreshInstall, UserRuleFilesSurviveAMissingTraitCatalogue)
     EXPECT_TRUE(install.exists(QStringLiteral("scripts/traits.txt")));
 }
 
-TEST_F(FreshInstall, RulesFolderLeavingTheInstallFolderIsRefusedInTheChooser)
+// The setting is passed over as one that cannot be read, the reason written
+// to "Debug.log": the main window opens on the default rules folder.
+TEST_F(FreshInstall, RulesFolderLeavingTheInstallFolderIsPassedOverInTheChooser)
 {
     install.write(QStringLiteral("Emberhold_Setting.cfg"),
                   {QStringLiteral(":Emberhold:..\\..\\..\\outside_rules::Standard:yes::")});
     frmSettingSelection& window = chooser();
     window.Command1.press();
     settleEvents();
-    ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_EQ(boxes.prompts[0], QStringLiteral("The setting \"Emberhold\" could not be applied: \"Emberhold_Setting.cfg\" "
-                                               "names the rules folder \"..\\..\\..\\outside_rules\", which leaves the install folder"));
-    EXPECT_TRUE(frmSettingSelection::loaded());
-    EXPECT_EQ(QXMain::instance(), nullptr);
+    EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+    EXPECT_FALSE(frmSettingSelection::loaded());
+    ASSERT_NE(QXMain::instance(), nullptr);
+    EXPECT_TRUE(Config.SettingName.isEmpty());
+    EXPECT_EQ(Config.RulesFolder, QStringLiteral("\\scripts\\"));
+    EXPECT_TRUE(textfile::read(DebugLogPath()).value_or(QString()).contains(QStringLiteral(
+        "\"Emberhold_Setting.cfg\" names the rules folder \"..\\..\\..\\outside_rules\", which leaves the install folder")));
     EXPECT_FALSE(QFileInfo::exists(install.path(QStringLiteral("../../../outside_rules"))));
 }
 
