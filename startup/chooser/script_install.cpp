@@ -105,8 +105,6 @@ void offerPackage(const QString& package, const QString& rulesFolder)
     if (fields.size() < 3)
         fail(9, QStringLiteral("The update package's first line has fewer than three fields"), package);
     const QString scriptName = vb::Trim(fields[2]);
-    if (scriptName.isEmpty())
-        fail(75, QStringLiteral("The update package names no script file"), package);
     const QString script = scriptTarget(scriptName, rulesFolder);
     if (msgbox::show(question(fields[0], script), msgbox::YesNo | msgbox::Question, kInstallerTitle) != msgbox::Yes)
         return;

@@ -255,7 +255,6 @@ TEST_F(ScriptInstall, BrokenPackageStopsTheStepAndWritesNothing)
         int error;
     };
     const Case cases[] = {
-        {"no script name", "Evil,Race, \r\n\r\ncode\r\n", 75},
         {"two fields", "Evil,Race\r\n\r\ncode\r\n", 9},
         {"one line", "Evil,Race,x.vbs\r\n", 62},
         {"empty file", "", 62},
@@ -479,6 +478,19 @@ TEST_F(ScriptInstall, PackageThatCannotBeMarkedInstalledIsOfferedAgain)
     EXPECT_EQ(filesIn("scripts"), QStringList({"elf.vbs", "traits.txt"}));
     EXPECT_EQ(bytes("scripts/elf.vbs"), "new\r\n");
     EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"elf.Update"});
+}
+
+// A package naming no script file names the rules folder itself: after Yes
+// its write fails, ending the step with nothing written.
+TEST_F(ScriptInstall, PackageNamingNoScriptFileWritesNothing)
+{
+    put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
+    put("scriptUpdate/a.Update", "Evil,Race, \r\n\r\ncode\r\n");
+    const QStringList before = allFiles();
+    EXPECT_THROW(UpdateScripts(), vb::VbError);
+    ASSERT_EQ(presenter.asked.size(), 1);
+    EXPECT_EQ(allFiles(), before);
+    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
 }
 
 TEST_F(ScriptInstall, ScriptThatCannotBeWrittenAddsNoRecord)
