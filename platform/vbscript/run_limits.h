@@ -24,6 +24,8 @@ public:
     // Least time between two looks at the memory, which cost a system call
     // (without the watch's beat every step looks).
     static constexpr std::chrono::milliseconds MemoryLookInterval{4};
+    // Units of text a long built-in works through between two steps.
+    static constexpr std::int64_t UnitsPerStep = std::int64_t(1) << 16;
 
     RunLimits() = default;
     RunLimits(const RunLimits&) = delete;

@@ -284,6 +284,34 @@ TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
     EXPECT_EQ(errorNumberOf([&] { e.addCode(code); }), timedOut);
 }
 
+TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
+{
+    // A needle that matches all but one unit at every place of a long text: a
+    // search that starts again at each place takes a minute or more.
+    const QString prepare = QStringLiteral("Dim a, s, r, n\n a = String(2000, \"a\")\n"
+                                           "s = String(6000000, \"a\") & \"b\" & a\n"
+                                           "r = a & \"b\" & String(6000000, \"a\")");
+    struct Case { const char* call; const char* result; };
+    const Case cases[] = {
+        {"InStr(s, \"b\" & a)", "6000001"},
+        {"InStr(1, s, \"B\" & UCase(a), vbTextCompare)", "6000001"},
+        {"InStrRev(r, a & \"b\")", "1"},
+        {"InStrRev(r, UCase(a) & \"B\", -1, vbTextCompare)", "1"},
+        {"UBound(Split(s, \"b\" & a))", "1"},
+        {"Len(Replace(s, \"b\" & a, \"\"))", "6000000"},
+        {"UBound(Filter(Array(s), \"b\" & a))", "0"},
+    };
+    Engine e;
+    e.setTimeout(Engine::NoTimeout);
+    e.addCode(prepare);
+    e.setTimeout(5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
+        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+    }
+}
+
 TEST(Engine, HostCallsIntoScriptObjectsRunUnderTheTimeout)
 {
     Engine e;
