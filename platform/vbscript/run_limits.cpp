@@ -16,15 +16,17 @@ std::uint32_t beatNow()
     return watch::beating() ? beat : beat - 1;
 }
 
-// The runs in progress on this thread, outermost first.
-thread_local std::vector<RunLimits*> threadRuns;
+// The innermost run in progress on this thread; through it the others.
+// Trivially destroyed, as engines may run while the program exits.
+thread_local RunLimits* innermostRun = nullptr;
 } // namespace
 
 void RunLimits::start(int milliseconds)
 {
     if (!running_) {
         watch::hold();
-        threadRuns.push_back(this);
+        outer_ = innermostRun;
+        innermostRun = this;
     }
     running_ = true;
     hasDeadline_ = milliseconds >= 0;
@@ -47,7 +49,12 @@ void RunLimits::stop()
     }
     running_ = false;
     hasDeadline_ = false;
-    std::erase(threadRuns, this);
+    for (RunLimits** run = &innermostRun; *run; run = &(*run)->outer_) {
+        if (*run == this) {
+            *run = outer_;
+            break;
+        }
+    }
     watch::release();
 }
 
@@ -88,9 +95,9 @@ void RunLimits::timeOutNow()
     Runtime::raiseTimeout();
 }
 
-UserWait::UserWait() : runs_(threadRuns), since_(RunLimits::Clock::now())
+UserWait::UserWait() : innermost_(innermostRun), since_(RunLimits::Clock::now())
 {
-    for (RunLimits* run : runs_)
+    for (RunLimits* run = innermost_; run; run = run->outer_)
         ++run->waits_;
 }
 
@@ -98,7 +105,7 @@ UserWait::~UserWait()
 {
     // The runs it stopped are those under it on this thread: still running.
     const RunLimits::Clock::duration waited = RunLimits::Clock::now() - since_;
-    for (RunLimits* run : runs_) {
+    for (RunLimits* run = innermost_; run; run = run->outer_) {
         --run->waits_;
         run->deadline_ += waited;
     }

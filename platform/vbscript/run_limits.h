@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace vbs {
 
@@ -83,7 +82,8 @@ private:
     bool running_ = false;
     bool hasDeadline_ = false;
     bool timedOut_ = false;
-    int waits_ = 0; // UserWaits open since the run began
+    RunLimits* outer_ = nullptr; // the run in progress on this thread when this one began
+    int waits_ = 0;              // UserWaits open since the run began
     Clock::time_point deadline_;
     Clock::time_point nextMemoryLook_;
     std::int64_t memoryBase_ = -1; // the program's memory at the run's first look
@@ -101,7 +101,7 @@ public:
     UserWait& operator=(const UserWait&) = delete;
 
 private:
-    std::vector<RunLimits*> runs_;
+    RunLimits* innermost_; // the runs it stops: this one and those outside it
     RunLimits::Clock::time_point since_;
 };
 
