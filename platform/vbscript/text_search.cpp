@@ -65,35 +65,36 @@ qsizetype scan(qsizetype m, Pattern pattern, const std::vector<int>& border, qsi
 
 } // namespace
 
-TextSearch::TextSearch(QStringView needle, Qt::CaseSensitivity cs, RunLimits& limits)
-    : needle_(needle), cs_(cs), limits_(limits)
+TextSearch::Pattern& TextSearch::pattern()
 {
-}
-
-void TextSearch::prepare()
-{
-    if (cs_ == Qt::CaseSensitive || !folded_.isEmpty())
-        return;
-    limits_.reserve(needle_.size() * std::int64_t(sizeof(char16_t)));
-    folded_.resize(needle_.size());
-    for (qsizetype i = 0; i < needle_.size(); ++i)
-        folded_[i] = QChar(foldedUnit(needle_, i));
-}
-
-qsizetype TextSearch::indexIn(QStringView text, qsizetype from)
-{
+    if (pattern_)
+        return *pattern_;
+    pattern_ = std::make_unique<Pattern>();
     const qsizetype m = needle_.size();
-    if (m <= ShortNeedle || text.size() - from <= ShortText)
-        return text.indexOf(needle_, from, cs_);
-    prepare();
-    const QStringView pattern = cs_ == Qt::CaseSensitive ? needle_ : QStringView(folded_);
-    const auto at = [pattern](qsizetype k) { return pattern[k].unicode(); };
-    if (forward_.empty()) {
+    if (cs_ == Qt::CaseSensitive) {
+        pattern_->units = needle_;
+    } else {
+        limits_.reserve(m * std::int64_t(sizeof(char16_t)));
+        pattern_->folded.resize(m);
+        for (qsizetype i = 0; i < m; ++i)
+            pattern_->folded[i] = QChar(foldedUnit(needle_, i));
+        pattern_->units = pattern_->folded;
+    }
+    return *pattern_;
+}
+
+qsizetype TextSearch::scanForward(QStringView text, qsizetype from)
+{
+    Pattern& p = pattern();
+    const qsizetype m = p.units.size();
+    const QStringView units = p.units;
+    const auto at = [units](qsizetype k) { return units[k].unicode(); };
+    if (p.forward.empty()) {
         limits_.reserve(m * std::int64_t(sizeof(int)));
-        forward_ = bordersOf(m, at);
+        p.forward = bordersOf(m, at);
     }
     // Qt finds a first unit that is no surrogate as this search folds it.
-    const QChar first = pattern[0];
+    const QChar first = units[0];
     const bool skips = !first.isSurrogate();
     const qsizetype count = text.size() - from;
     const auto skip = [&](qsizetype k) {
@@ -103,26 +104,24 @@ qsizetype TextSearch::indexIn(QStringView text, qsizetype from)
         return i < 0 ? count : i - from;
     };
     const qsizetype end = cs_ == Qt::CaseSensitive
-        ? scan(m, at, forward_, count, [&](qsizetype k) { return text[from + k].unicode(); }, skip, limits_)
-        : scan(m, at, forward_, count, [&](qsizetype k) { return foldedUnit(text, from + k); }, skip, limits_);
+        ? scan(m, at, p.forward, count, [&](qsizetype k) { return text[from + k].unicode(); }, skip, limits_)
+        : scan(m, at, p.forward, count, [&](qsizetype k) { return foldedUnit(text, from + k); }, skip, limits_);
     return end < 0 ? -1 : from + end - m + 1;
 }
 
-qsizetype TextSearch::lastIndexIn(QStringView text, qsizetype from)
+qsizetype TextSearch::scanBackward(QStringView text, qsizetype from)
 {
-    const qsizetype m = needle_.size();
-    if (m <= ShortNeedle || from + m <= ShortText)
-        return text.lastIndexOf(needle_, from, cs_);
-    prepare();
-    const QStringView pattern = cs_ == Qt::CaseSensitive ? needle_ : QStringView(folded_);
-    const auto at = [pattern, m](qsizetype k) { return pattern[m - 1 - k].unicode(); };
-    if (backward_.empty()) {
+    Pattern& p = pattern();
+    const qsizetype m = p.units.size();
+    const QStringView units = p.units;
+    const auto at = [units, m](qsizetype k) { return units[m - 1 - k].unicode(); };
+    if (p.backward.empty()) {
         limits_.reserve(m * std::int64_t(sizeof(int)));
-        backward_ = bordersOf(m, at);
+        p.backward = bordersOf(m, at);
     }
     // The text is read backwards from where a match starting at from ends.
     const qsizetype last = std::min(from + m, text.size()) - 1;
-    const QChar first = pattern[m - 1];
+    const QChar first = units[m - 1];
     const bool skips = !first.isSurrogate();
     const qsizetype count = last + 1;
     const auto skip = [&](qsizetype k) {
@@ -132,8 +131,8 @@ qsizetype TextSearch::lastIndexIn(QStringView text, qsizetype from)
         return i < 0 ? count : last - i;
     };
     const qsizetype end = cs_ == Qt::CaseSensitive
-        ? scan(m, at, backward_, count, [&](qsizetype k) { return text[last - k].unicode(); }, skip, limits_)
-        : scan(m, at, backward_, count, [&](qsizetype k) { return foldedUnit(text, last - k); }, skip, limits_);
+        ? scan(m, at, p.backward, count, [&](qsizetype k) { return text[last - k].unicode(); }, skip, limits_)
+        : scan(m, at, p.backward, count, [&](qsizetype k) { return foldedUnit(text, last - k); }, skip, limits_);
     return end < 0 ? -1 : last - end;
 }
 
