@@ -18,10 +18,12 @@
 //   before that place.
 // - From pass s on, the group's entries come to the front in the order they
 //   are in then, and no entry of the group moves otherwise.
-// So in pass i every entry of the group that stands before that place has
-// joined a queue, in index order; while the queue is not empty, each pass
-// moves its front entry behind the others (to a place past all of theirs).
-// The group ends in the queue's order, then the entries that never joined it.
+// So by pass i every entry of the group whose index before the sort lies
+// before that place has joined a queue, in index order; while the queue is
+// not empty, each pass moves its front entry behind the others (to a place
+// past all of theirs). The group ends in the queue's order, then the entries
+// that never joined it. An entry took part in an exchange when the queue
+// moved it, or when it ends elsewhere than it began.
 
 namespace {
 
