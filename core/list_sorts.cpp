@@ -1,35 +1,25 @@
 #include "core/list_sorts.h"
 
+#include "core/exchange_sort.h"
 #include "core/npc_record.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
-// For each position, every later entry whose key sorts strictly before the
-// entry there changes places with it. A sorted list makes no exchange, and
-// without two equal keys the order is the only sorted one, so a merge sort
-// finds it; equal keys take the long way, to end where the exchanges leave them.
+// The list in the order the exchange sort leaves it, by the key of each entry.
 template <typename Entry, typename Key>
 void exchangeSort(std::vector<Entry>& list, Key key)
 {
-    const auto before = [&key](const Entry& a, const Entry& b) { return vb::compareText(key(a), key(b)) < 0; };
-    if (std::is_sorted(list.begin(), list.end(), before))
-        return;
-    std::vector<Entry> sorted = list;
-    std::stable_sort(sorted.begin(), sorted.end(), before);
-    const auto equal = [&key](const Entry& a, const Entry& b) { return vb::compareText(key(a), key(b)) == 0; };
-    if (std::adjacent_find(sorted.begin(), sorted.end(), equal) == sorted.end()) {
-        list = std::move(sorted);
-        return;
-    }
-    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-        for (std::size_t j = i + 1; j < list.size(); ++j) {
-            if (before(list[j], list[i]))
-                std::swap(list[i], list[j]);
-        }
-    }
+    std::vector<QString> keys;
+    keys.reserve(list.size());
+    for (const Entry& entry : list)
+        keys.push_back(key(entry));
+    std::vector<Entry> sorted;
+    sorted.reserve(list.size());
+    for (const std::size_t index : exchangeSorted(keys).order)
+        sorted.push_back(std::move(list[index]));
+    list = std::move(sorted);
 }
 
 bool hasDisplayName(const ClassSpell& spell)

@@ -167,35 +167,38 @@ std::optional<double> readNumber(const QString& text, bool withMarks)
         if (const auto plain = parsePlainDecimal(s, i))
             return negative ? -*plain : *plain;
     }
-    QString mantissa;
+    // The number's text in ASCII, read as Qt reads a number's text: a long
+    // one is read in time linear in its length.
+    QByteArray number;
+    number.reserve(s.size() - i + 1);
+    const auto take = [&] { number.append(static_cast<char>(s[i++].unicode())); };
     int digits = 0;
     // Group separators may stand anywhere after the first digit of the whole part.
     while (i < s.size() && (isAsciiDigit(s[i]) || (withMarks && s[i] == u',' && digits > 0))) {
-        if (s[i] != u',') {
-            mantissa += s[i];
+        if (s[i] == u',') {
+            ++i;
+        } else {
+            take();
             ++digits;
         }
-        ++i;
     }
     if (i < s.size() && s[i] == u'.') {
-        mantissa += u'.';
-        ++i;
+        take();
         while (i < s.size() && isAsciiDigit(s[i])) {
-            mantissa += s[i++];
+            take();
             ++digits;
         }
     }
     if (digits == 0)
         return std::nullopt;
-    QString exponent;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         ++i;
-        exponent = QStringLiteral("e");
+        number.append('e');
         if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-            exponent += s[i++];
+            take();
         int expDigits = 0;
         while (i < s.size() && isAsciiDigit(s[i])) {
-            exponent += s[i++];
+            take();
             ++expDigits;
         }
         if (expDigits == 0)
@@ -211,7 +214,7 @@ std::optional<double> readNumber(const QString& text, bool withMarks)
     if (i != s.size())
         return std::nullopt;
     bool ok = false;
-    const double value = (mantissa + exponent).toDouble(&ok);
+    const double value = number.toDouble(&ok);
     if (!ok || std::isinf(value))
         return std::nullopt;
     return negative ? -value : value;

@@ -1,8 +1,10 @@
-// MsgBox and InputBox (through the host's callbacks), CreateObject,
+// MsgBox and InputBox (through the host's callbacks; the time a box is open
+// counts toward no time-out), CreateObject,
 // ScriptEngine*, RGB, GetLocale/SetLocale.
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/dictionary.h"
+#include "platform/vbscript/run_limits.h"
 #include "platform/vbscript/runtime.h"
 
 namespace vbs {
@@ -17,8 +19,10 @@ Variant fnMsgBox(BuiltinCall& c)
     const QString prompt = textArg(c, 0);
     const int buttons = c.has(1) ? c[1].toLong() : 0;
     const QString title = textArg(c, 2);
-    const int answer = c.services.msgBox ? c.services.msgBox(prompt, buttons, title) : 1;
-    return Variant(static_cast<vb::Integer>(answer));
+    if (!c.services.msgBox)
+        return Variant(vb::Integer(1));
+    const UserWait wait;
+    return Variant(static_cast<vb::Integer>(c.services.msgBox(prompt, buttons, title)));
 }
 
 Variant fnInputBox(BuiltinCall& c)
@@ -26,7 +30,10 @@ Variant fnInputBox(BuiltinCall& c)
     const QString prompt = textArg(c, 0);
     const QString title = textArg(c, 1);
     const QString defaultText = textArg(c, 2);
-    return Variant(c.services.inputBox ? c.services.inputBox(prompt, title, defaultText) : defaultText);
+    if (!c.services.inputBox)
+        return Variant(defaultText);
+    const UserWait wait;
+    return Variant(c.services.inputBox(prompt, title, defaultText));
 }
 
 Variant fnCreateObject(BuiltinCall& c)

@@ -2,6 +2,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/run_limits.h"
+#include "platform/vbscript/text_search.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -44,6 +45,28 @@ QStringView textOf(const Variant& v, QString& owned)
         return v.asString();
     owned = v.toString();
     return owned;
+}
+
+// out[i] = unit(i) for i from first to n, with a step of the run after each
+// piece, so the time-out holds while a long text is written.
+template <class Unit>
+void writeInPieces(char16_t* out, qsizetype first, qsizetype n, RunLimits& limits, Unit unit)
+{
+    while (first < n) {
+        const qsizetype end = std::min<qsizetype>(n, first + RunLimits::UnitsPerStep);
+        for (; first < end; ++first)
+            out[first] = unit(first);
+        limits.step();
+    }
+}
+
+// A text of n units, unit i being unit(i).
+template <class Unit>
+QString writtenInPieces(qsizetype n, RunLimits& limits, Unit unit)
+{
+    QString r(n, Qt::Uninitialized);
+    writeInPieces(reinterpret_cast<char16_t*>(r.data()), 0, n, limits, unit);
+    return r;
 }
 
 bool anyNull(const BuiltinCall& c, int upTo)
@@ -119,7 +142,7 @@ Variant fnInStr(BuiltinCall& c)
         return Variant(vb::Long(0));
     if (s2.isEmpty())
         return Variant(start);
-    return Variant(static_cast<vb::Long>(s1.indexOf(s2, start - 1, cs) + 1));
+    return Variant(static_cast<vb::Long>(TextSearch(s2, cs, c.limits).indexIn(s1, start - 1) + 1));
 }
 
 Variant fnInStrRev(BuiltinCall& c)
@@ -140,7 +163,7 @@ Variant fnInStrRev(BuiltinCall& c)
     const qsizetype from = start - s2.size();
     if (from < 0)
         return Variant(vb::Long(0));
-    return Variant(static_cast<vb::Long>(s1.lastIndexOf(s2, from, cs) + 1));
+    return Variant(static_cast<vb::Long>(TextSearch(s2, cs, c.limits).lastIndexIn(s1, from) + 1));
 }
 
 Variant fnReplace(BuiltinCall& c)
@@ -160,11 +183,12 @@ Variant fnReplace(BuiltinCall& c)
     const QString repl = c[2].toString();
     if (find.isEmpty() || count == 0)
         return Variant(text);
+    TextSearch search(find, cs, c.limits);
     QString out;
     qsizetype pos = 0;
     vb::Long done = 0;
     while (count < 0 || done < count) {
-        const qsizetype hit = text.indexOf(find, pos, cs);
+        const qsizetype hit = search.indexIn(text, pos);
         if (hit < 0)
             break;
         checkStringLength(out.size() + (hit - pos) + repl.size());
@@ -193,10 +217,11 @@ Variant fnSplit(BuiltinCall& c)
     if (delim.isEmpty())
         return Variant::fromArray({Variant(text)});
     // The pieces are counted against the array limit before any is made.
+    TextSearch search(delim, cs, c.limits);
     std::vector<qsizetype> hits;
     qsizetype pos = 0;
     while (count < 0 || static_cast<vb::Long>(hits.size()) < count - 1) {
-        const qsizetype hit = text.indexOf(delim, pos, cs);
+        const qsizetype hit = search.indexIn(text, pos);
         if (hit < 0)
             break;
         if (static_cast<long long>(hits.size()) + 2 > vb::SafeArray::MaxElements)
@@ -246,11 +271,12 @@ Variant fnFilter(BuiltinCall& c)
     const QString match = c[1].toString();
     const bool include = c.has(2) ? c[2].toBool() : true;
     const Qt::CaseSensitivity cs = c.count >= 4 ? caseFor(c[3]) : Qt::CaseSensitive;
+    TextSearch search(match, cs, c.limits);
     std::vector<Variant> out;
     const vb::SafeArray* a = c[0].asArray();
     for (vb::Long i = 0; i < a->size(); ++i) {
         const QString item = (*a)[i].toString();
-        if (item.contains(match, cs) == include)
+        if ((search.indexIn(item, 0) >= 0) == include)
             out.emplace_back(item);
         c.limits.step();
     }
@@ -275,15 +301,16 @@ Variant caseOp(BuiltinCall& c)
     QString owned;
     const QStringView s = textOf(c[0], owned);
     qsizetype i = 0;
-    while (i < s.size() && Map(s[i].unicode()) == s[i].unicode())
-        ++i;
+    while (i < s.size() && Map(s[i].unicode()) == s[i].unicode()) {
+        if (++i % RunLimits::UnitsPerStep == 0)
+            c.limits.step();
+    }
     if (i == s.size())
         return c[0].isString() ? c[0] : Variant(std::move(owned));
     QString r(s.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(r.data());
     std::copy(s.utf16(), s.utf16() + i, out);
-    for (; i < s.size(); ++i)
-        out[i] = Map(s[i].unicode());
+    writeInPieces(out, i, s.size(), c.limits, [s](qsizetype k) { return Map(s[k].unicode()); });
     return Variant(std::move(r));
 }
 
@@ -305,9 +332,10 @@ Variant fnStrReverse(BuiltinCall& c)
 {
     if (c[0].isNull())
         throw vb::VbError(94);
-    QString r = c[0].toString();
-    std::reverse(r.begin(), r.end());
-    return Variant(std::move(r));
+    QString owned;
+    const QStringView s = textOf(c[0], owned);
+    const qsizetype last = s.size() - 1;
+    return Variant(writtenInPieces(s.size(), c.limits, [s, last](qsizetype k) { return s[last - k].unicode(); }));
 }
 
 Variant fnSpace(BuiltinCall& c)
@@ -316,7 +344,7 @@ Variant fnSpace(BuiltinCall& c)
     requireArgument(n >= 0);
     checkStringLength(n);
     c.limits.reserve(std::int64_t(n) * sizeof(QChar));
-    return Variant(QString(n, u' '));
+    return Variant(writtenInPieces(n, c.limits, [](qsizetype) { return u' '; }));
 }
 
 Variant fnString(BuiltinCall& c)
@@ -334,7 +362,8 @@ Variant fnString(BuiltinCall& c)
         ch = ansiChar(c[1].toLong() & 0xFF);
     }
     c.limits.reserve(std::int64_t(n) * sizeof(QChar));
-    return Variant(QString(n, ch));
+    const char16_t unit = ch.unicode();
+    return Variant(writtenInPieces(n, c.limits, [unit](qsizetype) { return unit; }));
 }
 
 Variant fnStrComp(BuiltinCall& c)

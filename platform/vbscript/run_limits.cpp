@@ -15,12 +15,19 @@ std::uint32_t beatNow()
     const std::uint32_t beat = watch::beats.load(std::memory_order_acquire);
     return watch::beating() ? beat : beat - 1;
 }
+
+// The innermost run in progress on this thread; through it the others.
+// Trivially destroyed, as engines may run while the program exits.
+thread_local RunLimits* innermostRun = nullptr;
 } // namespace
 
 void RunLimits::start(int milliseconds)
 {
-    if (!running_)
+    if (!running_) {
         watch::hold();
+        outer_ = innermostRun;
+        innermostRun = this;
+    }
     running_ = true;
     hasDeadline_ = milliseconds >= 0;
     timedOut_ = false;
@@ -35,8 +42,19 @@ void RunLimits::stop()
 {
     if (!running_)
         return;
+    if (memoryBase_ >= 0) {
+        const std::int64_t memory = watch::memoryNow();
+        if (memory >= 0)
+            kept_ = std::max<std::int64_t>(0, kept_ + memory - memoryBase_);
+    }
     running_ = false;
     hasDeadline_ = false;
+    for (RunLimits** run = &innermostRun; *run; run = &(*run)->outer_) {
+        if (*run == this) {
+            *run = outer_;
+            break;
+        }
+    }
     watch::release();
 }
 
@@ -46,7 +64,7 @@ void RunLimits::look()
     if (!running_)
         return;
     const Clock::time_point now = Clock::now();
-    if (hasDeadline_ && now > deadline_)
+    if (hasDeadline_ && waits_ == 0 && now > deadline_)
         timeOutNow();
     if (now >= nextMemoryLook_) {
         nextMemoryLook_ = now + MemoryLookInterval;
@@ -67,7 +85,7 @@ bool RunLimits::pastMemoryCap(std::int64_t memory, std::int64_t more)
         return false;
     if (memoryBase_ < 0)
         memoryBase_ = memory;
-    return memory + more - memoryBase_ > MemoryCap;
+    return kept_ + memory + more - memoryBase_ > MemoryCap;
 }
 
 void RunLimits::timeOutNow()
@@ -75,6 +93,22 @@ void RunLimits::timeOutNow()
     timedOut_ = true;
     seen_ = beatNow() - 1; // the run is over: its next step raises the time-out again
     Runtime::raiseTimeout();
+}
+
+UserWait::UserWait() : innermost_(innermostRun), since_(RunLimits::Clock::now())
+{
+    for (RunLimits* run = innermost_; run; run = run->outer_)
+        ++run->waits_;
+}
+
+UserWait::~UserWait()
+{
+    // The runs it stopped are those under it on this thread: still running.
+    const RunLimits::Clock::duration waited = RunLimits::Clock::now() - since_;
+    for (RunLimits* run = innermost_; run; run = run->outer_) {
+        --run->waits_;
+        run->deadline_ += waited;
+    }
 }
 
 } // namespace vbs

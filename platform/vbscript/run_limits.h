@@ -1,10 +1,12 @@
 #pragma once
-// The limits of a run: its time-out and its memory cap. Running code takes
-// steps (statements, loop turns, calls, operators on texts, built-in calls,
-// the tokens it compiles, the pieces of long built-ins); a step compares the
-// watch's beat with the last one seen, and at a new beat the run looks at the
-// clock and at the program's memory. Arrays and texts of a size the script
-// asks for are checked against the cap before they are made.
+// The limits of an engine's runs: the time-out of each outermost run and the
+// memory cap of what its runs keep. Running code takes steps (statements,
+// loop turns, calls, operators on texts, built-in calls, the tokens it
+// compiles, the pieces of long built-ins); a step compares the watch's beat
+// with the last one seen, and at a new beat the run looks at the clock and at
+// the program's memory. Arrays and texts of a size the script asks for are
+// checked against the cap before they are made. Time spent waiting for the
+// user (UserWait) does not count toward a time-out.
 #include "platform/vbscript/run_watch.h"
 
 #include <chrono>
@@ -16,14 +18,18 @@ namespace vbs {
 class RunLimits {
 public:
     using Clock = std::chrono::steady_clock;
-    // How far the program's memory may grow during a run, from where it stood
-    // at the run's first look.
+    // How far the program's memory may grow during an engine's runs, counted
+    // from where it stood at each run's first look to where it stands at the
+    // run's end, and added up over the runs (an engine keeps its globals from
+    // one run to the next, until it is reset).
     static constexpr std::int64_t MemoryCap = std::int64_t(512) << 20;
     // Smaller allocations are left to the next look.
     static constexpr std::int64_t LargeRequest = std::int64_t(1) << 20;
     // Least time between two looks at the memory, which cost a system call
     // (without the watch's beat every step looks).
     static constexpr std::chrono::milliseconds MemoryLookInterval{4};
+    // Units of text a long built-in works through between two steps.
+    static constexpr std::int64_t UnitsPerStep = std::int64_t(1) << 16;
 
     RunLimits() = default;
     RunLimits(const RunLimits&) = delete;
@@ -32,7 +38,8 @@ public:
 
     // A run begins, with a deadline milliseconds from now (none when negative).
     void start(int milliseconds);
-    // It ends: outside a run steps stop nothing.
+    // It ends: outside a run steps stop nothing. What the run kept counts
+    // toward the cap of the runs after it.
     void stop();
 
     // A step of running code. At a new beat past the deadline it raises the
@@ -51,9 +58,10 @@ public:
             reserveLarge(bytes);
     }
 
+    // None while the run waits for the user.
     std::optional<Clock::time_point> deadline() const
     {
-        return hasDeadline_ ? std::optional<Clock::time_point>(deadline_) : std::nullopt;
+        return hasDeadline_ && waits_ == 0 ? std::optional<Clock::time_point>(deadline_) : std::nullopt;
     }
     // The run since start() timed out (perhaps where the error was dropped).
     bool timedOut() const { return timedOut_; }
@@ -62,6 +70,8 @@ public:
     [[noreturn]] void timeOutNow();
 
 private:
+    friend class UserWait;
+
     void look();
     void reserveLarge(std::int64_t bytes);
     // True when memory and more bytes besides are past the cap; the run's first
@@ -72,9 +82,27 @@ private:
     bool running_ = false;
     bool hasDeadline_ = false;
     bool timedOut_ = false;
+    RunLimits* outer_ = nullptr; // the run in progress on this thread when this one began
+    int waits_ = 0;              // UserWaits open since the run began
     Clock::time_point deadline_;
     Clock::time_point nextMemoryLook_;
     std::int64_t memoryBase_ = -1; // the program's memory at the run's first look
+    std::int64_t kept_ = 0;        // the growth earlier runs kept, never below 0
+};
+
+// While one lives the thread waits for the user (MsgBox, InputBox): the
+// clocks of the runs in progress on it stop, and their deadlines move on by
+// the time waited.
+class UserWait {
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait&) = delete;
+    UserWait& operator=(const UserWait&) = delete;
+
+private:
+    RunLimits* innermost_; // the runs it stops: this one and those outside it
+    RunLimits::Clock::time_point since_;
 };
 
 } // namespace vbs

@@ -94,14 +94,15 @@ public:
     std::shared_ptr<CodeUnit> compile(const QString& source, bool expression, Frame* outer,
                                       const QString& name = QString());
 
-    // Limits of the outermost run: the time-out (-1 for none) and the memory
-    // cap start with it.
+    // Limits of the outermost run: the time-out (-1 for none) starts with it;
+    // the memory cap counts what the runtime's earlier runs kept too.
     int timeoutMs = -1;
     void beginRun() { beginRun(timeoutMs); }
     void beginRun(int milliseconds);
     void endRun();
     void checkLimits() { limits.step(); }
-    // The running code's deadline (none outside a run or without a time-out),
+    // The running code's deadline (none outside a run, without a time-out or
+    // while it waits for the user),
     // and the time-out raised by code that cannot finish before it.
     std::optional<RunLimits::Clock::time_point> deadline() const { return limits.deadline(); }
     [[noreturn]] void timeOutNow() { limits.timeOutNow(); }
@@ -122,7 +123,7 @@ public:
     int memberGlobalsVersion = 0;             // changes with memberGlobals
     const BuiltinTable& builtins = BuiltinTable::standard();
     CollectableList collectables; // the class instances and dictionaries it made
-    RunLimits limits;             // of the outermost run
+    RunLimits limits;             // of the outermost run, and what the runs kept
 
 private:
     // Globals by name in any case: open addressing over a power-of-two table

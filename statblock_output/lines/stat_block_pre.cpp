@@ -1,6 +1,7 @@
 #include "statblock_output/lines/stat_block_pre.h"
 
 #include "core/ability_modifier.h"
+#include "core/exchange_sort.h"
 #include "core/npc_record.h"
 #include "designer/text_data_store.h"
 #include "statblock_output/lines/script_modifiers.h"
@@ -11,15 +12,30 @@
 
 namespace {
 
-bool comesFirst(const QString& a, const QString& b) { return vb::compareText(vb::Trim(a), vb::Trim(b)) < 0; }
-
-template <class List, class Name>
-void exchangeSort(List& list, Name name)
+// The exchange sort of names compared trimmed.
+template <class Names>
+ExchangeSorted exchangeSortedTrimmed(const Names& names)
 {
-    for (std::size_t i = 0; i + 1 < list.size(); ++i)
-        for (std::size_t j = i + 1; j < list.size(); ++j)
-            if (comesFirst(name(list[j]), name(list[i])))
-                std::swap(list[i], list[j]);
+    std::vector<QString> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(vb::Trim(name));
+    return exchangeSorted(keys);
+}
+
+// Whole entries move; their names stay as they are.
+template <class Entry, class Name>
+void exchangeSort(std::vector<Entry>& list, Name name)
+{
+    std::vector<QString> names;
+    names.reserve(list.size());
+    for (const Entry& entry : list)
+        names.push_back(name(entry));
+    std::vector<Entry> sorted;
+    sorted.reserve(list.size());
+    for (const std::size_t index : exchangeSortedTrimmed(names).order)
+        sorted.push_back(std::move(list[index]));
+    list = std::move(sorted);
 }
 
 void setSkillPenalties()
@@ -63,17 +79,21 @@ QString LanguageSort()
     QString list = CurrentNPC.Languages;
     if (!vb::Trim(CurrentNPC.ExtraLines.LanguageLine).isEmpty())
         list += QStringLiteral(", ") + CurrentNPC.ExtraLines.LanguageLine;
-    QStringList entries = list.isEmpty() ? QStringList() : list.split(u',');
-    for (qsizetype i = 0; i + 1 < entries.size(); ++i)
-        for (qsizetype j = i + 1; j < entries.size(); ++j)
-            if (comesFirst(entries[j], entries[i])) {
-                const QString earlier = vb::Trim(entries[j]);
-                entries[j] = vb::Trim(entries[i]);
-                entries[i] = earlier;
-            }
+    const QStringList entries = list.isEmpty() ? QStringList() : list.split(u',');
+    // The two entries of an exchange are stored trimmed.
+    const ExchangeSorted sorted = exchangeSortedTrimmed(entries);
     QString result;
-    for (const QString& entry : entries)
-        result = vb::Trim(result).isEmpty() ? entry : result + QStringLiteral(", ") + entry;
+    bool blank = true; // the result is empty after trimming
+    for (const std::size_t index : sorted.order) {
+        const QString& entry = entries[index];
+        const QString stored = sorted.moved[index] ? vb::Trim(entry) : entry;
+        if (blank) {
+            result = stored;
+            blank = vb::Trim(stored).isEmpty();
+        } else {
+            result += QStringLiteral(", ") + stored;
+        }
+    }
     return result;
 }
 

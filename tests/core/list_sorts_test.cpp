@@ -1,3 +1,4 @@
+#include "core/exchange_sort.h"
 #include "core/list_sorts.h"
 #include "core/npc_record.h"
 #include "tests/support/qt_print.h"
@@ -5,7 +6,40 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
+
+// The sort as written: for each position, each later entry that sorts before
+// the one there changes places with it.
+ExchangeSorted exchangedOneByOne(const std::vector<QString>& keys)
+{
+    ExchangeSorted sorted;
+    sorted.moved.assign(keys.size(), false);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        sorted.order.push_back(i);
+    std::vector<std::size_t>& at = sorted.order;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        for (std::size_t j = i + 1; j < at.size(); ++j) {
+            if (vb::compareText(keys[at[j]], keys[at[i]]) < 0) {
+                sorted.moved[at[i]] = sorted.moved[at[j]] = true;
+                std::swap(at[i], at[j]);
+            }
+        }
+    }
+    return sorted;
+}
+
+// Keys drawn from a few names, some equal but for case.
+std::vector<QString> randomKeys(std::mt19937& random, std::size_t count, int names)
+{
+    static const QStringList pool = {"Common", "common", "Elven", "ELVEN", "Abyssal", "", "Draconic", "draconic", "Orc"};
+    std::uniform_int_distribution<int> pick(0, names - 1);
+    std::vector<QString> keys;
+    for (std::size_t i = 0; i < count; ++i)
+        keys.push_back(pool[pick(random)]);
+    return keys;
+}
 
 class ListSortsTest : public ::testing::Test {
 protected:
@@ -121,4 +155,28 @@ TEST_F(ListSortsTest, SlotsWithoutClassOrSpellListAreLeftAlone)
     SortClassSpellLists();
     for (int i : {0, 1})
         EXPECT_EQ(displayNames(CurrentNPC.ClassSlots[i].Spells), (QStringList{"Light", "", "Bless"}));
+}
+
+TEST(ListSorts, EndWhereTheExchangesLeaveEachEntry)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t count = round < 2900 ? round % 40 : 1000;
+        const auto keys = randomKeys(random, count, 1 + round % 9);
+        const ExchangeSorted expected = exchangedOneByOne(keys);
+        const ExchangeSorted sorted = exchangeSorted(keys);
+        ASSERT_EQ(sorted.order, expected.order) << "round " << round;
+        ASSERT_EQ(sorted.moved, expected.moved) << "round " << round;
+    }
+}
+
+TEST(ListSorts, SortLongListsWithoutComparingEveryPair)
+{
+    // Each entry against each other would be 2 * 10^10 comparisons.
+    std::mt19937 random(5);
+    const auto keys = randomKeys(random, 200000, 9);
+    const ExchangeSorted sorted = exchangeSorted(keys);
+    ASSERT_EQ(sorted.order.size(), keys.size());
+    for (std::size_t k = 1; k < keys.size(); ++k)
+        ASSERT_LE(vb::compareText(keys[sorted.order[k - 1]], keys[sorted.order[k]]), 0);
 }

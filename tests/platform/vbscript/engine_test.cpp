@@ -4,6 +4,7 @@
 #include "platform/vbscript/host_class.h"
 
 #include <QFile>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,35 @@ TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
     EXPECT_EQ(errorNumberOf([&] { e.addCode(code); }), timedOut);
 }
 
+TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
+{
+    // A needle that matches all but one unit at every place of a long text: a
+    // search that starts again at each place takes a minute or more, a
+    // linear one ends well inside the time-out.
+    const QString prepare = QStringLiteral("Dim a, s, r, n\n a = String(20000, \"a\")\n"
+                                           "s = String(6000000, \"a\") & \"b\" & a\n"
+                                           "r = a & \"b\" & String(6000000, \"a\")");
+    struct Case { const char* call; const char* result; };
+    const Case cases[] = {
+        {"InStr(s, \"b\" & a)", "6000001"},
+        {"InStr(1, s, \"B\" & UCase(a), vbTextCompare)", "6000001"},
+        {"InStrRev(r, a & \"b\")", "1"},
+        {"InStrRev(r, UCase(a) & \"B\", -1, vbTextCompare)", "1"},
+        {"UBound(Split(s, \"b\" & a))", "1"},
+        {"Len(Replace(s, \"b\" & a, \"\"))", "6000000"},
+        {"UBound(Filter(Array(s), \"b\" & a))", "0"},
+    };
+    Engine e;
+    e.setTimeout(Engine::NoTimeout);
+    e.addCode(prepare);
+    e.setTimeout(3000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
+        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+    }
+}
+
 TEST(Engine, HostCallsIntoScriptObjectsRunUnderTheTimeout)
 {
     Engine e;
@@ -393,6 +423,63 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
         if (before >= 0)
             EXPECT_LT(residentAnonymous() - before, 1ll << 30);
     }
+}
+
+TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
+{
+    // Each run keeps arrays of 288 MB in globals: one run's are within the
+    // cap, two runs' past it. A reset lets go of what the engine kept.
+    const QString keep = QStringLiteral("Sub Keep(name)\n"
+                                        " ExecuteGlobal \"ReDim \" & name & \"(2 ^ 24 - 1), \" & name & \"2(2 ^ 21 - 1)\"\n"
+                                        "End Sub");
+    const auto keepIn = [](Engine& e, const char* name) {
+        Variant arg(QString::fromLatin1(name));
+        Variant* args[] = {&arg};
+        return errorNumberOf([&] { e.run(QStringLiteral("Keep"), args); });
+    };
+    Engine e;
+    e.setTimeout(Engine::NoTimeout);
+    e.addCode(keep);
+    EXPECT_EQ(keepIn(e, "first"), 0);
+    EXPECT_EQ(keepIn(e, "second"), 7);
+    EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
+    e.reset();
+    e.addCode(keep);
+    EXPECT_EQ(keepIn(e, "third"), 0);
+}
+
+TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
+{
+    // The user takes three times the time-out to answer; the clock runs on
+    // after the box, so the loop that follows still times out.
+    const auto slowUser = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    const QStringList boxes = {QStringLiteral("MsgBox \"Go on?\""), QStringLiteral("InputBox \"Name?\"")};
+    for (const QString& box : boxes) {
+        SCOPED_TRACE(box.toStdString());
+        Engine e;
+        e.services().msgBox = [&](const QString&, int, const QString&) { slowUser(); return 1; };
+        e.services().inputBox = [&](const QString&, const QString&, const QString&) { slowUser(); return QString(); };
+        e.setTimeout(100);
+        e.addCode(QStringLiteral("Dim answered\nSub Ask()\n ") + box + QStringLiteral("\n answered = True\nEnd Sub\n"
+                                                                                         "Sub AskThenSpin() : Ask : Do : Loop : End Sub"));
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Ask")); }), 0);
+        EXPECT_TRUE(e.eval(QStringLiteral("answered")).toBool());
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("AskThenSpin")); }), static_cast<int>(0x80004004u));
+    }
+
+    // A box of an engine that a host member runs stops the clock of the run
+    // that called the member as well.
+    Engine outer;
+    Engine inner;
+    inner.services().msgBox = [&](const QString&, int, const QString&) { slowUser(); return 1; };
+    inner.addCode(QStringLiteral("Sub Ask() : MsgBox \"Go on?\" : End Sub"));
+    auto probe = vb::make<Probe>();
+    probe->onPoke = [&] { inner.run(QStringLiteral("Ask")); };
+    outer.addObject(QStringLiteral("P"), probe);
+    outer.setTimeout(100);
+    outer.addCode(QStringLiteral("Dim answered\nSub Go() : P.Poke : answered = True : End Sub"));
+    EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0);
+    EXPECT_TRUE(outer.eval(QStringLiteral("answered")).toBool());
 }
 
 TEST(Engine, ResetOrDestroyWhileHandlersAddGlobals)

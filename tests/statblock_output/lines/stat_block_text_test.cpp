@@ -113,8 +113,15 @@ TEST_F(StatBlockText, SortsAndLanguages)
     EXPECT_EQ(CurrentNPC.SpecialAttacks[0].Name, QStringLiteral("breath weapon"));
     EXPECT_EQ(CurrentNPC.SpecialAttacks[1].Name, QStringLiteral(" Rake"));
 
+    // Only the entries of an exchange are stored trimmed; equal names end
+    // where the exchanges leave them.
     const std::pair<const char*, const char*> languages[] = {
-        {"Common, Elven, Draconic", "Common, Draconic, Elven"}, {"Common, Elven", "Common,  Elven"}, {"", ""}};
+        {"Common, Elven, Draconic", "Common, Draconic, Elven"},
+        {"Common, Elven", "Common,  Elven"},
+        {"", ""},
+        {" , Orc, abyssal,  Orc", "abyssal, Orc,   Orc"},
+        {"Orc, Common, orc, common, Orc", "Common, common,  orc, Orc,  Orc"},
+    };
     for (const auto& [list, sorted] : languages) {
         CurrentNPC.Languages = QString::fromUtf8(list);
         EXPECT_EQ(eval("QXMain.LanguageSort()"), QString::fromUtf8(sorted)) << list;
@@ -123,4 +130,17 @@ TEST_F(StatBlockText, SortsAndLanguages)
     CurrentNPC.ExtraLines.LanguageLine = QStringLiteral("Abyssal");
     engine.executeStatement(QStringLiteral("QXMain.StatBlock_Pre"));
     EXPECT_EQ(GetTDS(QStringLiteral("npc"), QStringLiteral("langaugelist"), QStringLiteral("none")), QStringLiteral("Abyssal, Orc"));
+}
+
+TEST_F(StatBlockText, LanguageSortOfALongList)
+{
+    // Each language against each other would be 2 * 10^10 comparisons.
+    QStringList languages;
+    for (int i = 0; i < 200000; ++i)
+        languages << QStringLiteral("Tongue %1").arg(i * 7919 % 1000);
+    CurrentNPC.Languages = languages.join(QStringLiteral(", "));
+    const QStringList sorted = eval("QXMain.LanguageSort()").split(QStringLiteral(", "));
+    ASSERT_EQ(sorted.size(), languages.size());
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        ASSERT_LE(vb::compareText(sorted[i - 1], sorted[i]), 0) << i;
 }
