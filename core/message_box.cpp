@@ -1,5 +1,7 @@
 #include "core/message_box.h"
 
+#include "platform/vbscript/run_limits.h"
+
 #include <cstdio>
 
 namespace msgbox {
@@ -14,6 +16,7 @@ Presenter*& installed()
 
 int show(const QString& prompt, int buttons, const QString& title)
 {
+    const vbs::UserWait wait; // a script run that shows a box waits for the user
     if (Presenter* p = installed())
         return p->show(prompt, buttons, title);
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));

@@ -1,6 +1,7 @@
 #include "platform/forms/common_dialog.h"
 
 #include "platform/forms/system_colors.h"
+#include "platform/vbscript/run_limits.h"
 
 #include <QColorDialog>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ bool CDLG::fileDialog(DialogBackend::FileRequest request, QString& FileName, QSt
     request.filters = ParseFilter(Filter);
     request.filterIndex = static_cast<int>(FilterIndex);
     request.flags |= flags & ~(dlg::OfnEnableHook | dlg::OfnEnableTemplate);
+    const vbs::UserWait wait;
     const std::optional<DialogBackend::FileAnswer> answer = dialogBackend().file(request);
     noteResult(answer.has_value());
     if (!answer) {
@@ -170,6 +172,7 @@ bool CDLG::VBChooseColor(long& Color, bool, bool FullOpen, bool, QWidget* Owner,
 {
     for (int k = 0; k < 16; ++k)
         QColorDialog::setCustomColor(k, fromColorRef(CustomColor(k)));
+    const vbs::UserWait wait;
     const std::optional<QColor> chosen = dialogBackend().color(fromColorRef(Color), FullOpen, Owner);
     noteResult(chosen.has_value());
     for (int k = 0; k < 16; ++k)
@@ -194,6 +197,7 @@ bool CDLG::VBChooseFont(QFont& CurFont, long& PrinterDC, QWidget* Owner, long& C
         shown |= dlg::CfLimitSize;
     shown = (shown & ~(dlg::CfEnableHook | dlg::CfEnableTemplate | dlg::CfApply)) | dlg::CfInitToLogFontStruct;
 
+    const vbs::UserWait wait;
     std::optional<QFont> chosen = dialogBackend().font(CurFont, Owner);
     noteResult(chosen.has_value());
     if (!chosen)
@@ -236,6 +240,7 @@ bool CDLG::VBPrintDlg(long& hdc, int& PrintRange, bool DisablePageNumbers, int& 
     request.printToFileAllowed = !(shown & (dlg::PdHidePrintToFile | dlg::PdDisablePrintToFile));
     request.owner = Owner;
     request.flags = shown;
+    const vbs::UserWait wait;
     const std::optional<DialogBackend::PrintAnswer> answer = dialogBackend().print(request);
     noteResult(answer.has_value());
     if (!answer)
@@ -271,6 +276,7 @@ bool CDLG::VBPageSetupDlg2(QWidget* Owner, bool, bool, bool, bool, float& LeftMa
     const auto whole = [factor](float& margin) { margin = static_cast<float>(std::round(margin * factor) / factor); };
     for (float* margin : {&MinLeftMargin, &MinTopMargin, &MinRightMargin, &MinBottomMargin})
         whole(*margin);
+    const vbs::UserWait wait;
     const std::optional<DialogBackend::PageAnswer> page = dialogBackend().pageSetup(Owner);
     if (!page)
         return false;

@@ -104,10 +104,12 @@ UserWait::UserWait() : innermost_(innermostRun), since_(RunLimits::Clock::now())
 UserWait::~UserWait()
 {
     // The runs it stopped are those under it on this thread: still running.
+    // A wait inside another (a box the program shows for the script's own
+    // MsgBox) leaves the moving of the deadline to the outer one.
     const RunLimits::Clock::duration waited = RunLimits::Clock::now() - since_;
     for (RunLimits* run = innermost_; run; run = run->outer_) {
-        --run->waits_;
-        run->deadline_ += waited;
+        if (--run->waits_ == 0)
+            run->deadline_ += waited;
     }
 }
 

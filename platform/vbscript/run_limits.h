@@ -90,9 +90,9 @@ private:
     std::int64_t kept_ = 0;        // the growth earlier runs kept, never below 0
 };
 
-// While one lives the thread waits for the user (MsgBox, InputBox): the
-// clocks of the runs in progress on it stop, and their deadlines move on by
-// the time waited.
+// While one lives the thread waits for the user (MsgBox, InputBox, a box or
+// dialog the program shows): the clocks of the runs in progress on it stop,
+// and their deadlines move on by the time waited.
 class UserWait {
 public:
     UserWait();

@@ -2,6 +2,7 @@
 // runs, resets and destruction during a run, time-outs and error reports.
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
+#include "platform/vbscript/run_limits.h"
 
 #include <QFile>
 #include <thread>
@@ -480,6 +481,31 @@ TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
     outer.addCode(QStringLiteral("Dim answered\nSub Go() : P.Poke : answered = True : End Sub"));
     EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0);
     EXPECT_TRUE(outer.eval(QStringLiteral("answered")).toBool());
+}
+
+// A box the program shows for a script's MsgBox is a wait inside a wait: the
+// deadline moves on by the time waited once, not twice.
+TEST(Engine, AWaitInsideAWaitMovesTheDeadlineOnce)
+{
+    using Clock = vbs::RunLimits::Clock;
+    vbs::RunLimits run;
+    run.start(60000);
+    const Clock::time_point before = *run.deadline();
+    const Clock::time_point waitStart = Clock::now();
+    {
+        const vbs::UserWait outer;
+        {
+            const vbs::UserWait inner;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_FALSE(run.deadline().has_value());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const Clock::duration waited = Clock::now() - waitStart;
+    const Clock::duration moved = *run.deadline() - before;
+    EXPECT_GE(moved, std::chrono::milliseconds(100));
+    EXPECT_LE(moved, waited);
+    run.stop();
 }
 
 TEST(Engine, ResetOrDestroyWhileHandlersAddGlobals)
