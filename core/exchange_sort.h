@@ -6,6 +6,7 @@
 // n² of the sort itself, entries with equal keys included.
 #include <QString>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 struct ExchangeSorted {
@@ -17,3 +18,18 @@ struct ExchangeSorted {
 
 // Keys compare as vb::compareText compares them.
 ExchangeSorted exchangeSorted(const std::vector<QString>& keys);
+
+// Puts whole entries in the order the exchange sort leaves them, by key(entry).
+template <typename Entry, typename Key>
+void ExchangeSortBy(std::vector<Entry>& list, Key key)
+{
+    std::vector<QString> keys;
+    keys.reserve(list.size());
+    for (const Entry& entry : list)
+        keys.push_back(key(entry));
+    std::vector<Entry> sorted;
+    sorted.reserve(list.size());
+    for (const std::size_t index : exchangeSorted(keys).order)
+        sorted.push_back(std::move(list[index]));
+    list = std::move(sorted);
+}

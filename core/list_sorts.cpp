@@ -7,21 +7,6 @@
 
 namespace {
 
-// The list in the order the exchange sort leaves it, by the key of each entry.
-template <typename Entry, typename Key>
-void exchangeSort(std::vector<Entry>& list, Key key)
-{
-    std::vector<QString> keys;
-    keys.reserve(list.size());
-    for (const Entry& entry : list)
-        keys.push_back(key(entry));
-    std::vector<Entry> sorted;
-    sorted.reserve(list.size());
-    for (const std::size_t index : exchangeSorted(keys).order)
-        sorted.push_back(std::move(list[index]));
-    list = std::move(sorted);
-}
-
 bool hasDisplayName(const ClassSpell& spell)
 {
     return !vb::Trim(spell.DisplayName).isEmpty();
@@ -40,7 +25,7 @@ void sortSpells(std::vector<ClassSpell>& spells)
         spells.resize(1);
         return;
     }
-    exchangeSort(named, [](const ClassSpell& s) { return s.DisplayName; });
+    ExchangeSortBy(named, [](const ClassSpell& s) { return s.DisplayName; });
     spells = std::move(named);
 }
 
@@ -48,12 +33,12 @@ void sortSpells(std::vector<ClassSpell>& spells)
 
 void SortSkillList()
 {
-    exchangeSort(CurrentNPC.Skills, [](const NPCSkill& s) { return s.SkillName; });
+    ExchangeSortBy(CurrentNPC.Skills, [](const NPCSkill& s) { return s.SkillName; });
 }
 
 void SortFeatList()
 {
-    exchangeSort(CurrentNPC.Feats,
+    ExchangeSortBy(CurrentNPC.Feats,
         [](const NPCFeat& f) { return f.FeatName + u'(' + f.FeatSource + u')'; });
 }
 

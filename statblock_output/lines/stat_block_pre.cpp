@@ -8,7 +8,6 @@
 #include "statblock_output/lines/output_neighbours.h"
 
 #include <QStringList>
-#include <utility>
 
 namespace {
 
@@ -21,21 +20,6 @@ ExchangeSorted exchangeSortedTrimmed(const Names& names)
     for (const QString& name : names)
         keys.push_back(vb::Trim(name));
     return exchangeSorted(keys);
-}
-
-// Whole entries move; their names stay as they are.
-template <class Entry, class Name>
-void exchangeSort(std::vector<Entry>& list, Name name)
-{
-    std::vector<QString> names;
-    names.reserve(list.size());
-    for (const Entry& entry : list)
-        names.push_back(name(entry));
-    std::vector<Entry> sorted;
-    sorted.reserve(list.size());
-    for (const std::size_t index : exchangeSortedTrimmed(names).order)
-        sorted.push_back(std::move(list[index]));
-    list = std::move(sorted);
 }
 
 void setSkillPenalties()
@@ -99,10 +83,11 @@ QString LanguageSort()
 
 void SortSpecialAbilities()
 {
-    exchangeSort(CurrentNPC.SpecialAttacks, [](const SpecialAttackRecord& r) { return r.Name; });
+    // Whole entries move, by their trimmed names; the names stay as they are.
+    ExchangeSortBy(CurrentNPC.SpecialAttacks, [](const SpecialAttackRecord& r) { return vb::Trim(r.Name); });
 }
 
 void SortSpecialQualities()
 {
-    exchangeSort(CurrentNPC.SpecialQualities, [](const SpecialQualityRecord& r) { return r.Name; });
+    ExchangeSortBy(CurrentNPC.SpecialQualities, [](const SpecialQualityRecord& r) { return vb::Trim(r.Name); });
 }
