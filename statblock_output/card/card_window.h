@@ -38,6 +38,7 @@ void FormCenter(QWidget& frm);
 // The text without "<b>", "<B>", "</b>", "</B>", "<i>", "<I>", "</i>", "</I>".
 QString StripTag(QString text);
 
-// "Game Ready Card" of the list's "NPC Editor" menu: the card of the selected
-// character, shown modally over the main window.
+// "Game Ready Card" of the list's "NPC Editor" menu: the card of the current
+// character (Creatures(CreatureIndex) and CurrentNPC), shown modally over the
+// main window.
 void mnuGRC_Click();
