@@ -4,7 +4,6 @@
 #include "core/files/real_path.h"
 #include "platform/vb/vb_error.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,15 +49,10 @@ bool isConfiguration(const QString& fileName)
         || name == QLatin1String("designeroptions.cfg");
 }
 
-bool isProgramFile(const QString& path)
-{
-    return QCoreApplication::instance() && QFileInfo(path) == QFileInfo(QCoreApplication::applicationFilePath());
-}
-
 bool isProtected(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || isProgramFile(path) || isLibrary(fileName)
+    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || paths::isProgramFile(path) || isLibrary(fileName)
         || isConfiguration(fileName);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/vb/vb_rules.h"
 #include "startup/chooser/batch_copy.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,7 +58,7 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
 QString scriptTarget(const QString& scriptName, const QString& rulesFolder)
 {
     const QString script = paths::confinedReal(rulesFolder, scriptName);
-    if (QCoreApplication::instance() && script == paths::realPath(QCoreApplication::applicationFilePath()))
+    if (paths::isProgramFile(script))
         fail(75, QStringLiteral("An update package may not replace the program"), script);
     return script;
 }
