@@ -15,8 +15,6 @@ public:
     CheckedFolder(const CheckedFolder&) = delete;
     CheckedFolder& operator=(const CheckedFolder&) = delete;
 
-    // 0 when the folder is open, else the system's error number.
-    int error() const { return error_; }
     // The open folder, for the system's "...at" calls; -1 when it is not open.
     int fd() const { return fd_; }
 

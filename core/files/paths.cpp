@@ -41,6 +41,11 @@ QString installFolder()
 
 void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPath(folder); }
 
+bool isProgramFile(const QString& real)
+{
+    return QCoreApplication::instance() && real == realPath(QCoreApplication::applicationFilePath());
+}
+
 namespace {
 struct Resolved {
     QString path;

@@ -14,6 +14,9 @@ namespace paths {
 QString installFolder();
 void setInstallFolder(const QString& folder);
 
+// True when real, a path realPath gave, is the program's own executable.
+bool isProgramFile(const QString& real);
+
 // Joins a base folder and a relative name written with "\" or "/" and matches
 // every component case-insensitively. Components not found on disk keep their
 // spelling, so the result can name a file to create.

@@ -5,6 +5,7 @@
 #include "core/files/real_path.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -78,13 +79,6 @@ ReadCache& readCache()
 {
     static ReadCache cache;
     return cache;
-}
-
-// The folder of an absolute path ("/" for a file at the root).
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash > 0 ? path.left(slash) : QStringLiteral("/");
 }
 
 char encodeCp1252Char(QChar c)
@@ -217,9 +211,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* why, Reach r
     const QString real = reach == Reach::Checked ? path : paths::realPath(path);
     if (real != path)
         filestamp::forgetInRun(real);
-    int error = ELOOP;
-    if (!real.isEmpty())
-        error = CheckedFolder(folderOf(real)).replace(real.mid(real.lastIndexOf(u'/') + 1), bytes);
+    const QFileInfo file(real);
+    const int error = real.isEmpty() ? ELOOP : CheckedFolder(file.path()).replace(file.fileName(), bytes);
     if (error == 0)
         return true;
     if (why)
@@ -257,8 +250,8 @@ bool AppendFile::open(const QString& path, Reach reach)
     filestamp::forgetInRun(path);
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     if (reach == Reach::Checked) {
-        const CheckedFolder folder(folderOf(path));
-        fd_ = ::openat(folder.fd(), QFile::encodeName(path.mid(path.lastIndexOf(u'/') + 1)).constData(), flags, 0666);
+        const QFileInfo file(path);
+        fd_ = ::openat(CheckedFolder(file.path()).fd(), QFile::encodeName(file.fileName()).constData(), flags, 0666);
     } else {
         fd_ = ::open(QFile::encodeName(path).constData(), flags, 0666);
     }

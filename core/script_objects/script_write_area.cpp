@@ -4,7 +4,6 @@
 #include "core/files/real_path.h"
 #include "platform/vb/vb_error.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,19 +49,15 @@ bool isConfiguration(const QString& fileName)
         || name == QLatin1String("designeroptions.cfg");
 }
 
-bool isProgramFile(const QString& path)
-{
-    return QCoreApplication::instance() && QFileInfo(path) == QFileInfo(QCoreApplication::applicationFilePath());
-}
-
 bool isProtected(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || isProgramFile(path) || isLibrary(fileName)
+    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || paths::isProgramFile(path) || isLibrary(fileName)
         || isConfiguration(fileName);
 }
 
-// The path a script's name stands for inside the work folder.
+// Where a script's name really leads inside the work folder: a link in the
+// rules folder to a setting file is that setting file.
 QString resolved(const QString& name)
 {
     const QString root = QDir::cleanPath(paths::installFolder());
@@ -70,22 +65,17 @@ QString resolved(const QString& name)
         const QString full = QDir::cleanPath(name);
         if (!full.startsWith(root + u'/'))
             throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves the work folder").arg(name));
-        return paths::confined(root, full.mid(root.size() + 1));
+        return paths::confinedReal(root, full.mid(root.size() + 1));
     }
-    return paths::confined(root, name);
+    return paths::confinedReal(root, name);
 }
 
 } // namespace
 
 QString target(const QString& name)
 {
-    // Judged, and written, where the name really leads: a link in the rules
-    // folder to a setting file is that setting file. The work folder is judged
-    // again on this path: a folder swapped for a link since the name was
-    // resolved leads out of it.
-    const QString path = paths::realPath(resolved(name));
-    if (!paths::realPathWithin(path, paths::realPath(paths::installFolder())))
-        throw vb::VbError(75, QStringLiteral("Path/File access error: '%1' leaves the work folder").arg(name));
+    // Judged, and written, where the name really leads.
+    const QString path = resolved(name);
     bool allowed = false;
     for (const QString& folder : writableFolders())
         allowed = allowed || inside(path, folder);

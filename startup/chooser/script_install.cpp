@@ -9,7 +9,6 @@
 #include "platform/vb/vb_rules.h"
 #include "startup/chooser/batch_copy.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,7 +58,7 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
 QString scriptTarget(const QString& scriptName, const QString& rulesFolder)
 {
     const QString script = paths::confinedReal(rulesFolder, scriptName);
-    if (QCoreApplication::instance() && script == paths::realPath(QCoreApplication::applicationFilePath()))
+    if (paths::isProgramFile(script))
         fail(75, QStringLiteral("An update package may not replace the program"), script);
     return script;
 }
@@ -78,15 +77,22 @@ QString question(const QString& name, const QString& script)
 }
 
 // The script is written first, so that a failed write adds no record that
-// the next start would add again.
+// the next start would add again; a new script whose record cannot be added
+// is taken away again, so that the next start offers it as new.
 void install(const QString& package, const QStringList& lines, const QString& script, const QString& rulesFolder)
 {
     const QString traits = QFileInfo(script).isFile() ? QString() : traitsCatalogue(rulesFolder);
     QString why;
     if (!textfile::writeLines(script, lines.mid(2), &why, textfile::Reach::Checked))
         fail(75, QStringLiteral("Cannot write the script (%1)").arg(why), script);
-    if (!traits.isEmpty())
-        appendTraitRecord(traits, lines.at(0));
+    if (!traits.isEmpty()) {
+        try {
+            appendTraitRecord(traits, lines.at(0));
+        } catch (const vb::VbError&) {
+            removeChecked(script);
+            throw;
+        }
+    }
     const QFileInfo info(package);
     if (const int error = CheckedFolder(paths::realPath(info.path())).rename(info.fileName(), info.fileName() + QStringLiteral(".Installed")))
         fail(75, QStringLiteral("Cannot mark the update package installed (%1)").arg(qt_error_string(error)), package);

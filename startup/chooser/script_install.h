@@ -19,5 +19,6 @@ void NewInstall();
 // A package writes any file of the rules folder but the program, judged where
 // its name really leads when it is offered and again when it is written: a
 // name or link that leaves the rules folder ends the step. The question names
-// that file. A new script's trait record is appended once the script is written.
+// that file. A new script's trait record is appended once the script is
+// written; a new script whose record cannot be appended is removed again.
 void UpdateScripts();

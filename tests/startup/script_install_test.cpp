@@ -493,18 +493,40 @@ TEST_F(ScriptInstall, PackageNamingNoScriptFileWritesNothing)
     EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
 }
 
-TEST_F(ScriptInstall, ScriptThatCannotBeWrittenAddsNoRecord)
+// A new script is installed with its record or not at all: a disk too full
+// for the script, or for the catalogue once the script is written, leaves
+// neither behind, and the package is offered as new at every start until the
+// space is there.
+TEST_F(ScriptInstall, NewScriptAndItsRecordAreInstalledTogetherOrNotAtAll)
 {
-    put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
-    put("scriptUpdate/orc.Update", "Orc,Race,orc.vbs\r\n\r\ncode\r\n");
+    const struct {
+        const char* what;
+        QByteArray code;
+    } cases[] = {
+        {"no room for the script", "code"},
+        {"room for the script only", "ab"}, // 4 bytes written; the catalogue needs more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        presenter.asked.clear();
+        put("scripts/traits.txt", "Human,Race,human.vbs\r\n");
+        put("scriptUpdate/orc.Update", "Orc,Race,orc.vbs\r\n\r\n" + c.code + "\r\n");
 
-    for (int start = 0; start < 2; ++start) {
-        FullDisk full(4);
-        EXPECT_THROW(UpdateScripts(), vb::VbError);
+        for (int start = 0; start < 2; ++start) {
+            FullDisk full(4);
+            EXPECT_THROW(UpdateScripts(), vb::VbError);
+        }
+        EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
+        EXPECT_FALSE(exists("scripts/orc.vbs"));
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"orc.Update"}));
+
+        UpdateScripts();
+        EXPECT_EQ(presenter.prompts(), QStringList(3, addsPrompt("Orc", "orc.vbs")));
+        EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\nOrc,Race,orc.vbs\r\n");
+        EXPECT_EQ(bytes("scripts/orc.vbs"), c.code + "\r\n");
+        QFile::remove(install + "/scripts/orc.vbs");
+        QFile::remove(install + "/scriptUpdate/orc.Update.Installed");
     }
-
-    EXPECT_EQ(bytes("scripts/traits.txt"), "Human,Race,human.vbs\r\n");
-    EXPECT_EQ(filesIn("scriptUpdate"), QStringList({"orc.Update"}));
 }
 
 TEST_F(ScriptInstall, TraitsCatalogueLosesBlankLinesAtEveryStart)

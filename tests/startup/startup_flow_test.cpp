@@ -56,9 +56,6 @@ const QStringList ExpectedLines = {
     QStringLiteral("Loading: Establish Default Statblock"),
 };
 
-// The lines of a complete first start.
-QStringList expectedFirstStart() { return ExpectedLines; }
-
 // Every file and folder below folder, relative to it.
 QStringList tree(const QString& folder)
 {
@@ -137,8 +134,8 @@ TEST_F(FreshInstall, DesignOpensTheMainWindowAndLogsTheLoadLinesInOrder)
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(boxes.prompts.isEmpty());
 
-    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).join(u'\n'), expectedFirstStart().join(u'\n'));
-    EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + expectedFirstStart().join(QStringLiteral("\r\n")));
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")).join(u'\n'), ExpectedLines.join(u'\n'));
+    EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + ExpectedLines.join(QStringLiteral("\r\n")));
     EXPECT_FALSE(frmSystemDebug::instance().isVisible());
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("statblocks"))).isDir());
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
@@ -158,7 +155,7 @@ TEST_F(FreshInstall, AFailedStepKeepsItsLineAndLogsTheFailureAfterIt)
     ASSERT_GE(config, 0);
     ASSERT_LT(config + 1, lines.size());
     EXPECT_TRUE(lines[config + 1].startsWith(QStringLiteral("Failed: LoadNPCConfig: "))) << lines[config + 1].toStdString();
-    EXPECT_EQ(lines.size(), expectedFirstStart().size() + 1);
+    EXPECT_EQ(lines.size(), ExpectedLines.size() + 1);
     EXPECT_TRUE(QXMain::instance()->isVisible());
 }
 
@@ -169,7 +166,7 @@ TEST_F(FreshInstall, AFileNamedLikeAFolderIsLeftAlone)
     settleEvents();
     EXPECT_EQ(install.lines(QStringLiteral("statblocks")), QStringList{QStringLiteral("not a folder")});
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("templates"))).isDir());
-    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), expectedFirstStart());
+    EXPECT_EQ(install.lines(QStringLiteral("Debug.log")), ExpectedLines);
 }
 
 TEST_F(FreshInstall, CloseEndsWithoutTheMainWindow)
@@ -263,7 +260,7 @@ TEST_F(FreshInstall, DebugLogThatIsAFolderDoesNotStopTheStart)
     settleEvents();
     ASSERT_NE(QXMain::instance(), nullptr);
     EXPECT_TRUE(QXMain::instance()->isVisible());
-    EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + expectedFirstStart().join(QStringLiteral("\r\n")));
+    EXPECT_EQ(frmSystemDebug::instance().Text1.Text(), QStringLiteral("\r\n") + ExpectedLines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(ends, 0);
 }
 
