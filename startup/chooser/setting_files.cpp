@@ -36,21 +36,15 @@ std::optional<SettingEntry> readEntry(const QString& file)
     return SettingEntry{part(*parts, 1), vb::lowerTrim(part(*parts, 5)) == QStringLiteral("yes")};
 }
 
-// Why a setting file's line cannot be applied: a rules folder that leaves the
-// install folder, or a spell-level cap past the 16-bit range; empty when it can.
-QString refusal(const QString& file, const QStringList& parts)
+// A rules folder that leaves the install folder: why it is refused; empty
+// when it stays inside.
+QString rulesFolderRefusal(const QString& file, const QString& rulesFolder)
 {
-    const QString rulesFolder = part(parts, 2);
     try {
         paths::confined(paths::installFolder(), rulesFolder);
     } catch (const vb::VbError&) {
         return QStringLiteral("\"%1\" names the rules folder \"%2\", which leaves the install folder")
             .arg(QFileInfo(file).fileName(), rulesFolder);
-    }
-    try {
-        maxSpellLevelFrom(part(parts, 6)); // CInt overflows past the 16-bit range
-    } catch (const vb::VbError& e) {
-        return QStringLiteral("\"%1\": %2").arg(QFileInfo(file).fileName(), e.description());
     }
     return {};
 }
@@ -108,18 +102,24 @@ void applySetting(const QString& name)
         const std::optional<QStringList> parts = firstLineParts(file);
         if (!parts || vb::lowerTrim(part(*parts, 1)) != vb::lowerTrim(name))
             continue;
-        if (const QString why = refusal(file, *parts); !why.isEmpty()) {
+        if (const QString why = rulesFolderRefusal(file, part(*parts, 2)); !why.isEmpty()) {
             DebugLogAlways(why);
             continue;
         }
-        const auto maxSpellLevel = static_cast<vb::Integer>(maxSpellLevelFrom(part(*parts, 6)));
+        int maxSpellLevel = 0;
+        try {
+            maxSpellLevel = maxSpellLevelFrom(part(*parts, 6));
+        } catch (const vb::VbError& e) { // CInt overflows past the 16-bit range
+            DebugLogAlways(QStringLiteral("\"%1\": %2").arg(QFileInfo(file).fileName(), e.description()));
+            continue;
+        }
         Config.GameSystem = part(*parts, 1);
         Config.RulesFolder = part(*parts, 2);
         Config.SettingName = part(*parts, 1);
         Config.GameMode = part(*parts, 3);
         Config.DefaultStatBlock = part(*parts, 4);
         Config.SettingOptions = part(*parts, 6);
-        Config.MaxSpellLevel = maxSpellLevel;
+        Config.MaxSpellLevel = static_cast<vb::Integer>(maxSpellLevel);
         return;
     }
 }
