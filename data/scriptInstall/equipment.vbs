@@ -18,6 +18,9 @@ Const GrandBudget = 300000
 ' What a +1 weapon with its ammunition costs at most beyond 2,000 gp (its
 ' masterwork 300 among it).
 Const MagicWeaponMargin = 1200
+' The same for an exotic double weapon, which pays masterwork and +1 for
+' each head (a quarterstaff listed for nothing costs nothing).
+Const DoubleMagicWeaponMargin = 2800
 
 Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
 Budget = 0
@@ -66,7 +69,7 @@ Function GearValue(level)
 End Function
 
 Function NPCWealth(level)
-    Dim tries, rest
+    Dim tries, rest, margin
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
@@ -74,10 +77,12 @@ Function NPCWealth(level)
     ' From 2,000 gp on the engine buys weapons magic; a weapon it cannot then
     ' pay for would be listed for nothing, so a budget that would leave just
     ' that much for the weapons is trimmed to leave masterwork money instead.
+    margin = MagicWeaponMargin
+    If CarriesExoticDoubleWeapon() Then margin = DoubleMagicWeaponMargin
     For tries = 1 To 3
         PlanShield
         rest = Budget - PlannedShieldPrice - PlanArmour()
-        If rest < 2000 Or rest >= 2000 + MagicWeaponMargin Then Exit For
+        If rest < 2000 Or rest >= 2000 + margin Then Exit For
         Budget = Budget - (rest - 1999)
     Next
     NPCWealth = Budget
@@ -262,6 +267,8 @@ Sub PlanShield()
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
+    ' The engine buys no shield for a fighter with two weapons.
+    If NPC.CheckNPCFeat("Two-Weapon Fighting") Then Exit Sub
     ' A weapon in both hands leaves no hand for a shield.
     If CarriesTwoHandedWeapon() Then
         NPC.ShieldType = 0
@@ -284,6 +291,15 @@ Function CarriesTwoHandedWeapon()
     For position = 1 To Weapons.WeaponCount
         name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
         If Designer.IsWeaponType(name, ":two handed melee:", "C") Then CarriesTwoHandedWeapon = True
+    Next
+End Function
+
+Function CarriesExoticDoubleWeapon()
+    Dim position, name
+    CarriesExoticDoubleWeapon = False
+    For position = 1 To Weapons.WeaponCount
+        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
+        If Designer.IsWeaponType(name, "exotic double", "T") Then CarriesExoticDoubleWeapon = True
     Next
 End Function
 

@@ -8,8 +8,8 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
 #include "startup/rule_tables/weapon_table.h"
+#include "tests/rules/class_rows_window.h"
 #include "tests/rules/gear_checker.h"
-#include "tests/rules/rules_window.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -226,6 +226,34 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
             if (level >= 10)
                 EXPECT_GE(worn.size(), level >= 20 ? 4u : 2u);
         }
+    }
+}
+
+// The budget plans no shield for a fighter with two weapons, which the engine
+// never buys one, and leaves an exotic double weapon masterwork money for
+// both heads: no weapon that costs money is listed for nothing.
+struct PlannedBudget : ClassRowsWindow {};
+
+TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
+{
+    const struct {
+        const char* race;
+        const char* templ;
+        const char* rows;
+        unsigned seed;
+    } cases[] = {
+        {"Halfling", "Titanborn", "Ranger 4", 200352},
+        {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
+        {"Halfling", "None", "Fighter 6", 301990}, // a dwarven urgrosh
+    };
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const auto& c : cases) {
+        const std::string who = std::string(c.race) + " " + c.templ + " " + c.rows;
+        choose("cboTemplate", -1, QString::fromLatin1(c.templ));
+        generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
+        expectCleanRun(who);
+        const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
+        EXPECT_TRUE(GearFaults(built).isEmpty()) << who << ": " << GearFaults(built).join(u'|').toStdString();
     }
 }
 

@@ -219,10 +219,12 @@ struct CastersAndTemplates : BundledRulesWindow {
                 if (!found.hasMatch())
                     continue;
                 QString school;
-                int matched = 0;
+                qsizetype matched = 0;
                 for (const ClassSpell& spell : CurrentNPC.ClassSlots[0].Spells) {
-                    if (spell.DisplayName.size() > matched && entry.startsWith(spell.DisplayName.toLower())) {
-                        matched = static_cast<int>(spell.DisplayName.size());
+                    // A domain spell's " [D]" shows as a "d" after its name.
+                    const QString name = QString(spell.DisplayName).remove(QLatin1String(" [D]")).toLower();
+                    if (name.size() > matched && entry.startsWith(name)) {
+                        matched = name.size();
                         school = schoolName(spell.Descriptor);
                     }
                 }
