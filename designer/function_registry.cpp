@@ -13,9 +13,10 @@ void RegisterFunction(const QString& scriptFile, const QString& procedure, const
                       const QString& event, const QString& option)
 {
     const StringQuintet entry{scriptFile, procedure, freeText, event, option};
-    if (FunctionRegistry.empty() || FunctionRegistry[0].Text2.isEmpty()) {
+    if (FunctionRegistry.empty())
         FunctionRegistry.resize(1);
-        FunctionRegistry[0] = entry;
+    if (FunctionRegistry[0].Text2.isEmpty()) {
+        FunctionRegistry[0] = entry; // the records after it stay
         return;
     }
     for (const StringQuintet& record : FunctionRegistry)

@@ -63,6 +63,11 @@ TEST_F(FunctionRegistryTest, ScriptsRegisterReplaceAndUnregister)
          R"(Designer.UnRegisterFunction " p", "A.vbs " : Designer.RegisterFunction "a.vbs", "P", "", "Never", "" : )"
          R"(Designer.RegisterFunction "a.vbs", "P", "", "End", "")",
          "a.vbs/P//Never/|b.vbs/Q//End/|a.vbs/P//End/"},
+        {"an emptied record 0 is filled again and the records after it stay",
+         R"(Designer.RegisterFunction "a.vbs", "P", "", "End", "" : Designer.RegisterFunction "b.vbs", "Q", "", "End", "" : )"
+         R"(Designer.RegisterFunction "c.vbs", "R", "", "End", "" : Designer.ReplaceFunction "P", "a.vbs", "", "" : )"
+         R"(Designer.RegisterFunction "d.vbs", "S", "t", "Sorting", "o")",
+         "d.vbs/S/t/Sorting/o|b.vbs/Q//End/|c.vbs/R//End/"},
     };
     for (const Case& c : cases) {
         ResetFunctionRegistry();
