@@ -5,6 +5,7 @@
 #include "core/dice.h"
 #include "platform/vb/same_lower.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vb/vb_rules.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -70,21 +71,32 @@ vb::Integer total(const std::vector<vb::Integer>& weights)
     return vb::checkedInteger(sum);
 }
 
+// The draw weight of a rarity word: common 20, uncommon 8, rare 2, else 0.
+int drawBase(QStringView word)
+{
+    static const QString commonWord = QStringLiteral("common");
+    static const QString uncommonWord = QStringLiteral("uncommon");
+    static const QString rareWord = QStringLiteral("rare");
+    if (vb::sameLowerTrim(word, commonWord))
+        return 20;
+    if (vb::sameLowerTrim(word, uncommonWord))
+        return 8;
+    if (vb::sameLowerTrim(word, rareWord))
+        return 2;
+    return 0;
+}
+
 vb::Integer weighForDraw(const QString& rarity)
 {
-    // The draw scale knows seven texts; every other one weighs 0, except the
-    // "RARE*3" that RarityDown makes of "uncommon", which weighs as rare times
-    // three instead of dropping the lowered entry from the draw.
-    static const struct {
-        QStringView text;
-        vb::Integer weight;
-    } scale[] = {{u"never", 0},  {u"common", 20},   {u"uncommon", 8}, {u"rare", 2},
-                 {u"rare*2", 4}, {u"common*2", 40}, {u"common*4", 80}, {u"rare*3", 6}};
-    for (const auto& entry : scale) {
-        if (vb::sameLowerTrim(rarity, entry.text))
-            return entry.weight;
-    }
-    return 0;
+    // A multiplied form weighs its word's draw weight times the multiplier, as
+    // the scale's own "rare*2", "common*2" and "common*4" do, so a rarity
+    // stepped up or down keeps its place between its neighbours.
+    const RarityParts parts = split(rarity);
+    if (!parts.hasMultiplier)
+        return drawBase(parts.word);
+    if (!vb::IsNumeric(parts.multiplier))
+        return 0;
+    return std::max<vb::Integer>(0, vb::toInteger(drawBase(parts.word) * vb::CDbl(parts.multiplier)));
 }
 
 // Passes in a row without a feat given before the draw gives up.

@@ -12,9 +12,11 @@ TEST(Rarity, WeightsOnBothScales)
         int draw;   // DrawWeight
     } cases[] = {
         { "common", 40, 20 }, { " Common ", 40, 20 }, { "uncommon", 15, 8 }, { "rare", 2, 2 },
-        { "rare*2", 4, 4 }, { "rare*3", 6, 6 }, { "RARE*3", 6, 6 }, { "common*2", 80, 40 },
-        { "common*4", 160, 80 }, { "uncommon*0.5", 8, 0 }, { "common*3", 120, 0 }, { "uncommon*2", 30, 0 },
-        { "never", 0, 0 }, { "none", 0, 0 }, { "", 0, 0 }, { "gold", 0, 0 }, { "rare*2*9", 4, 0 },
+        { "rare*2", 4, 4 }, { "rare*3", 6, 6 }, { "RARE*3", 6, 6 }, { "RARE*1", 2, 2 }, { "common*2", 80, 40 },
+        { "common*4", 160, 80 }, { "uncommon*0.5", 8, 4 }, { "common*3", 120, 60 }, { "uncommon*2", 30, 16 },
+        { "common*5", 200, 100 }, { " Rare * 3 ", 6, 6 }, { "rare*2.5", 5, 5 }, { "common*0", 0, 0 },
+        { "never", 0, 0 }, { "never*3", 0, 0 }, { "none", 0, 0 }, { "none*2", 0, 0 }, { "", 0, 0 },
+        { "gold", 0, 0 }, { "gold*2", 0, 0 }, { "rare*2*9", 4, 4 },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RarityWeight(c.rarity), c.weight) << c.rarity;
@@ -26,12 +28,17 @@ TEST(Rarity, BadMultipliersAndOverflow)
 {
     EXPECT_THROW(RarityWeight("rare*x"), vb::VbError);
     EXPECT_EQ(DrawWeight("rare*x"), 0);
-    try {
-        RarityWeight("common*1000");
-        ADD_FAILURE();
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), 6);
-    }
+    const auto overflows = [](auto weigh, const char* rarity) {
+        try {
+            weigh(rarity);
+            ADD_FAILURE() << rarity;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 6) << rarity;
+        }
+    };
+    overflows(RarityWeight, "common*1000");
+    EXPECT_EQ(DrawWeight("common*1000"), 20000);
+    overflows(DrawWeight, "common*1700");
     EXPECT_THROW(RarityUp("rare*x"), vb::VbError);
 }
 
@@ -55,9 +62,16 @@ TEST(Rarity, StepsUpAndDown)
     EXPECT_EQ(AlterRarity("Inc", "rare"), "UNCOMMON");
     EXPECT_EQ(AlterRarity("DEC", "common"), "UNCOMMON");
     EXPECT_EQ(AlterRarity("up", "rare"), "rare");
-    // A lowered "uncommon" stays drawable, between uncommon and rare*2.
-    EXPECT_EQ(DrawWeight(RarityDown("uncommon")), 6);
-    EXPECT_EQ(DrawWeight(RarityDown(RarityDown("uncommon"))), 4);
+    // Every grade from common*4 down to the last "RARE" stays drawable, each
+    // weighing no more than the one above it.
+    QString rarity = QStringLiteral("common*4");
+    for (int step = 0; step < 12; ++step) {
+        const QString lower = RarityDown(rarity);
+        EXPECT_GT(DrawWeight(lower), 0) << lower.toStdString();
+        EXPECT_LE(DrawWeight(lower), DrawWeight(rarity)) << rarity.toStdString() << " to " << lower.toStdString();
+        rarity = lower;
+    }
+    EXPECT_EQ(rarity, "RARE");
 }
 
 namespace {
@@ -85,10 +99,18 @@ TEST_F(RulesFolderTest, SpellDrawFollowsTheWeights)
         { spells({ { "A", "common" }, { "B", "common" }, { "C", "common" } }), 60, 41, "C" },
         { spells({ { "A", "never" }, { "B", "none" } }), 1, 1, "None" },
         { spells({ { "A", "RARE*3" } }), 6, 6, "A" },
+        { spells({ { "A", "RARE*1" }, { "B", "common*3" } }), 62, 2, "A" },
+        { spells({ { "A", "RARE*1" }, { "B", "common*3" } }), 62, 3, "B" },
     };
     for (const auto& c : cases) {
         rolls({ drawFor(c.roll, 1, c.total) });
         EXPECT_EQ(DrawSpellByRarity(c.list), c.expected) << c.roll;
+    }
+    try {
+        DrawSpellByRarity(spells({ { "A", "common*1000" }, { "B", "common*700" } }));
+        ADD_FAILURE() << "a total past 32767";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 6);
     }
 }
 
