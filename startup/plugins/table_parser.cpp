@@ -1,6 +1,5 @@
 #include "startup/plugins/table_parser.h"
 
-#include "core/core_parser.h"
 #include "core/files/paths.h"
 #include "platform/components/component_interfaces.h"
 #include "platform/components/component_use.h"
@@ -11,10 +10,6 @@ QString RunTableParser(const QString& text)
 {
     const ComponentSpec spec{paths::resolve(componentHome(), QStringLiteral("Rules")), QStringLiteral("Brevolin.so"),
                              RandomTableParser_iid, QStringLiteral("Brevolin.CoreParser")};
-    if (componentFile(spec.folder, spec.fileName).isEmpty()) {
-        CoreParser own;
-        return own.GetResult(text);
-    }
     QString result;
     useComponent<RandomTableParser>(spec, [&](RandomTableParser& parser) {
         vb::ObjectRef form = QXMainRef();

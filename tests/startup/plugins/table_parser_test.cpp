@@ -1,25 +1,18 @@
-// Random-table references through the parser component or the program's own parser.
+// Random-table references through the parser component.
 #include "component_folder.h"
 #include "platform/vb/vb_error.h"
 #include "startup/plugins/table_parser.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TableParser, WithoutTheComponentTheBundledTablesAnswer)
+TEST(TableParser, WithoutTheComponentTheCallerFails)
 {
     ComponentFolder folder;
     folder.makeFolder(QStringLiteral("Rules"));
     QFile::copy(QStringLiteral(QV_SOURCE_DIR "/data/Rules/names.tab"), folder.path(QStringLiteral("Rules/names.tab")));
-    const QRegularExpression name(QStringLiteral(
-        "^(Amsel|Brenna|Cait|Dorrin|Elowen|Fenna|Ysolde|Aldric|Bram|Corvin|Doran|Edric|Hollis|Tamsin) "
-        "[A-Z][a-z]+( the Bold| the Grey| of the Long Road)?$"));
-    for (int draw = 0; draw < 20; ++draw) {
-        const QString result = RunTableParser(QStringLiteral("names.Full"));
-        EXPECT_TRUE(name.match(result).hasMatch()) << result.toStdString();
-    }
+    EXPECT_THROW(RunTableParser(QStringLiteral("names.Full")), vb::VbError);
 }
 
 TEST(TableParser, TheComponentIsGivenTheWindowAndAnswers)
