@@ -1,7 +1,10 @@
 #include "core/npc_record.h"
 #include "designer/text_data_store.h"
+#include "scripting/npc/npc_spell_slots.h"
+#include "scripting/npc/spell_engine_neighbours.h"
 #include "spells/class_spell_generation.h"
 #include "spells/spell_books.h"
+#include "spells/spell_engine_driver.h"
 #include "spells/spellbook_casters.h"
 #include "startup/rule_tables/spell_chains.h"
 #include "tests/spells/spell_fixture.h"
@@ -122,6 +125,36 @@ TEST_F(SpellBooks, AddingAWholeLevelTwiceAddsNothingMore)
     AddSpellbookLevel(0, 1);
     ASSERT_EQ(own.Spells.size(), 2u);
     EXPECT_EQ(own.Spells[1].InSpellBook, 1);
+}
+
+// The highest level the slot casts: a level of -1, a level its row leaves out
+// (still 0) and a level of 0 spells a day without a bonus spell cast nothing.
+TEST_F(SpellBooks, HighestCastableLevelCountsLevelsWithSpellsADay)
+{
+    const struct {
+        const char* row;
+        vb::Integer intelligence;
+        int bonusAtLevel2;
+        int highest;
+    } cases[] = {
+        {"-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", 16, 0, 0},
+        {"3,1,-1,-1,-1,-1,-1,-1,-1,-1", 16, 0, 1},
+        {"4,3,2,1,-1,-1,-1,-1,-1,-1", 16, 0, 3},
+        {"4,3,2,1,-1,-1,-1,-1,-1,-1", 12, 0, 2}, // Int 12 casts up to the second level
+        {"3,1", 16, 0, 1},                       // the levels a short row leaves out
+        {"3,1,0", 12, 0, 1},
+        {"3,1,0", 12, 1, 2},
+    };
+    ClassSlot& own = caster();
+    spellEngineNeighbours().CanCastLevel = CanCastLevel;
+    for (const auto& c : cases) {
+        own.SpellSlots.assign(10, SpellLevelSlot{});
+        CurrentNPC.Stats.Int = c.intelligence;
+        npc::LoadSpellsCast(QString::fromLatin1(c.row), 0, QString(), -1);
+        own.SpellSlots[2].AbilityBonus = static_cast<vb::Integer>(c.bonusAtLevel2);
+        EXPECT_EQ(HighestCastableLevel(0), c.highest) << c.row << " Int " << c.intelligence;
+    }
+    spellEngineNeighbours() = SpellEngineNeighbours{};
 }
 
 TEST_F(SpellBooks, TwoMasteryFeatsAtIntelligence16MasterSix)
