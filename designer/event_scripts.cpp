@@ -23,11 +23,18 @@ QString ruleScript(const QString& scriptFile)
     return ReadWholeFile(paths::confined(paths::rulesFolder(), scriptFile));
 }
 
-// The error as the event box writes it: "<description><lineBreak><number> - <description>".
-// Captions take a space for the line break.
-QString errorLines(const vb::VbError& e, const QString& lineBreak)
+// The last error of the engine a failed run was started in: a nested event
+// replaces the event engine, and the newer engine's error is not this failure's.
+QString engineError(const EngineHandle& engine)
 {
-    return e.description() + lineBreak + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+    return engine ? engine->error().description : QString();
+}
+
+// The error as the event box writes it: "<engine's error><lineBreak><number> - <description>".
+// Captions take a space for the line break.
+QString errorLines(const EngineHandle& engine, const vb::VbError& e, const QString& lineBreak)
+{
+    return engineError(engine) + lineBreak + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
 }
 
 // Shows the failure box and writes "Bad Event:<what> - " to the debug log.
@@ -37,19 +44,18 @@ void reportFailure(const QString& prompt, const QString& caption, const QString&
     DebugLog(QStringLiteral("Bad Event:") + what + QStringLiteral(" - "));
 }
 
-void runHandler(const StringQuintet& handler, const QString& first, const QString& second)
+void runHandler(vbs::Engine& engine, const StringQuintet& handler, const QString& first, const QString& second)
 {
-    const EngineHandle engine = NewEventEngine(true);
-    engine->addCode(ruleScript(handler.Text1), handler.Text1);
+    engine.addCode(ruleScript(handler.Text1), handler.Text1);
     vb::Variant firstArg(first);
     vb::Variant secondArg(second);
     vb::Variant* both[] = {&firstArg, &secondArg};
     if (!second.isEmpty())
-        engine->run(handler.Text2, both);
+        engine.run(handler.Text2, both);
     else if (first.isEmpty())
-        engine->run(handler.Text2);
+        engine.run(handler.Text2);
     else
-        engine->run(handler.Text2, vb::ArgList(both, 1));
+        engine.run(handler.Text2, vb::ArgList(both, 1));
 }
 
 // Runs procedure(caster level, slot) with both arguments by reference.
@@ -71,12 +77,14 @@ void RunEventScripts(const QString& event, const QString& first, const QString& 
         const StringQuintet handler = FunctionRegistry[i];
         if (!AnswersEvent(handler, event))
             continue;
+        EngineHandle engine;
         try {
-            runHandler(handler, first, second);
+            engine = NewEventEngine(true);
+            runHandler(*engine, handler, first, second);
         } catch (const vb::VbError& e) {
             const QString prompt = QStringLiteral("Bad Event: ") + event + QStringLiteral(" - ")
-                                   + errorLines(e, QStringLiteral("\r\n"));
-            reportFailure(prompt, QStringLiteral("Bad Event - ") + errorLines(e, QStringLiteral(" ")), event);
+                                   + errorLines(engine, e, QStringLiteral("\r\n"));
+            reportFailure(prompt, QStringLiteral("Bad Event - ") + errorLines(engine, e, QStringLiteral(" ")), event);
             return;
         }
     }
@@ -96,30 +104,31 @@ void RunSpellSetupScripts(const QString& label, const QString& className)
             if (vb::lowerTrim(CurrentNPC.ClassSlots[slot].ClassName) == vb::lowerTrim(className))
                 found = slot;
         if (found < 0)
-            throw vb::VbError(53, QStringLiteral("File not found: no class slot holds '%1'").arg(className));
+            throw vb::VbError(53); // no script path to read
         engine->addCode(ruleScript(CurrentNPC.ClassSlots[found].ScriptFile), CurrentNPC.ClassSlots[found].ScriptFile);
         runSpellSetup(*engine, className + SpellSetup, static_cast<vb::Integer>(found));
-    } catch (const vb::VbError& e) {
-        reportFailure(QStringLiteral("Bad SpellSetup: ") + label, QStringLiteral("Bad Event - ") + e.description(),
+    } catch (const vb::VbError&) {
+        reportFailure(QStringLiteral("Bad SpellSetup: ") + label, QStringLiteral("Bad Event - ") + engineError(engine),
                       label);
     }
 }
 
 void RunSSScript(vb::Integer slot)
 {
+    EngineHandle engine;
     try {
+        engine = NewEventEngine(false);
         const ClassSlot& classSlot = classSlotAt(slot);
-        const EngineHandle engine = NewEventEngine(false);
         const QString path = paths::confined(paths::rulesFolder(), classSlot.ScriptFile);
         if (!FileExists(path))
-            throw vb::VbError(53, QStringLiteral("File not found: '%1'").arg(classSlot.ScriptFile));
+            throw vb::VbError(53);
         engine->addCode(ReadWholeFile(path), classSlot.ScriptFile);
         if (slot == RaceSlot)
             engine->run(GetTraitNameByScript(classSlot.ScriptFile) + SpellSetup);
         else
             runSpellSetup(*engine, classSlot.ClassName + SpellSetup, slot);
-    } catch (const vb::VbError& e) {
-        reportFailure(QStringLiteral("Bad (SS)SpellSetup: "), QStringLiteral("Bad Event - ") + e.description(),
+    } catch (const vb::VbError&) {
+        reportFailure(QStringLiteral("Bad (SS)SpellSetup: "), QStringLiteral("Bad Event - ") + engineError(engine),
                       QString());
     }
 }

@@ -23,9 +23,9 @@ using namespace npcconfig;
 NPCConfigLines NPCConfig;
 
 namespace {
+// "\scripts\" only when the chosen setting names no rules folder.
 void defaultRulesFolder()
 {
-    NPCConfig.RulesFolderLine = DefaultRulesFolder;
     if (vb::Trim(Config.RulesFolder).isEmpty())
         Config.RulesFolder = DefaultRulesFolder;
 }
@@ -76,7 +76,7 @@ bool ReadNPCConfig(const QString& defaultDesignerOptions)
                 defaultLine(number, defaultDesignerOptions);
                 rewrite = true;
             } else if (number == 1) {
-                NPCConfig.RulesFolderLine = line; // the setting's folder stays in force
+                // the setting's folder stays in force
             } else if (number == 2) {
                 Config.WeaponLineTemplate = line;
             } else if (number == 3) {
@@ -100,9 +100,11 @@ bool ReadNPCConfig(const QString& defaultDesignerOptions)
             }
             ++number;
         }
-        // A truncated file: the lines it lacks take their defaults.
+        // A truncated file: the fields it lacks take their defaults; the
+        // reserved lines stay as they were.
         for (; number <= 7; ++number) {
-            defaultLine(number, defaultDesignerOptions);
+            if (number != 5 && number != 6)
+                defaultLine(number, defaultDesignerOptions);
             rewrite = true;
         }
     }
@@ -114,10 +116,7 @@ bool ReadNPCConfig(const QString& defaultDesignerOptions)
 
 void UpdateConfig()
 {
-    // A file that had no first line gets the folder in force.
-    const QString rulesFolderLine =
-        vb::Trim(NPCConfig.RulesFolderLine).isEmpty() ? Config.RulesFolder : NPCConfig.RulesFolderLine;
-    const QStringList lines = {rulesFolderLine, Config.WeaponLineTemplate, Config.WeaponLineTemplateAlt,
+    const QStringList lines = {Config.RulesFolder, Config.WeaponLineTemplate, Config.WeaponLineTemplateAlt,
                                Config.AttackSeparator, NPCConfig.Reserved5, NPCConfig.Reserved6,
                                Config.DesignerOptionsString};
     QString why;

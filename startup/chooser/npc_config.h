@@ -12,18 +12,18 @@ extern const QString DefaultAttackSeparator; // line 4
 extern const QString DefaultReservedLine;    // lines 5 and 6
 } // namespace npcconfig
 
-// The lines of "Quorvane.cfg" that have no field in Config, as last read.
+// The reserved lines of "Quorvane.cfg", as last read.
 struct NPCConfigLines {
-    QString RulesFolderLine;
     QString Reserved5;
     QString Reserved6;
 };
 extern NPCConfigLines NPCConfig;
 
-// Reads "Quorvane.cfg" into Config, filling blank or missing lines with their
-// defaults, and rewrites the file when a default was needed. Config.RulesFolder
-// (the chosen setting's folder) is only set to "\scripts\" when it is empty.
-// Returns true when the file was rewritten. File errors raise VbError 75.
+// Reads "Quorvane.cfg" into Config, filling blank lines and missing fields with
+// their defaults (missing reserved lines stay as they were), and rewrites the
+// file when a default was needed. Config.RulesFolder (the chosen setting's
+// folder) is only set to "\scripts\" when it is empty. Returns true when the
+// file was rewritten. File errors raise VbError 75.
 bool ReadNPCConfig(const QString& defaultDesignerOptions);
 
 // Writes the seven lines from the current values.

@@ -30,11 +30,6 @@ vb::ObjectRef encounterObject()
     return ed ? ed() : vb::ObjectRef();
 }
 
-void logLeftOut(const QString& fileName, const QString& why)
-{
-    DebugLogAlways(QStringLiteral("Plug-in %1 left out: %2").arg(fileName, why));
-}
-
 void addCommand(QXMain& window, const QString& caption, int index, int row)
 {
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuInterfaces"));
@@ -94,14 +89,11 @@ void BuildPluginMenu(QXMain& window)
         QString caption;
         try {
             caption = GetPluginCaption(base + QStringLiteral(".so"), base + QStringLiteral(".Main"));
-        } catch (const vb::VbError& e) {
-            logLeftOut(name, e.description());
+        } catch (const vb::VbError&) {
             continue;
         }
-        if (vb::Trim(caption).isEmpty()) {
-            logLeftOut(name, QStringLiteral("empty caption"));
+        if (vb::Trim(caption).isEmpty())
             continue;
-        }
         addCommand(window, caption, nextIndex++, AddPluginEntry(caption, name, base));
     }
 }
@@ -112,7 +104,6 @@ void mnuCoreTask_Click(int row)
     try {
         RunPlugin(entry.Text3 + QStringLiteral(".so"), entry.Text3 + QStringLiteral(".Main"));
     } catch (const vb::VbError& e) {
-        DebugLogAlways(QStringLiteral("Plug-in %1 failed: error %2: %3").arg(entry.Name).arg(e.number()).arg(e.description()));
         msgbox::show(QStringLiteral("Error Number : %1\r\nError Description : %2").arg(e.number()).arg(e.description()),
                      msgbox::Critical, QStringLiteral("Error - ") + e.description());
     }

@@ -19,7 +19,7 @@ TEST(ExtendedCode, HitPointsByMethod)
         {"1d8", "normal", true, {}, 8},
         {"3d8", "normal", true, {d8, d8}, 8 + 3 + 3},
         {"3d8", "normal", false, {d8, d8, d8}, 9},
-        {"3D8", "Normal", false, {d8, d8, d8}, 9},
+        {"3D8", "Normal", false, {d8, d8, d8}, 9}, // not the number 3E8: the text is lower-cased
         {"3d8", "average", true, {}, 17},
         {"3d8", "average", false, {}, 14},
         {"1d8", "average", true, {}, 8},

@@ -120,6 +120,7 @@ TEST_F(ListSortsTest, SpellListsSortAndLoseOnlyNamelessSpells)
         {{"zap", "  ", "Aid", ""}, {"Aid", "zap"}},
         // A real name after "ZZZZZZZZ" is kept; the blanks go.
         {{"Zzzzzzzzz", "", "Bless", ""}, {"Bless", "Zzzzzzzzz"}},
+        {{"Éclair", "", "Bless"}, {"Bless", "Éclair"}},
         {{"", ""}, {""}}, // never shorter than one entry
         // Names equal but for case end where the exchanges leave them.
         {{"Light", "light", "Bless"}, {"Bless", "light", "Light"}},

@@ -129,19 +129,22 @@ TEST_F(EventScripts, UnreadableHandlersAreReportedLikeFailingOnes)
     }
 }
 
+// The outer handler's failure is described with its own engine's error, not
+// with the error the nested event's engine was left with.
 TEST_F(EventScripts, ANestedEventLeavesTheOuterHandlerRunning)
 {
     handler("outer.vbs", "Sub Outer()\n  Designer.ExecSDT\n  Designer.AddTDS \"outer\", \"after\", \"1\"\n"
                          "  x = CInt(\"many\")\nEnd Sub\n");
-    handler("inner.vbs", "Sub Inner()\n  Designer.AddTDS \"inner\", \"ran\", \"1\"\nEnd Sub\n");
+    handler("inner.vbs", "Sub Inner()\n  Designer.AddTDS \"inner\", \"ran\", \"1\"\n  x = 1 / 0\nEnd Sub\n");
     designerNeighbours().GenerateNPC = [] { RunEventScripts(QStringLiteral("Inner"), QString(), QString()); };
     RegisterFunction(QStringLiteral("outer.vbs"), QStringLiteral("Outer"), {}, QStringLiteral("End"), {});
     RegisterFunction(QStringLiteral("inner.vbs"), QStringLiteral("Inner"), {}, QStringLiteral("Inner"), {});
     RunEventScripts(QStringLiteral("End"), QString(), QString());
     EXPECT_EQ(store(), QStringLiteral("inner/ran/1|outer/after/1"));
-    ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_TRUE(boxes.prompts[0].startsWith(QStringLiteral("Bad Event: End - Type mismatch")))
-        << boxes.prompts[0].toStdString();
+    ASSERT_EQ(boxes.prompts.size(), 2);
+    EXPECT_EQ(boxes.prompts[0], QStringLiteral("Bad Event: Inner - Division by zero\r\n11 - Division by zero"));
+    EXPECT_EQ(boxes.prompts[1], QStringLiteral("Bad Event: End - Type mismatch\r\n13 - Type mismatch"));
+    EXPECT_EQ(boxes.titles[1], QStringLiteral("Bad Event - Type mismatch 13 - Type mismatch"));
 }
 
 TEST_F(EventScripts, FeatScriptsComeFromTheMatchingRuleFiles)
@@ -185,21 +188,30 @@ TEST_F(EventScripts, SpellSetUpRunsTheSlotsProcedure)
     EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'\n').toStdString();
 }
 
+// The caption gives the last error of the engine the set-up ran in: empty
+// when the failure came before any script ran.
 TEST_F(EventScripts, SpellSetUpFailuresShowTheirBox)
 {
+    handler("sorcerer.vbs", "Sub SorcererSpellSetup(level, slot)\n  x = 1 / 0\nEnd Sub\n");
     CurrentNPC.ClassSlots[1].ClassName = QStringLiteral("Cleric");
     CurrentNPC.ClassSlots[1].ScriptFile = QStringLiteral("missing.vbs");
+    CurrentNPC.ClassSlots[3].ClassName = QStringLiteral("Sorcerer");
+    CurrentNPC.ClassSlots[3].ScriptFile = QStringLiteral("sorcerer.vbs");
     const struct {
         void (*call)();
         const char* prompt;
+        const char* caption;
         const char* logLine;
     } cases[] = {
         {[] { RunSpellSetupScripts(QStringLiteral("SpellSetup"), QStringLiteral("Bard")); },
-         "Bad SpellSetup: SpellSetup", "Bad Event:SpellSetup - "},
+         "Bad SpellSetup: SpellSetup", "Bad Event - ", "Bad Event:SpellSetup - "},
         {[] { RunSpellSetupScripts(QStringLiteral("Label"), QStringLiteral("Cleric")); }, "Bad SpellSetup: Label",
-         "Bad Event:Label - "},
-        {[] { RunSSScript(1); }, "Bad (SS)SpellSetup: ", "Bad Event: - "},
-        {[] { RunSSScript(11); }, "Bad (SS)SpellSetup: ", "Bad Event: - "},
+         "Bad Event - Sub or Function not defined: 'ClericSpellSetup'", "Bad Event:Label - "},
+        {[] { RunSpellSetupScripts(QStringLiteral("Label"), QStringLiteral("Sorcerer")); }, "Bad SpellSetup: Label",
+         "Bad Event - Division by zero", "Bad Event:Label - "},
+        {[] { RunSSScript(1); }, "Bad (SS)SpellSetup: ", "Bad Event - ", "Bad Event: - "},
+        {[] { RunSSScript(3); }, "Bad (SS)SpellSetup: ", "Bad Event - Division by zero", "Bad Event: - "},
+        {[] { RunSSScript(11); }, "Bad (SS)SpellSetup: ", "Bad Event - ", "Bad Event: - "},
     };
     for (const auto& c : cases) {
         boxes.prompts.clear();
@@ -207,7 +219,7 @@ TEST_F(EventScripts, SpellSetUpFailuresShowTheirBox)
         c.call();
         ASSERT_EQ(boxes.prompts.size(), 1) << c.prompt;
         EXPECT_EQ(boxes.prompts[0], QString::fromLatin1(c.prompt));
-        EXPECT_TRUE(boxes.titles[0].startsWith(QStringLiteral("Bad Event - "))) << c.prompt;
+        EXPECT_EQ(boxes.titles[0], QString::fromLatin1(c.caption)) << c.prompt;
         EXPECT_EQ(LastDebugLine, QString::fromLatin1(c.logLine));
     }
 }

@@ -191,6 +191,8 @@ TEST_F(TraitScripts, DomainCodeIsReadOrReported)
     EXPECT_TRUE(CurrentNPC.Scripts.DomainCode.startsWith(u"Sub WarDomainScript"));
     EXPECT_TRUE(boxes.shown.isEmpty());
 
+    // An earlier script failure of the rule-script engine is not this one's.
+    EXPECT_THROW(ScriptEngine().executeStatement(QStringLiteral("x = 1 / 0")), vb::VbError);
     Config.RulesFolder = QStringLiteral("\\no such folder\\");
     LoadDomainCode();
     EXPECT_TRUE(CurrentNPC.Scripts.DomainCode.startsWith(u"Sub WarDomainScript"));
@@ -198,9 +200,10 @@ TEST_F(TraitScripts, DomainCodeIsReadOrReported)
     const QStringList lines = boxes.shown[0].split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "Error DL! ");
+    EXPECT_EQ(lines[1], "Error Type: ");
     EXPECT_TRUE(lines[2].startsWith(u"Error Number: 76"));
-    EXPECT_EQ(lines[4], "Error Text: "); // no script ran
-    EXPECT_TRUE(lines[5].contains(u"  Error Column: "));
+    EXPECT_EQ(lines[4], "Error Text: ");
+    EXPECT_EQ(lines[5], "Error Line:   Error Column: ");
     EXPECT_TRUE(lines[6].startsWith(u"Debug Line: "));
 }
 

@@ -31,7 +31,10 @@ TEST(NPCConfigTest, LinesDefaultsAndRewrites)
     QStringList blankFirst = complete;
     blankFirst[0] = QStringLiteral("   ");
     QStringList rewrittenFirst = complete;
-    rewrittenFirst[0] = DefaultRulesFolder;
+    rewrittenFirst[0] = QStringLiteral("\\realms\\");
+    QStringList oldFirst = complete;
+    oldFirst[0] = QStringLiteral("\\old\\");
+    oldFirst.removeAt(2); // the six-line layout: line 3 is the separator
 
     const std::vector<NpcCase> cases = {
         {"missing file: defaults written with \\scripts\\", std::nullopt, QString(), true,
@@ -39,7 +42,7 @@ TEST(NPCConfigTest, LinesDefaultsAndRewrites)
           DefaultReservedLine, Defaults},
          DefaultRulesFolder, DefaultWeaponLineAlt, DefaultAttackSeparator, Defaults},
         {"missing file keeps the setting's rules folder", std::nullopt, QStringLiteral("\\realms\\"), true,
-         {DefaultRulesFolder, DefaultWeaponLine, DefaultWeaponLineAlt, DefaultAttackSeparator, DefaultReservedLine,
+         {QStringLiteral("\\realms\\"), DefaultWeaponLine, DefaultWeaponLineAlt, DefaultAttackSeparator, DefaultReservedLine,
           DefaultReservedLine, Defaults},
          QStringLiteral("\\realms\\"), DefaultWeaponLineAlt, DefaultAttackSeparator, Defaults},
         {"six-line layout rewritten as seven",
@@ -55,14 +58,24 @@ TEST(NPCConfigTest, LinesDefaultsAndRewrites)
          QStringLiteral(" / "), Seventeen + QStringLiteral("0:")},
         {"complete file is used as read and not rewritten", complete, QStringLiteral("\\realms\\"), false, complete,
          QStringLiteral("\\realms\\"), QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
-        {"blank first line gets \\scripts\\ in the file only", blankFirst, QStringLiteral("\\realms\\"), true,
+        {"blank first line keeps the setting's rules folder", blankFirst, QStringLiteral("\\realms\\"), true,
          rewrittenFirst, QStringLiteral("\\realms\\"), QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
-        {"empty file: every line gets its default", QStringList{}, QStringLiteral("\\realms\\"), true,
-         {DefaultRulesFolder, DefaultWeaponLine, DefaultWeaponLineAlt, DefaultAttackSeparator, DefaultReservedLine,
-          DefaultReservedLine, Defaults},
+        {"rewritten with the folder in force as line 1", oldFirst, QStringLiteral("\\realms\\"), true,
+         {QStringLiteral("\\realms\\"), QStringLiteral("<%WPNName%>"), DefaultWeaponLineAlt, QStringLiteral(" / "),
+          QStringLiteral("five"), QStringLiteral("six"), Eighteen},
+         QStringLiteral("\\realms\\"), DefaultWeaponLineAlt, QStringLiteral(" / "), Eighteen},
+        // Templates and separator left empty would write attacks as "(1d8+219-20)".
+        {"empty file: the fields get their defaults, the reserved lines stay empty", QStringList{},
+         QStringLiteral("\\realms\\"), true,
+         {QStringLiteral("\\realms\\"), DefaultWeaponLine, DefaultWeaponLineAlt, DefaultAttackSeparator, QString(),
+          QString(), Defaults},
          QStringLiteral("\\realms\\"), DefaultWeaponLineAlt, DefaultAttackSeparator, Defaults},
-        {"truncated file: the missing lines get their defaults", complete.mid(0, 3), QStringLiteral("\\scripts\\"), true,
-         QStringList(complete.mid(0, 3)) << DefaultAttackSeparator << DefaultReservedLine << DefaultReservedLine << Defaults,
+        {"empty file, setting without a folder: \\scripts\\", QStringList{}, QString(), true,
+         {DefaultRulesFolder, DefaultWeaponLine, DefaultWeaponLineAlt, DefaultAttackSeparator, QString(), QString(),
+          Defaults},
+         DefaultRulesFolder, DefaultWeaponLineAlt, DefaultAttackSeparator, Defaults},
+        {"truncated file: the missing fields get their defaults", complete.mid(0, 3), QStringLiteral("\\scripts\\"), true,
+         QStringList(complete.mid(0, 3)) << DefaultAttackSeparator << QString() << QString() << Defaults,
          QStringLiteral("\\scripts\\"), QStringLiteral("<%WPNType%>"), DefaultAttackSeparator, Defaults},
         {"no options line: the defaults are added", complete.mid(0, 6), QStringLiteral("\\scripts\\"), true,
          QStringList(complete.mid(0, 6)) << Defaults, QStringLiteral("\\scripts\\"), QStringLiteral("<%WPNType%>"),

@@ -29,6 +29,4 @@ public:
 
     // The folder itself, without a trailing "/".
     QString home() const { return path(QString()).chopped(1); }
-
-    QString log() const { return lines(QStringLiteral("Debug.log")).join(u'\n'); }
 };

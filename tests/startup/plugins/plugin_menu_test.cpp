@@ -75,11 +75,6 @@ TEST_F(PluginMenu, OnlyUsableComponentsGetCommandsInNameOrder)
     ASSERT_EQ(PluginTable.size(), 2u);
     EXPECT_EQ(PluginTable[0].NamePart2, "SampleBuilder.so");
     EXPECT_EQ(PluginTable[1].Text3, "Thrower");
-
-    const QString log = folder.log();
-    for (const char* leftOut : {"Blank.so", "a.b.so", "junk.so", "Twin.so"})
-        EXPECT_TRUE(log.contains(QStringLiteral("Plug-in %1 left out: ").arg(QLatin1String(leftOut)))) << leftOut;
-    EXPECT_FALSE(log.contains(QStringLiteral("Up.SO")));
 }
 
 TEST_F(PluginMenu, SampleDeclaresPlugInModeAndTheProgramKeepsItsObjects)
@@ -109,7 +104,6 @@ TEST_F(PluginMenu, FailingCommandShowsCriticalBoxAndTheWindowStays)
     EXPECT_EQ(boxes.shown[0].title, "Error - Thrown by the component");
     EXPECT_EQ(boxes.shown[0].prompt, "Error Number : 5\r\nError Description : Thrown by the component");
     EXPECT_EQ(QXMain::instance(), main);
-    EXPECT_TRUE(folder.log().contains(QStringLiteral("Plug-in Throwing Builder failed: error 5: Thrown by the component")));
 
     commands()[1]->trigger(); // the component can be run again
     EXPECT_EQ(boxes.shown.size(), 2);
