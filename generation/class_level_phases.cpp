@@ -4,7 +4,6 @@
 #include "designer/event_scripts.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
-#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"

@@ -4,7 +4,6 @@
 #include "core/npc_record.h"
 #include "generation/generation_run.h"
 #include "generation/generation_slots.h"
-#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "scripting/script_engine.h"
 #include "scripting/trait_catalogue.h"
@@ -57,7 +56,6 @@ void takeClassFromList(const QXMain& window, int i, ClassSlot& slot)
         const vb::Integer highest = highestLevel(name, first == 4);
         const vb::Integer joined = vb::checkedInteger(earlier.ClassLevel + level);
         earlier.ClassLevel = highest > 0 ? std::min(joined, highest) : joined;
-        TellUser(QStringLiteral("%1 rows joined: %1 %2").arg(name).arg(earlier.ClassLevel));
         return;
     }
     slot.ClassName = name;
@@ -109,23 +107,7 @@ void fillClassSlots(GenerationRun& run)
     }
 }
 
-// What the notice label shows; empty while it is hidden.
-QString notice(const QXMain& window)
-{
-    const auto& label = windowControl<forms::Label>(window, "QualityLabel");
-    return label.Visible() ? label.Caption() : QString();
-}
-
-// A prestige class whose prerequisites refused it is left out once its set-up
-// has run (phase 10); the user learns why, from the script's own notice when
-// it gave one.
-void tellRefusal(const ClassSlot& slot, bool explained)
-{
-    if (!explained)
-        TellUser(slot.ClassName + QStringLiteral(" left out: requirements not met"));
-}
-
-void prestigeClassPrerequisites(GenerationRun& run)
+void prestigeClassPrerequisites(GenerationRun&)
 {
     const QString kind = QStringLiteral("Prestige Class");
     for (int j = 4; j <= 7; ++j) {
@@ -136,7 +118,6 @@ void prestigeClassPrerequisites(GenerationRun& run)
         LoadTraitScript(slot.ClassName, kind);
         const QString script = GetTraitScriptName(slot.ClassName, kind);
         slot.ScriptFile = script;
-        const QString noticeBefore = notice(run.window);
         if (script != None) {
             vb::Variant slotNumber(static_cast<vb::Integer>(j));
             vb::Variant level(slot.ClassLevel);
@@ -144,8 +125,6 @@ void prestigeClassPrerequisites(GenerationRun& run)
             ScriptEngine().run(ScriptBaseName(script) + QStringLiteral("PreReq"), args);
             slot.ClassLevel = level.toInteger();
         }
-        if (slot.ClassLevel < 1)
-            tellRefusal(slot, notice(run.window) != noticeBefore);
         runSlot(generationSlots().SkillUpdate);
     }
 }

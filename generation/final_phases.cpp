@@ -15,7 +15,6 @@
 #include "generation/node_number.h"
 #include "generation/option_panel/paragon_choice.h"
 #include "generation/option_panel/script_questions.h"
-#include "generation/run_notices.h"
 #include "generation/window_controls.h"
 #include "startup/main_window/qx_main.h"
 
@@ -53,7 +52,8 @@ void equipment(GenerationRun&)
 
 // A character needs hit dice: class, prestige-class or paragon levels, racial
 // levels or racial hit dice. Without any, the run ends once every script of
-// the character has run, before a record or block is made, and says so.
+// the character has run, before a record or block is made, and the notice
+// label says why.
 void requireHitDice(GenerationRun& run)
 {
     const RacialHDRecord& racial = CurrentNPC.RacialHD;
@@ -64,7 +64,9 @@ void requireHitDice(GenerationRun& run)
                               && comboText(run.window, "cboRaceLevel") != u"None";
     if (levels || racialLevels)
         return;
-    TellUser(QStringLiteral("Nothing to build: no class levels or hit dice"));
+    auto& notice = windowControl<forms::Label>(run.window, "QualityLabel");
+    notice.setVisible(true);
+    notice.setCaption(QStringLiteral("Nothing to build: no class levels or hit dice"));
     run.stopped = true;
 }
 

@@ -161,8 +161,7 @@ void GenerateClassSpells(int slot, const QString& key, int level)
             SpellbookBranch(slot, key, level);
         else if (source == u"deity")
             deityBranch(slot);
-    } catch (const vb::VbError& error) {
-        DebugLogAlways(QStringLiteral("Spell Generation Error: ") + error.description());
+    } catch (const vb::VbError&) {
         msgbox::show(QStringLiteral("Spell Generation Error"), msgbox::OKOnly, QStringLiteral("Quorvane Error"));
     }
 }

@@ -23,10 +23,8 @@ void registerCasterWindowParts()
     window.ShowQualityText = [](const QString& text) {
         QXMain* window = QXMain::instance();
         if (auto* label = window ? window->findControl<forms::Label>(QStringLiteral("QualityLabel")) : nullptr) {
-            // The notices of one run add up; the next run hides the label.
-            const QString shown = label->Visible() ? label->Caption() : QString();
-            label->setCaption(shown.isEmpty() ? text : shown + QStringLiteral("; ") + text);
             label->setVisible(true);
+            label->setCaption(text);
         }
     };
     window.ClassChoice = [](int index) { return listText("cboClassSelection", index); };

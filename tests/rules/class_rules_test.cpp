@@ -91,7 +91,7 @@ TEST_F(ClassDetails, NothingIsBuiltWithoutClassLevelsOrHitDice)
     generateRows(QStringLiteral("Human"), "Fighter 1", 1);
     box("CheckNoClass").setValue(forms::CheckBox::Checked);
     generateRows(QStringLiteral("Human"), "Fighter 1, Ashen Scholar 3", 2);
-    EXPECT_EQ(notice(), u"Ashen Scholar needs 5 wizard or sorcerer levels; Nothing to build: no class levels or hit dice");
+    EXPECT_EQ(notice(), u"Nothing to build: no class levels or hit dice") << "the run's last notice shows";
     EXPECT_EQ(block(), "") << "no earlier block stays in view";
     EXPECT_TRUE(boxes.prompts.isEmpty());
 }

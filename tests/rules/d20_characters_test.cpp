@@ -11,7 +11,8 @@ struct D20Case {
     std::string name;
     std::string race;
     std::string rows;  // the class and prestige rows as chosen
-    std::string built; // the classes the character gets; empty: the rows
+    std::string built;  // the classes the character gets; empty: the rows
+    std::string notice; // what the main window says of the run; empty: not checked
 };
 
 void PrintTo(const D20Case& c, std::ostream* out) { *out << c.name; }
@@ -57,7 +58,8 @@ std::vector<D20Case> cases()
         {"AshenScholar", "Human", "Wizard 5, Ashen Scholar 1"},
         {"EmberholdWarden", "Dwarf", "Fighter 5, Emberhold Warden 1"},
         {"RoadwardenScout", "Halfling", "Rogue 5, Roadwarden Scout 1"},
-        {"RefusedPrestige", "Dwarf", "Cleric 7, Ashen Scholar 3", "Cleric 7"},
+        {"RefusedPrestige", "Dwarf", "Cleric 7, Ashen Scholar 3", "Cleric 7",
+         "Ashen Scholar needs 5 wizard or sorcerer levels"},
     };
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
     return all;
@@ -79,8 +81,8 @@ TEST_P(D20Characters, FollowTheRules)
         const QStringList faults = RulesFaults(expected);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString() << "\n"
                                       << block().toStdString();
-        if (!c.built.empty()) // the notice names what the run changed
-            EXPECT_FALSE(notice().isEmpty()) << what;
+        if (!c.notice.empty())
+            EXPECT_EQ(notice(), QString::fromStdString(c.notice)) << what;
     }
 }
 

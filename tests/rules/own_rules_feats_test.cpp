@@ -106,12 +106,13 @@ TEST_F(OwnRulesFeats, ARefusedPrestigeClassGetsItsSetUpCallAndNoLevels)
     EXPECT_EQ(field(QStringLiteral("Base Atk")), u"2") << "no stowaway levels";
     EXPECT_FALSE(block().contains(QStringLiteral("Stowaway"))) << block().toStdString();
     EXPECT_FALSE(field(QStringLiteral("Hit Dice")).contains(QStringLiteral("0d"))) << block().toStdString();
+    EXPECT_EQ(notice(), "") << "the script gave no reason";
 
     // With no class levels either, nothing is built, but only after the
     // set-up call and the late events.
     box("CheckNoClass").setValue(forms::CheckBox::Checked);
     generateWithPrestige(QStringLiteral("Deckhand"), QStringLiteral("Stowaway"));
-    EXPECT_TRUE(notice().endsWith(QStringLiteral("Nothing to build: no class levels or hit dice"))) << notice().toStdString();
+    EXPECT_EQ(notice(), u"Nothing to build: no class levels or hit dice");
     EXPECT_TRUE(CurrentNPC.Languages.contains(QStringLiteral("Deck Whistle"))) << CurrentNPC.Languages.toStdString();
     EXPECT_EQ(block(), "");
 }

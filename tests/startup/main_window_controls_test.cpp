@@ -169,8 +169,8 @@ TEST_F(LoadedMainWindow, TheNoticeShowsAllItsTextAboveTheListOfCharacters)
     const int captionTop = caption.Top(), listTop = list.Top(), listBottom = list.Top() + list.Height();
 
     notice.setVisible(true);
-    notice.setCaption(QStringLiteral("Ashen Scholar needs 5 wizard or sorcerer levels; "
-                                     "Nothing to build: no class levels or hit dice"));
+    notice.setCaption(QStringLiteral("Roadwarden Scout: no alignment fits both Roadwarden Scout and "
+                                     "Fiendish/Paladin"));
     QLabel* text = notice.label();
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut off";
     EXPECT_GE(caption.Top(), notice.Top() + notice.Height()) << "the list caption hides under the notice";

@@ -111,6 +111,8 @@ TEST_F(AttackLines, StrengthDamageByCategoryAndHand)
         {"Dagger", "1d4", "light melee", 14, "Normal", "Off Hand", "(1d4+1/19-20)"},
         {"Dagger", "1d4", "light melee", 8, "Normal", "Off Hand", "(1d4-1/19-20)"},
         {"Dagger", "1d4", "light melee", 18, "Normal", "Off Hand", "(1d4+2/19-20)"},
+        {"Bite", "1d6", "secondary natural", 14, "Normal", "N/A", "(1d6+1/19-20)"},
+        {"Bite", "1d6", "secondary natural", 8, "Normal", "N/A", "(1d6-1/19-20)"}, // half a bonus, all of a penalty
         {"Longbow", "1d8", "ranged", 8, "Normal", "ranged", "(1d8-1/19-20)"},
         {"Composite Longbow", "1d8", "ranged", 8, "Normal", "ranged", "(1d8/19-20)"},
         {"Longbow", "1d8", "ranged", 14, "Normal", "ranged", "(1d8/19-20)"},

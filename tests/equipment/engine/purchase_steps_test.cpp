@@ -213,7 +213,8 @@ TEST_F(WeaponPurchase, EachWeaponIsBoughtAtTheQualityItsWealthAllows)
         {"Longsword", "1d8", 310, 310, "Longsword - Weapons"}, // the money does not reach it: listed for nothing
         {"Longsword", "1d8", 100, 85, "Longsword - Weapons"},
         {"Longsword", "1d8", 10, 10, "Longsword - Weapons"},
-        {"Quarterstaff", "1d6/1d6", 1000, 1000 - 2 * 300, "mwk Quarterstaff - Weapons"},
+        {"Quarterstaff", "1d6/1d6", 1000, 1000 - 2 * 300, "mwk Quarterstaff - Weapons"}, // both ends masterwork
+        {"Quarterstaff", "1d6/1d6", 400, 400, "Quarterstaff - Weapons"}, // 300 would buy gear worth 600
         {"Longsword", "1d8", 20000, 20000 - 15 - 300 - 8000, "<i>+2 Longsword</i> - Weapons"},
         {"Quarterstaff", "1d6/1d6", 20000, 20000 - 2 * (300 + 8000), "<i>+2 Quarterstaff</i> - Weapons"},
         {"Bastard Sword", "1d10", 300, 0, "mwk Bastard Sword - Weapons"},

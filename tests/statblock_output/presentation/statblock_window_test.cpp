@@ -230,6 +230,8 @@ TEST_F(StatBlockTab, AFormatThatFailsBeforeItsBlockShowsItsErrorReport)
         EXPECT_TRUE(shown().startsWith(QString::fromUtf8(c.shown))) << shown().left(200).toStdString();
         EXPECT_TRUE(boxes.prompts.isEmpty());
     }
+    // A format the catalogue gives no procedure: the block shown before must
+    // not stay in view as if it were this character's.
     LoadStatBlockFormat(QStringLiteral("No Such Format"));
     EXPECT_TRUE(shown().startsWith(QStringLiteral("Error! \r\nError Type: \r\nError Text: \r\nError Number: 5\r\nError "
                                                   "Description: The trait catalogue names no procedure for the stat-block "
