@@ -30,6 +30,22 @@ void defaultRulesFolder()
         Config.RulesFolder = DefaultRulesFolder;
 }
 
+// Line 1 stands in only when no setting named a rules folder; one that leaves
+// the install folder is taken as blank. False when the line was refused.
+bool fallBackToLine(const QString& line)
+{
+    if (!vb::Trim(Config.RulesFolder).isEmpty())
+        return true;
+    try {
+        paths::confined(paths::installFolder(), line);
+    } catch (const vb::VbError&) {
+        defaultRulesFolder();
+        return false;
+    }
+    Config.RulesFolder = line;
+    return true;
+}
+
 void setAllDefaults(const QString& defaultDesignerOptions)
 {
     defaultRulesFolder();
@@ -76,7 +92,7 @@ bool ReadNPCConfig(const QString& defaultDesignerOptions)
                 defaultLine(number, defaultDesignerOptions);
                 rewrite = true;
             } else if (number == 1) {
-                // the setting's folder stays in force
+                rewrite = !fallBackToLine(line) || rewrite;
             } else if (number == 2) {
                 Config.WeaponLineTemplate = line;
             } else if (number == 3) {

@@ -22,7 +22,8 @@ extern NPCConfigLines NPCConfig;
 // Reads "Quorvane.cfg" into Config, filling blank lines and missing fields with
 // their defaults (missing reserved lines stay as they were), and rewrites the
 // file when a default was needed. Config.RulesFolder (the chosen setting's
-// folder) is only set to "\scripts\" when it is empty. Returns true when the
+// folder) is only set when it is empty: to line 1, or to "\scripts\" when that
+// line is blank, missing or leaves the install folder. Returns true when the
 // file was rewritten. File errors raise VbError 75.
 bool ReadNPCConfig(const QString& defaultDesignerOptions);
 

@@ -32,6 +32,8 @@ TEST(NPCConfigTest, LinesDefaultsAndRewrites)
     blankFirst[0] = QStringLiteral("   ");
     QStringList rewrittenFirst = complete;
     rewrittenFirst[0] = QStringLiteral("\\realms\\");
+    QStringList outFirst = complete;
+    outFirst[0] = QStringLiteral("\\..\\..\\elsewhere\\");
     QStringList oldFirst = complete;
     oldFirst[0] = QStringLiteral("\\old\\");
     oldFirst.removeAt(2); // the six-line layout: line 3 is the separator
@@ -58,6 +60,10 @@ TEST(NPCConfigTest, LinesDefaultsAndRewrites)
          QStringLiteral(" / "), Seventeen + QStringLiteral("0:")},
         {"complete file is used as read and not rewritten", complete, QStringLiteral("\\realms\\"), false, complete,
          QStringLiteral("\\realms\\"), QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
+        {"no setting's folder: line 1 stands in", rewrittenFirst, QString(), false, rewrittenFirst,
+         QStringLiteral("\\realms\\"), QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
+        {"no setting's folder: a line 1 leaving the install folder is taken as blank", outFirst, QString(), true,
+         complete, DefaultRulesFolder, QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
         {"blank first line keeps the setting's rules folder", blankFirst, QStringLiteral("\\realms\\"), true,
          rewrittenFirst, QStringLiteral("\\realms\\"), QStringLiteral("<%WPNType%>"), QStringLiteral(" / "), Eighteen},
         {"rewritten with the folder in force as line 1", oldFirst, QStringLiteral("\\realms\\"), true,
