@@ -3,6 +3,7 @@
 #include "core/files/checked_folder.h"
 #include "core/files/file_stamp.h"
 #include "core/files/real_path.h"
+#include "core/files/system_name.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -135,8 +136,11 @@ std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
     };
     if (auto kept = readCache().find(path, maxBytes))
         return kept;
+    const auto name = paths::systemName(path);
+    if (!name)
+        return refuse(QStringLiteral("cannot be opened"));
     // Opened without waiting, so a FIFO named like the file cannot stall the reader.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return refuse(errno == ENOENT ? QStringLiteral("does not exist") : QStringLiteral("cannot be opened"));
     QFile file;
@@ -248,6 +252,8 @@ bool AppendFile::open(const QString& path, Reach reach)
 {
     close();
     filestamp::forgetInRun(path);
+    if (!paths::systemName(path))
+        return false;
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     if (reach == Reach::Checked) {
         const QFileInfo file(path);
