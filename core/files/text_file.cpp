@@ -127,20 +127,35 @@ QString decode(const QByteArray& bytes)
     return decodeCp1252(bytes);
 }
 
-std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
+namespace {
+// Opened without waiting, so a FIFO named like the file cannot stall the reader.
+int openToRead(const QString& path, Reach reach)
+{
+    const auto name = paths::systemName(path);
+    if (!name) {
+        errno = EINVAL;
+        return -1;
+    }
+    constexpr int Flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    if (reach == Reach::Links)
+        return ::open(name->constData(), Flags);
+    const QFileInfo file(path);
+    return ::openat(CheckedFolder(file.path()).fd(), QFile::encodeName(file.fileName()).constData(), Flags | O_NOFOLLOW);
+}
+} // namespace
+
+std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes, Reach reach)
 {
     const auto refuse = [why](const QString& reason) -> std::optional<QString> {
         if (why)
             *why = reason;
         return std::nullopt;
     };
-    if (auto kept = readCache().find(path, maxBytes))
-        return kept;
-    const auto name = paths::systemName(path);
-    if (!name)
-        return refuse(QStringLiteral("cannot be opened"));
-    // Opened without waiting, so a FIFO named like the file cannot stall the reader.
-    const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reach == Reach::Links) {
+        if (auto kept = readCache().find(path, maxBytes))
+            return kept;
+    }
+    const int fd = openToRead(path, reach);
     if (fd < 0)
         return refuse(errno == ENOENT ? QStringLiteral("does not exist") : QStringLiteral("cannot be opened"));
     QFile file;
@@ -157,13 +172,14 @@ std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
     QString text = decode(bytes);
-    readCache().keep(path, *stamp, text);
+    if (reach == Reach::Links)
+        readCache().keep(path, *stamp, text);
     return text;
 }
 
-std::optional<QStringList> readLines(const QString& path, QString* why)
+std::optional<QStringList> readLines(const QString& path, QString* why, Reach reach)
 {
-    auto text = read(path, why);
+    auto text = read(path, why, MaxReadBytes, reach);
     if (!text)
         return std::nullopt;
     return splitLines(*text);

@@ -44,7 +44,7 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
     QString text;
     QString why;
     if (QFileInfo::exists(traitsPath)) {
-        const auto current = textfile::read(traitsPath, &why);
+        const auto current = textfile::read(traitsPath, &why, textfile::MaxReadBytes, textfile::Reach::Checked);
         if (!current)
             fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), traitsPath);
         text = *current;
@@ -128,7 +128,7 @@ void compactTraits(const QString& rulesFolder)
 {
     const QString path = traitsCatalogue(rulesFolder);
     QString why;
-    const auto lines = textfile::readLines(path, &why);
+    const auto lines = textfile::readLines(path, &why, textfile::Reach::Checked);
     if (!lines && !QFileInfo::exists(path))
         fail(53, QStringLiteral("File not found"), path);
     if (!lines)
