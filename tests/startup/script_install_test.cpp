@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kSettingFile = QStringLiteral("Emberhold_Setting.cfg");
-
 // Records each question and answers from a list (Yes once the list runs out).
 class RecordingPresenter : public msgbox::Presenter {
 public:
@@ -74,13 +72,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     bool exists(const QString& relative) const { return QFileInfo::exists(install + "/" + relative); }
-    // Chooses a setting of folder whose first line names rulesFolder.
-    void chooseSetting(const QString& folder, const QByteArray& rulesFolder)
+    // Chooses the setting of the install folder whose first line names rulesFolder.
+    void chooseSetting(const QByteArray& rulesFolder)
     {
-        QFile setting(folder + "/" + kSettingFile);
-        ASSERT_TRUE(setting.open(QIODevice::WriteOnly));
-        setting.write(":Emberhold:" + rulesFolder + "::Standard:yes:[MaxSL]9[/MaxSL]:\r\n");
-        setting.close();
+        put("Emberhold_Setting.cfg", ":Emberhold:" + rulesFolder + "::Standard:yes:[MaxSL]9[/MaxSL]:\r\n");
         Config.RulesFolder.clear();
         applySetting(QStringLiteral("Emberhold"));
         ASSERT_EQ(Config.RulesFolder, QString::fromLatin1(rulesFolder));
@@ -382,9 +377,8 @@ TEST_F(ScriptInstall, PackageNeverReplacesTheProgram)
     const QString program = QCoreApplication::applicationFilePath();
     const QString folder = QFileInfo(program).path();
     ASSERT_FALSE(QFileInfo::exists(folder + "/scriptUpdate"));
-    ASSERT_FALSE(QFileInfo::exists(folder + "/" + kSettingFile));
+    chooseSetting("\\"); // then the program's folder is made the work folder
     paths::setInstallFolder(folder);
-    chooseSetting(folder, "\\");
     QDir().mkpath(folder + "/scriptUpdate");
     const QByteArray name = QFileInfo(program).fileName().toUtf8();
     for (const QByteArray& script : {name, name + QByteArray(1, '\0'), name + QByteArray("\0.vbs", 5)}) {
@@ -398,7 +392,6 @@ TEST_F(ScriptInstall, PackageNeverReplacesTheProgram)
         EXPECT_TRUE(presenter.asked.isEmpty());
     }
     QDir(folder + "/scriptUpdate").removeRecursively();
-    QFile::remove(folder + "/" + kSettingFile);
 }
 
 // A package is refused the program's own files as script writes are, whatever
@@ -425,7 +418,7 @@ TEST_F(ScriptInstall, PackageNeverReplacesTheProgramsOwnFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        chooseSetting(install, c.rulesFolder);
+        chooseSetting(c.rulesFolder);
         put(c.file, "keep");
         put("scriptUpdate/a.Update", "Evil,Race," + c.script + "\r\n\r\n#!/bin/sh\r\n");
         try {
