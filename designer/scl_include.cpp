@@ -1,15 +1,32 @@
 #include "designer/scl_include.h"
 
+#include "core/config_record.h"
 #include "core/files/files.h"
 #include "core/message_box.h"
 #include "core/npc_record.h"
 #include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 
+#include <QDir>
+
+namespace {
+// The file's full path in the rules folder; in a rules folder the program
+// refuses, the path as a missing folder gives it.
+QString fullPath(const QString& name)
+{
+    try {
+        return paths::ruleFile(name);
+    } catch (const vb::VbError&) {
+        QString path = paths::installFolder() + u'/' + Config.RulesFolder + u'/' + name;
+        return QDir::cleanPath(path.replace(u'\\', u'/'));
+    }
+}
+} // namespace
+
 void SclInclude(QString& fileName)
 {
     const QString name = fileName;
-    fileName = paths::ruleFile(name);
+    fileName = fullPath(name);
     try {
         CurrentNPC.Scripts.IncludeCode = ReadWholeFile(paths::confined(paths::rulesFolder(), name));
     } catch (const vb::VbError& e) {

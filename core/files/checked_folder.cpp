@@ -1,6 +1,7 @@
 #include "core/files/checked_folder.h"
 
-#include <QFile>
+#include "core/files/system_name.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -38,15 +39,18 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 CheckedFolder::CheckedFolder(const QString& realFolder)
 {
-    if (!realFolder.startsWith(u'/')) {
-        error_ = ENOENT;
+    const auto folder = paths::systemName(realFolder);
+    if (!realFolder.startsWith(u'/') || !folder) {
+        error_ = folder ? ENOENT : EINVAL;
         return;
     }
     fd_ = ::open("/", FolderFlags);
-    for (const QString& part : realFolder.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QByteArray& part : folder->split('/')) {
         if (fd_ < 0)
             break;
-        const int next = ::openat(fd_, QFile::encodeName(part).constData(), FolderFlags);
+        if (part.isEmpty())
+            continue;
+        const int next = ::openat(fd_, part.constData(), FolderFlags);
         const int error = errno;
         ::close(fd_);
         fd_ = next;
@@ -72,7 +76,10 @@ int CheckedFolder::replace(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0)
         return error_;
-    const QByteArray target = QFile::encodeName(name);
+    const auto systemName = paths::systemName(name);
+    if (!systemName)
+        return EINVAL;
+    const QByteArray& target = *systemName;
     struct stat old {};
     const bool replacing = ::fstatat(fd_, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
     if (replacing && ::faccessat(fd_, target.constData(), W_OK, AT_EACCESS) != 0)
@@ -103,14 +110,21 @@ int CheckedFolder::remove(const QString& name) const
 {
     if (fd_ < 0)
         return error_;
-    return ::unlinkat(fd_, QFile::encodeName(name).constData(), 0) == 0 ? 0 : errno;
+    const auto systemName = paths::systemName(name);
+    if (!systemName)
+        return EINVAL;
+    return ::unlinkat(fd_, systemName->constData(), 0) == 0 ? 0 : errno;
 }
 
 int CheckedFolder::rename(const QString& from, const QString& to) const
 {
     if (fd_ < 0)
         return error_;
-    return ::renameat(fd_, QFile::encodeName(from).constData(), fd_, QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+    const auto source = paths::systemName(from);
+    const auto target = paths::systemName(to);
+    if (!source || !target)
+        return EINVAL;
+    return ::renameat(fd_, source->constData(), fd_, target->constData()) == 0 ? 0 : errno;
 }
 
 int removeChecked(const QString& real)

@@ -3,7 +3,8 @@
 // root one folder at a time without following a symbolic link: a folder on the
 // way that has become a link since the path was checked is not entered. Files
 // in it are made, replaced, renamed and removed by name, never through a link
-// in a name's place.
+// in a name's place. A name or path the system would cut or change (one that
+// holds a NUL) is refused with EINVAL.
 #include <QByteArray>
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/files/file_stamp.h"
 #include "core/files/real_path.h"
+#include "core/files/system_name.h"
 #include "core/held_for_run.h"
 #include "platform/vb/vb_error.h"
 
@@ -40,11 +41,6 @@ QString installFolder()
 }
 
 void setInstallFolder(const QString& folder) { installOverride() = QDir::cleanPath(folder); }
-
-bool isProgramFile(const QString& real)
-{
-    return QCoreApplication::instance() && real == realPath(QCoreApplication::applicationFilePath());
-}
 
 namespace {
 struct Resolved {
@@ -248,6 +244,11 @@ QString confined(const QString& folder, const QString& name)
     if (inRulesFolder) {
         if (const auto it = held->files.constFind(name); it != held->files.constEnd())
             return *it;
+    }
+    if (!systemName(name)) {
+        QString shown = name;
+        throw vb::VbError(52, QStringLiteral("Bad file name or number: '%1' holds what no file name can")
+                                  .arg(shown.replace(QChar(u'\0'), QLatin1String("\\0"))));
     }
     // A leading backslash is the VB way of writing a relative name; "/" and drive letters are absolute.
     const bool absolute = name.startsWith(u'/') || (name.size() > 1 && name[1] == u':');

@@ -14,9 +14,6 @@ namespace paths {
 QString installFolder();
 void setInstallFolder(const QString& folder);
 
-// True when real, a path realPath gave, is the program's own executable.
-bool isProgramFile(const QString& real);
-
 // Joins a base folder and a relative name written with "\" or "/" and matches
 // every component case-insensitively. Components not found on disk keep their
 // spelling, so the result can name a file to create.
@@ -62,7 +59,8 @@ QStringList ruleFamily(const QString& baseName, const QString& familyPattern);
 // A name supplied by data or scripts that must stay inside folder: refuses ".."
 // escapes, absolute paths and names that a symbolic link (on the name, or on a
 // folder of the install folder it lies in) leads out of, with VbError 75
-// naming the file. Returns the resolved path, links left as they are.
+// naming the file; a name the system would cut or change (one holding a NUL,
+// systemName) raises VbError 52. Returns the resolved path, links left as they are.
 QString confined(const QString& folder, const QString& name);
 
 // confined, then where the name really leads now (realPath), judged again to

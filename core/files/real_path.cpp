@@ -1,5 +1,7 @@
 #include "core/files/real_path.h"
 
+#include "core/files/system_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -33,6 +35,8 @@ std::optional<QString> linkTarget(const QString& link)
 
 QString realPath(const QString& path)
 {
+    if (!systemName(path))
+        return {};
     QStringList pending = splitPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
     QString current; // "" is the root
     bool onDisk = true;

@@ -9,7 +9,8 @@ namespace paths {
 // dangling one too: the file a read finds or a write makes. Components that
 // do not exist keep their spelling. Empty when it cannot be followed all the
 // way: the links loop, or a component cannot be looked at (the path the links
-// spell out is too long, a folder cannot be searched).
+// spell out is too long, a folder cannot be searched), or the path holds what
+// no file name can (systemName).
 QString realPath(const QString& path);
 
 // True when real, a path realPath gave, is realFolder or lies below it.

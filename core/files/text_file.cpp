@@ -3,6 +3,7 @@
 #include "core/files/checked_folder.h"
 #include "core/files/file_stamp.h"
 #include "core/files/real_path.h"
+#include "core/files/system_name.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,17 +127,35 @@ QString decode(const QByteArray& bytes)
     return decodeCp1252(bytes);
 }
 
-std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
+namespace {
+// Opened without waiting, so a FIFO named like the file cannot stall the reader.
+int openToRead(const QString& path, Reach reach)
+{
+    const auto name = paths::systemName(path);
+    if (!name) {
+        errno = EINVAL;
+        return -1;
+    }
+    constexpr int Flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    if (reach == Reach::Links)
+        return ::open(name->constData(), Flags);
+    const QFileInfo file(path);
+    return ::openat(CheckedFolder(file.path()).fd(), QFile::encodeName(file.fileName()).constData(), Flags | O_NOFOLLOW);
+}
+} // namespace
+
+std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes, Reach reach)
 {
     const auto refuse = [why](const QString& reason) -> std::optional<QString> {
         if (why)
             *why = reason;
         return std::nullopt;
     };
-    if (auto kept = readCache().find(path, maxBytes))
-        return kept;
-    // Opened without waiting, so a FIFO named like the file cannot stall the reader.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reach == Reach::Links) {
+        if (auto kept = readCache().find(path, maxBytes))
+            return kept;
+    }
+    const int fd = openToRead(path, reach);
     if (fd < 0)
         return refuse(errno == ENOENT ? QStringLiteral("does not exist") : QStringLiteral("cannot be opened"));
     QFile file;
@@ -153,13 +172,14 @@ std::optional<QString> read(const QString& path, QString* why, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
     QString text = decode(bytes);
-    readCache().keep(path, *stamp, text);
+    if (reach == Reach::Links)
+        readCache().keep(path, *stamp, text);
     return text;
 }
 
-std::optional<QStringList> readLines(const QString& path, QString* why)
+std::optional<QStringList> readLines(const QString& path, QString* why, Reach reach)
 {
-    auto text = read(path, why);
+    auto text = read(path, why, MaxReadBytes, reach);
     if (!text)
         return std::nullopt;
     return splitLines(*text);
@@ -248,6 +268,8 @@ bool AppendFile::open(const QString& path, Reach reach)
 {
     close();
     filestamp::forgetInRun(path);
+    if (!paths::systemName(path))
+        return false;
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     if (reach == Reach::Checked) {
         const QFileInfo file(path);

@@ -15,26 +15,28 @@ namespace textfile {
 // Rule, script and setting files larger than this are refused rather than read whole.
 constexpr qint64 MaxReadBytes = 4 * 1024 * 1024;
 
+// How a read or write finds its file.
+enum class Reach {
+    // Through the symbolic links the path holds when the read or write starts.
+    Links,
+    // The path is one realPath gave and the caller checked: the file is read or
+    // written there, reached without following a link, so a folder on the way
+    // that has become a link since fails the read or write, a link now in the
+    // file's place fails a read and is replaced by a written file.
+    Checked,
+};
+
 // The whole file as text, or nothing when it cannot be read; why, when given,
 // then says what is wrong ("is not a regular file", "is larger than 4 MB", ...).
-std::optional<QString> read(const QString& path, QString* why = nullptr, qint64 maxBytes = MaxReadBytes);
+// A checked read is never answered from the texts kept of earlier reads.
+std::optional<QString> read(const QString& path, QString* why = nullptr, qint64 maxBytes = MaxReadBytes,
+                            Reach reach = Reach::Links);
 // The file's lines (CRLF, LF or CR end a line); no trailing empty line for a final line end.
-std::optional<QStringList> readLines(const QString& path, QString* why = nullptr);
+std::optional<QStringList> readLines(const QString& path, QString* why = nullptr, Reach reach = Reach::Links);
 // The lines of a text as readLines gives them.
 QStringList splitLines(const QString& text);
 // Decodes bytes by their byte-order mark, else as UTF-8 when valid, else as Windows-1252.
 QString decode(const QByteArray& bytes);
-
-// How a write finds its file.
-enum class Reach {
-    // Through the symbolic links the path holds when the write starts.
-    Links,
-    // The path is one realPath gave and the caller checked: the file is written
-    // there, reached without following a link, so a folder on the way that has
-    // become a link since fails the write, and a link now in the file's place
-    // is replaced by the file.
-    Checked,
-};
 
 // Replaces the file with bytes through a temporary file in its folder that is
 // written and flushed before it takes the old file's place (CheckedFolder).

@@ -39,6 +39,13 @@ void seed(const QString& from, const QString& to, const QString& skip, WorkFolde
             result.failed << name;
     }
 }
+
+// The per-user folder the last enter could not make or write.
+QString& unmade()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 bool writable(const QString& folder)
@@ -53,14 +60,17 @@ WorkFolder choose(const QString& installFolder, const QString& userFolder, bool 
     WorkFolder result{QDir::cleanPath(installFolder), {}, {}};
     if (installWritable || userFolder.isEmpty())
         return result;
-    if (!QDir().mkpath(userFolder))
-        return result;
     const QString folder = QDir::cleanPath(userFolder);
+    if (!QDir().mkpath(folder)) {
+        result.unmade = folder;
+        return result;
+    }
     const bool empty = QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!QFileInfo::exists(folder + u'/' + FinishedMark)) {
         if (!writable(folder)) {
             if (empty)
                 QDir().rmdir(folder);
+            result.unmade = folder;
             return result;
         }
         result.resumed = !empty;
@@ -75,9 +85,15 @@ WorkFolder choose(const QString& installFolder, const QString& userFolder, bool 
 void enter()
 {
     const QString install = QCoreApplication::applicationDirPath();
-    const WorkFolder work = choose(install, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                   writable(install), QCoreApplication::applicationFilePath());
+    enter(install, writable(install), QCoreApplication::applicationFilePath());
+}
+
+void enter(const QString& installFolder, bool installWritable, const QString& programFile)
+{
+    const WorkFolder work = choose(installFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                   installWritable, programFile);
     paths::setInstallFolder(work.folder);
+    unmade() = work.unmade;
     if (work.resumed)
         DebugLogAlways(QStringLiteral("Start: the first copy from the install folder is not finished; copying what is missing"));
     for (const QString& name : work.copied)
@@ -87,5 +103,7 @@ void enter()
     if (!work.failed.isEmpty())
         DebugLogAlways(QStringLiteral("Start: the next start copies what is missing"));
 }
+
+QString unmadeFolder() { return unmade(); }
 
 } // namespace workfolder

@@ -59,7 +59,7 @@ qsizetype sectionEnd(const QStringList& lines, qsizetype header)
 
 QString readValue(const QString& path, const QString& section, const QString& key, int maxLength)
 {
-    const auto lines = textfile::readLines(path);
+    const auto lines = textfile::readLines(path, nullptr, textfile::Reach::Checked);
     if (!lines)
         return QString();
     const qsizetype header = findSection(*lines, section);
@@ -77,7 +77,7 @@ QString readValue(const QString& path, const QString& section, const QString& ke
 bool writeValue(const QString& path, const QString& section, const QString& key, const QString& value, QString* why)
 {
     QString readFailure;
-    const auto current = textfile::readLines(path, &readFailure);
+    const auto current = textfile::readLines(path, &readFailure, textfile::Reach::Checked);
     if (!current && QFileInfo::exists(path)) {
         if (why)
             *why = QStringLiteral("the file ") + readFailure;

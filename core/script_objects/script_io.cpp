@@ -34,7 +34,8 @@ const vbs::HostClass& ioClass()
     return cls;
 }
 
-// The file a script names, inside the install folder; nothing when it leaves it.
+// The file a script names for reading, inside the install folder, where it
+// really is (read without following a link); nothing when it leaves it.
 std::optional<QString> scriptFile(const QString& name)
 {
     const QString root = QDir::cleanPath(paths::installFolder());
@@ -49,7 +50,7 @@ std::optional<QString> scriptFile(const QString& name)
         relative = full.mid(root.size() + 1);
     }
     try {
-        return paths::confined(root, relative);
+        return paths::confinedReal(root, relative);
     } catch (const vb::VbError& e) {
         AppendDebugWindow(QStringLiteral("IO: ") + e.description());
         return std::nullopt;
@@ -103,7 +104,8 @@ void IO::WriteToINI(const QString& section, const QString& key, const QString& v
 QString IO::OpenText(const QString& path)
 {
     const auto file = scriptFile(path);
-    return file ? textfile::read(*file).value_or(QString()) : QString();
+    return file ? textfile::read(*file, nullptr, textfile::MaxReadBytes, textfile::Reach::Checked).value_or(QString())
+                : QString();
 }
 
 void IO::SaveText(const QString& text, const QString& path)

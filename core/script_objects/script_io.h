@@ -2,7 +2,9 @@
 // "IO": settings files and whole text files for the stat-block scripts. A file
 // name is taken below the work folder (backslashes allowed, letter case matched
 // on disk). Reads swallow every failure and give empty text; a name that leaves
-// the folder, also through a symbolic link, is noted in the debug window.
+// the folder, also through a symbolic link, is noted in the debug window. A
+// file is read where its name was judged to lead, following no link that
+// appears meanwhile.
 // Writes go only where scripts may write (script_write_area.h), and never
 // through a link that appears meanwhile; any other write does nothing and is
 // noted in the debug log, and the script goes on. A write that fails there (a

@@ -1,11 +1,11 @@
 #include "core/script_objects/script_write_area.h"
 
 #include "core/files/paths.h"
+#include "core/files/program_files.h"
 #include "core/files/real_path.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace scriptwrites {
 
@@ -32,30 +32,6 @@ QStringList writableFolders()
     return folders;
 }
 
-bool isLibrary(const QString& fileName)
-{
-    const QString name = fileName.toLower();
-    for (const char* suffix : {".dll", ".so", ".dylib", ".exe"}) {
-        if (name.endsWith(QLatin1String(suffix)))
-            return true;
-    }
-    return name.contains(QLatin1String(".so."));
-}
-
-bool isConfiguration(const QString& fileName)
-{
-    const QString name = fileName.toLower();
-    return name.endsWith(QLatin1String("_setting.cfg")) || name == QLatin1String("quorvane.cfg")
-        || name == QLatin1String("designeroptions.cfg");
-}
-
-bool isProtected(const QString& path)
-{
-    const QString fileName = QFileInfo(path).fileName();
-    return inside(path, paths::inInstall(QStringLiteral("Builders"))) || paths::isProgramFile(path) || isLibrary(fileName)
-        || isConfiguration(fileName);
-}
-
 // Where a script's name really leads inside the work folder: a link in the
 // rules folder to a setting file is that setting file.
 QString resolved(const QString& name)
@@ -79,7 +55,7 @@ QString target(const QString& name)
     bool allowed = false;
     for (const QString& folder : writableFolders())
         allowed = allowed || inside(path, folder);
-    if (!allowed || isProtected(path))
+    if (!allowed || paths::isProgramFile(path))
         throw vb::VbError(70, QStringLiteral("Permission denied: scripts may write only in the rules folder, "
                                              "\"statblocks\" and \"templates\", and never the program, its plug-ins, "
                                              "libraries or setting files: '%1'")

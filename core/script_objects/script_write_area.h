@@ -1,7 +1,7 @@
 #pragma once
 // Where rule scripts may write: the rules folder, "statblocks" and "templates"
-// of the work folder. Never the program file, its plug-ins ("Builders"), a
-// library, or a setting or configuration file, wherever those lie.
+// of the work folder. Never one of the program's own files
+// (paths::isProgramFile), wherever those lie.
 #include <QString>
 
 namespace scriptwrites {

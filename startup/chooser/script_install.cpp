@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/files/checked_folder.h"
 #include "core/files/paths.h"
+#include "core/files/program_files.h"
 #include "core/files/real_path.h"
 #include "core/files/text_file.h"
 #include "platform/vb/vb_error.h"
@@ -43,7 +44,7 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
     QString text;
     QString why;
     if (QFileInfo::exists(traitsPath)) {
-        const auto current = textfile::read(traitsPath, &why);
+        const auto current = textfile::read(traitsPath, &why, textfile::MaxReadBytes, textfile::Reach::Checked);
         if (!current)
             fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), traitsPath);
         text = *current;
@@ -54,12 +55,14 @@ void appendTraitRecord(const QString& traitsPath, const QString& record)
 }
 
 // The file a package's script name really leads to in the rules folder; a
-// name or link that leaves it, and the program itself, raise VbError 75.
+// name or link that leaves it, and the program's own files, raise VbError 75,
+// a name no file can have VbError 52.
 QString scriptTarget(const QString& scriptName, const QString& rulesFolder)
 {
     const QString script = paths::confinedReal(rulesFolder, scriptName);
     if (paths::isProgramFile(script))
-        fail(75, QStringLiteral("An update package may not replace the program"), script);
+        fail(75, QStringLiteral("An update package may not replace the program, its plug-ins, libraries or setting files"),
+             script);
     return script;
 }
 
@@ -125,7 +128,7 @@ void compactTraits(const QString& rulesFolder)
 {
     const QString path = traitsCatalogue(rulesFolder);
     QString why;
-    const auto lines = textfile::readLines(path, &why);
+    const auto lines = textfile::readLines(path, &why, textfile::Reach::Checked);
     if (!lines && !QFileInfo::exists(path))
         fail(53, QStringLiteral("File not found"), path);
     if (!lines)

@@ -16,9 +16,9 @@ void NewInstall();
 
 // Offers each "scriptUpdate\*.Update" package in turn, installs the accepted
 // ones into the rules folder, then rewrites "traits.txt" without blank lines.
-// A package writes any file of the rules folder but the program, judged where
-// its name really leads when it is offered and again when it is written: a
-// name or link that leaves the rules folder ends the step. The question names
-// that file. A new script's trait record is appended once the script is
+// A package writes any file of the rules folder but the program's own files
+// (paths::isProgramFile, as script writes), judged where its name really leads
+// when it is offered and again when it is written: a name or link that leaves
+// the rules folder, or such a file, ends the step. The question names that file. A new script's trait record is appended once the script is
 // written; a new script whose record cannot be appended is removed again.
 void UpdateScripts();

@@ -8,6 +8,8 @@
 
 class QXMain;
 
+// Ends with one message naming a work folder that could not be made and the
+// rule files the program could not use, when there are any.
 void RunLoadSequence(QXMain& window);
 void RunActivation(QXMain& window);
 

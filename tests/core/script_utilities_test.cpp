@@ -508,6 +508,67 @@ TEST_F(ScriptIO, NamesSwappedForLinksDuringWritesLeadNowhere)
         EXPECT_TRUE(name == "party.txt" || name == "party.lnk") << name.toStdString();
 }
 
+// Another process swaps the file a script reads for a link to a file outside,
+// and its folder for a link to a folder outside, and back: a read gives the
+// file's own text or nothing, never the outside text.
+TEST_F(ScriptIO, NamesSwappedForLinksDuringReadsLeadNowhere)
+{
+    QTemporaryDir outside;
+    put(outside.path() + "/notes.txt", "[A]\r\nB=outside\r\n");
+    put(dir.path() + "/statblocks/notes.keep", "[A]\r\nB=inside\r\n");
+    const QByteArray folder = QFile::encodeName(dir.path() + "/statblocks");
+    const QByteArray out = QFile::encodeName(outside.path());
+    ASSERT_EQ(::link(folder + "/notes.keep", folder + "/notes.txt"), 0);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            ::symlink(out + "/notes.txt", folder + "/notes.lnk");
+            ::rename(folder + "/notes.lnk", folder + "/notes.txt");
+            ::link(folder + "/notes.keep", folder + "/notes.new");
+            ::rename(folder + "/notes.new", folder + "/notes.txt");
+            ::rename(folder, folder + ".real");
+            ::symlink(out, folder);
+            ::unlink(folder);
+            ::rename(folder + ".real", folder);
+        }
+    });
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = io.OpenText(QStringLiteral("statblocks\\notes.txt"));
+        ASSERT_TRUE(text.isEmpty() || text == "[A]\r\nB=inside\r\n") << text.toStdString();
+        const QString value = io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("statblocks\\notes.txt"));
+        ASSERT_TRUE(value.isEmpty() || value == "inside") << value.toStdString();
+    }
+    stop = true;
+    swapper.join();
+}
+
+// A name the system would cut at a NUL, or one that is no valid text, is
+// refused: nothing is read or written, and the write is noted in the log.
+TEST_F(ScriptIO, NamesTheSystemWouldCutAreRefused)
+{
+    put(dir.path() + "/statblocks/party.txt", "keep");
+    const QString names[] = {
+        QStringLiteral("statblocks\\party.txt") + QChar(u'\0'),
+        QStringLiteral("statblocks\\party.txt") + QChar(u'\0') + QStringLiteral(".ini"),
+        QStringLiteral("statblocks\\party") + QChar(0xD800) + QStringLiteral(".txt"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.size());
+        QFile::remove(dir.path() + "/Debug.log");
+        io.SaveText(QStringLiteral("junk"), name);
+        io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), name);
+        const QStringList log = textfile::readLines(dir.path() + "/Debug.log").value_or(QStringList());
+        ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+        for (const QString& line : log)
+            EXPECT_TRUE(line.startsWith("IO: Bad file name or number: 'statblocks\\party")) << line.toStdString();
+        EXPECT_EQ(io.OpenText(name), QString());
+        EXPECT_EQ(io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), name), QString());
+    }
+    EXPECT_EQ(fileBytes(dir.path() + "/statblocks/party.txt"), QByteArray("keep"));
+    EXPECT_EQ(QDir(dir.path() + "/statblocks").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"party.txt"});
+}
+
 // A rules folder that is a link to a folder outside the work folder is not
 // written through; "statblocks" as such a link neither.
 TEST_F(ScriptIO, LinkedFoldersLeadingOutAreNotWrittenThrough)

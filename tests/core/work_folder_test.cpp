@@ -72,6 +72,7 @@ TEST(WorkFolder, WritableInstallIsUsedAsItIs)
     const workfolder::WorkFolder work = workfolder::choose(install.path(), home.path() + "/user", true, QString());
     EXPECT_EQ(work.folder, install.path());
     EXPECT_TRUE(work.copied.isEmpty());
+    EXPECT_TRUE(work.unmade.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/user"));
 }
 
@@ -184,4 +185,5 @@ TEST(WorkFolder, UserFolderThatCannotBeMadeLeavesTheInstallFolder)
     put(home.path() + "/share", "a file where the folder would go");
     const workfolder::WorkFolder work = workfolder::choose(install.path(), home.path() + "/share/Quorvane", false, QString());
     EXPECT_EQ(work.folder, install.path());
+    EXPECT_EQ(work.unmade, home.path() + "/share/Quorvane");
 }

@@ -3,6 +3,7 @@
 #include "designer/text_data_store.h"
 #include "generate_window.h"
 #include "tests/core/scoped_random.h"
+#include "tests/support/recorded_boxes.h"
 
 #include <QAction>
 
@@ -10,6 +11,30 @@ namespace {
 
 struct GenerateCommand : GenerateWindow {
     const forms::Label& quality() const { return *main->findControl<forms::Label>(QStringLiteral("QualityLabel")); }
+};
+
+// Starts on the setting's rules folder "rules", which the test lays out.
+struct UnusableRulesFolder : GenerateWindow {
+    RecordedBoxes boxes;
+
+    void SetUp() override { msgbox::setPresenter(&boxes); }
+    void TearDown() override { msgbox::setPresenter(nullptr); }
+
+    struct Seen {
+        QStringList startBoxes;
+        QString report; // of "Generate NPC"
+    };
+    Seen startAndGenerate()
+    {
+        boxes.prompts.clear();
+        Config.RulesFolder = QStringLiteral("\\rules\\");
+        loadWindow();
+        Seen seen{boxes.prompts, {}};
+        generate();
+        seen.report = statBlock();
+        GenerateWindow::TearDown();
+        return seen;
+    }
 };
 
 } // namespace
@@ -144,4 +169,23 @@ TEST_F(GenerateCommand, ARaceTagOfRacesStandsForOneOfThem)
         EXPECT_EQ(CurrentNPC.ClassSlots[RaceSlot].ClassName, QLatin1String(c.race)) << c.tag << statBlock().toStdString();
         Traits.pop_back();
     }
+}
+
+// A rules folder refused for its link is reported as a missing one: the start
+// names its "Traits.vbs", and "Generate NPC" gives the same report.
+TEST_F(UnusableRulesFolder, ARulesFolderRefusedForItsLinkIsReportedAsAMissingOne)
+{
+    const Seen missing = startAndGenerate();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), install.path(QStringLiteral("rules"))));
+    const Seen refused = startAndGenerate();
+
+    const QString named = QStringLiteral("Error Running ") + install.path(QStringLiteral("rules/Traits.vbs"))
+                        + QStringLiteral(" [Line: 0 Col: 0]\r\nError: ");
+    EXPECT_EQ(missing.startBoxes, QStringList{named + QStringLiteral("Path not found")});
+    EXPECT_EQ(refused.startBoxes,
+              QStringList{named + QStringLiteral("Path/File access error: '\\rules\\' leaves its folder through a link")});
+    EXPECT_TRUE(missing.report.startsWith(QStringLiteral("Error! "))) << missing.report.toStdString();
+    EXPECT_EQ(refused.report, missing.report);
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/script_install.h"
+#include "startup/chooser/setting_files.h"
 #include "tests/support/full_disk.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     bool exists(const QString& relative) const { return QFileInfo::exists(install + "/" + relative); }
+    // Chooses the setting of the install folder whose first line names rulesFolder.
+    void chooseSetting(const QByteArray& rulesFolder)
+    {
+        put("Emberhold_Setting.cfg", ":Emberhold:" + rulesFolder + "::Standard:yes:[MaxSL]9[/MaxSL]:\r\n");
+        Config.RulesFolder.clear();
+        applySetting(QStringLiteral("Emberhold"));
+        ASSERT_EQ(Config.RulesFolder, QString::fromLatin1(rulesFolder));
+    }
     QStringList filesIn(const QString& relative) const
     {
         return QDir(install + "/" + relative).entryList(QDir::Files, QDir::Name);
@@ -361,23 +370,67 @@ TEST_F(ScriptInstall, PackageLeavingTheRulesFolderEndsTheStep)
 }
 
 // With the work folder as the rules folder, the program lies in it: a
-// package never gets as far as asking to replace it.
+// package never gets as far as asking to replace it, also by a name that the
+// system would cut at a NUL to the program's name.
 TEST_F(ScriptInstall, PackageNeverReplacesTheProgram)
 {
     const QString program = QCoreApplication::applicationFilePath();
     const QString folder = QFileInfo(program).path();
     ASSERT_FALSE(QFileInfo::exists(folder + "/scriptUpdate"));
+    chooseSetting("\\"); // then the program's folder is made the work folder
     paths::setInstallFolder(folder);
-    Config.RulesFolder = "\\";
     QDir().mkpath(folder + "/scriptUpdate");
-    QFile package(folder + "/scriptUpdate/p.Update");
-    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
-    package.write("Evil,Race," + QFileInfo(program).fileName().toUtf8() + "\r\n\r\n#!/bin/sh\r\n");
-    package.close();
-    presenter.answers = {msgbox::No};
-    EXPECT_THROW(UpdateScripts(), vb::VbError);
+    const QByteArray name = QFileInfo(program).fileName().toUtf8();
+    for (const QByteArray& script : {name, name + QByteArray(1, '\0'), name + QByteArray("\0.vbs", 5)}) {
+        SCOPED_TRACE(script.size());
+        QFile package(folder + "/scriptUpdate/p.Update");
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+        package.write("Evil,Race," + script + "\r\n\r\n#!/bin/sh\r\n");
+        package.close();
+        presenter.answers = {msgbox::No};
+        EXPECT_THROW(UpdateScripts(), vb::VbError);
+        EXPECT_TRUE(presenter.asked.isEmpty());
+    }
     QDir(folder + "/scriptUpdate").removeRecursively();
-    EXPECT_TRUE(presenter.asked.isEmpty());
+}
+
+// A package is refused the program's own files as script writes are, whatever
+// the rules folder, and so is a name the system would cut at a NUL: the step
+// ends before its question, nothing is written and the package stays pending.
+TEST_F(ScriptInstall, PackageNeverReplacesTheProgramsOwnFiles)
+{
+    const struct {
+        const char* rulesFolder;
+        QByteArray script;
+        const char* file; // below the install folder, kept
+        int error;
+    } cases[] = {
+        {"\\", "Quorvane.cfg", "Quorvane.cfg", 75},
+        {"\\", "emberhold_setting.cfg", "Emberhold_Setting.cfg", 75},
+        {"\\", "DesignerOptions.cfg", "DesignerOptions.cfg", 75},
+        {"\\", "Builders\\x.so", "Builders/x.so", 75},
+        {"\\", "Builders\\notes.txt", "Builders/notes.txt", 75},
+        {"\\Builders\\", "x.vbs", "Builders/x.vbs", 75},
+        {"\\scripts\\", "tool.dll", "scripts/tool.dll", 75},
+        {"\\scripts\\", "libtool.so.1", "scripts/libtool.so.1", 75},
+        {"\\scripts\\", QByteArray("elf.vbs\0", 8), "scripts/elf.vbs", 52},
+        {"\\scripts\\", QByteArray("elf.vbs\0.txt", 12), "scripts/elf.vbs", 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        chooseSetting(c.rulesFolder);
+        put(c.file, "keep");
+        put("scriptUpdate/a.Update", "Evil,Race," + c.script + "\r\n\r\n#!/bin/sh\r\n");
+        try {
+            UpdateScripts();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << e.description().toStdString();
+        }
+        EXPECT_TRUE(presenter.asked.isEmpty());
+        EXPECT_EQ(bytes(c.file), "keep");
+        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update"});
+    }
 }
 
 // A link to a script inside the rules folder: the question names the file

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,6 +252,42 @@ TEST_F(FreshInstall, ReadOnlyInstallWorksInTheUserFolder)
 
     // Later starts use the folder as it is: nothing is copied again.
     EXPECT_TRUE(workfolder::choose(install.path(QString()), user, false, QString()).copied.isEmpty());
+}
+
+// A read-only install run by a user whose data folder cannot be made: the
+// start names the work folder that could not be made.
+TEST_F(FreshInstall, AWorkFolderThatCannotBeMadeIsNamedAtTheStart)
+{
+    QTemporaryDir home;
+    QFile file(home.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // The tests after this one start with a work folder that was made.
+    struct Reentered {
+        QString install;
+        ~Reentered() { workfolder::enter(install, true, QString()); }
+    } reentered{install.path(QString())};
+    const bool dataHomeSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(file.fileName() + QStringLiteral("/share")));
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    workfolder::enter(install.path(QString()), false, QString());
+    if (dataHomeSet)
+        qputenv("XDG_DATA_HOME", dataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(user.startsWith(file.fileName() + QStringLiteral("/share/"))) << user.toStdString();
+    EXPECT_EQ(workfolder::unmadeFolder(), user);
+    EXPECT_EQ(paths::installFolder(), QDir::cleanPath(install.path(QString())));
+
+    chooser().Command1.press();
+    settleEvents();
+    ASSERT_NE(QXMain::instance(), nullptr);
+    EXPECT_EQ(boxes.prompts,
+              QStringList{QStringLiteral("The work folder \"") + user
+                          + QStringLiteral("\" could not be made, and the install folder cannot be written: "
+                                           "nothing can be installed or saved.")});
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quorvane")});
 }
 
 TEST_F(FreshInstall, DebugLogThatIsAFolderDoesNotStopTheStart)
