@@ -4,8 +4,7 @@
 #include "core/npc_record.h"
 #include "core/type_descriptor.h"
 #include "designer/text_data_store.h"
-#include "equipment/armor_rows.h"
-#include "scripting/npc_object.h"
+#include "scripting/shown_speed.h"
 #include "startup/rule_tables/size_lookups.h"
 #include "statblock_writer/resume_next.h"
 #include "statblock_writer/writer_text.h"
@@ -23,12 +22,7 @@ void WriteSpeed(WriterRun& run)
     for (const MovementRecord& mode : CurrentNPC.Movement) {
         if (mode.Speed == 0)
             continue;
-        // Bonuses (a barbarian's fast movement) add to the base speed before
-        // armour slows it.
-        const auto value = [&] {
-            return ApplyArmorSpeed(vb::checkedInteger(mode.Speed + mode.SpeedModifier), WornArmorItems(), ArmorRowRulesTable(),
-                                   NPC().ArmoredSpeed != 0);
-        };
+        const auto value = [&] { return ShownSpeed(mode); };
         if (vb::Trim(mode.Mode) == u"Ground") {
             statement([&] { run.record().speed += u' ' + value() + QStringLiteral(" ft. "); });
             statement([&] { detail += u' ' + value() + QStringLiteral(" ft. "); });

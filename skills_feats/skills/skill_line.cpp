@@ -5,11 +5,10 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "designer/text_data_store.h"
-#include "equipment/armor_rows.h"
 #include "platform/forms/check_box.h"
 #include "platform/vb/vb_error.h"
 #include "scripting/npc_object.h"
-#include "startup/rule_tables/size_lookups.h"
+#include "scripting/shown_speed.h"
 #include "platform/forms/form.h"
 
 #include <QStringList>
@@ -20,18 +19,16 @@ QString signedText(long long value) { return CorrectNumber(vb::checkedInteger(va
 
 bool hasACP(vb::Integer acp) { return acp != -99 && acp != -198; }
 
-// Jump by the first movement entry's speed as the worn armour leaves it:
-// -12 up to 10 feet, -6 up to 20, 0 up to 30, then +4 for every further 10
-// feet or part of them.
+// Jump by the speed the block shows for the first movement entry: -12 up to
+// 10 feet, -6 up to 20, 0 up to 30, then +4 for every further 10 feet or part
+// of them.
 vb::Integer jumpModifier(const NPCSkill& skill)
 {
     if (skill.SkillName.toLower() != u"jump")
         return 0;
     if (CurrentNPC.Movement.empty())
         throw vb::VbError(9);
-    const MovementRecord& move = CurrentNPC.Movement.front();
-    const QString base = ApplyArmorSpeed(move.Speed, WornArmorItems(), ArmorRowRulesTable(), NPC().ArmoredSpeed != 0);
-    const int speed = vb::CInt(base) + move.SpeedModifier;
+    const int speed = vb::CInt(ShownSpeed(CurrentNPC.Movement.front()));
     if (speed == 30)
         return 0;
     if (speed <= 10)

@@ -2,6 +2,7 @@
 #include "core/creature.h"
 #include "core/shared_state.h"
 #include "designer/text_data_store.h"
+#include "equipment/armor_table.h"
 #include "platform/forms/forms.h"
 #include "skill_engine_fixture.h"
 #include "skills_feats/skills/skill_line.h"
@@ -75,20 +76,45 @@ TEST_F(SkillLine, WhatIsWrittenAndHowItIsSigned)
     }
 }
 
-TEST_F(SkillLine, JumpBySpeed)
+TEST_F(SkillLine, JumpByTheSpeedTheBlockShows)
 {
+    // Armour: 0 none, 2 medium, 3 heavy. Bonuses such as fast movement add to
+    // the speed before armour slows it, as on the speed line.
     const struct {
-        vb::Integer speed, adjustment, modifier;
-    } cases[] = {{10, 0, -12}, {20, 0, -6}, {20, 10, 0}, {40, 0, 4}, {100, 0, 28}, {110, 0, 32}, {150, 0, 48}};
+        vb::Integer speed, adjustment, armour;
+        bool keepsSpeed;
+        vb::Integer modifier;
+    } cases[] = {
+        {10, 0, 0, false, -12}, {20, 0, 0, false, -6}, {20, 10, 0, false, 0},  {40, 0, 0, false, 4},
+        {100, 0, 0, false, 28}, {110, 0, 0, false, 32}, {150, 0, 0, false, 48},
+        {20, 10, 2, false, -6}, // a Small barbarian in medium armour: 30 ft. slowed to 20
+        {30, 10, 2, false, 0},  // a human one: 40 ft. slowed to 30
+        {20, 0, 3, false, -6},  // 15 ft.
+        {30, 0, 3, false, -6},  // 20 ft.
+        {20, 10, 2, true, 0},   // a race that keeps its speed in armour
+    };
+    ArmorTable.assign(4, ArmorItem());
+    for (vb::Integer type = 0; type < 4; ++type)
+        ArmorTable[static_cast<std::size_t>(type)].ArmorType = type;
     for (const auto& c : cases) {
         CurrentNPC.Skills.assign(1, NPCSkill{});
         add("Jump", 4);
         CurrentNPC.Movement[0].Speed = c.speed;
         CurrentNPC.Movement[0].SpeedModifier = c.adjustment;
+        CurrentNPC.ArmorItems.clear();
+        if (c.armour > 0) {
+            NPCArmor worn;
+            worn.Type = QStringLiteral("Armor");
+            worn.ID = QString::number(c.armour);
+            CurrentNPC.ArmorItems.push_back(worn);
+        }
+        NPC().ArmoredSpeed = vb::flag(c.keepsSpeed);
         const QString speed = c.modifier ? QStringLiteral(", %1 speed").arg(CorrectNumber(c.modifier, 0)) : QString();
         EXPECT_EQ(line(), QStringLiteral("Jump %1 (+4 ranks%2).").arg(CorrectNumber(4 + c.modifier, 0), speed))
-            << c.speed;
+            << c.speed << " + " << c.adjustment << " in armour " << c.armour;
     }
+    NPC().ArmoredSpeed = vb::False;
+    ArmorTable.clear();
     EXPECT_EQ(line(false, {}), "Jump +4."); // the speed counts only with the detail
 }
 
