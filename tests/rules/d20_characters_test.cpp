@@ -1,18 +1,24 @@
 // "Generate NPC" on the bundled setting for every core class at levels 1 to
-// 20, every race, multiclass pairs and the prestige classes, each with several
-// seeds, every character checked against the d20 rules as a game master
-// reads its block.
+// 20, every race, multiclass pairs, the prestige classes and the templates,
+// each with several seeds, every character checked against the d20 rules as a
+// game master reads its block. QUORVANE_D20_SWEEP=<count> adds a seeded sweep
+// of that many random characters (a long run, outside CI).
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/d20_rules.h"
+
+#include <cstdlib>
+#include <random>
 
 namespace {
 
 struct D20Case {
     std::string name;
     std::string race;
-    std::string rows;  // the class and prestige rows as chosen
-    std::string built;  // the classes the character gets; empty: the rows
-    std::string notice; // what the main window says of the run; empty: not checked
+    std::string rows;         // the class and prestige rows as chosen
+    std::string built = {};   // the classes the character gets; empty: the rows
+    std::string notice = {};  // what the main window says of the run; empty: not checked
+    std::string templ = "None";
+    std::string armour = "Random"; // the game master's pick
 };
 
 void PrintTo(const D20Case& c, std::ostream* out) { *out << c.name; }
@@ -25,7 +31,7 @@ std::vector<D20Case> cases()
             continue;
         for (int level : {1, 2, 5, 10, 15, 20}) {
             const std::string name = cls.name.toStdString();
-            all.push_back({name + "_" + std::to_string(level), "Human", name + ' ' + std::to_string(level), {}});
+            all.push_back({name + "_" + std::to_string(level), "Human", name + ' ' + std::to_string(level)});
         }
     }
     const D20Case fixed[] = {
@@ -38,6 +44,9 @@ std::vector<D20Case> cases()
         {"Orc", "Orc", "Fighter 4"},
         {"HalflingSorcerer", "Halfling", "Sorcerer 3"}, // a Strength penalty on a weapon in both hands
         {"Human", "Human", "Ranger 3"},
+        // Small barbarians in medium armour: fast movement, then the armour.
+        {"HalflingBarbarianInChainmail", "Halfling", "Barbarian 3", {}, {}, "None", "Chainmail"},
+        {"GnomeBarbarianInBreastplate", "Gnome", "Barbarian 7", {}, {}, "None", "Breastplate"},
         {"FighterWizard", "Human", "Fighter 5, Wizard 5"},
         {"FighterBard", "Human", "Fighter 5, Bard 3"},
         {"BardBarbarian", "Half-Orc", "Bard 4, Barbarian 4"},
@@ -60,22 +69,28 @@ std::vector<D20Case> cases()
         {"RoadwardenScout", "Halfling", "Rogue 5, Roadwarden Scout 1"},
         {"RefusedPrestige", "Dwarf", "Cleric 7, Ashen Scholar 3", "Cleric 7",
          "Ashen Scholar needs 5 wizard or sorcerer levels"},
+        {"CelestialGnomeBarbarian", "Gnome", "Barbarian 5", {}, {}, "Celestial"},
+        {"FiendishFighterWizard", "Human", "Fighter 3, Wizard 3", {}, {}, "Fiendish"},
+        {"ShadowTouchedElfRogue", "Elf", "Rogue 7", {}, {}, "Shadow-touched"},
+        {"TitanbornHalflingFighter", "Halfling", "Fighter 4", {}, {}, "Titanborn"},
     };
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
     return all;
 }
 
-struct D20Characters : ClassRowsWindow, ::testing::WithParamInterface<D20Case> {};
-
-} // namespace
-
-TEST_P(D20Characters, FollowTheRules)
-{
-    const D20Case& c = GetParam();
-    const RulesCase expected{QString::fromStdString(c.race), classList(c.built.empty() ? c.rows : c.built)};
-    choose("cboDeity", -1, QStringLiteral("Random")); // clerics serve a deity
-    for (unsigned seed : {11u, 22u, 33u}) {
+struct D20Run : ClassRowsWindow {
+    void SetUp() override
+    {
+        ClassRowsWindow::SetUp();
+        choose("cboDeity", -1, QStringLiteral("Random")); // clerics serve a deity
+    }
+    // Generates the character from the seed and checks it against the rules.
+    void check(const D20Case& c, unsigned seed)
+    {
         const std::string what = c.name + " seed " + std::to_string(seed);
+        const RulesCase expected{QString::fromStdString(c.race), classList(c.built.empty() ? c.rows : c.built)};
+        choose("cboTemplate", -1, QString::fromStdString(c.templ));
+        choose("cboArmor", -1, QString::fromStdString(c.armour));
         generateRows(expected.race, c.rows, seed);
         expectCleanRun(what);
         const QStringList faults = RulesFaults(expected);
@@ -84,7 +99,109 @@ TEST_P(D20Characters, FollowTheRules)
         if (!c.notice.empty())
             EXPECT_EQ(notice(), QString::fromStdString(c.notice)) << what;
     }
+};
+
+struct D20Characters : D20Run, ::testing::WithParamInterface<D20Case> {};
+
+} // namespace
+
+TEST_P(D20Characters, FollowTheRules)
+{
+    for (unsigned seed : {11u, 22u, 33u})
+        check(GetParam(), seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, D20Characters, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+namespace {
+
+// The alignments a class row allows under a template: a celestial is good, a
+// fiendish evil.
+QStringList allowedAlignments(const std::vector<const ClassRules*>& classes, const std::string& templ)
+{
+    QStringList allowed = {"LG", "NG", "CG", "LN", "N", "CN", "LE", "NE", "CE"};
+    for (const ClassRules* cls : classes) {
+        if (!cls->alignments.isEmpty())
+            allowed.removeIf([&](const QString& a) { return !cls->alignments.contains(a); });
+    }
+    if (templ == "Celestial" || templ == "Fiendish") {
+        const QChar end = templ == "Celestial" ? u'G' : u'E';
+        allowed.removeIf([&](const QString& a) { return !a.endsWith(end); });
+    }
+    return allowed;
+}
+
+// A random character of the sweep: a race, now and then a template, and one
+// core class (levels 1 to 20), two of them, or a prestige class after five or
+// more levels of a class that opens it. Every tenth is a Small barbarian in
+// medium armour.
+D20Case sweepCase(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto between = [&](int low, int high) { return low + pick(high - low + 1); };
+    static const char* const templates[] = {"Celestial", "Fiendish", "Shadow-touched", "Titanborn"};
+    static const struct {
+        const char* prestige;
+        std::vector<const char*> feeders;
+    } prestiges[] = {{"Ashen Scholar", {"Wizard", "Sorcerer"}},
+                     {"Emberhold Warden", {"Fighter", "Paladin", "Barbarian", "Ranger"}},
+                     {"Roadwarden Scout", {"Rogue", "Ranger"}}};
+    static const char* const mediumArmours[] = {"Hide", "Scale Mail", "Chainmail", "Breastplate"};
+    std::vector<const ClassRules*> core;
+    for (const ClassRules& cls : coreClasses()) {
+        if (!bundledPrestigeClass(cls.name))
+            core.push_back(&cls);
+    }
+    for (;;) {
+        D20Case c;
+        c.name = "Sweep" + std::to_string(seed);
+        c.race = races()[pick(int(races().size()))].name.toStdString();
+        c.templ = pick(3) == 0 ? templates[pick(4)] : "None";
+        std::vector<const ClassRules*> classes;
+        const int kind = pick(10);
+        if (seed % 10 == 0) {
+            c.race = pick(2) ? "Halfling" : "Gnome";
+            c.armour = mediumArmours[pick(4)];
+            classes = {&classRules(QStringLiteral("Barbarian"))};
+            c.rows = "Barbarian " + std::to_string(between(1, 20));
+        } else if (kind < 5) {
+            classes = {core[pick(int(core.size()))]};
+            c.rows = classes[0]->name.toStdString() + ' ' + std::to_string(between(1, 20));
+        } else if (kind < 8) {
+            classes = {core[pick(int(core.size()))], core[pick(int(core.size()))]};
+            if (classes[0] == classes[1])
+                continue;
+            const int first = between(1, 19);
+            c.rows = classes[0]->name.toStdString() + ' ' + std::to_string(first) + ", " + classes[1]->name.toStdString()
+                     + ' ' + std::to_string(between(1, 20 - first));
+        } else {
+            const auto& p = prestiges[pick(3)];
+            const char* feeder = p.feeders[pick(int(p.feeders.size()))];
+            classes = {&classRules(QLatin1String(feeder)), &classRules(QLatin1String(p.prestige))};
+            const int first = between(5, 15);
+            c.rows = std::string(feeder) + ' ' + std::to_string(first) + ", " + p.prestige + ' '
+                     + std::to_string(between(1, std::min(5, 20 - first)));
+        }
+        if (!allowedAlignments(classes, c.templ).isEmpty())
+            return c;
+    }
+}
+
+struct D20Sweep : D20Run {};
+
+} // namespace
+
+TEST_F(D20Sweep, RandomCharactersFollowTheRules)
+{
+    const char* count = std::getenv("QUORVANE_D20_SWEEP");
+    if (!count)
+        GTEST_SKIP() << "QUORVANE_D20_SWEEP=<count> runs the sweep";
+    const unsigned characters = unsigned(std::strtoul(count, nullptr, 10));
+    for (unsigned seed = 1; seed <= characters; ++seed) {
+        const D20Case c = sweepCase(seed);
+        SCOPED_TRACE(c.race + " " + c.templ + " " + c.rows + " in " + c.armour);
+        check(c, seed);
+    }
+}

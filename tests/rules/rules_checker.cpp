@@ -407,6 +407,23 @@ void checkSkillLine(const Character& c, const clsCreature& record, QStringList& 
     }
 }
 
+// Jump by the speed the block shows: -12 up to 10 ft., -6 up to 20, 0 up to
+// 30, then +4 for every further 10 ft. or part of them. Read from the
+// entry's detail, so only where the block shows it.
+void checkJump(const clsCreature& record, QStringList& faults)
+{
+    const QString entry = skillEntry(record, QStringLiteral("Jump"));
+    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("^\\s*(\\d+) ft\\.")).match(record.speed);
+    if (!entry.contains(u'(') || !shown.hasMatch())
+        return;
+    const int speed = shown.captured(1).toInt();
+    const int due = speed <= 10 ? -12 : speed <= 20 ? -6 : speed <= 30 ? 0 : 4 * ((speed - 21) / 10);
+    const QRegularExpressionMatch item = QRegularExpression(QStringLiteral("([+-]\\d+) speed\\b")).match(entry);
+    const int given = item.hasMatch() ? item.captured(1).toInt() : 0;
+    if (given != due)
+        faults << QStringLiteral("\"%1\" at %2 ft., not %3 speed").arg(entry).arg(speed).arg(signedNumber(due));
+}
+
 // Common and the race's own languages, one bonus language for each point of
 // the first level's Intelligence modifier (as many as the race offers), one
 // for every rank of Speak Language while there are languages left to learn,
@@ -604,6 +621,7 @@ QStringList RulesFaults(const RulesCase& character)
     checkAlignment(c, faults);
     checkSkills(c, faults);
     checkSkillLine(c, record, faults);
+    checkJump(record, faults);
     checkLanguages(c, faults);
     checkFeats(c, faults);
     faults << CombatFaults(character);

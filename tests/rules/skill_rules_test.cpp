@@ -22,36 +22,47 @@ struct SkillRules : ClassRowsWindow {
 
 } // namespace
 
-TEST_F(SkillRules, JumpFollowsTheSpeedTheArmourLeaves)
+TEST_F(SkillRules, JumpFollowsTheSpeedTheBlockShows)
 {
+    // The armour the game master picks; Jump ranks are asked for, so Jump shows.
     const struct {
         const char* race;
         const char* rows;
-        unsigned seed;
+        const char* armour;
+        int speed;
+        int modifier;
     } cases[] = {
-        {"Human", "Fighter 2", 42}, // 20 ft. in armour
-        {"Dwarf", "Fighter 2", 42},
-        {"Halfling", "Fighter 4", 11},
-        {"Human", "Barbarian 3", 11}, // fast movement
-        {"Human", "Monk 6", 11},
+        {"Halfling", "Barbarian 1", "Chainmail", 20, -6}, // fast movement, then medium armour
+        {"Gnome", "Barbarian 3", "Breastplate", 20, -6},
+        {"Halfling", "Barbarian 2", "Splint Mail", 15, -6}, // no fast movement in heavy armour
+        {"Gnome", "Barbarian 1", "Banded Mail", 15, -6},
+        {"Human", "Barbarian 2", "None", 40, 4},
+        {"Human", "Barbarian 1", "Chainmail", 30, 0},
+        {"Human", "Fighter 2", "Splint Mail", 20, -6},
+        {"Dwarf", "Fighter 2", "Banded Mail", 20, -6}, // a dwarf keeps its speed in armour
+        {"Dwarf", "Barbarian 1", "Chainmail", 30, 0},
     };
+    choose("cboSkill", 0, QStringLiteral("Jump"));
+    choose("cboSkillRanks", 0, QStringLiteral("4"));
     for (const auto& c : cases) {
-        const std::string who = std::string(c.race) + " " + c.rows;
-        generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
+        const std::string who = std::string(c.race) + " " + c.rows + " in " + c.armour;
+        choose("cboArmor", -1, QString::fromLatin1(c.armour));
+        generateRows(QString::fromLatin1(c.race), c.rows, 11);
         expectCleanRun(who);
+        EXPECT_TRUE(CreatureRecord(CreatureIndex)->speed.startsWith(QStringLiteral("%1 ft.").arg(c.speed)))
+            << who << ": " << CreatureRecord(CreatureIndex)->speed.toStdString();
         const QString jump = entry(QStringLiteral("Jump"));
-        if (jump.isEmpty())
-            continue;
-        const int speed = QRegularExpression(QStringLiteral("(\\d+) ft\\."))
-                              .match(CreatureRecord(CreatureIndex)->speed)
-                              .captured(1)
-                              .toInt();
-        const int modifier = speed <= 10 ? -12 : speed <= 20 ? -6 : speed <= 30 ? 0 : 4 * ((speed - 21) / 10);
-        if (modifier == 0)
+        ASSERT_FALSE(jump.isEmpty()) << who << ": " << line(QStringLiteral("Skills:")).toStdString();
+        if (c.modifier == 0)
             EXPECT_FALSE(jump.contains(QLatin1String(" speed"))) << who << ": " << jump.toStdString();
         else
-            EXPECT_TRUE(jump.contains(QStringLiteral("%1%2 speed").arg(modifier > 0 ? "+" : "").arg(modifier)))
-                << who << " at " << speed << " ft.: " << jump.toStdString();
+            EXPECT_TRUE(jump.contains(QStringLiteral("%1%2 speed").arg(c.modifier > 0 ? "+" : "").arg(c.modifier)))
+                << who << ": " << jump.toStdString();
+        // The rules checker reads the pair the same way (a barbarian in heavy
+        // armour is the game master's choice, not a fault of speed or Jump).
+        for (const QString& fault : RulesFaults({QString::fromLatin1(c.race), classList(c.rows)}))
+            EXPECT_FALSE(fault.contains(QLatin1String("speed")) || fault.contains(QLatin1String("Jump")))
+                << who << ": " << fault.toStdString();
     }
 }
 
