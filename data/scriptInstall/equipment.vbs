@@ -15,12 +15,11 @@ Const MajorItemTop = 40000
 Const MediumBudget = 25000
 Const MajorBudget = 120000
 Const GrandBudget = 300000
-' What a +1 weapon with its ammunition costs at most beyond 2,000 gp (its
-' masterwork 300 among it).
-Const MagicWeaponMargin = 1200
-' The same for an exotic double weapon, which pays masterwork and +1 for
-' each head (a quarterstaff listed for nothing costs nothing).
-Const DoubleMagicWeaponMargin = 2800
+' The engine's weapon qualities: plain up to 300 gp left, masterwork (300 gp
+' more, for each head of a double weapon) below 2,000, magic from there on.
+Const MasterworkWeaponFrom = 300
+Const MagicWeaponFrom = 2000
+Const MasterworkWeaponPrice = 300
 
 Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
 Budget = 0
@@ -68,24 +67,108 @@ Function GearValue(level)
     End If
 End Function
 
+' The engine buys the shield and the armour before the weapons, and lists a
+' weapon it cannot then pay for under its plain name for nothing. The plan
+' keeps what the weapons cost: when the money the shield and armour leave
+' does not pay a magic weapon, the budget is trimmed to leave that weapon
+' masterwork money; when it does not pay a plain or masterwork one, the
+' shield and armour are chosen from what the weapons leave.
 Function NPCWealth(level)
-    Dim tries, rest, margin
+    Dim tries, kept, rest, weapons
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
-    ' From 2,000 gp on the engine buys weapons magic; a weapon it cannot then
-    ' pay for would be listed for nothing, so a budget that would leave just
-    ' that much for the weapons is trimmed to leave masterwork money instead.
-    margin = MagicWeaponMargin
-    If CarriesExoticDoubleWeapon() Then margin = DoubleMagicWeaponMargin
-    For tries = 1 To 3
-        PlanShield
-        rest = Budget - PlannedShieldPrice - PlanArmour()
-        If rest < 2000 Or rest >= 2000 + margin Then Exit For
-        Budget = Budget - (rest - 1999)
+    kept = 0
+    For tries = 1 To 4
+        PlanShield kept
+        rest = Budget - PlannedShieldPrice - PlanArmour(kept)
+        weapons = WeaponsCost(rest)
+        If weapons(1) < 0 Then Exit For
+        If weapons(1) >= MagicWeaponFrom Then
+            Budget = Budget - (weapons(1) - MagicWeaponFrom + 1)
+        ElseIf weapons(0) > kept Then
+            kept = weapons(0)
+        End If
     Next
+    ' With money kept for the weapons, a shield or an armour the plan found
+    ' no room for is not bought (the engine would draw one of its own).
+    If kept > 0 Then
+        If NPC.Shield = "" And NPC.ShieldType = 1 Then NPC.ShieldType = 0
+        If NPC.Armor = "" And NPC.ArmorType > 0 Then NPC.ArmorType = 0
+    End If
     NPCWealth = Budget
+End Function
+
+' The weapons step with money: each weapon in turn at the quality the money
+' left buys, paid when its price with the quality's is within that money; a
+' plain or masterwork one takes its ammunition with it, a magic one (with the
+' bonus WeaponPlus answers) only when the money reaches it too. Weapons
+' without a price (natural attacks) cost nothing, and so does a weapon that
+' costs nothing plain, listed for nothing. Answers what the weapons cost and
+' the money left when the first weapon the money does not pay comes (-1 when
+' it pays them all).
+Function WeaponsCost(money)
+    Dim position, name, price, heads, need, ammo, cost, left, unpaid, share, bonus
+    left = money
+    cost = 0
+    unpaid = -1
+    share = 0.2
+    For position = 1 To Weapons.WeaponCount
+        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
+        price = WeaponPrice(name)
+        If price >= 0 Then
+            heads = 1
+            If InStr(NPC.GetWeaponMod(name, "damage"), "/") > 0 Then heads = 2
+            If left <= MasterworkWeaponFrom Then
+                need = price
+                ammo = WeaponAmmo(name, 0)(1)
+            ElseIf left < MagicWeaponFrom Then
+                need = price + MasterworkWeaponPrice * heads
+                ammo = WeaponAmmo(name, 0)(1)
+            Else
+                bonus = BonusWithin(left, share, 2000)
+                share = 0.06
+                need = price + (MasterworkWeaponPrice + Weapons.WeaponCost(bonus)) * heads
+                ammo = WeaponAmmo(name, bonus)(1)
+                If need + ammo > left Then ammo = 0
+            End If
+            If need > left And price = 0 Then
+                ' Listed for nothing, a weapon that costs nothing plain is rightly so.
+                need = 0
+                ammo = 0
+            ElseIf need > left And unpaid < 0 Then
+                unpaid = left
+            End If
+            cost = cost + need + ammo
+            left = left - need - ammo
+        End If
+    Next
+    WeaponsCost = Array(cost, unpaid)
+End Function
+
+' A weapon's price in gold pieces as the engine charges it (weapons.txt, in
+' copper pieces, divided by 100 and rounded); -1 for a weapon not listed.
+Function WeaponPrice(name)
+    Dim prices, i
+    prices = Array( _
+        "Unarmed Strike", 0, "Gauntlet", 2, "Dagger", 2, "Punching Dagger", 2, "Spiked Gauntlet", 5, _
+        "Light Mace", 5, "Sickle", 6, "Club", 0, "Heavy Mace", 12, "Morningstar", 8, "Shortspear", 1, _
+        "Longspear", 5, "Quarterstaff", 0, "Spear", 2, "Heavy Crossbow", 50, "Light Crossbow", 35, "Dart", 0, _
+        "Javelin", 1, "Sling", 0, "Throwing Axe", 8, "Light Hammer", 1, "Handaxe", 6, "Kukri", 8, _
+        "Light Pick", 4, "Sap", 1, "Short Sword", 10, "Spiked Armor", 50, "Spiked Light Shield", 10, _
+        "Battleaxe", 10, "Flail", 8, "Longsword", 15, "Heavy Pick", 8, "Rapier", 20, "Scimitar", 15, _
+        "Trident", 15, "Warhammer", 12, "Spiked Heavy Shield", 10, "Falchion", 75, "Glaive", 8, _
+        "Greataxe", 20, "Greatclub", 5, "Heavy Flail", 15, "Greatsword", 50, "Guisarme", 9, "Halberd", 10, _
+        "Lance", 10, "Ranseur", 10, "Scythe", 18, "Longbow", 75, "Composite Longbow", 100, "Shortbow", 30, _
+        "Composite Shortbow", 75, "Kama", 2, "Nunchaku", 2, "Sai", 1, "Siangham", 3, "Bastard Sword", 35, _
+        "Dwarven Waraxe", 30, "Whip", 1, "Orc Double Axe", 60, "Spiked Chain", 25, "Dire Flail", 90, _
+        "Gnome Hooked Hammer", 20, "Two-Bladed Sword", 100, "Dwarven Urgrosh", 50, "Bolas", 5, _
+        "Hand Crossbow", 100, "Repeating Heavy Crossbow", 400, "Repeating Light Crossbow", 250, "Shuriken", 1)
+    WeaponPrice = -1
+    For i = 0 To UBound(prices) Step 2
+        If prices(i) = name Then WeaponPrice = prices(i + 1)
+    Next
 End Function
 
 ' A crossbow reloaded with a move action (hand, light) or more (heavy) shoots
@@ -246,13 +329,13 @@ Function ArmourChoices(armourType)
     End Select
 End Function
 
-' The best choice whose price, with the quality the money buys, stays within
-' the share; "" when none does.
-Function BestWithin(choices, money, share, bonusPrice)
+' The best choice whose price with the quality's price stays within limit;
+' "" when none does.
+Function BestWithin(choices, limit, quality)
     Dim i
     BestWithin = ""
     For i = 0 To UBound(choices) Step 2
-        If choices(i + 1) + QualityPrice(money, bonusPrice) <= money * share Then
+        If choices(i + 1) + quality <= limit Then
             BestWithin = choices(i)
             Exit Function
         End If
@@ -262,8 +345,10 @@ End Function
 Dim PlannedShieldPrice
 PlannedShieldPrice = 0
 
-Sub PlanShield()
-    Dim choices, name, i
+' Sets the shield to look for within half of what the money kept for the
+' weapons leaves; its quality is the one the engine buys with the budget.
+Sub PlanShield(kept)
+    Dim choices, name, quality, i
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
@@ -275,11 +360,12 @@ Sub PlanShield()
         Exit Sub
     End If
     choices = ShieldChoices()
-    name = BestWithin(choices, Budget, 0.5, BonusWithin(Budget, 0.06, 1000))
+    quality = QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
+    name = BestWithin(choices, (Budget - kept) * 0.5, quality)
     If name = "" Then Exit Sub
     NPC.Shield = name
     For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
+        If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + quality
     Next
 End Sub
 
@@ -291,15 +377,6 @@ Function CarriesTwoHandedWeapon()
     For position = 1 To Weapons.WeaponCount
         name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
         If Designer.IsWeaponType(name, ":two handed melee:", "C") Then CarriesTwoHandedWeapon = True
-    Next
-End Function
-
-Function CarriesExoticDoubleWeapon()
-    Dim position, name
-    CarriesExoticDoubleWeapon = False
-    For position = 1 To Weapons.WeaponCount
-        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
-        If Designer.IsWeaponType(name, "exotic double", "T") Then CarriesExoticDoubleWeapon = True
     Next
 End Function
 
@@ -315,9 +392,11 @@ Function ArmourTypeForDex(armourType)
     End If
 End Function
 
-' Sets the armour to look for and answers what it will cost.
-Function PlanArmour()
-    Dim t, money, name, choices, bonus, i
+' Sets the armour to look for within six tenths of what the shield and the
+' money kept for the weapons leave, and answers what it will cost; its
+' quality is the one the engine buys with the money the shield leaves.
+Function PlanArmour(kept)
+    Dim t, money, name, choices, quality, i
     PlanArmour = 0
     NPC.Armor = ""
     t = NPC.ArmorType
@@ -325,13 +404,13 @@ Function PlanArmour()
     If t > 3 Then t = 3
     t = ArmourTypeForDex(t)
     money = Budget - PlannedShieldPrice
-    bonus = BonusWithin(money, 0.15, 1000)
+    quality = QualityPrice(money, BonusWithin(money, 0.15, 1000))
     choices = ArmourChoices(t)
-    name = BestWithin(choices, money, 0.6, bonus)
+    name = BestWithin(choices, (money - kept) * 0.6, quality)
     If name = "" Then Exit Function
     NPC.Armor = name
     For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlanArmour = choices(i + 1) + QualityPrice(money, bonus)
+        If choices(i) = name Then PlanArmour = choices(i + 1) + quality
     Next
 End Function
 

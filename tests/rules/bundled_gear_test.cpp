@@ -4,13 +4,16 @@
 // magic items in several slots once it can afford them, and wears only the
 // armour and shields its class allows.
 #include "equipment/armor_table.h"
+#include "equipment/engine/quality_rules.h"
 #include "equipment/equipment_tables.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
+#include "platform/vbscript/engine.h"
 #include "startup/rule_tables/weapon_table.h"
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/gear_checker.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <map>
 
@@ -230,8 +233,9 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
 }
 
 // The budget plans no shield for a fighter with two weapons, which the engine
-// never buys one, and leaves an exotic double weapon masterwork money for
-// both heads: no weapon that costs money is listed for nothing.
+// never buys one, leaves an exotic double weapon masterwork money for both
+// heads, and keeps what the weapons cost before it buys armour and a shield:
+// no weapon that costs money is listed for nothing.
 struct PlannedBudget : ClassRowsWindow {};
 
 TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
@@ -245,15 +249,41 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         {"Halfling", "Titanborn", "Ranger 4", 200352},
         {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
         {"Halfling", "None", "Fighter 6", 301990}, // a dwarven urgrosh
+        // Masterwork splint mail and heavy steel shield would leave 280 gp of
+        // 800 beside a 400 gp repeating heavy crossbow.
+        {"Human", "None", "Fighter 1", 75},
+        {"Human", "None", "Fighter 7", 102}, // a greatsword
     };
     choose("cboDeity", -1, QStringLiteral("Random"));
     for (const auto& c : cases) {
         const std::string who = std::string(c.race) + " " + c.templ + " " + c.rows;
         choose("cboTemplate", -1, QString::fromLatin1(c.templ));
+        frmSystemDebug::instance().Text1.setText(QString());
         generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
         expectCleanRun(who);
         const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
         EXPECT_TRUE(GearFaults(built).isEmpty()) << who << ": " << GearFaults(built).join(u'|').toStdString();
+        const SpendingLog log = readLog(frmSystemDebug::instance().Text1.Text());
+        for (const Possession& item : CurrentNPC.Possessions) {
+            if (item.Category == u"Weapons" && log.costOf(withoutItalics(item.Name)) == 0.0)
+                EXPECT_EQ(weaponTablePrice(item.Name), 0) << who << ": unpaid " << item.Name.toStdString();
+        }
+    }
+}
+
+// The plan prices each weapon of the bundled weapon table as the engine does.
+TEST_F(PlannedBudget, PricesWeaponsAsTheWeaponTable)
+{
+    QFile file(QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall/equipment.vbs"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    vbs::Engine engine;
+    engine.addCode(QString::fromUtf8(file.readAll()), QStringLiteral("equipment.vbs"));
+    ASSERT_FALSE(WeaponData.empty());
+    for (const WeaponRecord& row : WeaponData) {
+        vb::Variant name(row.DisplayName);
+        EXPECT_EQ(engine.run(QStringLiteral("WeaponPrice"), std::vector<vb::Variant*>{&name}).toDouble(),
+                  GoldPieces(row.Price.toDouble()))
+            << row.DisplayName.toStdString();
     }
 }
 
