@@ -15,6 +15,12 @@ Const MajorItemTop = 40000
 Const MediumBudget = 25000
 Const MajorBudget = 120000
 Const GrandBudget = 300000
+' What a +1 weapon with its ammunition costs at most beyond 2,000 gp (its
+' masterwork 300 among it).
+Const MagicWeaponMargin = 1200
+' The same for an exotic double weapon, which pays masterwork and +1 for
+' each head (a quarterstaff listed for nothing costs nothing).
+Const DoubleMagicWeaponMargin = 2800
 ' The engine's weapon qualities: plain up to 300 gp left, masterwork (300 gp
 ' more, for each head of a double weapon) below 2,000, magic from there on.
 Const MasterworkWeaponFrom = 300
@@ -67,52 +73,93 @@ Function GearValue(level)
     End If
 End Function
 
-' The engine buys the shield and the armour before the weapons, and lists a
-' weapon it cannot then pay for under its plain name for nothing. The plan
-' keeps what the weapons cost: when the money the shield and armour leave
-' does not pay a magic weapon, the budget is trimmed to leave that weapon
-' masterwork money; when it does not pay a plain or masterwork one, the
-' shield and armour are chosen from what the weapons leave.
 Function NPCWealth(level)
-    Dim tries, kept, rest, weapons
+    Dim tries, rest, margin
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
-    kept = 0
-    For tries = 1 To 4
-        PlanShield kept
-        rest = Budget - PlannedShieldPrice - PlanArmour(kept)
-        weapons = WeaponsCost(rest)
-        If weapons(1) < 0 Then Exit For
-        If weapons(1) >= MagicWeaponFrom Then
-            Budget = Budget - (weapons(1) - MagicWeaponFrom + 1)
-        ElseIf weapons(0) > kept Then
-            kept = weapons(0)
-        End If
+    ' From 2,000 gp on the engine buys weapons magic; a budget that would
+    ' leave just that much for the weapons is trimmed to leave masterwork
+    ' money instead.
+    margin = MagicWeaponMargin
+    If CarriesExoticDoubleWeapon() Then margin = DoubleMagicWeaponMargin
+    For tries = 1 To 3
+        PlanShield 0
+        rest = Budget - PlannedShieldPrice - PlanArmour(0)
+        If rest < 2000 Or rest >= 2000 + margin Then Exit For
+        Budget = Budget - (rest - 1999)
     Next
-    ' With money kept for the weapons, a shield or an armour the plan found
-    ' no room for is not bought (the engine would draw one of its own).
-    If kept > 0 Then
-        If NPC.Shield = "" And NPC.ShieldType = 1 Then NPC.ShieldType = 0
-        If NPC.Armor = "" And NPC.ArmorType > 0 Then NPC.ArmorType = 0
-    End If
+    KeepWeaponsPaid
     NPCWealth = Budget
 End Function
 
-' The weapons step with money: each weapon in turn at the quality the money
-' left buys, paid when its price with the quality's is within that money; a
-' plain or masterwork one takes its ammunition with it, a magic one (with the
-' bonus WeaponPlus answers) only when the money reaches it too. Weapons
-' without a price (natural attacks) cost nothing, and so does a weapon that
-' costs nothing plain, listed for nothing. Answers what the weapons cost and
-' the money left when the first weapon the money does not pay comes (-1 when
-' it pays them all).
-Function WeaponsCost(money)
-    Dim position, name, price, heads, need, ammo, cost, left, unpaid, share, bonus
+' The engine buys the shield and the armour before the weapons, and lists a
+' weapon it cannot then pay for under its plain name for nothing. When the
+' planned shield and armour leave a weapon unpaid, the budget is trimmed so
+' that the money left for that weapon buys it a cheaper quality (masterwork,
+' not magic; plain, not masterwork), where that pays every weapon; else the
+' plan gives up armour and shield for the weapons, as little as it can, and
+' keeps them where even giving up both would not pay the weapons.
+Sub KeepWeaponsPaid()
+    Dim tries, left, trim, armoured, shielded
+    For tries = 1 To 4
+        left = UnpaidWeaponAt(PlanShieldAndArmour(0, 0))
+        If left < 0 Then Exit Sub
+        trim = 0
+        If left >= MagicWeaponFrom Then
+            trim = left - MagicWeaponFrom + 1
+        ElseIf left > MasterworkWeaponFrom Then
+            trim = left - MasterworkWeaponFrom
+        End If
+        If trim = 0 Or UnpaidWeaponAt(PlanShieldAndArmour(0, 0) - trim) >= 0 Then Exit For
+        Budget = Budget - trim
+    Next
+    armoured = (NPC.Armor <> "")
+    shielded = (NPC.Shield <> "")
+    If Not ArmourGivenUpForWeapons() Then
+        PlanShieldAndArmour 0, 0
+        Exit Sub
+    End If
+    ' What was given up is not bought (the engine would draw one of its own).
+    If shielded And NPC.Shield = "" Then NPC.ShieldType = 0
+    If armoured And NPC.Armor = "" Then NPC.ArmorType = 0
+End Sub
+
+' Plans the next cheaper armour, then the next cheaper shield with the best
+' armour again, until the weapons are paid (True) or neither is left.
+Function ArmourGivenUpForWeapons()
+    Dim shieldSkip, armourSkip
+    ArmourGivenUpForWeapons = True
+    For shieldSkip = 0 To 3
+        For armourSkip = 0 To 7
+            If UnpaidWeaponAt(PlanShieldAndArmour(shieldSkip, armourSkip)) < 0 Then Exit Function
+            If NPC.Armor = "" Then Exit For
+        Next
+        If NPC.Shield = "" Then Exit For
+    Next
+    ArmourGivenUpForWeapons = False
+End Function
+
+' Plans the shield and the armour, each passing over its skip best, and
+' answers the money they leave.
+Function PlanShieldAndArmour(shieldSkip, armourSkip)
+    PlanShield shieldSkip
+    PlanShieldAndArmour = Budget - PlannedShieldPrice - PlanArmour(armourSkip)
+End Function
+
+' The engine's weapons step with money: each weapon in turn at the quality
+' the money left buys, paid when its price with the quality's is within that
+' money; a plain or masterwork one takes its ammunition with it, a magic one
+' (with the bonus WeaponPlus answers) only when the money reaches it too.
+' Answers the money left when the first weapon the money does not pay comes,
+' -1 when it pays them all. Weapons without a price (natural attacks) cost
+' nothing, and a weapon that costs nothing plain is rightly listed for
+' nothing.
+Function UnpaidWeaponAt(money)
+    Dim position, name, price, heads, need, ammo, left, share, bonus
+    UnpaidWeaponAt = -1
     left = money
-    cost = 0
-    unpaid = -1
     share = 0.2
     For position = 1 To Weapons.WeaponCount
         name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
@@ -133,18 +180,14 @@ Function WeaponsCost(money)
                 ammo = WeaponAmmo(name, bonus)(1)
                 If need + ammo > left Then ammo = 0
             End If
-            If need > left And price = 0 Then
-                ' Listed for nothing, a weapon that costs nothing plain is rightly so.
-                need = 0
-                ammo = 0
-            ElseIf need > left And unpaid < 0 Then
-                unpaid = left
+            If need <= left Then
+                left = left - need - ammo
+            ElseIf price > 0 Then
+                UnpaidWeaponAt = left
+                Exit Function
             End If
-            cost = cost + need + ammo
-            left = left - need - ammo
         End If
     Next
-    WeaponsCost = Array(cost, unpaid)
 End Function
 
 ' A weapon's price in gold pieces as the engine charges it (weapons.txt, in
@@ -329,15 +372,19 @@ Function ArmourChoices(armourType)
     End Select
 End Function
 
-' The best choice whose price with the quality's price stays within limit;
-' "" when none does.
-Function BestWithin(choices, limit, quality)
-    Dim i
+' The best choice whose price with the quality's price stays within limit,
+' passing over the skip best that do; "" when none is left.
+Function BestWithin(choices, limit, quality, skip)
+    Dim i, fitting
     BestWithin = ""
+    fitting = 0
     For i = 0 To UBound(choices) Step 2
         If choices(i + 1) + quality <= limit Then
-            BestWithin = choices(i)
-            Exit Function
+            If fitting = skip Then
+                BestWithin = choices(i)
+                Exit Function
+            End If
+            fitting = fitting + 1
         End If
     Next
 End Function
@@ -345,9 +392,9 @@ End Function
 Dim PlannedShieldPrice
 PlannedShieldPrice = 0
 
-' Sets the shield to look for within half of what the money kept for the
-' weapons leaves; its quality is the one the engine buys with the budget.
-Sub PlanShield(kept)
+' Sets the shield to look for within half the budget, passing over the skip
+' best; its quality is the one the engine buys with the budget.
+Sub PlanShield(skip)
     Dim choices, name, quality, i
     PlannedShieldPrice = 0
     NPC.Shield = ""
@@ -361,7 +408,7 @@ Sub PlanShield(kept)
     End If
     choices = ShieldChoices()
     quality = QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
-    name = BestWithin(choices, (Budget - kept) * 0.5, quality)
+    name = BestWithin(choices, Budget * 0.5, quality, skip)
     If name = "" Then Exit Sub
     NPC.Shield = name
     For i = 0 To UBound(choices) Step 2
@@ -380,6 +427,15 @@ Function CarriesTwoHandedWeapon()
     Next
 End Function
 
+Function CarriesExoticDoubleWeapon()
+    Dim position, name
+    CarriesExoticDoubleWeapon = False
+    For position = 1 To Weapons.WeaponCount
+        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
+        If Designer.IsWeaponType(name, "exotic double", "T") Then CarriesExoticDoubleWeapon = True
+    Next
+End Function
+
 ' The armour type the engine's Dexterity rule leaves the character.
 Function ArmourTypeForDex(armourType)
     Dim d
@@ -392,10 +448,10 @@ Function ArmourTypeForDex(armourType)
     End If
 End Function
 
-' Sets the armour to look for within six tenths of what the shield and the
-' money kept for the weapons leave, and answers what it will cost; its
-' quality is the one the engine buys with the money the shield leaves.
-Function PlanArmour(kept)
+' Sets the armour to look for within six tenths of what the shield leaves,
+' passing over the skip best, and answers what it will cost; its quality is
+' the one the engine buys with the money the shield leaves.
+Function PlanArmour(skip)
     Dim t, money, name, choices, quality, i
     PlanArmour = 0
     NPC.Armor = ""
@@ -406,7 +462,7 @@ Function PlanArmour(kept)
     money = Budget - PlannedShieldPrice
     quality = QualityPrice(money, BonusWithin(money, 0.15, 1000))
     choices = ArmourChoices(t)
-    name = BestWithin(choices, (money - kept) * 0.6, quality)
+    name = BestWithin(choices, money * 0.6, quality, skip)
     If name = "" Then Exit Function
     NPC.Armor = name
     For i = 0 To UBound(choices) Step 2
