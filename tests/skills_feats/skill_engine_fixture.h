@@ -7,6 +7,7 @@
 #include "core/message_box.h"
 #include "core/npc_record.h"
 #include "designer/designer_object.h"
+#include "designer/function_registry.h"
 #include "designer/skills/core_skills.h"
 #include "designer/skills/name_list.h"
 #include "designer/skills/skill_limits.h"
@@ -49,6 +50,7 @@ protected:
         CurrentNPC.Scripts.IncludeCode = QString::fromLatin1(QuietTraits);
         RehashTraitsEngine();
         ResetAspects();
+        ResetFunctionRegistry(); // no handler of an earlier test answers the skill events
         ClearNames(CoreSkills);
         ClearNames(ForbiddenSkills);
         Designer().resetRunCounters();
