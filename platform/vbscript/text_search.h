@@ -16,17 +16,14 @@ class RunLimits;
 class TextSearch {
 public:
     TextSearch(QStringView needle, Qt::CaseSensitivity cs, RunLimits& limits)
-        : needle_(needle), cs_(cs), limits_(limits),
-          startsWithLowHalf_(cs == Qt::CaseInsensitive && !needle.isEmpty() && needle.front().isLowSurrogate())
+        : needle_(needle), cs_(cs), limits_(limits)
     {
     }
 
     // Where the needle first starts at or after from; -1 when nowhere.
     qsizetype indexIn(QStringView text, qsizetype from)
     {
-        // Qt's search of a short text may match a long needle's lone low half
-        // with the low half of a pair in the text.
-        if (needle_.size() <= ShortNeedle || (text.size() - from <= ShortText && !startsWithLowHalf_))
+        if (needle_.size() <= ShortNeedle || (text.size() - from <= ShortText && !startsWithLowHalf()))
             return text.indexOf(needle_, from, cs_);
         return scanForward(text, from);
     }
@@ -51,6 +48,9 @@ private:
         std::vector<int> backward;   // the same for units read backwards
     };
 
+    // A text compare of a long needle that starts with a lone low half, which
+    // Qt's search of a short text may match with the low half of a pair.
+    bool startsWithLowHalf() const { return cs_ == Qt::CaseInsensitive && needle_.front().isLowSurrogate(); }
     Pattern& pattern();
     qsizetype scanForward(QStringView text, qsizetype from);
     qsizetype scanBackward(QStringView text, qsizetype from);
@@ -58,7 +58,6 @@ private:
     QStringView needle_;
     Qt::CaseSensitivity cs_;
     RunLimits& limits_;
-    bool startsWithLowHalf_; // under a text compare
     std::unique_ptr<Pattern> pattern_;
 };
 
