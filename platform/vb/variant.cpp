@@ -443,11 +443,25 @@ ObjectRef Variant::toObject() const
     return ObjectRef(u_.obj);
 }
 
-void Variant::unshareText()
+Variant::StringBox* Variant::StringBox::make(const QString& text) { return new StringBox(text); }
+
+Variant::StringBox* Variant::StringBox::make(QString&& text) { return new StringBox(std::move(text)); }
+
+void Variant::StringBox::chargeRoomChange(qsizetype roomBefore) noexcept
 {
-    StringBox* copy = new StringBox(u_.str->text);
-    --u_.str->refs;
-    u_.str = copy;
+    if (tally)
+        tally->change((text.capacity() - roomBefore) * std::int64_t(sizeof(QChar)));
+}
+
+QString& Variant::stringForWrite()
+{
+    if (u_.str->refs > 1) {
+        StringBox* copy = StringBox::make(u_.str->text);
+        --u_.str->refs;
+        u_.str = copy;
+    }
+    u_.str->hash = 0; // the caller changes the text
+    return u_.str->text;
 }
 
 std::uint32_t hashText(QStringView text) noexcept

@@ -44,8 +44,8 @@ public:
     Variant(Long v) noexcept : type_(VarType::Long) { u_.i64 = 0; u_.i32 = v; }
     Variant(float v) noexcept : type_(VarType::Single) { u_.i64 = 0; u_.f = v; }
     Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
-    Variant(const QString& v) : type_(VarType::String) { u_.str = new StringBox(v); }
-    Variant(QString&& v) : type_(VarType::String) { u_.str = new StringBox(std::move(v)); }
+    Variant(const QString& v) : type_(VarType::String) { u_.str = StringBox::make(v); }
+    Variant(QString&& v) : type_(VarType::String) { u_.str = StringBox::make(std::move(v)); }
     Variant(const char16_t* v) : Variant(QString::fromUtf16(v)) {}
     Variant(ObjectRef v) noexcept; // a null ref is Nothing
     Variant(Object* v) noexcept;   // shares ownership; null is Nothing
@@ -192,14 +192,7 @@ private:
         return type_ >= VarType::String && (type_ <= VarType::Object || type_ == VarType::Array);
     }
     void destroy() noexcept;
-    QString& stringForWrite()
-    {
-        if (u_.str->refs > 1)
-            unshareText();
-        u_.str->hash = 0; // the caller changes the text
-        return u_.str->text;
-    }
-    void unshareText();
+    QString& stringForWrite();
     void unshareArray();
     void copyFrom(const Variant& o);
     Variant& assignSlow(const Variant& o);
@@ -208,6 +201,10 @@ private:
     // Text lives in a shared box, which keeps a Variant at 16 bytes. The box
     // and the text's block are charged to the tally of the run that made it.
     struct StringBox {
+        // A new box. This and chargeRoomChange are out of line, so that the
+        // many places that make or change text stay short.
+        static StringBox* make(const QString& text);
+        static StringBox* make(QString&& text);
         explicit StringBox(QString t) : text(std::move(t))
         {
             if (tally)
@@ -226,11 +223,7 @@ private:
             return std::int64_t(sizeof(StringBox) + sizeof(QArrayData)) + text.capacity() * std::int64_t(sizeof(QChar));
         }
         // The text's room was roomBefore units.
-        void chargeRoomChange(qsizetype roomBefore) noexcept
-        {
-            if (tally)
-                tally->change((text.capacity() - roomBefore) * std::int64_t(sizeof(QChar)));
-        }
+        void chargeRoomChange(qsizetype roomBefore) noexcept;
 
         QString text;
         int refs = 1;
