@@ -56,6 +56,26 @@ SafeArray::SafeArray(std::vector<Long> upperBounds, bool fixedSize)
     const auto n = static_cast<size_t>(elementCount(upper_));
     reserveElements(data_, n);
     data_.resize(n);
+    chargeSize();
+}
+
+SafeArray* SafeArray::of(std::vector<Variant> elements) { return new SafeArray(Holding{}, std::move(elements)); }
+
+SafeArray::SafeArray(Holding, std::vector<Variant> elements)
+    : upper_{static_cast<Long>(elements.size()) - 1}, data_(std::move(elements)), plainOnly_(false)
+{
+    chargeSize();
+}
+
+SafeArray::SafeArray(const SafeArray& other)
+    : upper_(other.upper_), data_(other.data_), fixed_(other.fixed_), plainOnly_(other.plainOnly_)
+{
+    chargeSize();
+}
+
+void SafeArray::chargeSize()
+{
+    charge_.set(std::int64_t(sizeof(SafeArray) + data_.capacity() * sizeof(Variant) + upper_.capacity() * sizeof(Long)));
 }
 
 Variant& SafeArray::at(const Long* indexes, int count)
@@ -100,6 +120,7 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
         data_.swap(fresh);
         upper_ = std::move(upperBounds);
         plainOnly_ = true;
+        chargeSize();
         return;
     }
     if (upperBounds.size() != upper_.size())
@@ -113,6 +134,7 @@ void SafeArray::redim(std::vector<Long> upperBounds, bool preserve)
     reserveElements(data_, static_cast<size_t>(n));
     data_.resize(static_cast<size_t>(n));
     upper_ = std::move(upperBounds);
+    chargeSize();
 }
 
 void SafeArray::clearElements()

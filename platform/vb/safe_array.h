@@ -2,7 +2,10 @@
 // A VB array: one or more dimensions, each from 0 to its upper bound. Elements are
 // stored as VB stores them, first index fastest, which is the order For Each
 // visits. Arrays are values: Variants share one until it is written (copy on write).
-// Members that need the complete Variant are defined inline in variant.h.
+// Members that need the complete Variant are defined inline in variant.h. An
+// array and its elements' room are charged to the tally of the run that made
+// it.
+#include "platform/vb/memory_tally.h"
 #include "platform/vb/vb_rules.h"
 
 #include <utility>
@@ -21,9 +24,13 @@ public:
     // Most elements an array may have; more raises 7 "Out of memory".
     static constexpr long long MaxElements = 1ll << 24;
 
-    SafeArray() = default;
     // upper bounds per dimension; -1 gives an empty dimension (Array() is 0 to -1).
     explicit SafeArray(std::vector<Long> upperBounds, bool fixedSize = false);
+    // A new array of one dimension, from 0, of these elements.
+    static SafeArray* of(std::vector<Variant> elements);
+    // The same bounds and elements, unshared and unlocked.
+    SafeArray(const SafeArray& other);
+    SafeArray& operator=(const SafeArray&) = delete;
 
     int dimensions() const { return static_cast<int>(upper_.size()); }
     Long upperBound(int dimension) const { return upper_[dimension]; } // dimension from 0
@@ -63,12 +70,18 @@ public:
     int locks = 0;
 
 private:
+    struct Holding {};
+    SafeArray(Holding, std::vector<Variant> elements);
+    // Charges what the array holds now.
+    void chargeSize();
+
     std::vector<Long> upper_;
     std::vector<Variant> data_;
     bool fixed_ = false;
     // No element holds text, an object or an array. Handing out an element
     // for writing (at, operator[], elements) ends it: the caller may store one.
     bool plainOnly_ = true;
+    MemoryCharge charge_;
 };
 
 // Keeps an array whose element is passed by reference: the array stays alive,

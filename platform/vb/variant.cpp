@@ -51,8 +51,9 @@ void disposeNow(DisposeQueue& q, F&& destroy, FinalRelease finalRelease) noexcep
     }
     --q.depth;
 }
-// An unshared, unlocked copy with one reference.
-SafeArray* copyOf(const SafeArray& array)
+// An unshared, unlocked copy with one reference. Out of line, so that the
+// common paths of copyFrom stay short.
+[[gnu::noinline]] SafeArray* copyOf(const SafeArray& array)
 {
     auto* copy = new SafeArray(array);
     copy->refs = 1;
@@ -161,17 +162,17 @@ Variant Variant::newArray(std::vector<Long> upperBounds, bool fixedSize)
 
 Variant Variant::fromArray(std::vector<Variant> elements)
 {
-    auto* a = new SafeArray({static_cast<Long>(elements.size()) - 1});
-    a->elements() = std::move(elements);
-    return Variant(a);
+    return Variant(SafeArray::of(std::move(elements)));
 }
 
 Variant& Variant::assignSlow(const Variant& o)
 {
     if (this != &o) {
         if (type_ == VarType::String && o.type_ == VarType::String && u_.str->refs == 1) {
+            const qsizetype room = u_.str->text.capacity();
             u_.str->text = o.u_.str->text;
             u_.str->hash = o.u_.str->hash;
+            u_.str->chargeRoomChange(room);
             return *this;
         }
         Variant old(std::move(*this)); // released after the copy, in case o lives inside it
@@ -442,11 +443,22 @@ ObjectRef Variant::toObject() const
     return ObjectRef(u_.obj);
 }
 
+Variant::StringBox* Variant::StringBox::make(const QString& text) { return new StringBox(text); }
+
+Variant::StringBox* Variant::StringBox::make(QString&& text) { return new StringBox(std::move(text)); }
+
+void Variant::StringBox::chargeRoomChange(qsizetype roomBefore) noexcept
+{
+    if (tally)
+        tally->change((text.capacity() - roomBefore) * std::int64_t(sizeof(QChar)));
+}
+
 QString& Variant::stringForWrite()
 {
     if (u_.str->refs > 1) {
+        StringBox* copy = StringBox::make(u_.str->text);
         --u_.str->refs;
-        u_.str = new StringBox{u_.str->text, 1};
+        u_.str = copy;
     }
     u_.str->hash = 0; // the caller changes the text
     return u_.str->text;

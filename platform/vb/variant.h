@@ -4,6 +4,7 @@
 // Boolean, Byte, Integer, Long, Single, Double, Currency, Date, String, Object
 // (or Nothing), Error and arrays. Conversions raise VbError (13 type mismatch,
 // 6 overflow, 94 invalid use of Null) as VBScript does.
+#include "platform/vb/memory_tally.h"
 #include "platform/vb/object.h"
 #include "platform/vb/safe_array.h"
 #include "platform/vb/vb_rules.h"
@@ -43,8 +44,8 @@ public:
     Variant(Long v) noexcept : type_(VarType::Long) { u_.i64 = 0; u_.i32 = v; }
     Variant(float v) noexcept : type_(VarType::Single) { u_.i64 = 0; u_.f = v; }
     Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
-    Variant(const QString& v) : type_(VarType::String) { u_.str = new StringBox{v, 1}; }
-    Variant(QString&& v) : type_(VarType::String) { u_.str = new StringBox{std::move(v), 1}; }
+    Variant(const QString& v) : type_(VarType::String) { u_.str = StringBox::make(v); }
+    Variant(QString&& v) : type_(VarType::String) { u_.str = StringBox::make(std::move(v)); }
     Variant(const char16_t* v) : Variant(QString::fromUtf16(v)) {}
     Variant(ObjectRef v) noexcept; // a null ref is Nothing
     Variant(Object* v) noexcept;   // shares ownership; null is Nothing
@@ -133,8 +134,17 @@ public:
     double asDate() const noexcept { return u_.d; }
     Long asError() const noexcept { return u_.i32; }
     const QString& asString() const noexcept { return u_.str->text; }
-    // The text for changing in place (unshared first). Requires isString().
-    QString& stringForWrite();
+    // Changes the text in place (unshared first): write(QString&) is called
+    // with it. Requires isString().
+    template <class Write>
+    void writeText(Write&& write)
+    {
+        QString& text = stringForWrite();
+        const qsizetype room = text.capacity();
+        write(text);
+        if (text.capacity() != room)
+            u_.str->chargeRoomChange(room);
+    }
     // hashText() of the text, kept with it until it changes. Requires isString().
     std::uint32_t textHash() const noexcept
     {
@@ -182,16 +192,43 @@ private:
         return type_ >= VarType::String && (type_ <= VarType::Object || type_ == VarType::Array);
     }
     void destroy() noexcept;
+    QString& stringForWrite();
     void unshareArray();
     void copyFrom(const Variant& o);
     Variant& assignSlow(const Variant& o);
 
     VarType type_;
-    // Text lives in a shared box, which keeps a Variant at 16 bytes.
+    // Text lives in a shared box, which keeps a Variant at 16 bytes. The box
+    // and the text's block are charged to the tally of the run that made it.
     struct StringBox {
+        // A new box. This and chargeRoomChange are out of line, so that the
+        // many places that make or change text stay short.
+        static StringBox* make(const QString& text);
+        static StringBox* make(QString&& text);
+        explicit StringBox(QString t) : text(std::move(t))
+        {
+            if (tally)
+                tally->join(bytes());
+        }
+        ~StringBox()
+        {
+            if (tally)
+                tally->leave(bytes());
+        }
+        StringBox(const StringBox&) = delete;
+        StringBox& operator=(const StringBox&) = delete;
+
+        std::int64_t bytes() const noexcept
+        {
+            return std::int64_t(sizeof(StringBox) + sizeof(QArrayData)) + text.capacity() * std::int64_t(sizeof(QChar));
+        }
+        // The text's room was roomBefore units.
+        void chargeRoomChange(qsizetype roomBefore) noexcept;
+
         QString text;
-        int refs;
+        int refs = 1;
         mutable std::uint32_t hash = 0; // textHash(), 0 until asked for or after a change
+        MemoryTally* const tally = MemoryTally::current();
     };
 
     union Payload {

@@ -21,6 +21,7 @@ ClassInstance::ClassInstance(Runtime& rt, ClassDef& def)
     : Collectable(rt.collectables), def_(def), unit_(def.unit->shared_from_this()), runtime_(rt.weak_from_this()), rt_(&rt)
 {
     fields_.resize(def.fields.size());
+    charge_.set(std::int64_t(sizeof(ClassInstance) + fields_.capacity() * sizeof(vb::Variant)));
     for (size_t i = 0; i < def.fields.size(); ++i) {
         const ClassField& f = def.fields[i];
         if (f.isArray) {
@@ -143,6 +144,7 @@ void ClassInstance::finalRelease() noexcept
 ProcedureRef::ProcedureRef(Runtime& rt, Procedure& proc)
     : proc_(proc), unit_(proc.unit->shared_from_this()), runtime_(rt.weak_from_this())
 {
+    charge_.set(sizeof(ProcedureRef));
 }
 
 vb::Variant ProcedureRef::invoke(int id, Access access, vb::ArgList args)

@@ -82,6 +82,7 @@ private:
     std::weak_ptr<Runtime> runtime_;
     const Runtime* rt_; // compared only: runtime_ owns
     std::vector<vb::Variant> fields_;
+    vb::MemoryCharge charge_;
 };
 
 // GetRef("name"): an object whose default member calls the procedure.
@@ -98,6 +99,7 @@ private:
     Procedure& proc_;
     std::shared_ptr<CodeUnit> unit_;
     std::weak_ptr<Runtime> runtime_;
+    vb::MemoryCharge charge_;
 };
 
 } // namespace vbs

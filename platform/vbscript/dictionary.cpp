@@ -1,5 +1,6 @@
 #include "platform/vbscript/dictionary.h"
 
+#include "platform/vb/memory_tally.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/builtins.h"
 #include "platform/vbscript/collectable.h"
@@ -73,6 +74,14 @@ public:
     // of two in size and at most half full, so a probe ends soon.
     std::vector<int> buckets;
     bool textCompare = false;
+    qsizetype foldedUnits = 0; // the room of the entries' lower-cased keys
+    vb::MemoryCharge charge;   // all the table holds beside its keys and items
+
+    void chargeSize()
+    {
+        charge.set(std::int64_t(sizeof(Dictionary) + entries.capacity() * sizeof(Entry)
+                                + buckets.capacity() * sizeof(int) + foldedUnits * sizeof(QChar)));
+    }
 
     // The key as compared, its text in place; arrays are no keys.
     static KeyView keyOf(const Variant& key)
@@ -168,10 +177,13 @@ public:
         const KeyView k = lookupKey(key, e.folded);
         e.hash = k.hash;
         entries.push_back(std::move(e));
-        if (entries.size() * 2 > buckets.size())
+        if (entries.size() * 2 > buckets.size()) {
             reindex();
-        else
+        } else {
             buckets[bucketOf(k)] = static_cast<int>(entries.size() - 1);
+            foldedUnits += entries.back().folded.capacity();
+            chargeSize();
+        }
         return entries.back();
     }
 
@@ -182,8 +194,12 @@ public:
         while (size < entries.size() * 4)
             size *= 2;
         buckets.assign(size, -1);
-        for (size_t i = 0; i < entries.size(); ++i)
+        foldedUnits = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
             buckets[bucketOf(storedKey(entries[i]))] = static_cast<int>(i);
+            foldedUnits += entries[i].folded.capacity();
+        }
+        chargeSize();
     }
 
     std::vector<Variant> keys() const

@@ -261,9 +261,10 @@ void Interpreter::appendTexts(const Expr& t, Variant& left, std::span<const QStr
     Variant* target = ref(t, f, true);
     if (target && target->isString() && &target->asString() == &left.asString()) {
         left = Variant(); // the variable is the only owner again, so it grows in place
-        QString& text = target->stringForWrite();
-        for (const QStringView piece : texts)
-            text.append(piece);
+        target->writeText([&](QString& text) {
+            for (const QStringView piece : texts)
+                text.append(piece);
+        });
         return;
     }
     QString joined = left.asString();

@@ -237,10 +237,11 @@ void concatInto(Variant& target, const Variant& a, const Variant& b)
     // Reused only when neither operand is the target's own text, and not when
     // that would keep a much larger buffer alive.
     if (&a != &target && &b != &target && target.ownsTextAlone() && target.asString().capacity() <= 2 * size + 64) {
-        QString& s = target.stringForWrite();
-        s.resize(size);
-        std::copy(left.begin(), left.end(), s.data());
-        std::copy(right.begin(), right.end(), s.data() + left.size());
+        target.writeText([&](QString& s) {
+            s.resize(size);
+            std::copy(left.begin(), left.end(), s.data());
+            std::copy(right.begin(), right.end(), s.data() + left.size());
+        });
         return;
     }
     target = Variant(joined(left, right));

@@ -17,8 +17,12 @@ using P = ParamType;
 // A read-only list: Count, Item (default) and For Each.
 class ItemList : public HostObject {
 public:
-    ItemList(const HostClass& cls, std::vector<Variant> items) : HostObject(cls), items(std::move(items)) {}
+    ItemList(const HostClass& cls, std::vector<Variant> items) : HostObject(cls), items(std::move(items))
+    {
+        charge.set(std::int64_t(sizeof(ItemList) + this->items.capacity() * sizeof(Variant)));
+    }
     std::vector<Variant> items;
+    vb::MemoryCharge charge;
 
     static HostClass listClass(const char* name)
     {
@@ -51,10 +55,15 @@ const HostClass& matchesClass()
 
 class Match : public HostObject {
 public:
-    Match() : HostObject(matchClass()) {}
+    Match(QString value, vb::Long firstIndex, vb::ObjectRef subMatches)
+        : HostObject(matchClass()), value(std::move(value)), firstIndex(firstIndex), subMatches(std::move(subMatches))
+    {
+        charge.set(std::int64_t(sizeof(Match)) + this->value.capacity() * std::int64_t(sizeof(QChar)));
+    }
     QString value;
     vb::Long firstIndex = 0;
     vb::ObjectRef subMatches;
+    vb::MemoryCharge charge;
 
     static const HostClass& matchClass()
     {
@@ -113,9 +122,13 @@ QString pcrePattern(const QString& pattern, bool multiline)
 
 class RegExp : public HostObject {
 public:
-    explicit RegExp(std::weak_ptr<Runtime> runtime) : HostObject(regExpClass()), runtime(std::move(runtime)) {}
+    explicit RegExp(std::weak_ptr<Runtime> runtime) : HostObject(regExpClass()), runtime(std::move(runtime))
+    {
+        setPattern(QString());
+    }
     std::weak_ptr<Runtime> runtime; // whose time-out bounds the searches
     QString pattern;
+    vb::MemoryCharge charge;
     bool global = false;
     bool ignoreCase = false;
     bool multiline = false;
@@ -142,6 +155,13 @@ public:
         if (!cache)
             cache = std::make_unique<PcrePattern>(pcrePattern(pattern, multiline), ignoreCase, multiline);
         return *cache;
+    }
+
+    void setPattern(QString text)
+    {
+        pattern = std::move(text);
+        cache.reset();
+        charge.set(std::int64_t(sizeof(RegExp)) + pattern.capacity() * std::int64_t(sizeof(QChar)));
     }
 
     void setOption(bool& option, bool value)
@@ -240,10 +260,7 @@ public:
         static const HostClass cls = [] {
             HostClass c(QStringLiteral("IRegExp2"));
             c.get("Pattern", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.pattern); }))
-                .let("Pattern", {{"Value", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
-                     r.pattern = a.string(0);
-                     r.cache.reset();
-                 }))
+                .let("Pattern", {{"Value", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.setPattern(a.string(0)); }))
                 .get("Global", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.global); }))
                 .let("Global", {{"Value", P::Boolean}}, on<RegExp>([](RegExp& r, HostArgs& a) { r.global = a.boolean(0); }))
                 .get("IgnoreCase", on<RegExp>([](RegExp& r, HostArgs&) { return Variant(r.ignoreCase); }))
@@ -278,14 +295,12 @@ public:
                             r.forEachMatch(text, [&](const Found& m) {
                                 if (static_cast<long long>(list.size()) >= vb::SafeArray::MaxElements)
                                     throw vb::VbError(7);
-                                auto match = vb::make<Match>();
-                                match->value = m.captured(0, text);
-                                match->firstIndex = static_cast<vb::Long>(m.groups[0].start);
                                 std::vector<Variant> subs;
                                 for (size_t g = 1; g < m.groups.size(); ++g)
                                     subs.push_back(m.groups[g].start < 0 ? Variant() : Variant(m.captured(g, text)));
-                                match->subMatches = vb::ObjectRef(new ItemList(subMatchesClass(), std::move(subs)));
-                                list.emplace_back(vb::ObjectRef(match));
+                                list.emplace_back(vb::make<Match>(m.captured(0, text),
+                                                                  static_cast<vb::Long>(m.groups[0].start),
+                                                                  vb::ObjectRef(new ItemList(subMatchesClass(), std::move(subs)))));
                             });
                             return Variant(vb::ObjectRef(new ItemList(matchesClass(), std::move(list))));
                         }));

@@ -1,5 +1,6 @@
 #include "platform/vbscript/run_limits.h"
 
+#include "platform/vb/memory_tally.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vbscript/runtime.h"
 
@@ -21,12 +22,41 @@ std::uint32_t beatNow()
 thread_local RunLimits* innermostRun = nullptr;
 } // namespace
 
+// Past the cap it has the next step of its engine's run look.
+class RunLimits::Tally final : public vb::MemoryTally {
+public:
+    explicit Tally(RunLimits& limits) : MemoryTally(MemoryCap), limits_(&limits) {}
+    void disown() noexcept
+    {
+        limits_ = nullptr;
+        orphan();
+    }
+
+private:
+    void wentPastLimit() noexcept override
+    {
+        if (limits_)
+            limits_->seen_ = beatNow() - 1;
+    }
+
+    RunLimits* limits_;
+};
+
+RunLimits::RunLimits() : tally_(new Tally(*this)) {}
+
+RunLimits::~RunLimits()
+{
+    stop();
+    tally_->disown();
+}
+
 void RunLimits::start(int milliseconds)
 {
     if (!running_) {
         watch::hold();
         outer_ = innermostRun;
         innermostRun = this;
+        vb::MemoryTally::setCurrent(tally_);
     }
     running_ = true;
     hasDeadline_ = milliseconds >= 0;
@@ -55,6 +85,7 @@ void RunLimits::stop()
             break;
         }
     }
+    vb::MemoryTally::setCurrent(innermostRun ? innermostRun->tally_ : nullptr);
     watch::release();
 }
 
@@ -66,6 +97,8 @@ void RunLimits::look()
     const Clock::time_point now = Clock::now();
     if (hasDeadline_ && waits_ == 0 && now > deadline_)
         timeOutNow();
+    if (tally_->pastLimit())
+        Runtime::raiseMemoryCap();
     if (now >= nextMemoryLook_) {
         nextMemoryLook_ = now + MemoryLookInterval;
         if (pastMemoryCap(watch::memoryNow(), 0))
@@ -75,7 +108,7 @@ void RunLimits::look()
 
 void RunLimits::reserveLarge(std::int64_t bytes)
 {
-    if (running_ && pastMemoryCap(watch::memoryNow(), bytes))
+    if (running_ && (tally_->bytes() + bytes > MemoryCap || pastMemoryCap(watch::memoryNow(), bytes)))
         throw vb::VbError(7);
 }
 

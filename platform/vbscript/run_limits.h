@@ -4,9 +4,11 @@
 // loop turns, calls, operators on texts, built-in calls, the tokens it
 // compiles, the pieces of long built-ins); a step compares the watch's beat
 // with the last one seen, and at a new beat the run looks at the clock and at
-// the program's memory. Arrays and texts of a size the script asks for are
-// checked against the cap before they are made. Time spent waiting for the
-// user (UserWait) does not count toward a time-out.
+// the program's memory. The engine's texts, arrays and objects are counted
+// as they are made and let go (however short the runs), and a count past the
+// cap has the next step look too. Arrays and texts of a size the script asks
+// for are checked against the cap before they are made. Time spent waiting
+// for the user (UserWait) does not count toward a time-out.
 #include "platform/vbscript/run_watch.h"
 
 #include <chrono>
@@ -18,12 +20,13 @@ namespace vbs {
 class RunLimits {
 public:
     using Clock = std::chrono::steady_clock;
-    // How far the program's memory may grow during an engine's runs, counted
-    // from where it stood at each run's first look to where it stands at the
-    // run's end, and added up over the runs (an engine keeps its globals from
-    // one run to the next, until it is reset).
+    // The most the engine's texts, arrays and objects may take, and the most
+    // the program's memory may grow during its runs, counted from where it
+    // stood at each run's first look to where it stands at the run's end, and
+    // added up over the runs (an engine keeps its globals from one run to the
+    // next, until it is reset).
     static constexpr std::int64_t MemoryCap = std::int64_t(512) << 20;
-    // Smaller allocations are left to the next look.
+    // Smaller requests are not checked before they are made, only counted.
     static constexpr std::int64_t LargeRequest = std::int64_t(1) << 20;
     // Least time between two looks at the memory, which cost a system call
     // (without the watch's beat every step looks).
@@ -31,10 +34,10 @@ public:
     // Units of text a long built-in works through between two steps.
     static constexpr std::int64_t UnitsPerStep = std::int64_t(1) << 16;
 
-    RunLimits() = default;
+    RunLimits();
     RunLimits(const RunLimits&) = delete;
     RunLimits& operator=(const RunLimits&) = delete;
-    ~RunLimits() { stop(); }
+    ~RunLimits();
 
     // A run begins, with a deadline milliseconds from now (none when negative).
     void start(int milliseconds);
@@ -71,6 +74,7 @@ public:
 
 private:
     friend class UserWait;
+    class Tally;
 
     void look();
     void reserveLarge(std::int64_t bytes);
@@ -88,6 +92,7 @@ private:
     Clock::time_point nextMemoryLook_;
     std::int64_t memoryBase_ = -1; // the program's memory at the run's first look
     std::int64_t kept_ = 0;        // the growth earlier runs kept, never below 0
+    Tally* tally_;                 // of the engine's texts, arrays and objects
 };
 
 // While one lives the thread waits for the user (MsgBox, InputBox, a box or

@@ -6,18 +6,17 @@ namespace vbs {
 
 namespace {
 
-// The unit at i case-folded; a surrogate pair is folded as the one character
-// it is.
-char16_t foldedUnit(QStringView text, qsizetype i)
+// The unit at i case-folded as Qt's text compare reads it: the low half of a
+// surrogate pair as the whole character (past the 16-bit range, so it equals
+// no single unit), a high half and a lone low half as they are.
+char32_t foldedUnit(QStringView text, qsizetype i)
 {
     const char16_t u = text[i].unicode();
     if (u < 0x80)
-        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
-    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::highSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(u, text[i + 1].unicode())));
+        return u >= u'A' && u <= u'Z' ? char32_t(u + (u'a' - u'A')) : u;
     if (QChar::isLowSurrogate(u) && i > 0 && text[i - 1].isHighSurrogate())
-        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text[i - 1].unicode(), u)));
-    return static_cast<char16_t>(QChar::toCaseFolded(char32_t(u)));
+        return QChar::toCaseFolded(QChar::surrogateToUcs4(text[i - 1].unicode(), u));
+    return QChar::toCaseFolded(char32_t(u));
 }
 
 // For each prefix of the pattern (its m units read through at), the length
@@ -50,7 +49,7 @@ qsizetype scan(qsizetype m, Pattern pattern, const std::vector<int>& border, qsi
     for (qsizetype k = 0; k < count; ++k) {
         if (matched == 0 && (k = skip(k)) >= count)
             return -1;
-        const char16_t c = unit(k);
+        const char32_t c = unit(k);
         while (matched > 0 && pattern(matched) != c)
             matched = border[matched - 1];
         if (pattern(matched) == c && ++matched == m)
@@ -71,30 +70,25 @@ TextSearch::Pattern& TextSearch::pattern()
         return *pattern_;
     pattern_ = std::make_unique<Pattern>();
     const qsizetype m = needle_.size();
-    if (cs_ == Qt::CaseSensitive) {
-        pattern_->units = needle_;
-    } else {
-        limits_.reserve(m * std::int64_t(sizeof(char16_t)));
-        pattern_->folded.resize(m);
-        for (qsizetype i = 0; i < m; ++i)
-            pattern_->folded[i] = QChar(foldedUnit(needle_, i));
-        pattern_->units = pattern_->folded;
-    }
+    limits_.reserve(m * std::int64_t(sizeof(char32_t)));
+    pattern_->units.resize(m);
+    for (qsizetype i = 0; i < m; ++i)
+        pattern_->units[i] = cs_ == Qt::CaseSensitive ? needle_[i].unicode() : foldedUnit(needle_, i);
     return *pattern_;
 }
 
 qsizetype TextSearch::scanForward(QStringView text, qsizetype from)
 {
     Pattern& p = pattern();
-    const qsizetype m = p.units.size();
-    const QStringView units = p.units;
-    const auto at = [units](qsizetype k) { return units[k].unicode(); };
+    const qsizetype m = needle_.size();
+    const char32_t* units = p.units.data();
+    const auto at = [units](qsizetype k) { return units[k]; };
     if (p.forward.empty()) {
         limits_.reserve(m * std::int64_t(sizeof(int)));
         p.forward = bordersOf(m, at);
     }
     // Qt finds a first unit that is no surrogate as this search folds it.
-    const QChar first = units[0];
+    const QChar first = needle_[0];
     const bool skips = !first.isSurrogate();
     const qsizetype count = text.size() - from;
     const auto skip = [&](qsizetype k) {
@@ -104,7 +98,7 @@ qsizetype TextSearch::scanForward(QStringView text, qsizetype from)
         return i < 0 ? count : i - from;
     };
     const qsizetype end = cs_ == Qt::CaseSensitive
-        ? scan(m, at, p.forward, count, [&](qsizetype k) { return text[from + k].unicode(); }, skip, limits_)
+        ? scan(m, at, p.forward, count, [&](qsizetype k) { return char32_t(text[from + k].unicode()); }, skip, limits_)
         : scan(m, at, p.forward, count, [&](qsizetype k) { return foldedUnit(text, from + k); }, skip, limits_);
     return end < 0 ? -1 : from + end - m + 1;
 }
@@ -112,16 +106,16 @@ qsizetype TextSearch::scanForward(QStringView text, qsizetype from)
 qsizetype TextSearch::scanBackward(QStringView text, qsizetype from)
 {
     Pattern& p = pattern();
-    const qsizetype m = p.units.size();
-    const QStringView units = p.units;
-    const auto at = [units, m](qsizetype k) { return units[m - 1 - k].unicode(); };
+    const qsizetype m = needle_.size();
+    const char32_t* units = p.units.data();
+    const auto at = [units, m](qsizetype k) { return units[m - 1 - k]; };
     if (p.backward.empty()) {
         limits_.reserve(m * std::int64_t(sizeof(int)));
         p.backward = bordersOf(m, at);
     }
     // The text is read backwards from where a match starting at from ends.
     const qsizetype last = std::min(from + m, text.size()) - 1;
-    const QChar first = units[m - 1];
+    const QChar first = needle_[m - 1];
     const bool skips = !first.isSurrogate();
     const qsizetype count = last + 1;
     const auto skip = [&](qsizetype k) {
@@ -131,7 +125,7 @@ qsizetype TextSearch::scanBackward(QStringView text, qsizetype from)
         return i < 0 ? count : last - i;
     };
     const qsizetype end = cs_ == Qt::CaseSensitive
-        ? scan(m, at, p.backward, count, [&](qsizetype k) { return text[last - k].unicode(); }, skip, limits_)
+        ? scan(m, at, p.backward, count, [&](qsizetype k) { return char32_t(text[last - k].unicode()); }, skip, limits_)
         : scan(m, at, p.backward, count, [&](qsizetype k) { return foldedUnit(text, last - k); }, skip, limits_);
     return end < 0 ? -1 : last - end;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using vb::Variant;
 
 TEST(Variant, ConversionsFollowVbRules)
@@ -56,7 +58,7 @@ TEST(Variant, ArraysAndTextAreValuesSharedUntilWritten)
 
     Variant s(QStringLiteral("text"));
     Variant t = s;
-    t.stringForWrite() += QStringLiteral("!");
+    t.writeText([](QString& text) { text += QStringLiteral("!"); });
     EXPECT_EQ(s.toString(), QStringLiteral("text"));
     EXPECT_EQ(t.toString(), QStringLiteral("text!"));
 
@@ -67,4 +69,52 @@ TEST(Variant, ArraysAndTextAreValuesSharedUntilWritten)
     grid.redim({1, 3}, true);
     EXPECT_EQ(grid.at(at, 2).toInteger(), 7);
     EXPECT_THROW(grid.redim({2, 3}, true), vb::VbError);
+}
+
+TEST(Variant, TextsAndArraysAreChargedToTheRunThatMadeThemUntilTheyGo)
+{
+    // Each case makes, shares, changes and lets go of values: the tally they
+    // were charged to went past its 1 MB limit while they held more, and is
+    // back at nothing once they are gone.
+    struct Tally : vb::MemoryTally {
+        Tally() : MemoryTally(1 << 20) {}
+        int timesPast = 0;
+        void wentPastLimit() noexcept override { ++timesPast; }
+    };
+    const QString big(600000, u'x'); // made outside the run
+    struct Case { const char* name; std::function<void()> run; };
+    const Case cases[] = {
+        {"text grown in place after a copy", [&] {
+             Variant t(big);
+             Variant u = t;
+             u.writeText([&](QString& s) { s += big; });
+         }},
+        {"text assigned over text", [&] {
+             Variant t(QStringLiteral("a"));
+             const Variant u(big);
+             t = u;
+             t = Variant(QStringLiteral("b"));
+         }},
+        {"array copied on write and grown", [&] {
+             Variant a = Variant::newArray({70000});
+             Variant b = a;
+             b.arrayForWrite()[0] = Variant(big);
+             b.arrayForWrite().redim({200000}, true);
+             a.arrayForWrite().redim({3}, false);
+         }},
+        {"array of texts", [&] { Variant a = Variant::fromArray({Variant(big), Variant(QStringLiteral("y"))}); }},
+    };
+    auto* tally = new Tally;
+    vb::MemoryTally::setCurrent(tally);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int timesPast = tally->timesPast;
+        c.run();
+        EXPECT_GT(tally->timesPast, timesPast);
+        EXPECT_EQ(tally->bytes(), 0);
+    }
+    const Variant made(big);
+    vb::MemoryTally::setCurrent(nullptr);
+    EXPECT_GT(tally->bytes(), 0);
+    tally->orphan(); // goes with the last value charged to it
 }

@@ -449,6 +449,51 @@ TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
     EXPECT_EQ(keepIn(e, "third"), 0);
 }
 
+TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
+{
+    // 60,000 calls, each far shorter than the watch's beat, keep 40 kB of
+    // text, 20 small texts or a dictionary of them: the cap ends the first
+    // call that takes what they keep past 512 MB (counted with more than its
+    // characters, but not twice as much), and every call after it until a
+    // reset. Calls that let go of all they make run on.
+    struct Case { const char* name; const char* body; long long characterBytes; }; // of what a call keeps
+    const Case cases[] = {
+        {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000},
+        {"20 small texts", "For i = 1 To 20 : ReDim Preserve kept(n) : kept(n) = Space(300) & i : n = n + 1 : Next", 12000},
+        {"a dictionary of 20 small texts",
+         "Set d = CreateObject(\"Scripting.Dictionary\") : d.CompareMode = 1\n"
+         "For i = 1 To 20 : d.Add \"key \" & i, Space(300) : Next\n"
+         "ReDim Preserve kept(n) : Set kept(n) = d : n = n + 1",
+         12000},
+        {"what they let go",
+         "Dim t, a, b, d, o : t = Space(2000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
+         "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t",
+         0},
+    };
+    const long long cap = 512ll << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.addCode(QStringLiteral("Dim kept(), n, i, d\nClass Item : Public Text : End Class\nSub Keep\n") + QString::fromLatin1(c.body)
+                  + QStringLiteral("\nEnd Sub"));
+        int calls = 0;
+        while (calls < 60000 && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
+            ++calls;
+        if (c.characterBytes == 0) {
+            EXPECT_EQ(calls, 60000);
+            continue;
+        }
+        EXPECT_LT(calls, cap / c.characterBytes);
+        EXPECT_GT(calls, cap / (2 * c.characterBytes));
+        EXPECT_EQ(e.error().number, 7);
+        EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 7);
+        e.reset();
+        e.addCode(QStringLiteral("Sub Keep : End Sub"));
+        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 0);
+    }
+}
+
 TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
 {
     // The user takes three times the time-out to answer; the clock runs on
