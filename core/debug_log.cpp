@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <unistd.h>
 
 QString LastDebugLine;
@@ -80,10 +81,11 @@ bool openRunLog(RunLog& run, const QString& path)
 {
     if (path != run.fresh)
         return openLog(run.file, path);
-    ::unlink(QFile::encodeName(path).constData());
+    const bool removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     if (!openLog(run.file, path))
         return false;
-    run.file.empty();
+    if (!removed)
+        run.file.empty();
     run.fresh.clear();
     return true;
 }

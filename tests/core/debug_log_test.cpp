@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -260,6 +263,52 @@ TEST_F(DebugLogTest, RunStartsTheLogAfresh)
     QFile kept(linked);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "an earlier run's lines\r\n");
+}
+
+// An earlier run's log that cannot be removed (its folder is read-only to the
+// user) is emptied in place, so the run's log still holds that run's lines
+// only. Root may remove anything: as root the run goes in a child that
+// becomes "nobody".
+TEST_F(DebugLogTest, LogThatCannotBeRemovedIsEmptiedInPlace)
+{
+    if (geteuid() == 0 && !getpwnam("nobody"))
+        GTEST_SKIP() << "no user \"nobody\" to run in a read-only folder as";
+    const QByteArray log = QFile::encodeName(DebugLogPath());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+        QFile old(DebugLogPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier run's lines\r\n");
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(log.constData(), &before), 0);
+    ::chmod(log.constData(), 0666);
+    ::chmod(folder.constData(), 0555);
+    const auto run = [] {
+        const DebugLogPathHeld held;
+        StartDebugLogAfresh();
+        DebugLogAlways("line");
+    };
+    if (geteuid() != 0) {
+        run();
+    } else {
+        const passwd* nobody = getpwnam("nobody");
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(2);
+            run();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::chmod(folder.constData(), 0700);
+    struct stat after {};
+    ASSERT_EQ(::stat(log.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // the same file, not one made anew
+    EXPECT_EQ(logFile(), "line\r\n");
 }
 
 TEST_F(DebugLogTest, RunWithoutLinesLeavesNoLog)
