@@ -128,16 +128,20 @@ void compactTraits(const QString& rulesFolder)
 {
     const QString path = traitsCatalogue(rulesFolder);
     QString why;
-    const auto lines = textfile::readLines(path, &why, textfile::Reach::Checked);
-    if (!lines && !QFileInfo::exists(path))
+    const auto text = textfile::read(path, &why, textfile::MaxReadBytes, textfile::Reach::Checked);
+    if (!text && !QFileInfo::exists(path))
         fail(53, QStringLiteral("File not found"), path);
-    if (!lines)
+    if (!text)
         fail(75, QStringLiteral("Cannot read the trait catalogue, which %1").arg(why), path);
     QStringList kept;
-    for (const QString& line : *lines) {
+    for (const QString& line : textfile::splitLines(*text)) {
         if (!vb::Trim(line).isEmpty())
             kept << line;
     }
+    // A catalogue already written this way is left as it is: every start
+    // would otherwise write and flush the same text again.
+    if (*text == textfile::toCrlf(kept.isEmpty() ? QString() : kept.join(u'\n') + u'\n'))
+        return;
     if (!textfile::writeLines(path, kept, &why, textfile::Reach::Checked))
         fail(75, QStringLiteral("Cannot write the trait catalogue (%1); the old file is kept").arg(why), path);
 }
