@@ -7,8 +7,6 @@
 #include "core/files/paths.h"
 #include "platform/vb/vb_error.h"
 
-#include <QDir>
-
 namespace {
 // The file's full path in the rules folder; in a rules folder the program
 // refuses, the path as a missing folder gives it.
@@ -17,8 +15,7 @@ QString fullPath(const QString& name)
     try {
         return paths::ruleFile(name);
     } catch (const vb::VbError&) {
-        QString path = paths::installFolder() + u'/' + Config.RulesFolder + u'/' + name;
-        return QDir::cleanPath(path.replace(u'\\', u'/'));
+        return paths::resolve(paths::installFolder(), Config.RulesFolder + u'\\' + name);
     }
 }
 } // namespace
