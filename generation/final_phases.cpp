@@ -7,6 +7,7 @@
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "designer/event_scripts.h"
+#include "designer/spells/effective_casters.h"
 #include "generation/ability_scores.h"
 #include "generation/companions.h"
 #include "generation/generation_run.h"
@@ -64,9 +65,7 @@ void requireHitDice(GenerationRun& run)
                               && comboText(run.window, "cboRaceLevel") != u"None";
     if (levels || racialLevels)
         return;
-    auto& notice = windowControl<forms::Label>(run.window, "QualityLabel");
-    notice.setVisible(true);
-    notice.setCaption(QStringLiteral("Nothing to build: no class levels or hit dice"));
+    designer::PRCFailedtoQualify(QStringLiteral("Nothing to build: no class levels or hit dice"));
     run.stopped = true;
 }
 
