@@ -66,10 +66,8 @@ std::optional<vb::VbError> runLoaded(const ComponentSpec& spec, const QString& p
     return failure;
 }
 
-} // namespace
-
-QString ownedCopy(const QString& text) { return QString(text.constData(), text.size()); }
-
+// The component file: the canonical path when fileName, links resolved, is a
+// regular file directly inside folder; empty otherwise.
 QString componentFile(const QString& folder, const QString& fileName)
 {
     const QString home = QFileInfo(folder).canonicalFilePath();
@@ -78,6 +76,10 @@ QString componentFile(const QString& folder, const QString& fileName)
         return {};
     return file.filePath();
 }
+
+} // namespace
+
+QString ownedCopy(const QString& text) { return QString(text.constData(), text.size()); }
 
 void useComponentObject(const ComponentSpec& spec, const std::function<void(QObject&)>& use)
 {

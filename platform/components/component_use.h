@@ -33,7 +33,3 @@ void useComponent(const ComponentSpec& spec, const std::function<void(Interface&
 
 // A copy of text that owns its characters.
 QString ownedCopy(const QString& text);
-
-// The component file: the canonical path when fileName, links resolved, is a
-// regular file directly inside folder; empty otherwise.
-QString componentFile(const QString& folder, const QString& fileName);
