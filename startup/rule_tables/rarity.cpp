@@ -33,19 +33,26 @@ RarityParts split(const QString& rarity)
     return { QStringView(rarity).left(star), rarity.mid(star + 1, next < 0 ? -1 : next - star - 1), true };
 }
 
-// The base weight of a rarity word: common 40, uncommon 15, rare 2, else 0.
-int rarityBase(QStringView word)
+// A rarity word's weight on each scale.
+struct WordWeights {
+    int weight; // RarityWeight's scale
+    int draw;   // the feat and spell draws' scale
+};
+
+// The weights of a rarity word (trimmed, any case): common 40 and 20,
+// uncommon 15 and 8, rare 2 and 2; 0 on both for any other word.
+WordWeights weightsOf(QStringView word)
 {
-    static const QString commonWord = QStringLiteral("common");
-    static const QString uncommonWord = QStringLiteral("uncommon");
-    static const QString rareWord = QStringLiteral("rare");
-    if (vb::sameLowerTrim(word, commonWord))
-        return 40;
-    if (vb::sameLowerTrim(word, uncommonWord))
-        return 15;
-    if (vb::sameLowerTrim(word, rareWord))
-        return 2;
-    return 0;
+    static const struct {
+        QString word;
+        WordWeights weights;
+    } words[] = {{QStringLiteral("common"), {40, 20}}, {QStringLiteral("uncommon"), {15, 8}},
+                 {QStringLiteral("rare"), {2, 2}}};
+    for (const auto& known : words) {
+        if (vb::sameLowerTrim(word, known.word))
+            return known.weights;
+    }
+    return {0, 0};
 }
 
 // The draw selection rule: the first entry after whose weight the running sum
@@ -71,21 +78,6 @@ vb::Integer total(const std::vector<vb::Integer>& weights)
     return vb::checkedInteger(sum);
 }
 
-// The draw weight of a rarity word: common 20, uncommon 8, rare 2, else 0.
-int drawBase(QStringView word)
-{
-    static const QString commonWord = QStringLiteral("common");
-    static const QString uncommonWord = QStringLiteral("uncommon");
-    static const QString rareWord = QStringLiteral("rare");
-    if (vb::sameLowerTrim(word, commonWord))
-        return 20;
-    if (vb::sameLowerTrim(word, uncommonWord))
-        return 8;
-    if (vb::sameLowerTrim(word, rareWord))
-        return 2;
-    return 0;
-}
-
 vb::Integer weighForDraw(const QString& rarity)
 {
     // A multiplied form weighs its word's draw weight times the multiplier, as
@@ -93,10 +85,10 @@ vb::Integer weighForDraw(const QString& rarity)
     // stepped up or down keeps its place between its neighbours.
     const RarityParts parts = split(rarity);
     if (!parts.hasMultiplier)
-        return drawBase(parts.word);
+        return weightsOf(parts.word).draw;
     if (!vb::IsNumeric(parts.multiplier))
         return 0;
-    return std::max<vb::Integer>(0, vb::toInteger(drawBase(parts.word) * vb::CDbl(parts.multiplier)));
+    return std::max<vb::Integer>(0, vb::toInteger(weightsOf(parts.word).draw * vb::CDbl(parts.multiplier)));
 }
 
 // Passes in a row without a feat given before the draw gives up.
@@ -107,7 +99,7 @@ vb::Integer RarityWeight(const QString& rarity)
 {
     const RarityParts parts = split(rarity);
     const double factor = parts.hasMultiplier ? vb::CDbl(parts.multiplier) : 1.0;
-    return vb::toInteger(rarityBase(parts.word) * factor);
+    return vb::toInteger(weightsOf(parts.word).weight * factor);
 }
 
 vb::Integer DrawWeight(const QString& rarity)

@@ -2,8 +2,7 @@
 // Rarity words and the draws weighted by them. Two scales: RarityWeight
 // (weapons, armour, shields, spell schools: common 40, uncommon 15, rare 2) and
 // the draw weight of the feat and spell draws (common 20, uncommon 8, rare 2).
-// RarityWeight multiplies by the number after "*"; the draw scale knows its
-// own few multiplied texts only.
+// Both multiply by the number after "*"; other words weigh 0.
 #include "startup/rule_tables/feat_pick.h"
 #include "core/generic_records.h"
 
@@ -20,7 +19,7 @@ struct SpellRarity {
 };
 
 vb::Integer RarityWeight(const QString& rarity);
-// The feat and spell draws' weight; text outside the scale weighs 0.
+// The feat and spell draws' weight; a multiplier that is no number weighs 0.
 vb::Integer DrawWeight(const QString& rarity);
 
 QString RarityUp(const QString& rarity);
