@@ -22,14 +22,13 @@ void WriteSpeed(WriterRun& run)
     for (const MovementRecord& mode : CurrentNPC.Movement) {
         if (mode.Speed == 0)
             continue;
-        const auto value = [&] { return ShownSpeed(mode); };
         if (vb::Trim(mode.Mode) == u"Ground") {
-            statement([&] { run.record().speed += u' ' + value() + QStringLiteral(" ft. "); });
-            statement([&] { detail += u' ' + value() + QStringLiteral(" ft. "); });
-            statement([&] { run.record().speed += QStringLiteral(" (") + vb::CStr(vb::CDbl(value()) / 5) + QStringLiteral(" squares)"); });
+            statement([&] { run.record().speed += u' ' + ShownSpeed(mode) + QStringLiteral(" ft. "); });
+            statement([&] { detail += u' ' + ShownSpeed(mode) + QStringLiteral(" ft. "); });
+            statement([&] { run.record().speed += QStringLiteral(" (") + vb::CStr(vb::CDbl(ShownSpeed(mode)) / 5) + QStringLiteral(" squares)"); });
         } else {
-            statement([&] { run.record().speed += mode.Mode + u' ' + value() + QStringLiteral(" ft. "); });
-            statement([&] { detail += mode.Mode + u' ' + value() + QStringLiteral(" ft. "); });
+            statement([&] { run.record().speed += mode.Mode + u' ' + ShownSpeed(mode) + QStringLiteral(" ft. "); });
+            statement([&] { detail += mode.Mode + u' ' + ShownSpeed(mode) + QStringLiteral(" ft. "); });
         }
         if (!mode.Quality.isEmpty()) {
             statement([&] { run.record().speed += u'(' + mode.Quality + QStringLiteral(") "); });
