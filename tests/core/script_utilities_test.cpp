@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -36,6 +37,28 @@ void put(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Another process's work: swap runs over and over on a thread of its own
+// while this lives.
+class Swapping {
+public:
+    explicit Swapping(std::function<void()> swap)
+        : thread_([this, swap = std::move(swap)] {
+              while (!stop_)
+                  swap();
+          })
+    {
+    }
+    ~Swapping()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 // Scripts' files live below a fresh work folder whose rules folder is "scripts".
 class ScriptIO : public ::testing::Test {
@@ -484,23 +507,20 @@ TEST_F(ScriptIO, NamesSwappedForLinksDuringWritesLeadNowhere)
     put(outside.path() + "/victim.txt", "keep");
     const QByteArray folder = QFile::encodeName(dir.path() + "/statblocks");
     const QByteArray out = QFile::encodeName(outside.path());
-    std::atomic<bool> stop{false};
-    std::thread swapper([&] {
-        while (!stop) {
+    {
+        const Swapping swapping([&] {
             ::symlink(out + "/victim.txt", folder + "/party.lnk");
             ::rename(folder + "/party.lnk", folder + "/party.txt");
             ::rename(folder, folder + ".real");
             ::symlink(out, folder);
             ::unlink(folder);
             ::rename(folder + ".real", folder);
+        });
+        for (int i = 0; i < 200; ++i) {
+            io.SaveText(QStringLiteral("junk"), QStringLiteral("statblocks\\party.txt"));
+            io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("statblocks\\party.txt"));
         }
-    });
-    for (int i = 0; i < 200; ++i) {
-        io.SaveText(QStringLiteral("junk"), QStringLiteral("statblocks\\party.txt"));
-        io.WriteToINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("statblocks\\party.txt"));
     }
-    stop = true;
-    swapper.join();
 
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"victim.txt"});
     EXPECT_EQ(fileBytes(outside.path() + "/victim.txt"), QByteArray("keep"));
@@ -519,18 +539,15 @@ TEST_F(ScriptIO, NamesSwappedForLinksDuringReadsLeadNowhere)
     const QByteArray folder = QFile::encodeName(dir.path() + "/statblocks");
     const QByteArray out = QFile::encodeName(outside.path());
     ASSERT_EQ(::link(folder + "/notes.keep", folder + "/notes.txt"), 0);
-    std::atomic<bool> stop{false};
-    std::thread swapper([&] {
-        while (!stop) {
-            ::symlink(out + "/notes.txt", folder + "/notes.lnk");
-            ::rename(folder + "/notes.lnk", folder + "/notes.txt");
-            ::link(folder + "/notes.keep", folder + "/notes.new");
-            ::rename(folder + "/notes.new", folder + "/notes.txt");
-            ::rename(folder, folder + ".real");
-            ::symlink(out, folder);
-            ::unlink(folder);
-            ::rename(folder + ".real", folder);
-        }
+    const Swapping swapping([&] {
+        ::symlink(out + "/notes.txt", folder + "/notes.lnk");
+        ::rename(folder + "/notes.lnk", folder + "/notes.txt");
+        ::link(folder + "/notes.keep", folder + "/notes.new");
+        ::rename(folder + "/notes.new", folder + "/notes.txt");
+        ::rename(folder, folder + ".real");
+        ::symlink(out, folder);
+        ::unlink(folder);
+        ::rename(folder + ".real", folder);
     });
     for (int i = 0; i < 3000; ++i) {
         const QString text = io.OpenText(QStringLiteral("statblocks\\notes.txt"));
@@ -538,8 +555,6 @@ TEST_F(ScriptIO, NamesSwappedForLinksDuringReadsLeadNowhere)
         const QString value = io.ReadFromINI(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("statblocks\\notes.txt"));
         ASSERT_TRUE(value.isEmpty() || value == "inside") << value.toStdString();
     }
-    stop = true;
-    swapper.join();
 }
 
 // A name the system would cut at a NUL, or one that is no valid text, is
