@@ -19,6 +19,7 @@ struct D20Case {
     std::string notice = {};  // what the main window says of the run; empty: not checked
     std::string templ = "None";
     std::string armour = "Random"; // the game master's pick
+    std::string format = "Standard";
 };
 
 void PrintTo(const D20Case& c, std::ostream* out) { *out << c.name; }
@@ -91,6 +92,7 @@ struct D20Run : ClassRowsWindow {
         const RulesCase expected{QString::fromStdString(c.race), classList(c.built.empty() ? c.rows : c.built)};
         choose("cboTemplate", -1, QString::fromStdString(c.templ));
         choose("cboArmor", -1, QString::fromStdString(c.armour));
+        choose("cboStatBlockFormat", -1, QString::fromStdString(c.format));
         generateRows(expected.race, c.rows, seed);
         expectCleanRun(what);
         const QStringList faults = RulesFaults(expected);
@@ -134,8 +136,8 @@ QStringList allowedAlignments(const std::vector<const ClassRules*>& classes, con
 
 // A random character of the sweep: a race, now and then a template, and one
 // core class (levels 1 to 20), two of them, or a prestige class after five or
-// more levels of a class that opens it. Every tenth is a Small barbarian in
-// medium armour.
+// more levels of a class that opens it, in either bundled format. Every tenth
+// is a Small barbarian in medium armour.
 D20Case sweepCase(unsigned seed)
 {
     std::mt19937 random(seed);
@@ -159,6 +161,7 @@ D20Case sweepCase(unsigned seed)
         c.name = "Sweep" + std::to_string(seed);
         c.race = races()[pick(int(races().size()))].name.toStdString();
         c.templ = pick(3) == 0 ? templates[pick(4)] : "None";
+        c.format = pick(2) ? "Standard" : "Compact";
         std::vector<const ClassRules*> classes;
         const int kind = pick(10);
         if (seed % 10 == 0) {
@@ -201,7 +204,7 @@ TEST_F(D20Sweep, RandomCharactersFollowTheRules)
     const unsigned characters = unsigned(std::strtoul(count, nullptr, 10));
     for (unsigned seed = 1; seed <= characters; ++seed) {
         const D20Case c = sweepCase(seed);
-        SCOPED_TRACE(c.race + " " + c.templ + " " + c.rows + " in " + c.armour);
+        SCOPED_TRACE(c.race + " " + c.templ + " " + c.rows + " in " + c.armour + ", " + c.format);
         check(c, seed);
     }
 }

@@ -38,7 +38,9 @@ struct BundledRulesWindow : ProgramWindow {
     {
         EXPECT_FALSE(block().contains(QStringLiteral("Error Number"))) << what << "\n" << block().toStdString();
         EXPECT_TRUE(boxes.prompts.isEmpty()) << what << ": " << boxes.prompts.join(u'|').toStdString();
-        EXPECT_TRUE(block().contains(QStringLiteral("Base Atk"))) << what << "\n" << block().toStdString();
+        // "Base Atk" in the Standard format, "BAB" in the Compact one.
+        EXPECT_TRUE(block().contains(QStringLiteral("Base Atk")) || block().contains(QStringLiteral("; BAB ")))
+            << what << "\n" << block().toStdString();
     }
     // The block's line that starts with label, empty when there is none.
     QString line(const QString& label) const
