@@ -14,6 +14,7 @@
 #include "spells/spell_lookup.h"
 #include "spells/spell_selection_index.h"
 #include "spells/spell_tables.h"
+#include "startup/rule_tables/rarity.h"
 
 #include <QHash>
 #include <QStringList>
@@ -47,17 +48,14 @@ struct DrawWord {
     bool listed;
 };
 
+// A word's weight on the draw scale; "never" and the words that scale
+// weighs (multiplied forms too, as a third "ModSpellDC" step's COMMON*5) are
+// listed, "none" and other words not.
 DrawWord drawWord(const QString& rarity)
 {
-    static const std::pair<QString, int> words[] = {
-        {QStringLiteral("never"), 0}, {QStringLiteral("common"), 20}, {QStringLiteral("uncommon"), 8},
-        {QStringLiteral("rare"), 2}, {QStringLiteral("rare*2"), 4}, {QStringLiteral("common*2"), 40},
-        {QStringLiteral("common*3"), 60}, {QStringLiteral("common*4"), 80}};
-    for (const auto& [name, weight] : words) {
-        if (LowerTrimEquals(rarity, name))
-            return {weight, true};
-    }
-    return {0, false};
+    static const QString never = QStringLiteral("never");
+    const int weight = DrawWeight(rarity);
+    return {weight, weight > 0 || LowerTrimEquals(rarity, never)};
 }
 
 // The draw words of a table's rarities, kept while its rarity texts are unchanged.

@@ -20,6 +20,24 @@ TEST_F(SpellChoice, RarityEntryShareIsTheWeightOfTheNext)
     EXPECT_EQ(DrawRarityEntry({{"n", "", "", "never", ""}}), "None");
 }
 
+// The profiles after a third "ModSpellDC" step for one school: its DC
+// profile at COMMON*5 weighs 100, as multiplied forms do, so each profile
+// keeps its share (the weight of the one after it).
+TEST_F(SpellChoice, RarityEntryWeighsSteppedProfiles)
+{
+    const std::vector<SpellRarity> table{
+        {"any", "", "", "UNCOMMON", ""}, {"dc", "", "", "COMMON*5", ""}, {"school", "", "", "COMMON*3", ""}};
+    struct Case {
+        int roll;
+        const char* key;
+    };
+    for (const Case& c : {Case{1, "any"}, Case{99, "any"}, Case{100, "dc"}, Case{159, "dc"}, Case{160, "school"},
+                          Case{168, "school"}}) {
+        ScopedRandom random({die(168, c.roll)});
+        EXPECT_EQ(DrawRarityEntry(table), c.key) << c.roll;
+    }
+}
+
 // A rarity changed in place between two draws weighs as it now is.
 TEST_F(SpellChoice, RarityEntryDrawWeighsTheTableAsItNowIs)
 {
