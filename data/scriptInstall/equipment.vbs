@@ -450,17 +450,24 @@ End Function
 
 ' Sets the armour to look for within six tenths of what the shield leaves,
 ' passing over the skip best, and answers what it will cost; its quality is
-' the one the engine buys with the money the shield leaves.
+' the one the engine buys with the money the shield leaves. The game
+' master's armour is bought whenever the money pays it: the plan then names
+' none, so it never gives that armour up for the weapons.
 Function PlanArmour(skip)
-    Dim t, money, name, choices, quality, i
+    Dim t, money, name, choices, quality, i, chosen
     PlanArmour = 0
     NPC.Armor = ""
     t = NPC.ArmorType
     If t <= 0 Then Exit Function
-    If t > 3 Then t = 3
-    t = ArmourTypeForDex(t)
     money = Budget - PlannedShieldPrice
     quality = QualityPrice(money, BonusWithin(money, 0.15, 1000))
+    chosen = ChosenArmourPrice()
+    If chosen >= 0 Then
+        If chosen > 0 And chosen + quality <= money Then PlanArmour = chosen + quality
+        Exit Function
+    End If
+    If t > 3 Then t = 3
+    t = ArmourTypeForDex(t)
     choices = ArmourChoices(t)
     name = BestWithin(choices, money * 0.6, quality, skip)
     If name = "" Then Exit Function
@@ -468,6 +475,37 @@ Function PlanArmour(skip)
     For i = 0 To UBound(choices) Step 2
         If choices(i) = name Then PlanArmour = choices(i + 1) + quality
     Next
+End Function
+
+' The price of the armour the game master chose; 0 for "None"; -1 when the
+' choice is the plan's, or the chosen row is not one of armor.txt. The armour
+' object answers the game master's row whatever armour the plan names: two
+' armours named in turn tell it from the plan's choice without a random draw.
+Function ChosenArmourPrice()
+    Dim rows, row
+    rows = ArmourRows()
+    NPC.Armor = rows(0)
+    row = Armor.GetArmor()
+    NPC.Armor = rows(2)
+    ChosenArmourPrice = -1
+    If Armor.GetArmor() = row Then
+        If row < 0 Then
+            ChosenArmourPrice = 0
+        ElseIf row * 2 < UBound(rows) Then
+            ChosenArmourPrice = rows(row * 2 + 1)
+        End If
+    End If
+    NPC.Armor = ""
+End Function
+
+' The rows of armor.txt, which ExeLoad loads first, in its order (their
+' places are the armour table's row numbers): name and price in gold pieces.
+Function ArmourRows()
+    ArmourRows = Array( _
+        "Padded", 5, "Leather", 10, "Studded Leather", 25, "Chain Shirt", 100, "Hide", 15, "Scale Mail", 50, _
+        "Chainmail", 150, "Breastplate", 200, "Splint Mail", 200, "Banded Mail", 250, "Half-Plate", 600, _
+        "Full Plate", 1500, "Buckler", 15, "Light wooden shield", 3, "Light steel shield", 9, _
+        "Heavy wooden shield", 7, "Heavy steel shield", 20, "Tower shield", 30)
 End Function
 
 ' Ammunition for a ranged weapon: listed name, price, bonus, ammunition name.
