@@ -393,9 +393,11 @@ Dim PlannedShieldPrice
 PlannedShieldPrice = 0
 
 ' Sets the shield to look for within half the budget, passing over the skip
-' best; its quality is the one the engine buys with the budget.
+' best; its quality is the one the engine buys with the budget. The game
+' master's shield is bought whenever the budget pays it: the plan then names
+' none, so it never gives that shield up for the weapons.
 Sub PlanShield(skip)
-    Dim choices, name, quality, i
+    Dim choices, name, quality, i, chosen
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
@@ -406,8 +408,13 @@ Sub PlanShield(skip)
         NPC.ShieldType = 0
         Exit Sub
     End If
-    choices = ShieldChoices()
     quality = QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
+    chosen = ChosenShieldPrice()
+    If chosen >= 0 Then
+        If chosen > 0 And chosen + quality <= Budget Then PlannedShieldPrice = chosen + quality
+        Exit Sub
+    End If
+    choices = ShieldChoices()
     name = BestWithin(choices, Budget * 0.5, quality, skip)
     If name = "" Then Exit Sub
     NPC.Shield = name
@@ -477,25 +484,42 @@ Function PlanArmour(skip)
     Next
 End Function
 
-' The price of the armour the game master chose; 0 for "None"; -1 when the
-' choice is the plan's, or the chosen row is not one of armor.txt. The armour
-' object answers the game master's row whatever armour the plan names: two
-' armours named in turn tell it from the plan's choice without a random draw.
+' The price of the armour and of the shield the game master chose (see
+' ChosenRowPrice). The armour object answers the game master's row whatever
+' item the plan names: two items named in turn tell it from the plan's
+' choice without a random draw.
 Function ChosenArmourPrice()
-    Dim rows, row
-    rows = ArmourRows()
-    NPC.Armor = rows(0)
-    row = Armor.GetArmor()
-    NPC.Armor = rows(2)
-    ChosenArmourPrice = -1
-    If Armor.GetArmor() = row Then
-        If row < 0 Then
-            ChosenArmourPrice = 0
-        ElseIf row * 2 < UBound(rows) Then
-            ChosenArmourPrice = rows(row * 2 + 1)
-        End If
-    End If
+    Dim first
+    NPC.Armor = "Padded"
+    first = Armor.GetArmor()
+    NPC.Armor = "Leather"
+    ChosenArmourPrice = ChosenRowPrice(first, Armor.GetArmor())
     NPC.Armor = ""
+End Function
+
+Function ChosenShieldPrice()
+    Dim first
+    NPC.Shield = "Buckler"
+    first = Armor.GetShield()
+    NPC.Shield = "Light wooden shield"
+    ChosenShieldPrice = ChosenRowPrice(first, Armor.GetShield())
+    NPC.Shield = ""
+End Function
+
+' The price of the row the armour object answered for two different items
+' when both answers are the same row, the game master's: 0 for "None" (no
+' row). -1 when they differ (the choice is the plan's) or the row is not one
+' of armor.txt.
+Function ChosenRowPrice(first, second)
+    Dim rows
+    rows = ArmourRows()
+    ChosenRowPrice = -1
+    If first <> second Then Exit Function
+    If first < 0 Then
+        ChosenRowPrice = 0
+    ElseIf first * 2 < UBound(rows) Then
+        ChosenRowPrice = rows(first * 2 + 1)
+    End If
 End Function
 
 ' The rows of armor.txt, which ExeLoad loads first, in its order (their

@@ -246,7 +246,8 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         const char* templ;
         const char* rows;
         unsigned seed;
-        const char* armour = "Random"; // the game master's pick
+        const char* armour = "Random"; // the game master's picks
+        const char* shield = "Random";
     } cases[] = {
         {"Halfling", "Titanborn", "Ranger 4", 200352},
         {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
@@ -255,15 +256,17 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         // 800 beside a 400 gp repeating heavy crossbow.
         {"Human", "None", "Fighter 1", 75},
         {"Human", "None", "Fighter 7", 102}, // a greatsword
-        // The game master's scale mail costs less than the plan's own pick
-        // and would leave a greatsword exactly the money for magic.
-        {"Halfling", "None", "Barbarian 4", 30, "Scale Mail"},
+        // The game master's scale mail and buckler cost less than the plan's
+        // own picks and would leave a weapon just the money for magic.
+        {"Halfling", "None", "Barbarian 4", 30, "Scale Mail"}, // a greatsword
+        {"Human", "None", "Fighter 6", 2, "Random", "Buckler"}, // a longsword
     };
     choose("cboDeity", -1, QStringLiteral("Random"));
     for (const auto& c : cases) {
         const std::string who = std::string(c.race) + " " + c.templ + " " + c.rows;
         choose("cboTemplate", -1, QString::fromLatin1(c.templ));
         choose("cboArmor", -1, QString::fromLatin1(c.armour));
+        choose("cboShield", -1, QString::fromLatin1(c.shield));
         frmSystemDebug::instance().Text1.setText(QString());
         generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
         expectCleanRun(who);
