@@ -303,6 +303,18 @@ Sub ClassGrantFeat(feat)
     End If
 End Sub
 
+' A feat of the fighter's bonus list that the class grants (a ranger's
+' combat style, a monk's unarmed strike). A character with the fighter's
+' bonus list may have spent a fighter bonus feat on it: the choice it gets
+' back is a fighter bonus feat, which serves as a feat of its own choice too.
+Sub ClassGrantFighterFeat(feat)
+    If Designer.gCheckFeat(feat) And Designer.GetTDS("FeatLists", "Bonus", "") = "Fighter" Then
+        Designer.FeatSelectionList "bonus", 1
+    Else
+        ClassGrantFeat feat
+    End If
+End Sub
+
 ' One class feat of a "|" list (a monk's): the first, tried from a random
 ' start, the character lacks; with all of them held, a feat of its own choice.
 Sub ClassGrantedFeat(choices)

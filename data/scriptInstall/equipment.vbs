@@ -393,9 +393,11 @@ Dim PlannedShieldPrice
 PlannedShieldPrice = 0
 
 ' Sets the shield to look for within half the budget, passing over the skip
-' best; its quality is the one the engine buys with the budget.
+' best; its quality is the one the engine buys with the budget. The game
+' master's shield is bought whenever the budget pays it: the plan then names
+' none, so it never gives that shield up for the weapons.
 Sub PlanShield(skip)
-    Dim choices, name, quality, i
+    Dim choices, name, quality, i, chosen
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
@@ -406,8 +408,13 @@ Sub PlanShield(skip)
         NPC.ShieldType = 0
         Exit Sub
     End If
-    choices = ShieldChoices()
     quality = QualityPrice(Budget, BonusWithin(Budget, 0.06, 1000))
+    chosen = ChosenShieldPrice()
+    If chosen >= 0 Then
+        If chosen > 0 And chosen + quality <= Budget Then PlannedShieldPrice = chosen + quality
+        Exit Sub
+    End If
+    choices = ShieldChoices()
     name = BestWithin(choices, Budget * 0.5, quality, skip)
     If name = "" Then Exit Sub
     NPC.Shield = name
@@ -450,17 +457,24 @@ End Function
 
 ' Sets the armour to look for within six tenths of what the shield leaves,
 ' passing over the skip best, and answers what it will cost; its quality is
-' the one the engine buys with the money the shield leaves.
+' the one the engine buys with the money the shield leaves. The game
+' master's armour is bought whenever the money pays it: the plan then names
+' none, so it never gives that armour up for the weapons.
 Function PlanArmour(skip)
-    Dim t, money, name, choices, quality, i
+    Dim t, money, name, choices, quality, i, chosen
     PlanArmour = 0
     NPC.Armor = ""
     t = NPC.ArmorType
     If t <= 0 Then Exit Function
-    If t > 3 Then t = 3
-    t = ArmourTypeForDex(t)
     money = Budget - PlannedShieldPrice
     quality = QualityPrice(money, BonusWithin(money, 0.15, 1000))
+    chosen = ChosenArmourPrice()
+    If chosen >= 0 Then
+        If chosen > 0 And chosen + quality <= money Then PlanArmour = chosen + quality
+        Exit Function
+    End If
+    If t > 3 Then t = 3
+    t = ArmourTypeForDex(t)
     choices = ArmourChoices(t)
     name = BestWithin(choices, money * 0.6, quality, skip)
     If name = "" Then Exit Function
@@ -468,6 +482,54 @@ Function PlanArmour(skip)
     For i = 0 To UBound(choices) Step 2
         If choices(i) = name Then PlanArmour = choices(i + 1) + quality
     Next
+End Function
+
+' The price of the armour and of the shield the game master chose (see
+' ChosenRowPrice). The armour object answers the game master's row whatever
+' item the plan names: two items named in turn tell it from the plan's
+' choice without a random draw.
+Function ChosenArmourPrice()
+    Dim first
+    NPC.Armor = "Padded"
+    first = Armor.GetArmor()
+    NPC.Armor = "Leather"
+    ChosenArmourPrice = ChosenRowPrice(first, Armor.GetArmor())
+    NPC.Armor = ""
+End Function
+
+Function ChosenShieldPrice()
+    Dim first
+    NPC.Shield = "Buckler"
+    first = Armor.GetShield()
+    NPC.Shield = "Light wooden shield"
+    ChosenShieldPrice = ChosenRowPrice(first, Armor.GetShield())
+    NPC.Shield = ""
+End Function
+
+' The price of the row the armour object answered for two different items
+' when both answers are the same row, the game master's: 0 for "None" (no
+' row). -1 when they differ (the choice is the plan's) or the row is not one
+' of armor.txt.
+Function ChosenRowPrice(first, second)
+    Dim rows
+    rows = ArmourRows()
+    ChosenRowPrice = -1
+    If first <> second Then Exit Function
+    If first < 0 Then
+        ChosenRowPrice = 0
+    ElseIf first * 2 < UBound(rows) Then
+        ChosenRowPrice = rows(first * 2 + 1)
+    End If
+End Function
+
+' The rows of armor.txt, which ExeLoad loads first, in its order (their
+' places are the armour table's row numbers): name and price in gold pieces.
+Function ArmourRows()
+    ArmourRows = Array( _
+        "Padded", 5, "Leather", 10, "Studded Leather", 25, "Chain Shirt", 100, "Hide", 15, "Scale Mail", 50, _
+        "Chainmail", 150, "Breastplate", 200, "Splint Mail", 200, "Banded Mail", 250, "Half-Plate", 600, _
+        "Full Plate", 1500, "Buckler", 15, "Light wooden shield", 3, "Light steel shield", 9, _
+        "Heavy wooden shield", 7, "Heavy steel shield", 20, "Tower shield", 30)
 End Function
 
 ' Ammunition for a ranged weapon: listed name, price, bonus, ammunition name.

@@ -53,7 +53,7 @@ Sub MonkLevelUp()
     Designer.ClassSkills "Monk", 4
     ' Improved Unarmed Strike and the bonus feats of levels 1, 2 and 6, taken
     ' without their prerequisites.
-    If level = 1 Then ClassGrantFeat "Improved Unarmed Strike"
+    If level = 1 Then ClassGrantFighterFeat "Improved Unarmed Strike"
     If level = 1 Then ClassGrantedFeat "Improved Grapple|Stunning Fist"
     If level = 2 Then ClassGrantedFeat "Combat Reflexes|Deflect Arrows"
     If level = 6 Then ClassGrantedFeat "Improved Disarm|Improved Trip"

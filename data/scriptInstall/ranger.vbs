@@ -69,9 +69,9 @@ Sub RangerStyleFeat(level)
     Else
         feats = Array("Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting")
     End If
-    If level = 2 Then ClassGrantFeat feats(0)
-    If level = 6 Then ClassGrantFeat feats(1)
-    If level = 11 Then ClassGrantFeat feats(2)
+    If level = 2 Then ClassGrantFighterFeat feats(0)
+    If level = 6 Then ClassGrantFighterFeat feats(1)
+    If level = 11 Then ClassGrantFighterFeat feats(2)
 End Sub
 
 ' An archer's bow: a longbow, or a shortbow for a Small ranger.

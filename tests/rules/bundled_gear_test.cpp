@@ -234,8 +234,9 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
 
 // The budget plans no shield for a fighter with two weapons, which the engine
 // never buys one, leaves an exotic double weapon masterwork money for both
-// heads, and keeps what the weapons cost before it buys armour and a shield:
-// no weapon that costs money is listed for nothing.
+// heads, and keeps what the weapons cost before it buys armour and a shield,
+// its own or the game master's: no weapon that costs money is listed for
+// nothing.
 struct PlannedBudget : ClassRowsWindow {};
 
 TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
@@ -245,6 +246,8 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         const char* templ;
         const char* rows;
         unsigned seed;
+        const char* armour = "Random"; // the game master's picks
+        const char* shield = "Random";
     } cases[] = {
         {"Halfling", "Titanborn", "Ranger 4", 200352},
         {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
@@ -253,11 +256,17 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         // 800 beside a 400 gp repeating heavy crossbow.
         {"Human", "None", "Fighter 1", 75},
         {"Human", "None", "Fighter 7", 102}, // a greatsword
+        // The game master's scale mail and buckler cost less than the plan's
+        // own picks and would leave a weapon just the money for magic.
+        {"Halfling", "None", "Barbarian 4", 30, "Scale Mail"}, // a greatsword
+        {"Human", "None", "Fighter 6", 2, "Random", "Buckler"}, // a longsword
     };
     choose("cboDeity", -1, QStringLiteral("Random"));
     for (const auto& c : cases) {
         const std::string who = std::string(c.race) + " " + c.templ + " " + c.rows;
         choose("cboTemplate", -1, QString::fromLatin1(c.templ));
+        choose("cboArmor", -1, QString::fromLatin1(c.armour));
+        choose("cboShield", -1, QString::fromLatin1(c.shield));
         frmSystemDebug::instance().Text1.setText(QString());
         generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
         expectCleanRun(who);
@@ -271,8 +280,10 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
     }
 }
 
-// The plan prices each weapon of the bundled weapon table as the engine does.
-TEST_F(PlannedBudget, PricesWeaponsAsTheWeaponTable)
+// The plan prices each weapon of the bundled weapon table as the engine does,
+// and knows the armour table's rows by their places, as the armour object
+// answers them.
+TEST_F(PlannedBudget, PricesWeaponsAndArmoursAsTheirTables)
 {
     QFile file(QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall/equipment.vbs"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -284,6 +295,14 @@ TEST_F(PlannedBudget, PricesWeaponsAsTheWeaponTable)
         EXPECT_EQ(engine.run(QStringLiteral("WeaponPrice"), std::vector<vb::Variant*>{&name}).toDouble(),
                   GoldPieces(row.Price.toDouble()))
             << row.DisplayName.toStdString();
+    }
+    const vb::Variant armours = engine.run(QStringLiteral("ArmourRows"), {});
+    ASSERT_TRUE(armours.isArray());
+    const std::vector<vb::Variant>& rows = armours.asArray()->elements();
+    ASSERT_EQ(rows.size(), 2 * ArmorTable.size());
+    for (std::size_t i = 0; i < ArmorTable.size(); ++i) {
+        EXPECT_EQ(rows[2 * i].toString(), ArmorTable[i].Name) << i;
+        EXPECT_EQ(rows[2 * i + 1].toDouble(), GoldPieces(ArmorTable[i].Cost)) << ArmorTable[i].Name.toStdString();
     }
 }
 

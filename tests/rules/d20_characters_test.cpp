@@ -64,6 +64,9 @@ std::vector<D20Case> cases()
         {"BarbarianDruid", "Human", "Barbarian 3, Druid 3"},
         {"RangerRows", "Human", "Ranger 6, Ranger 2", "Ranger 8"},
         {"FighterRanger", "Human", "Fighter 6, Ranger 4"},
+        // Two-Weapon Fighting as a fighter bonus feat, then the ranger's style:
+        // the choice given back is a fighter bonus feat.
+        {"FighterThenTwoWeaponRanger", "Halfling", "Fighter 8, Ranger 2"},
         {"PaladinRanger", "Dwarf", "Paladin 4, Ranger 2"},
         {"AshenScholar", "Human", "Wizard 5, Ashen Scholar 1"},
         {"EmberholdWarden", "Dwarf", "Fighter 5, Emberhold Warden 1"},
@@ -115,6 +118,14 @@ TEST_P(D20Characters, FollowTheRules)
 
 INSTANTIATE_TEST_SUITE_P(Bundled, D20Characters, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+// A fighter bonus feat spent on Improved Unarmed Strike before the monk's
+// first level grants it: the choice given back is a fighter bonus feat (a
+// seed the fixed cases do not meet).
+TEST_F(D20Run, MonkAfterAFighterBonusUnarmedStrike)
+{
+    check({"FighterMonk", "Human", "Fighter 6, Monk 1"}, 18);
+}
 
 namespace {
 
