@@ -203,7 +203,19 @@ D20Case sweepCase(unsigned seed)
     }
 }
 
-struct D20Sweep : D20Run {};
+// The program keeps at most 32,767 characters a session, so the sweep starts
+// its main window afresh, as a game master restarts the program, every
+// CharactersASession characters.
+struct D20Sweep : D20Run {
+    static constexpr unsigned CharactersASession = 10000;
+    void restart()
+    {
+        QXMain::unload();
+        main = &QXMain::load();
+        main->Form_Activate();
+        choose("cboDeity", -1, QStringLiteral("Random"));
+    }
+};
 
 } // namespace
 
@@ -214,6 +226,8 @@ TEST_F(D20Sweep, RandomCharactersFollowTheRules)
         GTEST_SKIP() << "QUORVANE_D20_SWEEP=<count> runs the sweep";
     const unsigned characters = unsigned(std::strtoul(count, nullptr, 10));
     for (unsigned seed = 1; seed <= characters; ++seed) {
+        if (seed % CharactersASession == 0)
+            restart();
         const D20Case c = sweepCase(seed);
         SCOPED_TRACE(c.race + " " + c.templ + " " + c.rows + " in " + c.armour + ", " + c.format);
         check(c, seed);

@@ -427,16 +427,20 @@ void checkJump(const clsCreature& record, QStringList& faults)
 // Common and the race's own languages, one bonus language for each point of
 // the first level's Intelligence modifier (as many as the race offers), one
 // for every rank of Speak Language while there are languages left to learn,
-// Druidic for a druid.
+// Druidic for a druid. A rank bought when nearly every language is known may
+// teach none: its draw gives up after 25 known languages.
 void checkLanguages(const Character& c, QStringList& faults)
 {
     const int everyLanguage = 19; // of the d20 list, Druidic aside
+    const int nearlyEvery = everyLanguage - 4; // from here 25 draws of known ones happen
     const RaceRules& race = raceRules(c.rules.race);
     const int bonus = std::min(std::max(0, modifier(firstLevelIntelligence(c))), race.bonusLanguages);
+    const int druidic = c.classLevel(QStringLiteral("Druid")) > 0 ? 1 : 0;
     const int learnt = std::min(race.languages + bonus + ranksOf(QStringLiteral("Speak Language")), everyLanguage);
-    const int due = learnt + (c.classLevel(QStringLiteral("Druid")) > 0 ? 1 : 0);
+    const int due = learnt + druidic;
     const int known = CurrentNPC.Languages.split(QStringLiteral(", "), Qt::SkipEmptyParts).size();
-    if (known != due)
+    const bool rankTaughtNone = known < due && known - druidic >= nearlyEvery;
+    if (known != due && !rankTaughtNone)
         faults << QStringLiteral("%1 languages, not %2: %3").arg(known).arg(due).arg(CurrentNPC.Languages);
 }
 
