@@ -1,4 +1,5 @@
 #include "app/program_services.h"
+#include "core/files/program_files.h"
 #include "core/files/work_folder.h"
 #include "startup/chooser/app_utilities.h"
 #include "startup/chooser/frm_setting_selection.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     workfolder::enter();
-    setComponentHome(QCoreApplication::applicationDirPath());
+    setComponentHome(paths::programFolder());
     QtMessageBoxPresenter messageBoxes;
     msgbox::setPresenter(&messageBoxes);
     installProgramServices();

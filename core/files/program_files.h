@@ -5,12 +5,23 @@
 
 namespace paths {
 
-// True when real, a path realPath gave, is one of the program's own files: its
-// executable, anything in the work folder's "Builders" (its plug-ins), a
-// library, or a setting or configuration file ("*_Setting.cfg",
-// "Quorvane.cfg", "DesignerOptions.cfg"). The executable is compared on the
-// bytes the system is given; a path the system would cut or change could
-// name any file, so it counts as one too.
+// The program's folder, the executable's: Qt reads its "qt.conf" there and
+// the program loads its plug-ins from its "Builders". setProgramFolder sets
+// another (a test's).
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// True when real, a path realPath gave, is one of the files the program, Qt
+// or the system's loader read for themselves, where they read them: the
+// executable, "qt.conf", anything in "Builders" and in the folders Qt looks
+// for plug-ins in ("platforms", "styles", ...) of the program's folder; the
+// setting files (isSettingFileName), "Quorvane.cfg" and "DesignerOptions.cfg"
+// of the work folder, the setting files of its "ConfigFiles" and anything in
+// its "scriptUpdate" and "scriptInstall"; and a library in any folder, by the
+// suffix it is loaded by (".so", ".so.1", ".so.1.2", ".dll", ".dylib",
+// ".exe"). Letter case is ignored as the resolver ignores it. The executable
+// is compared on the bytes the system is given; a path the system would cut or
+// change could name any file, so it counts as one too.
 bool isProgramFile(const QString& real);
 
 } // namespace paths

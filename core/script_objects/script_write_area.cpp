@@ -57,8 +57,9 @@ QString target(const QString& name)
         allowed = allowed || inside(path, folder);
     if (!allowed || paths::isProgramFile(path))
         throw vb::VbError(70, QStringLiteral("Permission denied: scripts may write only in the rules folder, "
-                                             "\"statblocks\" and \"templates\", and never the program, its plug-ins, "
-                                             "libraries or setting files: '%1'")
+                                             "\"statblocks\" and \"templates\", and never the program or a file it "
+                                             "reads for itself (its settings, plug-ins, libraries, update packages "
+                                             "or bundled rules): '%1'")
                                   .arg(name));
     return path;
 }

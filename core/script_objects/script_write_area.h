@@ -1,7 +1,7 @@
 #pragma once
 // Where rule scripts may write: the rules folder, "statblocks" and "templates"
 // of the work folder. Never one of the program's own files
-// (paths::isProgramFile), wherever those lie.
+// (paths::isProgramFile), where the program reads them.
 #include <QString>
 
 namespace scriptwrites {

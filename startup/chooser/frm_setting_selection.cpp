@@ -1,5 +1,7 @@
 #include "startup/chooser/frm_setting_selection.h"
 
+#include "core/files/work_folder.h"
+#include "core/message_box.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/banner.h"
 #include "startup/chooser/lifecycle.h"
@@ -7,6 +9,7 @@
 #include "startup/chooser/setting_files.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -64,6 +67,12 @@ frmSettingSelection::frmSettingSelection()
 
 void frmSettingSelection::Form_Load()
 {
+    // Said before anything else: the settings cannot be set up, nor the rules installed.
+    if (const QString unmade = workfolder::unmadeFolder(); !unmade.isEmpty())
+        msgbox::show(QStringLiteral("The work folder \"%1\" could not be made, and the install folder cannot be "
+                                    "written: nothing can be installed or saved.")
+                         .arg(QDir::toNativeSeparators(unmade)),
+                     msgbox::Exclamation, QStringLiteral("Quorvane"));
     cboSetting.Clear();
     copyFirstRunSettings();
     const std::vector<SettingEntry> settings = listSettings();

@@ -23,6 +23,8 @@ public:
     // The name of the setting to preselect.
     QString DefaultSetting;
 
+    // Says first, in a box of its own, when no work folder could be made
+    // (workfolder::unmadeFolder); then lists the settings.
     void Form_Load();
     void Command1_Click();
     void Command2_Click();

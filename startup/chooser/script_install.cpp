@@ -61,7 +61,9 @@ QString scriptTarget(const QString& scriptName, const QString& rulesFolder)
 {
     const QString script = paths::confinedReal(rulesFolder, scriptName);
     if (paths::isProgramFile(script))
-        fail(75, QStringLiteral("An update package may not replace the program, its plug-ins, libraries or setting files"),
+        fail(75,
+             QStringLiteral("An update package may not replace the program or a file it reads for itself: its "
+                            "settings, plug-ins, libraries, update packages or bundled rules"),
              script);
     return script;
 }

@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/debug_log.h"
 #include "core/files/paths.h"
+#include "core/files/setting_file_name.h"
 #include "core/files/text_file.h"
 #include "core/text_helpers.h"
 #include "platform/vb/vb_error.h"
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 
 namespace {
-const QString Pattern = QStringLiteral("*_Setting.cfg");
-
 // The parts of a setting file's first line; none when the file cannot be read
 // or has no line.
 std::optional<QStringList> firstLineParts(const QString& path)
@@ -50,7 +49,7 @@ QString rulesFolderRefusal(const QString& file, const QString& rulesFolder)
 }
 } // namespace
 
-QStringList settingFiles() { return paths::matchingFiles(paths::installFolder(), Pattern); }
+QStringList settingFiles() { return paths::settingFilesIn(paths::installFolder()); }
 
 QStringList copyFirstRunSettings()
 {
@@ -58,7 +57,7 @@ QStringList copyFirstRunSettings()
     if (!settingFiles().isEmpty())
         return copied;
     const QString source = paths::inInstall(QStringLiteral("ConfigFiles"));
-    for (const QString& file : paths::matchingFiles(source, Pattern)) {
+    for (const QString& file : paths::settingFilesIn(source)) {
         const QFileInfo info(file);
         if (info.isDir())
             continue;

@@ -1,7 +1,8 @@
 #pragma once
-// Campaign-setting files "*_Setting.cfg" of the install folder. Only the first
-// line counts, split at ":": 1 name, 2 rules folder, 3 mode word, 4 default
-// stat-block format, 5 "yes" for the default setting, 6 option tags.
+// Campaign-setting files "*_Setting.cfg" (paths::isSettingFileName) of the
+// install folder. Only the first line counts, split at ":": 1 name, 2 rules
+// folder, 3 mode word, 4 default stat-block format, 5 "yes" for the default
+// setting, 6 option tags.
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "core/debug_log.h"
 #include "core/os_info.h"
 #include "core/files/paths.h"
-#include "core/files/work_folder.h"
 #include "core/message_box.h"
 #include "core/shared_state.h"
 #include "platform/forms/forms.h"
@@ -229,15 +228,9 @@ void RunLoadSequence(QXMain& window)
     // so is deleted by the next generation.
     StartGatheringLoadFailures();
     runSteps(loadSteps(), window);
-    QStringList report;
-    if (const QString unmade = workfolder::unmadeFolder(); !unmade.isEmpty())
-        report << QStringLiteral("The work folder \"%1\" could not be made, and the install folder cannot be "
-                                 "written: nothing can be installed or saved.")
-                      .arg(QDir::toNativeSeparators(unmade));
-    if (const QString failures = TakeLoadFailureReport(); !failures.isEmpty())
-        report << failures;
-    if (!report.isEmpty() && !lifecycle::ending())
-        msgbox::show(report.join(QStringLiteral("\n\n")), msgbox::Exclamation, QStringLiteral("Quorvane"));
+    const QString failures = TakeLoadFailureReport();
+    if (!failures.isEmpty() && !lifecycle::ending())
+        msgbox::show(failures, msgbox::Exclamation, QStringLiteral("Quorvane"));
 }
 
 void RunActivation(QXMain& window)

@@ -192,7 +192,6 @@ TEST_F(ScriptIO, WritesGoOnlyToTheRulesFolderStatblocksAndTemplates)
         {"Rules\\Brevolin.dll", false},
         {"scripts\\Brevolin.dll", false}, // no library, even in the rules folder
         {"scripts\\libtool.so.1", false},
-        {"scripts\\Other_Setting.cfg", false},
         {victim, true},
         {"..\\victim.txt", true},
     };

@@ -1,6 +1,8 @@
 #include "core/config_record.h"
 #include "core/message_box.h"
 #include "core/files/paths.h"
+#include "core/files/program_files.h"
+#include "core/script_objects/script_io.h"
 #include "platform/vb/vb_error.h"
 #include "startup/chooser/script_install.h"
 #include "startup/chooser/setting_files.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,10 +56,15 @@ protected:
         install = root.path() + "/install";
         QDir().mkpath(install);
         paths::setInstallFolder(install);
+        paths::setProgramFolder(install); // as when the install folder can be written
         Config.RulesFolder = "\\scripts\\";
         msgbox::setPresenter(&presenter);
     }
-    void TearDown() override { msgbox::setPresenter(nullptr); }
+    void TearDown() override
+    {
+        msgbox::setPresenter(nullptr);
+        paths::setProgramFolder(QString());
+    }
 
     void put(const QString& relative, const QByteArray& bytes)
     {
@@ -83,6 +91,17 @@ protected:
     QStringList filesIn(const QString& relative) const
     {
         return QDir(install + "/" + relative).entryList(QDir::Files, QDir::Name);
+    }
+    // Every file below the install folder and its bytes.
+    std::map<QString, QByteArray> tree() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(install, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[QDir(install).relativeFilePath(path)] = bytes(QDir(install).relativeFilePath(path));
+        }
+        return files;
     }
     // Every file below the temporary root, install folder or not.
     QStringList allFiles() const
@@ -394,42 +413,99 @@ TEST_F(ScriptInstall, PackageNeverReplacesTheProgram)
     QDir(folder + "/scriptUpdate").removeRecursively();
 }
 
-// A package is refused the program's own files as script writes are, whatever
-// the rules folder, and so is a name the system would cut at a NUL: the step
-// ends before its question, nothing is written and the package stays pending.
-TEST_F(ScriptInstall, PackageNeverReplacesTheProgramsOwnFiles)
+// The files the program, Qt and the loader read for themselves are refused
+// where they are read, also under a name the setting listing takes for a
+// setting file's, and so is a name the system would cut at a NUL: a package
+// ends the step before its question, nothing on disk changes and it stays
+// pending; a rule script's save of the name does nothing. Elsewhere the same
+// names are ordinary ones, which both may write.
+TEST_F(ScriptInstall, ProgramsOwnFilesAreRefusedWhereTheyAreRead)
 {
     const struct {
         const char* rulesFolder;
         QByteArray script;
-        const char* file; // below the install folder, kept
-        int error;
+        bool installed;       // the package is asked about and installed
+        bool saved;           // a rule script saves the same file
+        bool perUser = false; // the work folder is not the program's folder
+        int error = 75;
     } cases[] = {
-        {"\\", "Quorvane.cfg", "Quorvane.cfg", 75},
-        {"\\", "emberhold_setting.cfg", "Emberhold_Setting.cfg", 75},
-        {"\\", "DesignerOptions.cfg", "DesignerOptions.cfg", 75},
-        {"\\", "Builders\\x.so", "Builders/x.so", 75},
-        {"\\", "Builders\\notes.txt", "Builders/notes.txt", 75},
-        {"\\Builders\\", "x.vbs", "Builders/x.vbs", 75},
-        {"\\scripts\\", "tool.dll", "scripts/tool.dll", 75},
-        {"\\scripts\\", "libtool.so.1", "scripts/libtool.so.1", 75},
-        {"\\scripts\\", QByteArray("elf.vbs\0", 8), "scripts/elf.vbs", 52},
-        {"\\scripts\\", QByteArray("elf.vbs\0.txt", 12), "scripts/elf.vbs", 52},
+        // The program's folder, here the work folder.
+        {"\\", "qt.conf", false, false},
+        {"\\", "QT.Conf", false, false},
+        {"\\", "Builders\\x.so", false, false},
+        {"\\", "Builders\\notes.txt", false, false},
+        {"\\Builders\\", "x.vbs", false, false},
+        {"\\Builders\\", "Mr.So.Fancy.txt", false, false},
+        {"\\", "platforms\\notes.txt", false, false}, // Qt loads a plug-in of any name there
+        // The work folder.
+        {"\\", "Quorvane.cfg", false, false},
+        {"\\", "DesignerOptions.cfg", false, false},
+        {"\\", "De\xC5\xBFignerOptions.cfg", false, false}, // long s: found as "DesignerOptions.cfg"
+        {"\\", "emberhold_setting.cfg", false, false},
+        {"\\", "Aaa_\xC5\xBF" "etting.cfg", false, false}, // listed as a setting
+        {"\\", "Aaa_\xC5\xBF" "ETTING.CFG", false, false},
+        {"\\", "ConfigFiles\\Aaa_\xC5\xBF" "etting.cfg", false, false},
+        {"\\", "scriptUpdate\\next.Update", false, false},
+        {"\\", "SCRIPTUPDATE\\next.Update", false, false},
+        {"\\", "scriptInstall\\Traits.vbs", false, false},
+        // Libraries, in any folder.
+        {"\\scripts\\", "x.so", false, false},
+        {"\\scripts\\", "libtool.so.1", false, false},
+        {"\\scripts\\", "libtool.SO.1.2", false, false},
+        {"\\scripts\\", "tool.dll", false, false},
+        {"\\", "statblocks\\x.so.3", false, false},
+        {"\\scripts\\", QByteArray("elf.vbs\0", 8), false, false, false, 52},
+        {"\\scripts\\", QByteArray("elf.vbs\0.txt", 12), false, false, false, 52},
+        // Ordinary names.
+        {"\\", "statblocks\\Mr.So.Fancy.txt", true, true},
+        {"\\", "scripts\\Quorvane.cfg", true, false},
+        {"\\", "Aaa_Sett\xC4\xB1ng.cfg", true, false}, // dotless i: no setting file
+        {"\\scripts\\", "Mr.So.Fancy.txt", true, true},
+        {"\\scripts\\", "x.so.txt", true, true},
+        {"\\scripts\\", "qt.conf", true, true},
+        {"\\scripts\\", "Quorvane.cfg", true, true},
+        {"\\scripts\\", "DesignerOptions.cfg", true, true},
+        {"\\scripts\\", "Other_Setting.cfg", true, true},
+        {"\\scripts\\", "platforms\\notes.txt", true, true},
+        {"\\", "qt.conf", true, false, true},
+        {"\\", "Builders\\notes.txt", true, false, true},
     };
+    int folder = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        const QString script = QString::fromUtf8(c.script);
+        SCOPED_TRACE(script.toStdString());
+        install = root.path() + "/work" + QString::number(++folder);
+        paths::setInstallFolder(install);
+        paths::setProgramFolder(c.perUser ? root.path() + "/program" : install);
         chooseSetting(c.rulesFolder);
-        put(c.file, "keep");
-        put("scriptUpdate/a.Update", "Evil,Race," + c.script + "\r\n\r\n#!/bin/sh\r\n");
+        const QString rules = QString::fromLatin1(c.rulesFolder).replace(u'\\', u'/').mid(1);
+        const QString file = rules + script.section(QChar(u'\0'), 0, 0).replace(u'\\', u'/');
+        put(rules + "traits.txt", "Human,Race,human.vbs\r\n");
+        if (c.installed)
+            QDir().mkpath(QFileInfo(install + "/" + file).path());
+        else
+            put(file, "keep");
+        put("scriptUpdate/a.Update", "New,Race," + c.script + "\r\n\r\ncode\r\n");
+        const auto before = tree();
+        presenter.asked.clear();
         try {
             UpdateScripts();
-            ADD_FAILURE() << "no error";
+            EXPECT_TRUE(c.installed) << "no error";
         } catch (const vb::VbError& e) {
+            EXPECT_FALSE(c.installed) << e.description().toStdString();
             EXPECT_EQ(e.number(), c.error) << e.description().toStdString();
         }
-        EXPECT_TRUE(presenter.asked.isEmpty());
-        EXPECT_EQ(bytes(c.file), "keep");
-        EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update"});
+        if (c.installed) {
+            EXPECT_EQ(presenter.asked.size(), 1);
+            EXPECT_EQ(bytes(file), "code\r\n");
+            EXPECT_EQ(filesIn("scriptUpdate"), QStringList{"a.Update.Installed"});
+        } else {
+            EXPECT_TRUE(presenter.asked.isEmpty());
+            EXPECT_EQ(tree(), before);
+        }
+        const QByteArray kept = bytes(file);
+        IO().SaveText(QStringLiteral("saved"), QString::fromLatin1(c.rulesFolder) + script);
+        EXPECT_EQ(bytes(file), c.saved ? QByteArray("saved\r\n") : kept);
     }
 }
 

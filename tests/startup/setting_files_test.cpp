@@ -1,5 +1,7 @@
 // Setting files: the first-run copy, listing, the default setting and applying one.
 #include "core/debug_log.h"
+#include "core/files/program_files.h"
+#include "core/files/real_path.h"
 #include "core/files/text_file.h"
 #include "install_folder.h"
 #include "startup/chooser/setting_files.h"
@@ -32,6 +34,35 @@ TEST(SettingFilesTest, FirstRunCopiesConfigFilesOnce)
     install.write(QStringLiteral("ConfigFiles/Gamma_Setting.cfg"), {QStringLiteral(":Gamma:\\g\\::Std:yes::")});
     EXPECT_TRUE(copyFirstRunSettings().isEmpty());
     EXPECT_FALSE(install.exists(QStringLiteral("Gamma_Setting.cfg")));
+}
+
+// The listing takes a look-alike of "_Setting.cfg" for a setting file as its
+// caseless match does (a long s is an s, a dotless i is no i), and the files
+// scripts and update packages may not replace are exactly the listed ones.
+TEST(SettingFilesTest, ListedSettingFilesAreTheProtectedOnes)
+{
+    InstallFolder install;
+    const QStringList files = {
+        QStringLiteral("A_Setting.cfg"),
+        QStringLiteral("B_\u017Fetting.cfg"),
+        QStringLiteral("C_\u017FETTING.CFG"),
+        QStringLiteral("D_Sett\u0131ng.cfg"),
+        QStringLiteral("E_Sett\u0130ng.cfg"),
+        QStringLiteral("F_Setting.cfg.txt"),
+        QStringLiteral("G-Setting.cfg"),
+        QStringLiteral("H_Setting.cfg\n"),
+    };
+    for (const QString& name : files)
+        install.write(name, {QStringLiteral(":") + name.left(1) + QStringLiteral(":\\scripts\\::Std:no::")});
+    const QStringList listed = settingFiles();
+    QStringList listedNames;
+    for (const QString& file : listed)
+        listedNames << QFileInfo(file).fileName();
+    EXPECT_EQ(listedNames, (QStringList{files[0], files[1], files[2], files[7]}));
+    EXPECT_EQ(names(listSettings()), (QStringList{"A", "B", "C", "H"}));
+    for (const QString& name : files)
+        EXPECT_EQ(listed.contains(install.path(name)), paths::isProgramFile(paths::realPath(install.path(name))))
+            << name.toStdString();
 }
 
 TEST(SettingFilesTest, ListingSkipsWhatItCannotReadAndLaterMarksWin)

@@ -255,8 +255,10 @@ TEST_F(FreshInstall, ReadOnlyInstallWorksInTheUserFolder)
 }
 
 // A read-only install run by a user whose data folder cannot be made: the
-// start names the work folder that could not be made.
-TEST_F(FreshInstall, AWorkFolderThatCannotBeMadeIsNamedAtTheStart)
+// start names the work folder that could not be made first, in a box of its
+// own, before the chooser opens, and never again. As nothing can be copied out
+// of "ConfigFiles" or "scriptInstall", the chooser lists no setting.
+TEST_F(FreshInstall, AWorkFolderThatCannotBeMadeIsNamedFirst)
 {
     QTemporaryDir home;
     QFile file(home.path() + QStringLiteral("/file"));
@@ -279,15 +281,22 @@ TEST_F(FreshInstall, AWorkFolderThatCannotBeMadeIsNamedAtTheStart)
     ASSERT_TRUE(user.startsWith(file.fileName() + QStringLiteral("/share/"))) << user.toStdString();
     EXPECT_EQ(workfolder::unmadeFolder(), user);
     EXPECT_EQ(paths::installFolder(), QDir::cleanPath(install.path(QString())));
+    QDir(install.path(QStringLiteral("ConfigFiles"))).removeRecursively();
+    QDir(install.path(QStringLiteral("scriptInstall"))).removeRecursively();
+    const QString unmade = QStringLiteral("The work folder \"") + user
+                         + QStringLiteral("\" could not be made, and the install folder cannot be written: "
+                                          "nothing can be installed or saved.");
 
-    chooser().Command1.press();
+    frmSettingSelection& window = frmSettingSelection::instance();
+    EXPECT_EQ(boxes.prompts, QStringList{unmade});
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quorvane")});
+    EXPECT_EQ(window.cboSetting.ListCount(), 0);
+    window.show();
+    settleEvents();
+    window.Command1.press();
     settleEvents();
     ASSERT_NE(QXMain::instance(), nullptr);
-    EXPECT_EQ(boxes.prompts,
-              QStringList{QStringLiteral("The work folder \"") + user
-                          + QStringLiteral("\" could not be made, and the install folder cannot be written: "
-                                           "nothing can be installed or saved.")});
-    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quorvane")});
+    EXPECT_EQ(boxes.prompts, QStringList{unmade});
 }
 
 TEST_F(FreshInstall, DebugLogThatIsAFolderDoesNotStopTheStart)
