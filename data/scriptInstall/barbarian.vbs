@@ -15,7 +15,7 @@ Sub BarbarianLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain BarbarianAbilities()
     If level = 1 Then
         ClassQuality "fast movement", 0
         NPC.AlterMovement "ground", 10
@@ -37,8 +37,15 @@ Sub BarbarianLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a barbarian; every fourth
+' character level raises the first.
+Function BarbarianAbilities()
+    BarbarianAbilities = Array("Str", "Con", "Dex", "Wis", "Cha", "Int")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Str", "Con", "Dex", "Wis", "Cha", "Int")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(BarbarianAbilities())
 End Function
 
 ' Run at the end of generation, when the armour is chosen: fast movement

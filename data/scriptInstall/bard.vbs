@@ -28,7 +28,7 @@ Sub BardLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "reflex will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain BardAbilities()
     ClassUses "Bardic Music", level, "day"
     ClassQuality "bardic knowledge", level
     ' Skill ranks: up to level + 3 in class skills, half that in others;
@@ -43,8 +43,15 @@ Sub BardLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a bard; every fourth
+' character level raises the first.
+Function BardAbilities()
+    BardAbilities = Array("Cha", "Dex", "Int", "Con", "Wis", "Str")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Cha", "Dex", "Int", "Con", "Wis", "Str")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(BardAbilities())
 End Function
 
 ' Spell counts of a caster level: spells per day and spells known.
@@ -167,10 +174,14 @@ End Function
 
 ' Run at the end of generation, when the skills are bought: bardic knowledge
 ' is the bard level plus the Intelligence modifier, +2 with 5 ranks of
-' Knowledge (History).
+' Knowledge (History). It takes the place of the bard level the level-ups
+' gave ("replace" would keep a higher one, so a low Intelligence would not
+' count); a bonus of 0 is written "+0", since "0" shows the name alone.
 Sub BardicKnowledge()
-    Dim bonus
+    Dim bonus, value
     bonus = NPC.IsClass("Bard") + NPC.GetStatBonus("Int")
     If NPC.GetSkillRanks("Knowledge (History)") >= 5 Then bonus = bonus + 2
-    NPC.SetQuality "bardic knowledge", "", CStr(bonus), "", "replace"
+    value = CStr(bonus)
+    If bonus = 0 Then value = "+0"
+    NPC.SetQuality "bardic knowledge", "", value, "", "add"
 End Sub

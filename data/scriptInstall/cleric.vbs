@@ -49,7 +49,7 @@ Sub ClericLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain ClericAbilities()
     If level = 1 Then ClericAura
     If ClericIs("E") Then
         ClassTurnUndead "Rebuke Undead"
@@ -65,8 +65,15 @@ Sub ClericLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a cleric; every fourth
+' character level raises the first.
+Function ClericAbilities()
+    ClericAbilities = Array("Wis", "Con", "Str", "Cha", "Dex", "Int")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Wis", "Con", "Str", "Cha", "Dex", "Int")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(ClericAbilities())
 End Function
 
 ' A cleric's alignment is one step from its deity's at most. When the rules

@@ -23,7 +23,7 @@ Sub DruidLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain DruidAbilities()
     If level = 1 Then
         ClassQuality "animal companion", 0
         AnimalCompanion DruidSlot, "Druid", "CompanionBlock"
@@ -55,8 +55,15 @@ Sub DruidLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a druid; every fourth
+' character level raises the first.
+Function DruidAbilities()
+    DruidAbilities = Array("Wis", "Con", "Dex", "Int", "Str", "Cha")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Wis", "Con", "Dex", "Int", "Str", "Cha")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(DruidAbilities())
 End Function
 
 ' Nature sense: +2 on Survival and Knowledge (nature) checks, given at the end

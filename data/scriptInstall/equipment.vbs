@@ -622,6 +622,16 @@ Function MonkOnly()
     MonkOnly = (NPC.IsClass("Monk") > 0)
 End Function
 
+' Items of an alignment: a good character buys no evil item, an evil one no
+' good item. NPC.Alignment is an abbreviation such as "LG", "N" or "CE".
+Function EvilItem()
+    EvilItem = (Right(NPC.Alignment, 1) <> "G")
+End Function
+
+Function GoodItem()
+    GoodItem = (Right(NPC.Alignment, 1) <> "E")
+End Function
+
 ' A cloak and a mantle both sit on the shoulders: the first one bought keeps them.
 Function Shoulders(bought)
     If bought Then ShouldersWorn = True
@@ -653,6 +663,7 @@ Function CloakCharisma6(): CloakCharisma6 = Shoulders(AbilityItem("Cha", 6, "Clo
 
 Function CloakItem(): CloakItem = Shoulders(True): End Function
 Function MantleItem(): MantleItem = Shoulders(Not ShouldersWorn): End Function
+Function GoodMantle(): GoodMantle = Shoulders(Not ShouldersWorn And GoodItem()): End Function
 
 Function MantleWayfarer()
     MantleWayfarer = False

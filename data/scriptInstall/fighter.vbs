@@ -20,7 +20,7 @@ Sub FighterLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain FighterAbilities()
     ' Skill ranks: up to level + 3 in class skills, half that in others;
     ' 2 points plus the Intelligence modifier a level.
     NPC.MaxClassSkillRank = NPC.WorkingNPCLevel + 3
@@ -30,6 +30,13 @@ Sub FighterLevelUp()
     If level = 1 Or level Mod 2 = 0 Then ClassFeats 1 Else ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a fighter; every fourth
+' character level raises the first.
+Function FighterAbilities()
+    FighterAbilities = Array("Str", "Con", "Dex", "Wis", "Int", "Cha")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Str", "Con", "Dex", "Wis", "Int", "Cha")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(FighterAbilities())
 End Function

@@ -18,7 +18,7 @@ Sub MonkLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "fort reflex will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain MonkAbilities()
     If level = 1 Or level Mod 4 = 0 Then MonkUnarmedStrike level
     If level = 2 Then ClassQuality "evasion", 0
     If level Mod 3 = 0 And level <= 18 Then
@@ -60,8 +60,15 @@ Sub MonkLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a monk; every fourth
+' character level raises the first.
+Function MonkAbilities()
+    MonkAbilities = Array("Wis", "Dex", "Str", "Con", "Int", "Cha")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Wis", "Dex", "Str", "Con", "Int", "Cha")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(MonkAbilities())
 End Function
 
 ' Unarmed strike damage by level, for a Small (or smaller), Medium or Large

@@ -24,7 +24,7 @@ Sub PaladinLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain PaladinAbilities()
     If level = 1 Then
         ClassQuality "aura of good", 0
         ClassQuality "detect evil", 0
@@ -52,8 +52,15 @@ Sub PaladinLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a paladin; every fourth
+' character level raises the first.
+Function PaladinAbilities()
+    PaladinAbilities = Array("Str", "Cha", "Con", "Wis", "Dex", "Int")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Str", "Cha", "Con", "Wis", "Dex", "Int")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(PaladinAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells prepared each day are chosen

@@ -25,7 +25,7 @@ Sub RangerLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Good", "fort reflex"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain RangerAbilities()
     If level = 1 Or level Mod 5 = 0 Then RangerFavoredEnemy
     If level = 1 Then
         ClassGrantFeat "Track"
@@ -79,8 +79,15 @@ Sub RangerBow()
     If NPC.CheckNPCSize("Medium") = 1 Then NPC.ArmWeapon "Shortbow" Else NPC.ArmWeapon "Longbow"
 End Sub
 
+' The abilities from most to least important to a ranger; every fourth
+' character level raises the first.
+Function RangerAbilities()
+    RangerAbilities = Array("Dex", "Str", "Wis", "Con", "Int", "Cha")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Dex", "Str", "Wis", "Con", "Int", "Cha")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(RangerAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells prepared each day are chosen

@@ -16,7 +16,7 @@ Sub RogueLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Average", "reflex"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain RogueAbilities()
     If level Mod 2 = 1 Then ClassUses "Sneak Attack", (level + 1) \ 2, "d6"
     If level = 1 Then ClassQuality "trapfinding", 0
     If level = 2 Then ClassQuality "evasion", 0
@@ -32,8 +32,15 @@ Sub RogueLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a rogue; every fourth
+' character level raises the first.
+Function RogueAbilities()
+    RogueAbilities = Array("Dex", "Int", "Con", "Str", "Cha", "Wis")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Dex", "Int", "Con", "Str", "Cha", "Wis")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(RogueAbilities())
 End Function
 
 ' One rogue special ability the character lacks, at 10, 13, 16 and 19.

@@ -24,7 +24,7 @@ Sub SorcererLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain SorcererAbilities()
     If level = 1 Then
         ClassQuality "summon familiar", 0
         ArcaneFamiliar SorcererSlot, "Sorcerer"
@@ -38,8 +38,15 @@ Sub SorcererLevelUp()
     ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a sorcerer; every fourth
+' character level raises the first.
+Function SorcererAbilities()
+    SorcererAbilities = Array("Cha", "Dex", "Con", "Wis", "Int", "Str")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Cha", "Dex", "Con", "Wis", "Int", "Str")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(SorcererAbilities())
 End Function
 
 ' Spell counts of a caster level: spells per day and spells known.

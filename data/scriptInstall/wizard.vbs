@@ -26,7 +26,7 @@ Sub WizardLevelUp()
     Dim level
     level = NPC.WorkingClassLevel
     ClassLevelNumbers "Poor", "will"
-    ClassAbilityGain StatPriority()
+    ClassAbilityGain WizardAbilities()
     If level = 1 Then
         ClassQuality "summon familiar", 0
         ArcaneFamiliar WizardSlot, "Wizard"
@@ -43,8 +43,15 @@ Sub WizardLevelUp()
     If level Mod 5 = 0 Then ClassFeats 1 Else ClassFeats 0
 End Sub
 
+' The abilities from most to least important to a wizard; every fourth
+' character level raises the first.
+Function WizardAbilities()
+    WizardAbilities = Array("Int", "Dex", "Con", "Wis", "Str", "Cha")
+End Function
+
 Function StatPriority()
-    StatPriority = Array("Int", "Dex", "Con", "Wis", "Str", "Cha")
+    NPC.IncludeClass "abilitypriority.vbs"
+    StatPriority = CastingAbilitiesFirst(WizardAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells per day, and every 0-level spell

@@ -24,20 +24,23 @@ struct AbilityGains : ClassRowsWindow {};
 
 TEST_F(AbilityGains, RaiseTheClassAbilityEveryFourthCharacterLevel)
 {
-    // The same seed rolls the same scores whatever the level.
+    // The same seed rolls the same scores whatever the level, and the same
+    // classes hand them out in the same order.
     const struct {
         const char* rows;
+        const char* start; // the same classes at their first level
         int str, intelligence; // the gains
     } cases[] = {
-        {"Fighter 1", 0, 0},  {"Fighter 3", 0, 0},  {"Fighter 4", 1, 0},  {"Fighter 8", 2, 0},
-        {"Fighter 12", 3, 0}, {"Fighter 16", 4, 0}, {"Fighter 20", 5, 0},
+        {"Fighter 1", "Fighter 1", 0, 0},  {"Fighter 3", "Fighter 1", 0, 0},  {"Fighter 4", "Fighter 1", 1, 0},
+        {"Fighter 8", "Fighter 1", 2, 0},  {"Fighter 12", "Fighter 1", 3, 0}, {"Fighter 16", "Fighter 1", 4, 0},
+        {"Fighter 20", "Fighter 1", 5, 0},
         // Character levels count: the wizard's fourth level is the eighth.
-        {"Fighter 4, Wizard 4", 1, 1}, {"Fighter 2, Wizard 2", 0, 1},
+        {"Fighter 4, Wizard 4", "Fighter 1, Wizard 1", 1, 1}, {"Fighter 2, Wizard 2", "Fighter 1, Wizard 1", 0, 1},
     };
-    generateRows(QStringLiteral("Human"), "Fighter 1", 11);
-    const int str = levelScore("Str", CurrentNPC.Stats.Str);
-    const int intelligence = levelScore("Int", CurrentNPC.Stats.Int);
     for (const auto& c : cases) {
+        generateRows(QStringLiteral("Human"), c.start, 11);
+        const int str = levelScore("Str", CurrentNPC.Stats.Str);
+        const int intelligence = levelScore("Int", CurrentNPC.Stats.Int);
         generateRows(QStringLiteral("Human"), c.rows, 11);
         expectCleanRun(c.rows);
         EXPECT_EQ(levelScore("Str", CurrentNPC.Stats.Str), str + c.str) << c.rows;

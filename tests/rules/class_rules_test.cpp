@@ -105,7 +105,7 @@ TEST_F(ClassDetails, TheWarDomainsWeaponFocusCountsInTheAttack)
         const char* rows;
         unsigned seed;
         bool carried;
-    } cases[] = {{"Cleric 1", 1, true}, {"Cleric 1", 2, true}, {"Fighter 4, Cleric 4", 4, false}, {"Fighter 4, Cleric 4", 32, false}};
+    } cases[] = {{"Cleric 1", 1, true}, {"Cleric 1", 2, true}, {"Fighter 4, Cleric 4", 32, false}, {"Fighter 4, Cleric 4", 36, false}};
     choose("cboDomainSelection", 0, QStringLiteral("War"));
     for (const auto& c : cases) {
         const std::string what = c.rows + std::string(" seed ") + std::to_string(c.seed);
@@ -154,6 +154,26 @@ TEST_F(ClassDetails, RacialAndClassTraitsShowInTheNumbers)
         for (const NPCSkill& skill : CurrentNPC.Skills)
             history = skill.SkillName == u"Knowledge (History)" ? skill.Ranks : history;
         EXPECT_EQ(qualityNumber(QStringLiteral("bardic knowledge")), 7 + modifier(CurrentNPC.Stats.Int) + (history >= 5 ? 2 : 0));
+    }
+}
+
+// A half-orc bard on the "Average" array has Intelligence 9: its bardic
+// knowledge is the bard level less 1 (+2 with 5 ranks of Knowledge (History)),
+// written "+0" at first level.
+TEST_F(ClassDetails, BardicKnowledgeTakesOffALowIntelligence)
+{
+    choose("cboArrayType", -1, QStringLiteral("Average"));
+    for (const int level : {1, 5, 9}) {
+        for (unsigned seed : {1u, 2u}) {
+            const std::string rows = "Bard " + std::to_string(level);
+            generateRows(QStringLiteral("Half-Orc"), rows, seed);
+            expectCleanRun(rows);
+            ASSERT_EQ(modifier(CurrentNPC.Stats.Int), -1) << rows;
+            int history = 0;
+            for (const NPCSkill& skill : CurrentNPC.Skills)
+                history = skill.SkillName == u"Knowledge (History)" ? skill.Ranks : history;
+            EXPECT_EQ(qualityNumber(QStringLiteral("bardic knowledge")), level - 1 + (history >= 5 ? 2 : 0)) << rows;
+        }
     }
 }
 

@@ -127,6 +127,16 @@ TEST_F(D20Run, MonkAfterAFighterBonusUnarmedStrike)
     check({"FighterMonk", "Human", "Fighter 6, Monk 1"}, 18);
 }
 
+// Two classes that cast: the first class's ranking gives the second class's
+// casting ability the score its spells need.
+TEST_F(D20Run, MulticlassCastersHaveTheirCastingAbility)
+{
+    for (const char* rows : {"Rogue 3, Cleric 4", "Ranger 5, Bard 5", "Cleric 7, Wizard 7"}) {
+        for (unsigned seed = 1; seed <= 20; ++seed)
+            check({rows, "Human", rows}, seed);
+    }
+}
+
 namespace {
 
 // The alignments a class row allows under a template: a celestial is good, a

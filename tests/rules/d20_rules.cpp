@@ -203,12 +203,25 @@ const ClassRules& classRules(const QString& name)
 const std::vector<RaceRules>& races()
 {
     static const std::vector<RaceRules> all = {
-        {QStringLiteral("Human"), 30, false, false, 1, 1, 1, 18},    {QStringLiteral("Dwarf"), 20, false, true, 0, 0, 2, 6},
-        {QStringLiteral("Elf"), 30, false, false, 0, 0, 2, 6},       {QStringLiteral("Gnome"), 20, true, false, 0, 0, 2, 6},
-        {QStringLiteral("Half-Elf"), 30, false, false, 0, 0, 2, 17}, {QStringLiteral("Halfling"), 20, true, false, 0, 0, 2, 5},
-        {QStringLiteral("Half-Orc"), 30, false, false, 0, 0, 2, 5},  {QStringLiteral("Orc"), 30, false, false, 0, 0, 2, 5},
+        {QStringLiteral("Human"), 30, false, false, 1, 1, 1, 18, {}},
+        {QStringLiteral("Dwarf"), 20, false, true, 0, 0, 2, 6, QStringLiteral("Con+2 Cha-2")},
+        {QStringLiteral("Elf"), 30, false, false, 0, 0, 2, 6, QStringLiteral("Dex+2 Con-2")},
+        {QStringLiteral("Gnome"), 20, true, false, 0, 0, 2, 6, QStringLiteral("Con+2 Str-2")},
+        {QStringLiteral("Half-Elf"), 30, false, false, 0, 0, 2, 17, {}},
+        {QStringLiteral("Halfling"), 20, true, false, 0, 0, 2, 5, QStringLiteral("Dex+2 Str-2")},
+        {QStringLiteral("Half-Orc"), 30, false, false, 0, 0, 2, 5, QStringLiteral("Str+2 Int-2 Cha-2")},
+        {QStringLiteral("Orc"), 30, false, false, 0, 0, 2, 5, QStringLiteral("Str+4 Int-2 Wis-2 Cha-2")},
     };
     return all;
+}
+
+int RaceRules::abilityModifier(const QString& ability) const
+{
+    for (const QString& entry : abilities.split(u' ', Qt::SkipEmptyParts)) {
+        if (entry.startsWith(ability, Qt::CaseInsensitive))
+            return entry.mid(3).toInt();
+    }
+    return 0;
 }
 
 const RaceRules& raceRules(const QString& name)

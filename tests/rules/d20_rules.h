@@ -47,6 +47,9 @@ struct RaceRules {
     int extraSkillPoints; // a level; four times as many at first level
     int languages;        // known from the start (Common and the race's own)
     int bonusLanguages;   // to choose from for Intelligence, beside those known
+    QString abilities;    // the race's ability modifiers: "Con+2 Cha-2"
+
+    int abilityModifier(const QString& ability) const;
 };
 
 // Skills of no use without ranks, which a block shows only with ranks.

@@ -3,10 +3,12 @@
 #include "core/creature.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
+#include "designer/text_data_store.h"
 #include "equipment/aspects.h"
 #include "spells/spell_tables.h"
 #include "startup/rule_tables/deities.h"
 #include "startup/rule_tables/feat_table.h"
+#include "tests/rules/caster_tables.h"
 #include "tests/rules/combat_checker.h"
 #include "tests/rules/companion_checker.h"
 #include "tests/rules/d20_rules.h"
@@ -252,6 +254,23 @@ void checkDeity(const Character& c, QStringList& faults)
         faults << QStringLiteral("%1 favours %2, not %3").arg(deity->Text1, deity->Text4, CurrentNPC.DeityWeapon);
 }
 
+// Items of an alignment: no good character carries an evil one, no evil
+// character a good one.
+void checkAlignedItems(QStringList& faults)
+{
+    static const struct {
+        const char* item;
+        const char* alignment;
+    } aligned[] = {{"Robe of Bones", "Evil"}, {"Mantle of Faith", "Good"}};
+    for (const Possession& possession : CurrentNPC.Possessions) {
+        for (const auto& item : aligned) {
+            if (possession.Name.contains(QLatin1String(item.item), Qt::CaseInsensitive)
+                && opposes(CurrentNPC.Alignment, QLatin1String(item.alignment)))
+                faults << QStringLiteral("a %1 character carries the %2").arg(CurrentNPC.Alignment, QLatin1String(item.item));
+        }
+    }
+}
+
 void checkAlignment(const Character& c, QStringList& faults)
 {
     static const QStringList abbreviations = {"LG", "NG", "CG", "LN", "N", "CN", "LE", "NE", "CE"};
@@ -262,6 +281,7 @@ void checkAlignment(const Character& c, QStringList& faults)
             faults << QStringLiteral("a %1 is %2").arg(cls->name, CurrentNPC.Alignment);
     }
     checkDeity(c, faults);
+    checkAlignedItems(faults);
     // A cleric or druid casts no spell of an alignment opposed to its own.
     for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
         if (slot.ClassName != u"Cleric" && slot.ClassName != u"Druid")
@@ -442,6 +462,93 @@ void checkLanguages(const Character& c, QStringList& faults)
     const bool rankTaughtNone = known < due && known - druidic >= nearlyEvery;
     if (known != due && !rankTaughtNone)
         faults << QStringLiteral("%1 languages, not %2: %3").arg(known).arg(due).arg(CurrentNPC.Languages);
+}
+
+// ---- Casting abilities and bardic knowledge ----
+
+const CasterClass* casterClass(const QString& name)
+{
+    for (const CasterClass& caster : CoreCasters) {
+        if (name == QLatin1String(caster.name))
+            return &caster;
+    }
+    return nullptr;
+}
+
+// The highest spell level of the class's table at the level; -1 for none.
+int highestSpellLevel(const CasterClass& caster, int level)
+{
+    int highest = -1;
+    for (int spellLevel = 0; spellLevel <= 9; ++spellLevel)
+        highest = tableEntry(caster.perDay, level, spellLevel) >= 0 ? spellLevel : highest;
+    return highest;
+}
+
+// A character of two classes or more has, in the casting ability of each class
+// that casts, 10 + the class's highest spell level, wherever the scores the
+// dice gave allow every such need at once. Judged on the scores as rolled,
+// which the run records before the templates and the levels change them,
+// less the race's modifiers: the ranking that hands the scores out is made
+// before the race is known.
+void checkCastingAbilities(const Character& c, QStringList& faults)
+{
+    if (c.classes.size() < 2)
+        return;
+    QHash<QString, int> needs;
+    QStringList needers;
+    for (const auto& [cls, n] : c.classes) {
+        const CasterClass* caster = casterClass(cls->name);
+        if (!caster)
+            continue;
+        const bool arcane = cls->name == u"Wizard" || cls->name == u"Sorcerer";
+        const int spellLevel = highestSpellLevel(*caster, n + (arcane ? c.classLevel(QStringLiteral("Ashen Scholar")) : 0));
+        if (spellLevel < 0)
+            continue;
+        const QString key = QLatin1String(caster->key);
+        needs[key] = std::max(needs.value(key), 10 + spellLevel);
+        needers << QStringLiteral("%1 level %2 spells").arg(cls->name).arg(spellLevel);
+    }
+    if (needs.isEmpty())
+        return;
+    const RaceRules& race = raceRules(c.rules.race);
+    const auto rolled = [&](const QString& ability) {
+        return GetTDS(QStringLiteral("NPCStat"), ability, QStringLiteral("0")).toInt() - race.abilityModifier(ability);
+    };
+    std::vector<int> scores;
+    QStringList shown;
+    for (const QString& ability : {QStringLiteral("Str"), QStringLiteral("Dex"), QStringLiteral("Con"),
+                                   QStringLiteral("Int"), QStringLiteral("Wis"), QStringLiteral("Cha")}) {
+        scores.push_back(rolled(ability));
+        shown << ability + u' ' + QString::number(scores.back());
+    }
+    std::vector<int> wanted(needs.begin(), needs.end());
+    std::sort(scores.rbegin(), scores.rend());
+    std::sort(wanted.rbegin(), wanted.rend());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (scores[i] < wanted[i])
+            return; // the dice gave too few high scores for every need
+    }
+    for (auto need = needs.begin(); need != needs.end(); ++need) {
+        if (rolled(need.key()) < need.value())
+            faults << QStringLiteral("%1 rolled %2, not %3 for %4 (rolled %5)")
+                          .arg(need.key())
+                          .arg(rolled(need.key()))
+                          .arg(need.value())
+                          .arg(needers.join(QStringLiteral(", ")), shown.join(QStringLiteral(", ")));
+    }
+}
+
+// Bardic knowledge: the bard level and the Intelligence modifier, +2 with 5
+// ranks of Knowledge (History).
+void checkBardicKnowledge(const Character& c, const clsCreature& record, QStringList& faults)
+{
+    const int bard = c.classLevel(QStringLiteral("Bard"));
+    if (bard == 0)
+        return;
+    const int due = bard + modifier(CurrentNPC.Stats.Int) + (ranksOf(QStringLiteral("Knowledge (History)")) >= 5 ? 2 : 0);
+    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("bardic knowledge ([+-]\\d+)")).match(record.NPCSQ);
+    if (!shown.hasMatch() || shown.captured(1).toInt() != due)
+        faults << QStringLiteral("\"%1\", not bardic knowledge %2").arg(record.NPCSQ, signedNumber(due));
 }
 
 // ---- Feats ----
@@ -627,6 +734,8 @@ QStringList RulesFaults(const RulesCase& character)
     checkSkillLine(c, record, faults);
     checkJump(record, faults);
     checkLanguages(c, faults);
+    checkCastingAbilities(c, faults);
+    checkBardicKnowledge(c, record, faults);
     checkFeats(c, faults);
     faults << CombatFaults(character);
     faults << CompanionFaults(character);

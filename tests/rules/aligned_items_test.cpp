@@ -1,0 +1,52 @@
+// Magic items of an alignment, named in the main window's magic item lists:
+// the bundled equipment buys them only for a character whose alignment does
+// not oppose theirs.
+#include "core/npc_record.h"
+#include "tests/rules/class_rows_window.h"
+
+namespace {
+
+struct AlignedItems : ClassRowsWindow {};
+
+bool carries(const char* item)
+{
+    return std::any_of(CurrentNPC.Possessions.begin(), CurrentNPC.Possessions.end(),
+                       [&](const Possession& p) { return p.Name.contains(QLatin1String(item)); });
+}
+
+} // namespace
+
+TEST_F(AlignedItems, GoOnlyToCharactersTheyDoNotOppose)
+{
+    const struct {
+        const char* item;
+        int list; // of the magic item lists: 9 robes, 6 mantles
+        const char* rows;
+        const char* alignment;
+        bool carried;
+    } cases[] = {
+        {"Robe of Bones", 9, "Paladin 6", "Lawful Good", false}, // an evil item
+        {"Robe of Bones", 9, "Fighter 6", "Chaotic Good", false},
+        {"Robe of Bones", 9, "Fighter 6", "Neutral", true},
+        {"Robe of Bones", 9, "Fighter 6", "Neutral Evil", true},
+        // A good item, on the tables from 22nd level.
+        {"Mantle of Faith", 6, "Fighter 12, Rogue 10", "Lawful Evil", false},
+        {"Mantle of Faith", 6, "Fighter 12, Rogue 10", "Chaotic Neutral", true},
+        {"Mantle of Faith", 6, "Fighter 12, Rogue 10", "Neutral Good", true},
+    };
+    choose("cboMagicEq", 8, QStringLiteral("None")); // no cloak takes the shoulders before the mantle
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.item) + " for a " + c.alignment + ' ' + c.rows;
+        choose("cboMagicEq", c.list, QLatin1String(c.item));
+        generateRows(QStringLiteral("Human"), c.rows, 5, QLatin1String(c.alignment));
+        expectCleanRun(what);
+        EXPECT_EQ(carries(c.item), c.carried) << what;
+        // The money an item refused leaves goes to other gear or stays as
+        // coins (the d20 checks stop at 20th level).
+        if (c.item == std::string("Robe of Bones")) {
+            const QStringList faults = RulesFaults({QStringLiteral("Human"), classList(c.rows)});
+            EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(QStringLiteral("; ")).toStdString();
+        }
+        choose("cboMagicEq", c.list, QStringLiteral("Random"));
+    }
+}
