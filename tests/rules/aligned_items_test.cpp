@@ -50,3 +50,27 @@ TEST_F(AlignedItems, GoOnlyToCharactersTheyDoNotOppose)
         choose("cboMagicEq", c.list, QStringLiteral("Random"));
     }
 }
+
+// A cleric carries the symbol of its alignment: an evil one an unholy symbol.
+TEST_F(AlignedItems, ClericsCarryTheSymbolOfTheirAlignment)
+{
+    const struct {
+        const char* alignment;
+        const char* symbol;
+    } cases[] = {
+        {"Lawful Good", "Silver holy symbol"},
+        {"Neutral", "Silver holy symbol"},
+        {"Neutral Evil", "Silver unholy symbol"},
+        {"Chaotic Evil", "Silver unholy symbol"},
+    };
+    for (const auto& c : cases) {
+        generateRows(QStringLiteral("Human"), "Cleric 3", 7, QLatin1String(c.alignment));
+        expectCleanRun(c.alignment);
+        QStringList symbols;
+        for (const Possession& p : CurrentNPC.Possessions) {
+            if (p.Name.contains(QLatin1String("symbol")))
+                symbols << p.Name;
+        }
+        EXPECT_EQ(symbols, QStringList{QLatin1String(c.symbol)}) << c.alignment;
+    }
+}

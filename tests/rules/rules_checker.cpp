@@ -261,7 +261,10 @@ void checkAlignedItems(QStringList& faults)
     static const struct {
         const char* item;
         const char* alignment;
-    } aligned[] = {{"Robe of Bones", "Evil"}, {"Mantle of Faith", "Good"}};
+    } aligned[] = {{"Robe of Bones", "Evil"},
+                   {"Mantle of Faith", "Good"},
+                   {"Silver holy symbol", "Good"},
+                   {"Silver unholy symbol", "Evil"}};
     for (const Possession& possession : CurrentNPC.Possessions) {
         for (const auto& item : aligned) {
             if (possession.Name.contains(QLatin1String(item.item), Qt::CaseInsensitive)
