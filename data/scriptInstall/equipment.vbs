@@ -336,20 +336,20 @@ Function QualityPrice(money, bonus)
     End If
 End Function
 
-' Shields a character looks for, best first: name and price in gold pieces.
+' Shields a character looks for, best first.
 ' A spiked shield among the weapons is the spikes of a steel shield of its
 ' size (the weapon's price is the spikes'): that shield is the one.
 Function ShieldChoices()
     If NPC.HasWeapon("Spiked Heavy Shield") Then
-        ShieldChoices = Array("Heavy steel shield", 20)
+        ShieldChoices = Array("Heavy steel shield")
     ElseIf NPC.HasWeapon("Spiked Light Shield") Then
-        ShieldChoices = Array("Light steel shield", 9)
+        ShieldChoices = Array("Light steel shield")
     ElseIf NPC.IsClass("Druid") > 0 Then
-        ShieldChoices = Array("Heavy wooden shield", 7, "Light wooden shield", 3)
+        ShieldChoices = Array("Heavy wooden shield", "Light wooden shield")
     ElseIf NPC.IsClass("Bard") > 0 Or NPC.IsClass("Ranger") > 0 Then
-        ShieldChoices = Array("Light steel shield", 9, "Light wooden shield", 3, "Buckler", 15)
+        ShieldChoices = Array("Light steel shield", "Light wooden shield", "Buckler")
     Else
-        ShieldChoices = Array("Heavy steel shield", 20, "Heavy wooden shield", 7, "Light wooden shield", 3)
+        ShieldChoices = Array("Heavy steel shield", "Heavy wooden shield", "Light wooden shield")
     End If
 End Function
 
@@ -357,18 +357,17 @@ End Function
 Function ArmourChoices(armourType)
     If NPC.IsClass("Druid") > 0 Then
         If armourType >= 2 Then
-            ArmourChoices = Array("Hide", 15, "Leather", 10, "Padded", 5)
+            ArmourChoices = Array("Hide", "Leather", "Padded")
         Else
-            ArmourChoices = Array("Leather", 10, "Padded", 5)
+            ArmourChoices = Array("Leather", "Padded")
         End If
         Exit Function
     End If
     Select Case armourType
-        Case 3: ArmourChoices = Array("Full Plate", 1500, "Half-Plate", 600, "Banded Mail", 250, "Splint Mail", 200, _
-                                      "Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100)
-        Case 2: ArmourChoices = Array("Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100, "Scale Mail", 50, _
-                                      "Studded Leather", 25)
-        Case Else: ArmourChoices = Array("Chain Shirt", 100, "Studded Leather", 25, "Leather", 10, "Padded", 5)
+        Case 3: ArmourChoices = Array("Full Plate", "Half-Plate", "Banded Mail", "Splint Mail", "Breastplate", _
+                                      "Chainmail", "Chain Shirt")
+        Case 2: ArmourChoices = Array("Breastplate", "Chainmail", "Chain Shirt", "Scale Mail", "Studded Leather")
+        Case Else: ArmourChoices = Array("Chain Shirt", "Studded Leather", "Leather", "Padded")
     End Select
 End Function
 
@@ -378,8 +377,8 @@ Function BestWithin(choices, limit, quality, skip)
     Dim i, fitting
     BestWithin = ""
     fitting = 0
-    For i = 0 To UBound(choices) Step 2
-        If choices(i + 1) + quality <= limit Then
+    For i = 0 To UBound(choices)
+        If ArmourPrice(choices(i)) + quality <= limit Then
             If fitting = skip Then
                 BestWithin = choices(i)
                 Exit Function
@@ -397,7 +396,7 @@ PlannedShieldPrice = 0
 ' master's shield is bought whenever the budget pays it: the plan then names
 ' none, so it never gives that shield up for the weapons.
 Sub PlanShield(skip)
-    Dim choices, name, quality, i, chosen
+    Dim choices, name, quality, chosen
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
@@ -418,9 +417,7 @@ Sub PlanShield(skip)
     name = BestWithin(choices, Budget * 0.5, quality, skip)
     If name = "" Then Exit Sub
     NPC.Shield = name
-    For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + quality
-    Next
+    PlannedShieldPrice = ArmourPrice(name) + quality
 End Sub
 
 ' Whether a weapon the character carries needs both hands. Each weapon's name
@@ -461,7 +458,7 @@ End Function
 ' master's armour is bought whenever the money pays it: the plan then names
 ' none, so it never gives that armour up for the weapons.
 Function PlanArmour(skip)
-    Dim t, money, name, choices, quality, i, chosen
+    Dim t, money, name, choices, quality, chosen
     PlanArmour = 0
     NPC.Armor = ""
     t = NPC.ArmorType
@@ -479,9 +476,7 @@ Function PlanArmour(skip)
     name = BestWithin(choices, money * 0.6, quality, skip)
     If name = "" Then Exit Function
     NPC.Armor = name
-    For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlanArmour = choices(i + 1) + quality
-    Next
+    PlanArmour = ArmourPrice(name) + quality
 End Function
 
 ' The price of the armour and of the shield the game master chose (see
@@ -520,6 +515,18 @@ Function ChosenRowPrice(first, second)
     ElseIf first * 2 < UBound(rows) Then
         ChosenRowPrice = rows(first * 2 + 1)
     End If
+End Function
+
+' An armour's or shield's price in gold pieces, from ArmourRows.
+Function ArmourPrice(name)
+    Dim rows, i
+    rows = ArmourRows()
+    For i = 0 To UBound(rows) Step 2
+        If rows(i) = name Then
+            ArmourPrice = rows(i + 1)
+            Exit Function
+        End If
+    Next
 End Function
 
 ' The rows of armor.txt, which ExeLoad loads first, in its order (their
