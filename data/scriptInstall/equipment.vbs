@@ -15,12 +15,6 @@ Const MajorItemTop = 40000
 Const MediumBudget = 25000
 Const MajorBudget = 120000
 Const GrandBudget = 300000
-' What a +1 weapon with its ammunition costs at most beyond 2,000 gp (its
-' masterwork 300 among it).
-Const MagicWeaponMargin = 1200
-' The same for an exotic double weapon, which pays masterwork and +1 for
-' each head (a quarterstaff listed for nothing costs nothing).
-Const DoubleMagicWeaponMargin = 2800
 ' The engine's weapon qualities: plain up to 300 gp left, masterwork (300 gp
 ' more, for each head of a double weapon) below 2,000, magic from there on.
 Const MasterworkWeaponFrom = 300
@@ -28,7 +22,18 @@ Const MagicWeaponFrom = 2000
 Const MasterworkWeaponPrice = 300
 
 Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
+Dim KeptBack, PlannedWeaponMoney, WeaponsLeft, BoughtAsPlanned, PotionsSpent
 Budget = 0
+' What the plan keeps back from the purchase steps (see HandBack).
+KeptBack = 0
+' The money the planned shield and armour leave the weapons step, and what
+' the weapons leave of it (see UnpaidWeaponAt).
+PlannedWeaponMoney = 0
+WeaponsLeft = 0
+' Whether the weapons step started from the money the plan left it.
+BoughtAsPlanned = False
+' What the potion draws of this run have answered so far.
+PotionsSpent = 0
 WeaponsPriced = 0
 ShouldersWorn = False
 EyeItemFirst = 0
@@ -74,31 +79,35 @@ Function GearValue(level)
 End Function
 
 Function NPCWealth(level)
-    Dim tries, rest, margin
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
     LoadMagicItems Budget
-    ' From 2,000 gp on the engine buys weapons magic; a budget that would
-    ' leave just that much for the weapons is trimmed to leave masterwork
-    ' money instead.
-    margin = MagicWeaponMargin
-    If CarriesExoticDoubleWeapon() Then margin = DoubleMagicWeaponMargin
-    For tries = 1 To 3
-        PlanShield 0
-        rest = Budget - PlannedShieldPrice - PlanArmour(0)
-        If rest < 2000 Or rest >= 2000 + margin Then Exit For
-        Budget = Budget - (rest - 1999)
-    Next
+    KeptBack = Budget
     KeepWeaponsPaid
+    KeepPurseMoney
+    KeptBack = KeptBack - Budget
+    BoughtAsPlanned = False
+    PotionsSpent = 0
     NPCWealth = Budget
+End Function
+
+' What the plan kept back from the purchase steps (see KeepWeaponsPaid and
+' KeepPurseMoney), for the add-on equipment scripts to spend or leave to the
+' purse. Nothing when the engine bought from another wealth (the game
+' master's): its weapons step then did not start from the money the plan
+' left it.
+Function HandBack()
+    HandBack = 0
+    If BoughtAsPlanned Then HandBack = KeptBack
 End Function
 
 ' The engine buys the shield and the armour before the weapons, and lists a
 ' weapon it cannot then pay for under its plain name for nothing. When the
 ' planned shield and armour leave a weapon unpaid, the budget is trimmed so
 ' that the money left for that weapon buys it a cheaper quality (masterwork,
-' not magic; plain, not masterwork), where that pays every weapon; else the
+' not magic; plain, not masterwork), where that pays every weapon (what is
+' trimmed is kept back: see HandBack); else the
 ' plan gives up armour and shield for the weapons, as little as it can, and
 ' keeps them where even giving up both would not pay the weapons.
 Sub KeepWeaponsPaid()
@@ -117,7 +126,7 @@ Sub KeepWeaponsPaid()
     Next
     armoured = (NPC.Armor <> "")
     shielded = (NPC.Shield <> "")
-    If Not ArmourGivenUpForWeapons() Then
+    If Not PlannedToLeave(0, False) Then
         PlanShieldAndArmour 0, 0
         Exit Sub
     End If
@@ -126,26 +135,51 @@ Sub KeepWeaponsPaid()
     If armoured And NPC.Armor = "" Then NPC.ArmorType = 0
 End Sub
 
+' The engine's allowance for the mundane gear takes the place of less than
+' MundaneReserve gold pieces left by the purchases, and a purse of up to that
+' much keeps only a few coins. A budget below the magic qualities, of which
+' that is a large share, keeps back what its weapons would leave below it
+' (see HandBack): the purchase steps then leave nothing.
+Sub KeepPurseMoney()
+    Dim left
+    If Budget >= MagicWeaponFrom Then Exit Sub
+    If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve Then Exit Sub
+    left = WeaponsLeft
+    Budget = Budget - left
+    If Not PlannedToLeave(0, True) Then
+        Budget = Budget + left
+        PlannedToLeave 0, True
+    End If
+End Sub
+
 ' Plans the next cheaper armour, then the next cheaper shield with the best
-' armour again, until the weapons are paid (True) or neither is left.
-Function ArmourGivenUpForWeapons()
-    Dim shieldSkip, armourSkip
-    ArmourGivenUpForWeapons = True
+' armour again, until the weapons are paid and leave at least least gold
+' pieces (True) or neither is left; with keep, a plan that gives up the
+' armour or the shield of the best plan ends the search.
+Function PlannedToLeave(least, keep)
+    Dim shieldSkip, armourSkip, armoured, shielded
+    PlannedToLeave = True
+    PlanShieldAndArmour 0, 0
+    armoured = (NPC.Armor <> "")
+    shielded = (NPC.Shield <> "")
     For shieldSkip = 0 To 3
-        For armourSkip = 0 To 7
-            If UnpaidWeaponAt(PlanShieldAndArmour(shieldSkip, armourSkip)) < 0 Then Exit Function
+        For armourSkip = 0 To 10
+            PlanShieldAndArmour shieldSkip, armourSkip
+            If keep And ((armoured And NPC.Armor = "") Or (shielded And NPC.Shield = "")) Then Exit For
+            If UnpaidWeaponAt(PlannedWeaponMoney) < 0 And WeaponsLeft >= least Then Exit Function
             If NPC.Armor = "" Then Exit For
         Next
         If NPC.Shield = "" Then Exit For
     Next
-    ArmourGivenUpForWeapons = False
+    PlannedToLeave = False
 End Function
 
 ' Plans the shield and the armour, each passing over its skip best, and
 ' answers the money they leave.
 Function PlanShieldAndArmour(shieldSkip, armourSkip)
     PlanShield shieldSkip
-    PlanShieldAndArmour = Budget - PlannedShieldPrice - PlanArmour(armourSkip)
+    PlannedWeaponMoney = Budget - PlannedShieldPrice - PlanArmour(armourSkip)
+    PlanShieldAndArmour = PlannedWeaponMoney
 End Function
 
 ' The engine's weapons step with money: each weapon in turn at the quality
@@ -153,9 +187,9 @@ End Function
 ' money; a plain or masterwork one takes its ammunition with it, a magic one
 ' (with the bonus WeaponPlus answers) only when the money reaches it too.
 ' Answers the money left when the first weapon the money does not pay comes,
-' -1 when it pays them all. Weapons without a price (natural attacks) cost
-' nothing, and a weapon that costs nothing plain is rightly listed for
-' nothing.
+' -1 when it pays them all (WeaponsLeft then holds what they leave). Weapons
+' without a price (natural attacks) cost nothing, and a weapon that costs
+' nothing plain is rightly listed for nothing.
 Function UnpaidWeaponAt(money)
     Dim position, name, price, heads, need, ammo, left, share, bonus
     UnpaidWeaponAt = -1
@@ -183,18 +217,20 @@ Function UnpaidWeaponAt(money)
             If need <= left Then
                 left = left - need - ammo
             ElseIf price > 0 Then
+                ' A plain or masterwork weapon's ammunition may overdraw the money.
+                If left < 0 Then left = 0
                 UnpaidWeaponAt = left
                 Exit Function
             End If
         End If
     Next
+    WeaponsLeft = left
 End Function
 
-' A weapon's price in gold pieces as the engine charges it (weapons.txt, in
-' copper pieces, divided by 100 and rounded); -1 for a weapon not listed.
-Function WeaponPrice(name)
-    Dim prices, i
-    prices = Array( _
+' The weapons of weapons.txt and their prices in gold pieces as the engine
+' charges them (the file's copper pieces divided by 100 and rounded).
+Function WeaponPrices()
+    WeaponPrices = Array( _
         "Unarmed Strike", 0, "Gauntlet", 2, "Dagger", 2, "Punching Dagger", 2, "Spiked Gauntlet", 5, _
         "Light Mace", 5, "Sickle", 6, "Club", 0, "Heavy Mace", 12, "Morningstar", 8, "Shortspear", 1, _
         "Longspear", 5, "Quarterstaff", 0, "Spear", 2, "Heavy Crossbow", 50, "Light Crossbow", 35, "Dart", 0, _
@@ -208,10 +244,44 @@ Function WeaponPrice(name)
         "Dwarven Waraxe", 30, "Whip", 1, "Orc Double Axe", 60, "Spiked Chain", 25, "Dire Flail", 90, _
         "Gnome Hooked Hammer", 20, "Two-Bladed Sword", 100, "Dwarven Urgrosh", 50, "Bolas", 5, _
         "Hand Crossbow", 100, "Repeating Heavy Crossbow", 400, "Repeating Light Crossbow", 250, "Shuriken", 1)
+End Function
+
+' A weapon's price in gold pieces; -1 for a weapon not listed.
+Function WeaponPrice(name)
+    Dim prices, i
+    prices = WeaponPrices()
     WeaponPrice = -1
     For i = 0 To UBound(prices) Step 2
         If prices(i) = name Then WeaponPrice = prices(i + 1)
     Next
+End Function
+
+' Exotic Weapon Proficiency hands the character the exotic weapon its feat
+' draws; feats.txt runs this (with this file alone) before the draw. The
+' engine buys a weapon dearer than MasterworkWeaponFrom masterwork or not at
+' all, and one whose masterwork price is more than half the budget of the
+' character's level leaves too little for its armour: when the draw would
+' hold such a weapon, the feat draws among the other exotic weapons here.
+' Answers 0: the feat may be taken.
+Function ExoticWeaponWithinBudget()
+    Dim prices, i, kept, half, leftOut
+    ExoticWeaponWithinBudget = 0
+    half = (GearValue(NPC.CombinedLevel) - MundaneReserve) / 2
+    prices = WeaponPrices()
+    kept = ""
+    leftOut = False
+    For i = 0 To UBound(prices) Step 2
+        If Designer.IsWeaponType(prices(i), "exotic", "T") Then
+            If prices(i + 1) > MasterworkWeaponFrom And prices(i + 1) + MasterworkWeaponPrice > half Then
+                leftOut = True
+            Else
+                kept = kept & ":" & prices(i)
+            End If
+        End If
+    Next
+    If Not leftOut Or kept = "" Then Exit Function
+    kept = Split(Mid(kept, 2), ":")
+    Designer.AddFeatDetail kept(Designer.RandomDice("1d" & (UBound(kept) + 1)) - 1)
 End Function
 
 ' A crossbow reloaded with a move action (hand, light) or more (heavy) shoots
@@ -336,39 +406,41 @@ Function QualityPrice(money, bonus)
     End If
 End Function
 
-' Shields a character looks for, best first: name and price in gold pieces.
+' Shields a character looks for, best first.
 ' A spiked shield among the weapons is the spikes of a steel shield of its
 ' size (the weapon's price is the spikes'): that shield is the one.
 Function ShieldChoices()
     If NPC.HasWeapon("Spiked Heavy Shield") Then
-        ShieldChoices = Array("Heavy steel shield", 20)
+        ShieldChoices = Array("Heavy steel shield")
     ElseIf NPC.HasWeapon("Spiked Light Shield") Then
-        ShieldChoices = Array("Light steel shield", 9)
+        ShieldChoices = Array("Light steel shield")
     ElseIf NPC.IsClass("Druid") > 0 Then
-        ShieldChoices = Array("Heavy wooden shield", 7, "Light wooden shield", 3)
+        ShieldChoices = Array("Heavy wooden shield", "Light wooden shield")
     ElseIf NPC.IsClass("Bard") > 0 Or NPC.IsClass("Ranger") > 0 Then
-        ShieldChoices = Array("Light steel shield", 9, "Light wooden shield", 3, "Buckler", 15)
+        ShieldChoices = Array("Light steel shield", "Light wooden shield", "Buckler")
     Else
-        ShieldChoices = Array("Heavy steel shield", 20, "Heavy wooden shield", 7, "Light wooden shield", 3)
+        ShieldChoices = Array("Heavy steel shield", "Heavy wooden shield", "Light wooden shield")
     End If
 End Function
 
-' Armours by type, best first; druids wear no metal.
+' Armours by type, best first, down to the lightest: a plan gives armour up
+' for the weapons only when even that leaves them unpaid. Druids wear no
+' metal.
 Function ArmourChoices(armourType)
     If NPC.IsClass("Druid") > 0 Then
         If armourType >= 2 Then
-            ArmourChoices = Array("Hide", 15, "Leather", 10, "Padded", 5)
+            ArmourChoices = Array("Hide", "Leather", "Padded")
         Else
-            ArmourChoices = Array("Leather", 10, "Padded", 5)
+            ArmourChoices = Array("Leather", "Padded")
         End If
         Exit Function
     End If
     Select Case armourType
-        Case 3: ArmourChoices = Array("Full Plate", 1500, "Half-Plate", 600, "Banded Mail", 250, "Splint Mail", 200, _
-                                      "Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100)
-        Case 2: ArmourChoices = Array("Breastplate", 200, "Chainmail", 150, "Chain Shirt", 100, "Scale Mail", 50, _
-                                      "Studded Leather", 25)
-        Case Else: ArmourChoices = Array("Chain Shirt", 100, "Studded Leather", 25, "Leather", 10, "Padded", 5)
+        Case 3: ArmourChoices = Array("Full Plate", "Half-Plate", "Banded Mail", "Splint Mail", "Breastplate", _
+                                      "Chainmail", "Chain Shirt", "Scale Mail", "Studded Leather", "Leather", "Padded")
+        Case 2: ArmourChoices = Array("Breastplate", "Chainmail", "Chain Shirt", "Scale Mail", "Studded Leather", _
+                                      "Leather", "Padded")
+        Case Else: ArmourChoices = Array("Chain Shirt", "Studded Leather", "Leather", "Padded")
     End Select
 End Function
 
@@ -378,8 +450,8 @@ Function BestWithin(choices, limit, quality, skip)
     Dim i, fitting
     BestWithin = ""
     fitting = 0
-    For i = 0 To UBound(choices) Step 2
-        If choices(i + 1) + quality <= limit Then
+    For i = 0 To UBound(choices)
+        If ArmourPrice(choices(i)) + quality <= limit Then
             If fitting = skip Then
                 BestWithin = choices(i)
                 Exit Function
@@ -397,7 +469,7 @@ PlannedShieldPrice = 0
 ' master's shield is bought whenever the budget pays it: the plan then names
 ' none, so it never gives that shield up for the weapons.
 Sub PlanShield(skip)
-    Dim choices, name, quality, i, chosen
+    Dim choices, name, quality, chosen
     PlannedShieldPrice = 0
     NPC.Shield = ""
     If NPC.ShieldType <> 1 Or Not ShieldPackage() Then Exit Sub
@@ -418,9 +490,7 @@ Sub PlanShield(skip)
     name = BestWithin(choices, Budget * 0.5, quality, skip)
     If name = "" Then Exit Sub
     NPC.Shield = name
-    For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlannedShieldPrice = choices(i + 1) + quality
-    Next
+    PlannedShieldPrice = ArmourPrice(name) + quality
 End Sub
 
 ' Whether a weapon the character carries needs both hands. Each weapon's name
@@ -431,15 +501,6 @@ Function CarriesTwoHandedWeapon()
     For position = 1 To Weapons.WeaponCount
         name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
         If Designer.IsWeaponType(name, ":two handed melee:", "C") Then CarriesTwoHandedWeapon = True
-    Next
-End Function
-
-Function CarriesExoticDoubleWeapon()
-    Dim position, name
-    CarriesExoticDoubleWeapon = False
-    For position = 1 To Weapons.WeaponCount
-        name = Weapons.WeaponMod(Weapons.WeaponID(position), "", 0, 0, 0, 2)
-        If Designer.IsWeaponType(name, "exotic double", "T") Then CarriesExoticDoubleWeapon = True
     Next
 End Function
 
@@ -461,7 +522,7 @@ End Function
 ' master's armour is bought whenever the money pays it: the plan then names
 ' none, so it never gives that armour up for the weapons.
 Function PlanArmour(skip)
-    Dim t, money, name, choices, quality, i, chosen
+    Dim t, money, name, choices, quality, chosen
     PlanArmour = 0
     NPC.Armor = ""
     t = NPC.ArmorType
@@ -479,9 +540,7 @@ Function PlanArmour(skip)
     name = BestWithin(choices, money * 0.6, quality, skip)
     If name = "" Then Exit Function
     NPC.Armor = name
-    For i = 0 To UBound(choices) Step 2
-        If choices(i) = name Then PlanArmour = choices(i + 1) + quality
-    Next
+    PlanArmour = ArmourPrice(name) + quality
 End Function
 
 ' The price of the armour and of the shield the game master chose (see
@@ -522,6 +581,18 @@ Function ChosenRowPrice(first, second)
     End If
 End Function
 
+' An armour's or shield's price in gold pieces, from ArmourRows.
+Function ArmourPrice(name)
+    Dim rows, i
+    rows = ArmourRows()
+    For i = 0 To UBound(rows) Step 2
+        If rows(i) = name Then
+            ArmourPrice = rows(i + 1)
+            Exit Function
+        End If
+    Next
+End Function
+
 ' The rows of armor.txt, which ExeLoad loads first, in its order (their
 ' places are the armour table's row numbers): name and price in gold pieces.
 Function ArmourRows()
@@ -533,8 +604,11 @@ Function ArmourRows()
 End Function
 
 ' Ammunition for a ranged weapon: listed name, price, bonus, ammunition name.
+' The weapons step asks for every weapon it buys, with the money it started
+' from in NPC.Wealth.
 Function WeaponAmmo(weaponName, bonus)
     Dim name
+    If Abs(NPC.Wealth - PlannedWeaponMoney) < 0.5 Then BoughtAsPlanned = True
     name = LCase(weaponName)
     If InStr(name, "crossbow") > 0 Then
         WeaponAmmo = AmmoFor(weaponName, "bolts", bonus, 2)
@@ -557,9 +631,12 @@ Function AmmoFor(weaponName, ammo, bonus, price)
     End If
 End Function
 
-' Potions: name and price. A draw takes a potion that costs no more than a
-' tenth of the money left and, for a rich character, no less than a fiftieth
-' of it (a potion of cure light wounds when none fits).
+' Potions: name and price, cheapest first. A draw takes a potion that costs
+' no more than a tenth of the money left and, for a rich character, no less
+' than a fiftieth of it (a potion of cure light wounds when none fits). The
+' engine's allowance for the mundane gear takes the place of less than
+' MundaneReserve gold pieces left: a draw keeps that much where the money
+' holds it, and money below it goes to a potion where it pays one.
 Function Potions()
     Potions = Array( _
         "Potion of Cure Light Wounds", 50, "Potion of Shield of Faith +2", 50, "Potion of Jump", 50, _
@@ -573,18 +650,43 @@ Function Potions()
 End Function
 
 Function GenPotion()
-    Dim list, count, pick, tries, top
+    Dim list, count, pick, tries, money, top, price
     list = Potions()
     count = (UBound(list) + 1) / 2
-    top = NPC.Wealth / 10
+    ' NPC.Wealth holds the money from before the step's first draw.
+    money = NPC.Wealth - PotionsSpent
+    top = money / 10
     For tries = 1 To 20
         pick = Designer.RandomDice("1d" & count) - 1
-        If list(pick * 2 + 1) <= top And list(pick * 2 + 1) * 5 >= top / 10 Then
-            GenPotion = Array(list(pick * 2), list(pick * 2 + 1))
+        price = list(pick * 2 + 1)
+        If price <= top And price * 5 >= top / 10 And money - price >= MundaneReserve Then
+            GenPotion = PotionDrawn(list(pick * 2), price, money)
             Exit Function
         End If
     Next
-    GenPotion = Array(list(0), list(1))
+    If money < MundaneReserve Or money - list(1) >= MundaneReserve Then
+        GenPotion = PotionDrawn(list(0), list(1), money)
+    Else
+        GenPotion = PotionBeyond(money)
+    End If
+End Function
+
+' The potion drawn, counted when the money pays it.
+Function PotionDrawn(name, price, money)
+    If price <= money Then PotionsSpent = PotionsSpent + price
+    PotionDrawn = Array(name, price)
+End Function
+
+' The cheapest potion dearer than the money: the engine takes none.
+Function PotionBeyond(money)
+    Dim list, i
+    list = Potions()
+    For i = 0 To UBound(list) Step 2
+        If list(i + 1) > money Then
+            PotionBeyond = Array(list(i), list(i + 1))
+            Exit Function
+        End If
+    Next
 End Function
 
 ' The kinds of item effect; each answers whether the effect applied, so an

@@ -1,9 +1,11 @@
-' What the purchase steps do not buy, paid from the money left after them:
-' an item for the eyes, and a wand and scrolls for a spellcaster.
+' What the purchase steps do not buy, paid from the money left after them
+' and what the plan kept back from them (equipment.vbs's HandBack): an item
+' for the eyes, and a wand and scrolls for a spellcaster. The rest goes to
+' the purse.
 
 Function KitEquipmentFunction(wealth)
     Dim money
-    money = BuyEyeItem(wealth)
+    money = BuyEyeItem(wealth + HandBack())
     If Designer.IsCaster("arcane") Then
         money = BuyCasterKit(money, ArcaneWands(), ArcaneScrolls())
     ElseIf Designer.IsCaster("divine") Then

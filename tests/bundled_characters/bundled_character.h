@@ -5,6 +5,7 @@
 // cases ran before it.
 #include "platform/forms/command_button.h"
 #include "platform/forms/rich_text_box.h"
+#include "tests/rules/gear_checker.h"
 #include "tests/rules/seeded_random.h"
 #include "tests/support/program_window.h"
 
@@ -71,19 +72,23 @@ struct BundledCharacter : ProgramWindow {
             combo("cboClassLevel", slot).setText(QString::number(pick.level));
         }
         boxes.prompts.clear();
+        frmSystemDebug::instance().Text1.setText(QString()); // the gear check reads this run's purchases
         control<forms::CommandButton>("cmdGenerateNPC").press();
         return shownBlock();
     }
 
     QString shownBlock() const { return control<forms::RichTextBox>("rtfNPCStatBlock").Text(); }
 
-    // What every generated character must show, whatever its class and race.
+    // What every generated character must show, whatever its class and race:
+    // among it, gear worth its level (see GearFaults).
     void expectSound(const QString& block, int level, const std::string& who) const
     {
         SCOPED_TRACE(who);
         ASSERT_FALSE(block.trimmed().isEmpty());
         EXPECT_FALSE(block.contains(QLatin1String("Error Number: "))) << block.toStdString();
         EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+        const QStringList gear = GearFaults(level);
+        EXPECT_TRUE(gear.isEmpty()) << gear.join(u'|').toStdString();
         for (const NPCSkill& skill : CurrentNPC.Skills) {
             EXPECT_GE(skill.Ranks, 0) << skill.SkillName.toStdString();
             EXPECT_LE(skill.Ranks, level + 3) << skill.SkillName.toStdString();

@@ -1,8 +1,8 @@
 // The gear that "Generate NPC" buys on the bundled setting: every core class
-// at levels 1, 5, 10 and 20 pays for what it carries and spends no more than
-// the NPC gear value of its level, wears one item per body slot, carries
-// magic items in several slots once it can afford them, and wears only the
-// armour and shields its class allows.
+// at levels 1, 5, 10 and 20 pays for what it carries, spends no more than the
+// NPC gear value of its level and keeps at least nine tenths of it, wears one
+// item per body slot, carries magic items in several slots once it can
+// afford them, and wears only the armour and shields its class allows.
 #include "equipment/armor_table.h"
 #include "equipment/engine/quality_rules.h"
 #include "equipment/equipment_tables.h"
@@ -71,16 +71,6 @@ struct SpendingLog {
         return std::nullopt;
     }
 };
-
-// The table price of a weapon, in copper pieces as the weapon file holds it.
-double weaponTablePrice(const QString& name)
-{
-    for (const WeaponRecord& row : WeaponData) {
-        if (row.DisplayName == name)
-            return row.Price.toDouble();
-    }
-    return -1;
-}
 
 SpendingLog readLog(const QString& text)
 {
@@ -153,11 +143,7 @@ const ArmorItem* armourRow(QString name)
 struct BundledGear : BundledRulesWindow {
     SpendingLog generate(const QString& cls, int level)
     {
-        choose("cboRaceSelection", -1, QStringLiteral("Human"));
-        choose("cboClassSelection", 0, cls);
-        choose("cboClassLevel", 0, QString::number(level));
-        frmSystemDebug::instance().Text1.setText(QString());
-        control<forms::CommandButton>("cmdGenerateNPC").press();
+        BundledRulesWindow::generate(QStringLiteral("Human"), cls, level);
         return readLog(frmSystemDebug::instance().Text1.Text());
     }
 };
@@ -179,11 +165,12 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
             const SpendingLog log = generate(QString::fromLatin1(cls.name), level);
             SCOPED_TRACE(possessionsText().toStdString());
 
-            // The budget is the gear value less what the mundane gear is bought from,
-            // trimmed by less than a magic weapon's price where it would leave
-            // just enough for the engine to want a magic weapon it cannot pay for.
+            // The budget is the gear value less what the mundane gear is bought
+            // from, and less what the plan keeps back and hands back after the
+            // purchases: the possessions are worth the level.
             EXPECT_LE(log.budget, NPCGearValue(level) - 100);
-            EXPECT_GT(log.budget, NPCGearValue(level) - 100 - 1200);
+            const QStringList faults = GearFaults(level);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'|').toStdString();
             EXPECT_GE(log.afterSteps, 0);
             EXPECT_NEAR(log.purchases, log.budget - log.afterSteps, 0.01) << log.lines.join(u'\n').toStdString();
             EXPECT_LE(mundaneCost(), log.afterSteps + 100);
@@ -203,13 +190,8 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
                         EXPECT_TRUE(cls.onlyArmours.contains(row->Name)) << row->Name.toStdString();
                     EXPECT_NE(row->Name, u"Tower shield");
                 }
-                if (QStringList{"Armor", "Shield", "Weapons", "Potions"}.contains(item.Category)) {
-                    const std::optional<double> cost = log.costOf(withoutItalics(item.Name));
-                    EXPECT_TRUE(cost.has_value()) << "no purchase of " << item.Name.toStdString();
-                    // A weapon listed for nothing must be one that costs nothing.
-                    if (cost && *cost == 0 && item.Category == u"Weapons")
-                        EXPECT_EQ(weaponTablePrice(item.Name), 0) << "unpaid " << item.Name.toStdString();
-                }
+                if (QStringList{"Armor", "Shield", "Weapons", "Potions"}.contains(item.Category))
+                    EXPECT_TRUE(log.costOf(withoutItalics(item.Name)).has_value()) << "no purchase of " << item.Name.toStdString();
                 if (item.Category != u"Misc")
                     continue;
                 const QString name = withoutItalics(item.Name);
@@ -252,10 +234,7 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         {"Halfling", "Titanborn", "Ranger 4", 200352},
         {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
         {"Halfling", "None", "Fighter 6", 301990}, // a dwarven urgrosh
-        // Masterwork splint mail and heavy steel shield would leave 280 gp of
-        // 800 beside a 400 gp repeating heavy crossbow.
-        {"Human", "None", "Fighter 1", 75},
-        {"Human", "None", "Fighter 7", 102}, // a greatsword
+        {"Human", "None", "Fighter 7", 102},      // a greatsword
         // The game master's scale mail and buckler cost less than the plan's
         // own picks and would leave a weapon just the money for magic.
         {"Halfling", "None", "Barbarian 4", 30, "Scale Mail"}, // a greatsword
@@ -267,16 +246,69 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         choose("cboTemplate", -1, QString::fromLatin1(c.templ));
         choose("cboArmor", -1, QString::fromLatin1(c.armour));
         choose("cboShield", -1, QString::fromLatin1(c.shield));
-        frmSystemDebug::instance().Text1.setText(QString());
         generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
         expectCleanRun(who);
         const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
         EXPECT_TRUE(GearFaults(built).isEmpty()) << who << ": " << GearFaults(built).join(u'|').toStdString();
-        const SpendingLog log = readLog(frmSystemDebug::instance().Text1.Text());
+    }
+}
+
+// What the plan trims from the budget so that the weapons are paid, and what
+// the weapons of a small budget leave below the engine's allowance for the
+// mundane gear, is kept back from the purchases and handed back after them:
+// the gear and the purse's other assets hold the whole budget.
+TEST_F(PlannedBudget, LosesNoGold)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        unsigned seed;
+    } cases[] = {
+        // +1 chain shirt and a masterwork rapier or longsword: 951 gp used to
+        // be trimmed for fear of a magic weapon the budget could not pay.
+        {"Human", "Bard 5", 1},
+        {"Human", "Rogue 5", 2},
+        {"Halfling", "Fighter 6", 301990}, // +1 full plate beside a dwarven urgrosh
+        {"Human", "Fighter 8", 7},         // +1 longbow beside a two-bladed sword
+        // Masterwork breastplate and falchion leave 75 gp of 800.
+        {"Human", "Barbarian 1", 4},
+    };
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const auto& c : cases) {
+        const std::string who = std::string(c.race) + " " + c.rows;
+        generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
+        expectCleanRun(who);
+        const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
+        EXPECT_TRUE(GearFaults(built).isEmpty()) << who << ": " << GearFaults(built).join(u'|').toStdString();
+        // The budget is the gear value less the engine's allowance for the
+        // mundane gear; a gold piece for rounding.
+        const double budget = NPCGearValue(classList(c.rows).front().level) - 100;
+        EXPECT_GE(GearWorth() + PurseValue().otherAssets, budget - 1) << who << "\n" << possessionsText().toStdString();
+    }
+}
+
+// A repeating heavy crossbow is bought masterwork or not at all: beside it,
+// the 800 gp of a first level pay no armour. A first-level fighter's Exotic
+// Weapon Proficiency draws another weapon, and the fighter keeps its armour;
+// a second-level one pays both.
+TEST_F(PlannedBudget, AFighterKeepsItsArmour)
+{
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const int level : {1, 2}) {
+        const std::string rows = "Fighter " + std::to_string(level);
+        generateRows(QStringLiteral("Human"), rows, 75);
+        expectCleanRun(rows);
+        EXPECT_TRUE(GearFaults(level).isEmpty()) << rows << ": " << GearFaults(level).join(u'|').toStdString();
+        QStringList weapons;
+        bool armoured = false;
         for (const Possession& item : CurrentNPC.Possessions) {
-            if (item.Category == u"Weapons" && log.costOf(withoutItalics(item.Name)) == 0.0)
-                EXPECT_EQ(weaponTablePrice(item.Name), 0) << who << ": unpaid " << item.Name.toStdString();
+            armoured = armoured || item.Category == u"Armor";
+            if (item.Category == u"Weapons")
+                weapons << item.Name;
         }
+        EXPECT_TRUE(armoured) << rows << "\n" << possessionsText().toStdString();
+        EXPECT_EQ(weapons.join(u'|').contains(QStringLiteral("Repeating Heavy Crossbow")), level == 2)
+            << rows << ": " << weapons.join(u'|').toStdString();
     }
 }
 

@@ -35,7 +35,8 @@ struct ClassRowsWindow : BundledRulesWindow {
     }
 
     // Chooses the race, the rows (every other row "None") and then the
-    // alignment, seeds the random source and presses the button.
+    // alignment, seeds the random source, empties the debug window and
+    // presses the button.
     void generateRows(const QString& race, const std::string& rows, unsigned seed,
                       const QString& alignment = QStringLiteral("Random"))
     {
@@ -53,6 +54,7 @@ struct ClassRowsWindow : BundledRulesWindow {
         choose("cboAlignment", -1, alignment);
         randomness::setSource(std::make_unique<SeededRandom>(seed));
         boxes.prompts.clear();
+        frmSystemDebug::instance().Text1.setText(QString()); // the gear check reads this run's purchases
         control<forms::CommandButton>("cmdGenerateNPC").press();
     }
     QString notice() const

@@ -3,14 +3,18 @@
 #include "core/npc_record.h"
 #include "equipment/armor_table.h"
 #include "equipment/equipment_tables.h"
+#include "startup/main_window/frm_system_debug.h"
 #include "startup/rule_tables/weapon_table.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <optional>
 
 namespace {
 
 constexpr double SmallChange = 10;
+// The least share of its level's gear value a character's possessions are worth.
+constexpr double LeastShare = 0.9;
 
 QString plain(QString text)
 {
@@ -166,6 +170,30 @@ std::optional<double> possessionValue(const Possession& item)
     return magicItemValue(name);
 }
 
+// The weapons the last equipment run listed for nothing (its debug-window
+// purchase lines at 0 gp) though they cost money.
+QStringList unpaidWeapons()
+{
+    static const QRegularExpression purchase(QStringLiteral("^NPC Wealth:(.+) - (-?[0-9.]+)$"));
+    static const QRegularExpression budget(QStringLiteral("^NPC Wealth:-?[0-9.]+$"));
+    QStringList free;
+    for (const QString& line :
+         frmSystemDebug::instance().Text1.Text().split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+        if (budget.match(line).hasMatch())
+            free.clear();
+        else if (const QRegularExpressionMatch m = purchase.match(line); m.hasMatch() && m.captured(2).toDouble() == 0)
+            free << m.captured(1);
+    }
+    QStringList unpaid;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Category != u"Weapons" || !free.contains(plain(item.Name)))
+            continue;
+        if (const std::optional<double> value = weaponValue(plain(item.Name)); value && *value > 0)
+            unpaid << plain(item.Name);
+    }
+    return unpaid;
+}
+
 } // namespace
 
 double NPCGearValue(int level)
@@ -175,34 +203,81 @@ double NPCGearValue(int level)
     return values[level];
 }
 
+Purse PurseValue()
+{
+    static const QRegularExpression assets(QStringLiteral(", (-?[0-9.]+) gp in other assets"));
+    static const QRegularExpression coin(QStringLiteral("(\\d+) (pp|gp|sp|cp)"));
+    static const std::map<QString, double> coinValue = {{"pp", 10}, {"gp", 1}, {"sp", 0.1}, {"cp", 0.01}};
+    Purse purse;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Category != u"Wealth")
+            continue;
+        QString text = item.Name;
+        if (const QRegularExpressionMatch m = assets.match(text); m.hasMatch()) {
+            purse.otherAssets = m.captured(1).toDouble();
+            text.truncate(m.capturedStart());
+        }
+        for (const QRegularExpressionMatch& m : coin.globalMatch(text))
+            purse.coins += m.captured(1).toInt() * coinValue.at(m.captured(2));
+    }
+    return purse;
+}
+
+double GearWorth()
+{
+    double worth = 0;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (!item.Name.isEmpty() && item.Category != u"Wealth")
+            worth += possessionValue(item).value_or(0);
+    }
+    return worth;
+}
+
+QStringList GearFaults(int level)
+{
+    if (level < 1 || level > 20)
+        return {};
+    QStringList faults;
+    QStringList priced;
+    for (const Possession& item : CurrentNPC.Possessions) {
+        if (item.Name.isEmpty() || item.Category == u"Wealth")
+            continue;
+        if (const std::optional<double> value = possessionValue(item))
+            priced << QStringLiteral("%1 %2 gp").arg(plain(item.Name)).arg(*value);
+        else
+            faults << QStringLiteral("no d20 price for %1 (%2)").arg(plain(item.Name), item.Category);
+    }
+    // The purse's rolled coins are the engine's own; what the gear left is
+    // its other assets. Gear priced in silver or copper costs the purse a few
+    // gold pieces at most.
+    const double value = NPCGearValue(level);
+    const double gear = GearWorth();
+    const Purse purse = PurseValue();
+    if (gear + purse.otherAssets > value + SmallChange)
+        faults << QStringLiteral("gear worth %1 gp and %2 gp of other assets, more than the %3 gp of level %4: %5")
+                      .arg(gear)
+                      .arg(purse.otherAssets)
+                      .arg(value)
+                      .arg(level)
+                      .arg(priced.join(QStringLiteral(", ")));
+    if (gear + purse.otherAssets + purse.coins < LeastShare * value)
+        faults << QStringLiteral("possessions worth %1 gp (%2 gp of coins and other assets), less than %3 of the %4 gp "
+                                 "of level %5: %6")
+                      .arg(gear + purse.otherAssets + purse.coins)
+                      .arg(purse.otherAssets + purse.coins)
+                      .arg(LeastShare)
+                      .arg(value)
+                      .arg(level)
+                      .arg(priced.join(QStringLiteral(", ")));
+    for (const QString& weapon : unpaidWeapons())
+        faults << QStringLiteral("%1 listed for nothing").arg(weapon);
+    return faults;
+}
+
 QStringList GearFaults(const RulesCase& character)
 {
     int level = 0;
     for (const ClassLevel& cl : character.classes)
         level += cl.level;
-    if (level < 1 || level > 20)
-        return {};
-    QStringList faults;
-    QStringList priced;
-    double total = 0;
-    // The purse holds what is left, in coins the engine rolls: the gear is what was bought.
-    for (const Possession& item : CurrentNPC.Possessions) {
-        if (item.Name.isEmpty() || item.Category == u"Wealth")
-            continue;
-        const std::optional<double> value = possessionValue(item);
-        if (!value) {
-            faults << QStringLiteral("no d20 price for %1 (%2)").arg(plain(item.Name), item.Category);
-            continue;
-        }
-        total += *value;
-        priced << QStringLiteral("%1 %2 gp").arg(plain(item.Name)).arg(*value);
-    }
-    // Gear priced in silver or copper costs the purse a few gold pieces at most.
-    if (total > NPCGearValue(level) + SmallChange)
-        faults << QStringLiteral("gear worth %1 gp, more than the %2 gp of level %3: %4")
-                      .arg(total)
-                      .arg(NPCGearValue(level))
-                      .arg(level)
-                      .arg(priced.join(QStringLiteral(", ")));
-    return faults;
+    return GearFaults(level);
 }

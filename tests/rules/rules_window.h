@@ -31,6 +31,7 @@ struct BundledRulesWindow : ProgramWindow {
         choose("cboClassSelection", 0, cls);
         choose("cboClassLevel", 0, QString::number(level));
         boxes.prompts.clear();
+        frmSystemDebug::instance().Text1.setText(QString()); // the gear check reads this run's purchases
         control<forms::CommandButton>("cmdGenerateNPC").press();
     }
     QString block() const { return control<forms::RichTextBox>("rtfNPCStatBlock").Text(); }
