@@ -42,8 +42,10 @@ TEST_F(AlignedItems, GoOnlyToCharactersTheyDoNotOppose)
         expectCleanRun(what);
         EXPECT_EQ(carries(c.item), c.carried) << what;
         // The money an item refused leaves goes to other gear or stays as
-        // coins (the d20 checks stop at 20th level).
-        if (c.item == std::string("Robe of Bones")) {
+        // coins (the d20 checks stop at 20th level). An item the game master
+        // picks is bought whatever money is left, so a character who carries
+        // it may pass its level's gear value.
+        if (c.item == std::string("Robe of Bones") && !c.carried) {
             const QStringList faults = RulesFaults({QStringLiteral("Human"), classList(c.rows)});
             EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(QStringLiteral("; ")).toStdString();
         }
