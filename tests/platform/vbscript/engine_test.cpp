@@ -451,46 +451,89 @@ TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
 
 TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
 {
-    // 60,000 calls, each far shorter than the watch's beat, keep 40 kB of
-    // text, 20 small texts or a dictionary of them: the cap ends the first
-    // call that takes what they keep past 512 MB (counted with more than its
-    // characters, but not twice as much), and every call after it until a
-    // reset. Calls that let go of all they make run on.
-    struct Case { const char* name; const char* body; long long characterBytes; }; // of what a call keeps
+    // An engine keeps arrays of 384 MB, which fill most of the cap at the
+    // least cost. Then calls, each far shorter than the watch's beat, keep
+    // 40 kB of text, 20 small texts or a dictionary of them (counted with
+    // more than their characters, but not twice as much), a RegExp with a
+    // compiled pattern of 1,000 characters (more than the pattern's text and
+    // its code units, less than ten times that), or a procedure ExecuteGlobal
+    // adds (more than its text, less than 64 times that): the cap ends the
+    // first call that takes what they keep past the 128 MB left, and every
+    // call after it until a reset. Calls that let go of all they make run on.
+    struct Case { const char* name; const char* body; long long leastBytes; long long mostBytes; }; // a call keeps
     const Case cases[] = {
-        {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000},
-        {"20 small texts", "For i = 1 To 20 : ReDim Preserve kept(n) : kept(n) = Space(300) & i : n = n + 1 : Next", 12000},
+        {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000, 80000},
+        {"20 small texts", "For i = 1 To 20 : ReDim Preserve kept(n) : kept(n) = Space(300) & i : n = n + 1 : Next", 12000,
+         24000},
         {"a dictionary of 20 small texts",
          "Set d = CreateObject(\"Scripting.Dictionary\") : d.CompareMode = 1\n"
          "For i = 1 To 20 : d.Add \"key \" & i, Space(300) : Next\n"
          "ReDim Preserve kept(n) : Set kept(n) = d : n = n + 1",
-         12000},
+         12000, 24000},
+        {"compiled patterns",
+         "Set d = New RegExp : d.Pattern = String(1000, \"a\") : d.Test \"b\" : ReDim Preserve kept(n) : Set kept(n) = d : n = n + 1",
+         4000, 40000},
+        {"code ExecuteGlobal adds",
+         "ExecuteGlobal \"Sub P\" & n & \"(a) : a = \" & Replace(Space(50), \" \", \"a * 2 + \") & \"a : End Sub\" : n = n + 1",
+         800, 64 * 800},
         {"what they let go",
          "Dim t, a, b, d, o : t = Space(2000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
-         "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t",
-         0},
+         "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t\n"
+         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t",
+         0, 0},
     };
-    const long long cap = 512ll << 20;
+    const long long room = (512ll << 20) - (3ll << 23) * static_cast<long long>(sizeof(Variant));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        e.addCode(QStringLiteral("Dim kept(), n, i, d\nClass Item : Public Text : End Class\nSub Keep\n") + QString::fromLatin1(c.body)
-                  + QStringLiteral("\nEnd Sub"));
+        e.addCode(QStringLiteral("Dim kept(), n, i, d, big : ReDim big(2 ^ 24 - 1), big2(2 ^ 23 - 1)\n"
+                                 "Class Item : Public Text : End Class\nSub Keep\n")
+                  + QString::fromLatin1(c.body) + QStringLiteral("\nEnd Sub"));
         int calls = 0;
         while (calls < 60000 && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
             ++calls;
-        if (c.characterBytes == 0) {
+        if (c.leastBytes == 0) {
             EXPECT_EQ(calls, 60000);
             continue;
         }
-        EXPECT_LT(calls, cap / c.characterBytes);
-        EXPECT_GT(calls, cap / (2 * c.characterBytes));
+        EXPECT_LT(calls, room / c.leastBytes);
+        EXPECT_GT(calls, room / c.mostBytes);
         EXPECT_EQ(e.error().number, 7);
         EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
         EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 7);
         e.reset();
         e.addCode(QStringLiteral("Sub Keep : End Sub"));
         EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 0);
+    }
+}
+
+TEST(Engine, WhatTheProgramLetsGoOfNoLongerCounts)
+{
+    // An engine keeps arrays of 384 MB; then its calls make 64 MB texts, which
+    // the host lets go of after each call, or which another engine takes and
+    // lets go of in a later run. Three calls of either kind would take what
+    // the engine keeps past the cap, but it keeps only the arrays: no call
+    // hears "Out of memory".
+    Engine maker;
+    maker.setTimeout(Engine::NoTimeout);
+    maker.addCode(QStringLiteral("Dim big : ReDim big(2 ^ 24 - 1), big2(2 ^ 23 - 1)\n"
+                                 "Function Text : Text = Space(2 ^ 25) : End Function"));
+    Engine taker;
+    taker.setTimeout(Engine::NoTimeout);
+    taker.addCode(QStringLiteral("Dim held\nSub Take(x) : held = x : End Sub\nSub LetGo : held = Empty : End Sub"));
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(errorNumberOf([&] { maker.run(QStringLiteral("Text")); }), 0);
+    }
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(errorNumberOf([&] {
+                      Variant text = maker.run(QStringLiteral("Text"));
+                      Variant* args[] = {&text};
+                      taker.run(QStringLiteral("Take"), args);
+                  }),
+                  0);
+        EXPECT_EQ(errorNumberOf([&] { taker.run(QStringLiteral("LetGo")); }), 0);
     }
 }
 
