@@ -66,6 +66,8 @@ void RunLimits::start(int milliseconds)
     nextMemoryLook_ = now;
     memoryBase_ = -1;
     seen_ = beatNow();
+    if (tally_->bytes() + kept_ > MemoryCap)
+        seen_ -= 1; // what earlier runs kept is past the cap: the first step looks
 }
 
 void RunLimits::stop()
