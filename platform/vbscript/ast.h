@@ -246,6 +246,7 @@ struct CodeUnit : std::enable_shared_from_this<CodeUnit> {
     QString source;
     std::vector<qsizetype> lineStarts; // where each line of source begins
     bool optionExplicit = false;
+    std::int64_t nodes = 0; // statements and expressions parsed
     std::unique_ptr<Procedure> topLevel; // its statements; slots only for hidden temporaries
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<ClassDef>> classes;

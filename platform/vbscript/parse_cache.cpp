@@ -113,6 +113,7 @@ std::unique_ptr<CodeUnit> copy(const CodeUnit& u)
     c->source = u.source;
     c->lineStarts = u.lineStarts;
     c->optionExplicit = u.optionExplicit;
+    c->nodes = u.nodes;
     if (u.topLevel)
         c->topLevel = copy(*u.topLevel, *c, nullptr);
     for (const auto& p : u.procedures)

@@ -166,6 +166,7 @@ private:
     {
         if (limits_)
             limits_->step();
+        ++unit_.nodes;
         auto s = std::make_unique<Stmt>();
         s->kind = kind;
         s->line = cur().line;
@@ -178,6 +179,7 @@ private:
     {
         if (limits_)
             limits_->step();
+        ++unit_.nodes;
         auto e = std::make_unique<Expr>();
         e->kind = kind;
         e->line = at.line;

@@ -6,6 +6,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace vbs {
 
@@ -21,6 +22,11 @@ constexpr uint32_t StepsPerMs = 50'000;
 
 constexpr qsizetype MaxWindow = 1 << 16;
 const auto SlowWindow = std::chrono::milliseconds(5);
+
+// What PCRE2 does not tell the size of: a match context, and JIT code's
+// allocation and the data it reads, about a quarter of its size and a little.
+constexpr std::int64_t ContextBytes = 256;
+constexpr std::int64_t JitExtraBytes = 512;
 
 PCRE2_SPTR units(const QString& s) { return reinterpret_cast<PCRE2_SPTR>(s.utf16()); }
 
@@ -40,18 +46,60 @@ qsizetype characterStart(const QString& s, qsizetype i)
         return i + 1;
     return i;
 }
+
+// JIT stacks lent to searches, which keep none between calls: what a deep
+// search touches of one stays in the pool (as many as searches ever ran at
+// once), not with each pattern. A search without one (where none can be
+// made) has JIT's own small stack.
+class JitStacks {
+public:
+    pcre2_jit_stack* take()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            if (!free_.empty()) {
+                pcre2_jit_stack* stack = free_.back();
+                free_.pop_back();
+                return stack;
+            }
+        }
+        return pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+    }
+    void giveBack(pcre2_jit_stack* stack)
+    {
+        if (!stack)
+            return;
+        const std::lock_guard<std::mutex> hold(lock_);
+        free_.push_back(stack);
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<pcre2_jit_stack*> free_;
+};
+
+// Never destroyed: searches may run while the program exits.
+JitStacks& jitStacks()
+{
+    static JitStacks& stacks = *new JitStacks;
+    return stacks;
+}
+
+struct LentJitStack {
+    LentJitStack() : stack(jitStacks().take()) {}
+    ~LentJitStack() { jitStacks().giveBack(stack); }
+    LentJitStack(const LentJitStack&) = delete;
+    LentJitStack& operator=(const LentJitStack&) = delete;
+    pcre2_jit_stack* const stack;
+};
 } // namespace
 
 struct PcrePattern::Code {
     pcre2_code* re = nullptr;
     pcre2_match_context* context = nullptr;
-    pcre2_jit_stack* jitStack = nullptr;
-    pcre2_match_data* data = nullptr;
 
     ~Code()
     {
-        pcre2_match_data_free(data);
-        pcre2_jit_stack_free(jitStack);
         pcre2_match_context_free(context);
         pcre2_code_free(re);
     }
@@ -71,14 +119,17 @@ PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline
         throw vb::VbError(SyntaxError);
     pcre2_jit_compile(code_->re, PCRE2_JIT_COMPLETE); // without JIT the interpreter runs
     code_->context = pcre2_match_context_create(nullptr);
-    code_->jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
-    pcre2_jit_stack_assign(code_->context, nullptr, code_->jitStack);
-    code_->data = pcre2_match_data_create_from_pattern(code_->re, nullptr);
-    if (!code_->context || !code_->jitStack || !code_->data)
+    if (!code_->context)
         throw vb::VbError(7);
     uint32_t count = 0;
     pcre2_pattern_info(code_->re, PCRE2_INFO_CAPTURECOUNT, &count);
     captureCount_ = static_cast<int>(count);
+    size_t size = 0;
+    size_t jitSize = 0;
+    pcre2_pattern_info(code_->re, PCRE2_INFO_SIZE, &size);
+    pcre2_pattern_info(code_->re, PCRE2_INFO_JITSIZE, &jitSize);
+    const std::int64_t jitBytes = jitSize > 0 ? std::int64_t(jitSize + jitSize / 4) + JitExtraBytes : 0;
+    bytes_ = std::int64_t(sizeof(Code) + size) + ContextBytes + jitBytes;
 }
 
 PcrePattern::~PcrePattern() = default;
@@ -91,6 +142,14 @@ std::optional<PcrePattern::Match> PcrePattern::find(const QString& subject, qsiz
     qsizetype start = characterStart(subject, from);
     uint32_t options = PCRE2_NO_UTF_CHECK | (notEmptyAtFrom && start == from ? PCRE2_NOTEMPTY_ATSTART : 0);
     qsizetype window = 1; // grows while the calls are quick
+    const LentJitStack stack;
+    pcre2_jit_stack_assign(code_->context, nullptr, stack.stack);
+    // Made for each search: what the interpreter's backtracking kept in it
+    // goes with it.
+    const std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(
+        pcre2_match_data_create_from_pattern(code_->re, nullptr), pcre2_match_data_free);
+    if (!data)
+        throw vb::VbError(7);
     while (start <= subject.size()) {
         if (limits.deadline && Clock::now() > *limits.deadline)
             limits.timeOut();
@@ -99,10 +158,10 @@ std::optional<PcrePattern::Match> PcrePattern::find(const QString& subject, qsiz
         const qsizetype last = std::min(start + window - 1, subject.size());
         pcre2_set_offset_limit(code_->context, static_cast<PCRE2_SIZE>(last));
         const auto began = Clock::now();
-        const int rc = pcre2_match(code_->re, units(subject), subject.size(), start, options, code_->data,
+        const int rc = pcre2_match(code_->re, units(subject), subject.size(), start, options, data.get(),
                                    code_->context);
         if (rc >= 0) {
-            const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(code_->data);
+            const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
             Match m(captureCount_ + 1);
             for (int g = 0; g < rc && g <= captureCount_; ++g) {
                 if (ovector[2 * g] != PCRE2_UNSET)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     PcrePattern& operator=(const PcrePattern&) = delete;
 
     int captureCount() const { return captureCount_; }
+    // What the compiled pattern holds in memory, roughly.
+    std::int64_t bytes() const { return bytes_; }
 
     // Limits of one search: past `deadline` (none: no limit), or when the
     // time left is too short to finish, timeOut is called; it must throw.
@@ -46,6 +49,7 @@ private:
     struct Code;
     std::unique_ptr<Code> code_;
     int captureCount_ = 0;
+    std::int64_t bytes_ = 0;
 };
 
 } // namespace vbs

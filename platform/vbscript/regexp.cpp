@@ -152,22 +152,35 @@ public:
 
     const PcrePattern& compiled()
     {
-        if (!cache)
+        if (!cache) {
             cache = std::make_unique<PcrePattern>(pcrePattern(pattern, multiline), ignoreCase, multiline);
+            chargeMemory();
+        }
         return *cache;
     }
 
     void setPattern(QString text)
     {
         pattern = std::move(text);
-        cache.reset();
-        charge.set(std::int64_t(sizeof(RegExp)) + pattern.capacity() * std::int64_t(sizeof(QChar)));
+        forgetCompiled();
     }
 
     void setOption(bool& option, bool value)
     {
         option = value;
+        forgetCompiled();
+    }
+
+    void forgetCompiled()
+    {
         cache.reset();
+        chargeMemory();
+    }
+
+    void chargeMemory()
+    {
+        charge.set(std::int64_t(sizeof(RegExp)) + pattern.capacity() * std::int64_t(sizeof(QChar))
+                   + (cache ? cache->bytes() : 0));
     }
 
     PcrePattern::Limits limits() const

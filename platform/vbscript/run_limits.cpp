@@ -66,6 +66,8 @@ void RunLimits::start(int milliseconds)
     nextMemoryLook_ = now;
     memoryBase_ = -1;
     seen_ = beatNow();
+    if (tally_->bytes() + kept_ > MemoryCap)
+        seen_ -= 1; // what earlier runs kept is past the cap: the first step looks
 }
 
 void RunLimits::stop()
@@ -75,7 +77,7 @@ void RunLimits::stop()
     if (memoryBase_ >= 0) {
         const std::int64_t memory = watch::memoryNow();
         if (memory >= 0)
-            kept_ = std::max<std::int64_t>(0, kept_ + memory - memoryBase_);
+            kept_ = std::max<std::int64_t>(0, kept_ + memory - memoryBase_ - (tally_->bytes() - tallyBase_));
     }
     running_ = false;
     hasDeadline_ = false;
@@ -116,10 +118,14 @@ bool RunLimits::pastMemoryCap(std::int64_t memory, std::int64_t more)
 {
     if (memory < 0)
         return false;
-    if (memoryBase_ < 0)
+    if (memoryBase_ < 0) {
         memoryBase_ = memory;
-    return kept_ + memory + more - memoryBase_ > MemoryCap;
+        tallyBase_ = tally_->bytes();
+    }
+    return tallyBase_ + kept_ + memory + more - memoryBase_ > MemoryCap;
 }
+
+void RunLimits::keep(std::int64_t bytes) { tally_->change(bytes); }
 
 void RunLimits::timeOutNow()
 {

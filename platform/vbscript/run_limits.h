@@ -4,8 +4,9 @@
 // loop turns, calls, operators on texts, built-in calls, the tokens it
 // compiles, the pieces of long built-ins); a step compares the watch's beat
 // with the last one seen, and at a new beat the run looks at the clock and at
-// the program's memory. The engine's texts, arrays and objects are counted
-// as they are made and let go (however short the runs), and a count past the
+// the program's memory. The engine's texts, arrays and objects (with their
+// compiled patterns), and the code and global names it keeps, are counted as
+// they are made and let go (however short the runs), and a count past the
 // cap has the next step look too. Arrays and texts of a size the script asks
 // for are checked against the cap before they are made. Time spent waiting
 // for the user (UserWait) does not count toward a time-out.
@@ -20,11 +21,13 @@ namespace vbs {
 class RunLimits {
 public:
     using Clock = std::chrono::steady_clock;
-    // The most the engine's texts, arrays and objects may take, and the most
-    // the program's memory may grow during its runs, counted from where it
-    // stood at each run's first look to where it stands at the run's end, and
-    // added up over the runs (an engine keeps its globals from one run to the
-    // next, until it is reset).
+    // The most the count of the engine's texts, arrays and objects (and the
+    // code and names it keeps) may reach, and the most the program's memory
+    // may grow for what its runs keep: that count as it stands, and besides it
+    // the growth from each run's first look to its end that the count did not
+    // grow by, added up over the runs (an engine keeps its globals from one
+    // run to the next, until it is reset). What the engine made and the
+    // program has let go of since, wherever, no longer counts.
     static constexpr std::int64_t MemoryCap = std::int64_t(512) << 20;
     // Smaller requests are not checked before they are made, only counted.
     static constexpr std::int64_t LargeRequest = std::int64_t(1) << 20;
@@ -61,6 +64,10 @@ public:
             reserveLarge(bytes);
     }
 
+    // Bytes the engine keeps besides its values until it is reset (compiled
+    // code, global names) join the count of its texts, arrays and objects.
+    void keep(std::int64_t bytes);
+
     // None while the run waits for the user.
     std::optional<Clock::time_point> deadline() const
     {
@@ -91,7 +98,8 @@ private:
     Clock::time_point deadline_;
     Clock::time_point nextMemoryLook_;
     std::int64_t memoryBase_ = -1; // the program's memory at the run's first look
-    std::int64_t kept_ = 0;        // the growth earlier runs kept, never below 0
+    std::int64_t tallyBase_ = 0;   // the tally's bytes then
+    std::int64_t kept_ = 0;        // the growth earlier runs kept beyond their tally's, never below 0
     Tally* tally_;                 // of the engine's texts, arrays and objects
 };
 

@@ -1,10 +1,16 @@
 #include "platform/vbscript/runtime.h"
 
 #include "platform/vbscript/bound_units.h"
+#include "platform/vbscript/code_size.h"
 #include "platform/vbscript/compiler.h"
 #include "platform/vbscript/interpreter.h"
 
 namespace vbs {
+
+namespace {
+// A global with its allocation and its share of the index of names.
+constexpr std::int64_t GlobalBytes = 160;
+} // namespace
 
 RunError::RunError(int number, QString description, QString name)
     : vb::VbError(number, description.isEmpty() ? vb::VbError::standardDescription(number) : description),
@@ -101,6 +107,7 @@ GlobalVar* Runtime::global(const QString& key, const QString& name, std::size_t 
     GlobalVar fresh;
     fresh.name = name;
     globals_.push_back(std::move(fresh));
+    limits.keep(GlobalBytes + name.capacity() * std::int64_t(sizeof(QChar)));
     GlobalVar* g = &globals_.back();
     globalIndex_[slotOf(key, hash)] = GlobalSlot{hash, g};
     return g;
@@ -112,8 +119,10 @@ std::shared_ptr<CodeUnit> Runtime::compile(const QString& source, bool expressio
                           outer ? const_cast<Procedure*>(&outer->proc) : nullptr);
     unit->name = name;
     installUnit(*unit);
-    if (!unit->procedures.empty() || !unit->classes.empty())
+    if (!unit->procedures.empty() || !unit->classes.empty()) {
         units_.push_back(unit);
+        limits.keep(codeBytes(*unit));
+    }
     return unit;
 }
 

@@ -452,23 +452,36 @@ TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
 TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
 {
     // 60,000 calls, each far shorter than the watch's beat, keep 40 kB of
-    // text, 20 small texts or a dictionary of them: the cap ends the first
-    // call that takes what they keep past 512 MB (counted with more than its
-    // characters, but not twice as much), and every call after it until a
-    // reset. Calls that let go of all they make run on.
-    struct Case { const char* name; const char* body; long long characterBytes; }; // of what a call keeps
+    // text, 20 small texts or a dictionary of them (counted with more than
+    // their characters, but not twice as much), a RegExp whose compiled
+    // pattern matches 4,000 characters (more than their code units, less than
+    // ten times that), or 100 procedures ExecuteGlobal adds (more than their
+    // text, less than 100 times that): the cap ends the first call that takes
+    // what they keep past 512 MB, and every call after it until a reset.
+    // Calls that let go of all they make run on.
+    struct Case { const char* name; const char* body; long long leastBytes; long long mostBytes; }; // a call keeps
     const Case cases[] = {
-        {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000},
-        {"20 small texts", "For i = 1 To 20 : ReDim Preserve kept(n) : kept(n) = Space(300) & i : n = n + 1 : Next", 12000},
+        {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000, 80000},
+        {"20 small texts", "For i = 1 To 20 : ReDim Preserve kept(n) : kept(n) = Space(300) & i : n = n + 1 : Next", 12000,
+         24000},
         {"a dictionary of 20 small texts",
          "Set d = CreateObject(\"Scripting.Dictionary\") : d.CompareMode = 1\n"
          "For i = 1 To 20 : d.Add \"key \" & i, Space(300) : Next\n"
          "ReDim Preserve kept(n) : Set kept(n) = d : n = n + 1",
-         12000},
+         12000, 24000},
+        {"compiled patterns",
+         "Set d = New RegExp : d.Pattern = \"(?:abcdefgh){500}\" : d.Test \"b\"\n"
+         "If n Mod 1024 = 0 Then ReDim Preserve kept(n + 1023)\n"
+         "Set kept(n) = d : n = n + 1",
+         8000, 80000},
+        {"code ExecuteGlobal adds",
+         "d = \"\" : For i = 1 To 100 : d = d & \"Sub P\" & n & \"_\" & i & \"(a) : End Sub\" & vbLf : Next : ExecuteGlobal d : n = n + 1",
+         5000, 100 * 5000},
         {"what they let go",
          "Dim t, a, b, d, o : t = Space(2000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
-         "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t",
-         0},
+         "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t\n"
+         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t",
+         0, 0},
     };
     const long long cap = 512ll << 20;
     for (const Case& c : cases) {
@@ -476,21 +489,55 @@ TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
         Engine e;
         e.addCode(QStringLiteral("Dim kept(), n, i, d\nClass Item : Public Text : End Class\nSub Keep\n") + QString::fromLatin1(c.body)
                   + QStringLiteral("\nEnd Sub"));
+        // Without the cap the calls would keep many GB: past twice the cap the
+        // loop stops.
+        const long long before = residentAnonymous();
+        const auto pastTwiceTheCap = [&] { return before >= 0 && residentAnonymous() - before > 2 * cap; };
         int calls = 0;
-        while (calls < 60000 && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
+        while (calls < 60000 && (calls % 1000 != 0 || !pastTwiceTheCap())
+               && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
             ++calls;
-        if (c.characterBytes == 0) {
+        if (c.leastBytes == 0) {
             EXPECT_EQ(calls, 60000);
             continue;
         }
-        EXPECT_LT(calls, cap / c.characterBytes);
-        EXPECT_GT(calls, cap / (2 * c.characterBytes));
+        EXPECT_LT(calls, cap / c.leastBytes);
+        EXPECT_GT(calls, cap / c.mostBytes);
         EXPECT_EQ(e.error().number, 7);
         EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
         EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 7);
         e.reset();
         e.addCode(QStringLiteral("Sub Keep : End Sub"));
         EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Keep")); }), 0);
+    }
+}
+
+TEST(Engine, WhatTheProgramLetsGoOfNoLongerCounts)
+{
+    // An engine's calls make 64 MB texts, 640 MB in all, which the host lets
+    // go of after each call; then its calls make 192 MB, 576 MB in all, which
+    // another engine takes and lets go of in a later run. It keeps nothing,
+    // so no call hears "Out of memory".
+    Engine maker;
+    maker.setTimeout(Engine::NoTimeout);
+    maker.addCode(QStringLiteral("Function Text : Text = Space(2 ^ 25) : End Function\n"
+                                 "Function Texts : Texts = Array(Space(2 ^ 25), Space(2 ^ 25), Space(2 ^ 25)) : End Function"));
+    for (int call = 1; call <= 10; ++call) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(errorNumberOf([&] { maker.run(QStringLiteral("Text")); }), 0);
+    }
+    Engine taker;
+    taker.setTimeout(Engine::NoTimeout);
+    taker.addCode(QStringLiteral("Dim held\nSub Take(x) : held = x : End Sub\nSub LetGo : held = Empty : End Sub"));
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(errorNumberOf([&] {
+                      Variant texts = maker.run(QStringLiteral("Texts"));
+                      Variant* args[] = {&texts};
+                      taker.run(QStringLiteral("Take"), args);
+                  }),
+                  0);
+        EXPECT_EQ(errorNumberOf([&] { taker.run(QStringLiteral("LetGo")); }), 0);
     }
 }
 
