@@ -128,15 +128,20 @@ QString rulesFolder()
 
 QString ruleFile(const QString& name) { return resolve(rulesFolder(), name); }
 
-namespace {
-
-QStringList listMatchingFiles(const QString& folder, const QString& pattern)
+QRegularExpression filePattern(const QString& pattern)
 {
-    const QRegularExpression re(
+    return QRegularExpression(
         QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
             .prepend(u'^')
             .append(u'$'),
         QRegularExpression::CaseInsensitiveOption);
+}
+
+namespace {
+
+QStringList listMatchingFiles(const QString& folder, const QString& pattern)
+{
+    const QRegularExpression re = filePattern(pattern);
     QStringList names;
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {

@@ -4,6 +4,7 @@
 // against what is on disk.
 #include "core/files/file_stamp.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +45,12 @@ private:
     filestamp::RunStampsHeld stamps_;
 };
 
-// Files of a folder matching a wildcard pattern ("*_feats.txt"), case-insensitive,
-// sorted by name case-insensitively. Full paths.
+// The test a file name meets for a wildcard pattern ("*_feats.txt"),
+// case-insensitive as Qt folds letters (a long s is an s).
+QRegularExpression filePattern(const QString& pattern);
+
+// Files of a folder matching a wildcard pattern (filePattern), sorted by name
+// case-insensitively. Full paths.
 QStringList matchingFiles(const QString& folder, const QString& pattern);
 
 // matchingFiles of the rules folder.

@@ -49,7 +49,7 @@ QString rulesFolderRefusal(const QString& file, const QString& rulesFolder)
 }
 } // namespace
 
-QStringList settingFiles() { return paths::settingFilesIn(paths::installFolder()); }
+QStringList settingFiles() { return paths::matchingFiles(paths::installFolder(), paths::SettingFilePattern); }
 
 QStringList copyFirstRunSettings()
 {
@@ -57,7 +57,7 @@ QStringList copyFirstRunSettings()
     if (!settingFiles().isEmpty())
         return copied;
     const QString source = paths::inInstall(QStringLiteral("ConfigFiles"));
-    for (const QString& file : paths::settingFilesIn(source)) {
+    for (const QString& file : paths::matchingFiles(source, paths::SettingFilePattern)) {
         const QFileInfo info(file);
         if (info.isDir())
             continue;
