@@ -126,7 +126,7 @@ Sub KeepWeaponsPaid()
     Next
     armoured = (NPC.Armor <> "")
     shielded = (NPC.Shield <> "")
-    If Not PlannedToLeave(0, False) Then
+    If Not PlannedToPay(False) Then
         PlanShieldAndArmour 0, 0
         Exit Sub
     End If
@@ -146,19 +146,19 @@ Sub KeepPurseMoney()
     If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve Then Exit Sub
     left = WeaponsLeft
     Budget = Budget - left
-    If Not PlannedToLeave(0, True) Then
+    If Not PlannedToPay(True) Then
         Budget = Budget + left
-        PlannedToLeave 0, True
+        PlannedToPay True
     End If
 End Sub
 
 ' Plans the next cheaper armour, then the next cheaper shield with the best
-' armour again, until the weapons are paid and leave at least least gold
-' pieces (True) or neither is left; with keep, a plan that gives up the
-' armour or the shield of the best plan ends the search.
-Function PlannedToLeave(least, keep)
+' armour again, until the weapons are paid without overdrawing the money
+' (True) or neither is left; with keep, a plan that gives up the armour or
+' the shield of the best plan ends the search.
+Function PlannedToPay(keep)
     Dim shieldSkip, armourSkip, armoured, shielded
-    PlannedToLeave = True
+    PlannedToPay = True
     PlanShieldAndArmour 0, 0
     armoured = (NPC.Armor <> "")
     shielded = (NPC.Shield <> "")
@@ -166,12 +166,12 @@ Function PlannedToLeave(least, keep)
         For armourSkip = 0 To 10
             PlanShieldAndArmour shieldSkip, armourSkip
             If keep And ((armoured And NPC.Armor = "") Or (shielded And NPC.Shield = "")) Then Exit For
-            If UnpaidWeaponAt(PlannedWeaponMoney) < 0 And WeaponsLeft >= least Then Exit Function
+            If UnpaidWeaponAt(PlannedWeaponMoney) < 0 And WeaponsLeft >= 0 Then Exit Function
             If NPC.Armor = "" Then Exit For
         Next
         If NPC.Shield = "" Then Exit For
     Next
-    PlannedToLeave = False
+    PlannedToPay = False
 End Function
 
 ' Plans the shield and the armour, each passing over its skip best, and
@@ -246,13 +246,18 @@ Function WeaponPrices()
         "Hand Crossbow", 100, "Repeating Heavy Crossbow", 400, "Repeating Light Crossbow", 250, "Shuriken", 1)
 End Function
 
-' A weapon's price in gold pieces; -1 for a weapon not listed.
+' A weapon's price in gold pieces; -1 for a weapon not listed. The plan asks
+' for every weapon of every plan it weighs: the table is made once a run.
+Dim WeaponPriceTable
 Function WeaponPrice(name)
-    Dim prices, i
-    prices = WeaponPrices()
+    Dim i
+    If Not IsArray(WeaponPriceTable) Then WeaponPriceTable = WeaponPrices()
     WeaponPrice = -1
-    For i = 0 To UBound(prices) Step 2
-        If prices(i) = name Then WeaponPrice = prices(i + 1)
+    For i = 0 To UBound(WeaponPriceTable) Step 2
+        If WeaponPriceTable(i) = name Then
+            WeaponPrice = WeaponPriceTable(i + 1)
+            Exit Function
+        End If
     Next
 End Function
 
@@ -570,28 +575,34 @@ End Function
 ' row). -1 when they differ (the choice is the plan's) or the row is not one
 ' of armor.txt.
 Function ChosenRowPrice(first, second)
-    Dim rows
-    rows = ArmourRows()
+    KeepArmourRows
     ChosenRowPrice = -1
     If first <> second Then Exit Function
     If first < 0 Then
         ChosenRowPrice = 0
-    ElseIf first * 2 < UBound(rows) Then
-        ChosenRowPrice = rows(first * 2 + 1)
+    ElseIf first * 2 < UBound(ArmourRowsKept) Then
+        ChosenRowPrice = ArmourRowsKept(first * 2 + 1)
     End If
 End Function
 
 ' An armour's or shield's price in gold pieces, from ArmourRows.
 Function ArmourPrice(name)
-    Dim rows, i
-    rows = ArmourRows()
-    For i = 0 To UBound(rows) Step 2
-        If rows(i) = name Then
-            ArmourPrice = rows(i + 1)
+    Dim i
+    KeepArmourRows
+    For i = 0 To UBound(ArmourRowsKept) Step 2
+        If ArmourRowsKept(i) = name Then
+            ArmourPrice = ArmourRowsKept(i + 1)
             Exit Function
         End If
     Next
 End Function
+
+' ArmourRows, made once a run: the plan looks prices up for every armour and
+' shield of every plan it weighs.
+Dim ArmourRowsKept
+Sub KeepArmourRows()
+    If Not IsArray(ArmourRowsKept) Then ArmourRowsKept = ArmourRows()
+End Sub
 
 ' The rows of armor.txt, which ExeLoad loads first, in its order (their
 ' places are the armour table's row numbers): name and price in gold pieces.
