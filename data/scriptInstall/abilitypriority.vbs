@@ -40,11 +40,13 @@ Function BundledClassNames()
                               "Rogue", "Sorcerer", "Wizard", "Ashen Scholar", "Emberhold Warden", "Roadwarden Scout")
 End Function
 
+' How many of the bundled classes a row of the main window chose, up to 2.
 Function ChosenClassCount()
     Dim name
     ChosenClassCount = 0
     For Each name In BundledClassNames()
-        If ChosenLevel(name) > 0 Then ChosenClassCount = ChosenClassCount + 1
+        If Designer.PL_ClassLevel(name, 0) Then ChosenClassCount = ChosenClassCount + 1
+        If ChosenClassCount = 2 Then Exit Function
     Next
 End Function
 
@@ -52,6 +54,7 @@ End Function
 ' row chose it.
 Function ChosenLevel(name)
     ChosenLevel = 0
+    If Not Designer.PL_ClassLevel(name, 0) Then Exit Function
     Do While Designer.PL_ClassLevel(name, ChosenLevel + 1)
         ChosenLevel = ChosenLevel + 1
     Loop
