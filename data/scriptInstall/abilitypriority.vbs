@@ -1,53 +1,108 @@
 ' The order in which the rolled ability scores are handed out, highest score
 ' first. The first class's StatPriority pulls this file in with
-' NPC.IncludeClass "abilitypriority.vbs" and answers
-' CastingAbilitiesFirst(its own order). The classes are those chosen in the
-' main window: the class slots are not filled yet when the scores are rolled.
+' NPC.IncludeClass "abilitypriority.vbs" and answers ClassAbilityOrder(its
+' own order). The classes are those chosen in the main window: the class
+' slots are not filled yet when the scores are rolled.
 
-' The class's own order for a character of one class. With two or more
-' classes chosen, the casting ability of every chosen class that casts goes
-' first, so that it takes the highest scores the dice gave: a spell of level
-' n needs a score of 10 + n. The ability that must reach the highest score
-' comes first; abilities that need the same keep the class's own order.
-' Classes of the user's own count neither as a second class nor as casters.
-Function CastingAbilitiesFirst(own)
-    Dim needs, ranked, count, score, ability
-    CastingAbilitiesFirst = own
-    If ChosenClassCount() < 2 Then Exit Function
+' The class's own order stands, and the record "Abilities"/"Order" says so:
+' the race script then calls MeetCastingNeeds once it has adjusted the
+' scores, before the main window's ability boxes act on them. An order the
+' user fixes in the main window runs no StatPriority, so it stays as it is.
+Function ClassAbilityOrder(own)
+    Designer.AddTDS "Abilities", "Order", "Class"
+    ClassAbilityOrder = own
+End Function
+
+' Run by the race script: True when the scores went out in the first class's
+' order, so that this file is loaded and MeetCastingNeeds may trade them.
+Function ClassOrderDealt()
+    ClassOrderDealt = Designer.GetTDS("Abilities", "Order", "") = "Class"
+End Function
+
+' A spell of level n needs a score of 10 + n in its casting ability. An
+' ability under its need takes the lowest rolled score that meets it, with
+' the race's adjustment kept on the ability, trading places with the ability
+' that had it; where no roll meets the need it takes the highest. The
+' ability that needs the most goes first. Classes of the user's own are not
+' casters here. The rolls are the "NPCStat" records of the roll, in the
+' order they were dealt.
+Sub MeetCastingNeeds()
+    Dim records, order(5), rolled(5), dealt(5), settled(5), needs, i, pick, held
+    records = Split(Designer.GetTDSList("NPCStat"), ", ")
+    If UBound(records) < 5 Then Exit Sub
+    For i = 0 To 5
+        pick = Split(records(i), " ")
+        rolled(i) = CInt(pick(0))
+        order(i) = pick(1)
+        dealt(i) = rolled(i)
+        settled(i) = False
+    Next
     needs = CastingNeeds()
-    ReDim ranked(UBound(own))
+    For Each i In NeedyPlaces(order, needs)
+        If dealt(i) + NPC.GetStat(order(i)) - rolled(i) < AbilityNeed(needs, order(i)) Then
+            pick = PlaceToTrade(dealt, settled, i, AbilityNeed(needs, order(i)) - NPC.GetStat(order(i)) + rolled(i))
+            If pick >= 0 Then
+                held = dealt(pick)
+                dealt(pick) = dealt(i)
+                dealt(i) = held
+            End If
+        End If
+        settled(i) = True
+    Next
+    For i = 0 To 5
+        If dealt(i) <> rolled(i) Then NPC.StatModifier order(i), dealt(i) - rolled(i)
+    Next
+End Sub
+
+' The places of the order whose ability a chosen class casts with, the
+' highest need first; equal needs keep the order.
+Function NeedyPlaces(order, needs)
+    Dim places, count, score, i
+    ReDim places(5)
     count = 0
     For score = 19 To 10 Step -1
-        For Each ability In own
-            If AbilityNeed(needs, ability) = score Then
-                ranked(count) = ability
+        For i = 0 To 5
+            If AbilityNeed(needs, order(i)) = score Then
+                places(count) = i
                 count = count + 1
             End If
         Next
     Next
-    For Each ability In own
-        If AbilityNeed(needs, ability) = 0 Then
-            ranked(count) = ability
-            count = count + 1
+    If count = 0 Then
+        NeedyPlaces = Array()
+    Else
+        ReDim Preserve places(count - 1)
+        NeedyPlaces = places
+    End If
+End Function
+
+' The place whose score the ability at place "needy" takes: the lowest score
+' of at least "wanted", else the highest above its own; the later place on
+' equal scores, never a settled one; -1 for none.
+Function PlaceToTrade(dealt, settled, needy, wanted)
+    Dim i, best
+    best = -1
+    For i = 0 To 5
+        If i <> needy And Not settled(i) And dealt(i) >= wanted Then
+            If best < 0 Then
+                best = i
+            ElseIf dealt(i) <= dealt(best) Then
+                best = i
+            End If
         End If
     Next
-    CastingAbilitiesFirst = ranked
-End Function
-
-' The bundled classes, prestige classes among them.
-Function BundledClassNames()
-    BundledClassNames = Array("Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", _
-                              "Rogue", "Sorcerer", "Wizard", "Ashen Scholar", "Emberhold Warden", "Roadwarden Scout")
-End Function
-
-' How many of the bundled classes a row of the main window chose, up to 2.
-Function ChosenClassCount()
-    Dim name
-    ChosenClassCount = 0
-    For Each name In BundledClassNames()
-        If Designer.PL_ClassLevel(name, 0) Then ChosenClassCount = ChosenClassCount + 1
-        If ChosenClassCount = 2 Then Exit Function
-    Next
+    If best < 0 Then
+        For i = 0 To 5
+            If i <> needy And Not settled(i) And dealt(i) > dealt(needy) Then
+                If best < 0 Then
+                    best = i
+                ElseIf dealt(i) >= dealt(best) Then
+                    best = i
+                End If
+            End If
+        Next
+    End If
+    PlaceToTrade = best
 End Function
 
 ' The highest level a row of the main window chose for the class; 0 when no

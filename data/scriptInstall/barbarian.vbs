@@ -45,7 +45,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(BarbarianAbilities())
+    StatPriority = ClassAbilityOrder(BarbarianAbilities())
 End Function
 
 ' Run at the end of generation, when the armour is chosen: fast movement

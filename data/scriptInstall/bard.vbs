@@ -51,7 +51,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(BardAbilities())
+    StatPriority = ClassAbilityOrder(BardAbilities())
 End Function
 
 ' Spell counts of a caster level: spells per day and spells known.

@@ -73,7 +73,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(ClericAbilities())
+    StatPriority = ClassAbilityOrder(ClericAbilities())
 End Function
 
 ' A cleric's alignment is one step from its deity's at most. When the rules

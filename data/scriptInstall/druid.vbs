@@ -63,7 +63,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(DruidAbilities())
+    StatPriority = ClassAbilityOrder(DruidAbilities())
 End Function
 
 ' Nature sense: +2 on Survival and Knowledge (nature) checks, given at the end

@@ -30,6 +30,9 @@ Sub RaceScript()
     RacialTrait "+1 on attacks against orcs and goblinoids"
     RacialTrait "+4 dodge bonus to AC against giants"
     Designer.RegisterFunction "dwarf.vbs", "DwarfStoneAndMetal", "", "End", ""
+    ' With the race's adjustments made, a casting ability the first class's
+    ' order left short takes the score its spells need (abilitypriority.vbs).
+    If Designer.GetTDS("Abilities", "Order", "") = "Class" Then MeetCastingNeeds
 End Sub
 
 ' Run at the end of generation, when the skills are bought: +2 on Craft

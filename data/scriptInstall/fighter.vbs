@@ -38,5 +38,5 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(FighterAbilities())
+    StatPriority = ClassAbilityOrder(FighterAbilities())
 End Function

@@ -35,6 +35,9 @@ Sub RaceScript()
         GnomeSpellLike "prestidigitation", 0, ""
     End If
     GnomeSpellLike "speak with animals (burrowing mammals)", 0, ""
+    ' With the race's adjustments made, a casting ability the first class's
+    ' order left short takes the score its spells need (abilitypriority.vbs).
+    If Designer.GetTDS("Abilities", "Order", "") = "Class" Then MeetCastingNeeds
 End Sub
 
 ' One of the gnome's spell-like abilities, once a day; a save DC of 10 plus

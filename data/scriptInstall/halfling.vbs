@@ -22,6 +22,9 @@ Sub RaceScript()
     RacialTrait "+2 morale bonus on saves against fear"
     RacialTrait "+1 on attacks with thrown weapons and slings"
     Designer.RMWeapons "Dart, Javelin, Sling, Bolas, Shuriken", 1, 0
+    ' With the race's adjustments made, a casting ability the first class's
+    ' order left short takes the score its spells need (abilitypriority.vbs).
+    If Designer.GetTDS("Abilities", "Order", "") = "Class" Then MeetCastingNeeds
 End Sub
 
 ' A racial trait shown among the special qualities.

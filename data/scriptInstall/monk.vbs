@@ -68,7 +68,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(MonkAbilities())
+    StatPriority = ClassAbilityOrder(MonkAbilities())
 End Function
 
 ' Unarmed strike damage by level, for a Small (or smaller), Medium or Large

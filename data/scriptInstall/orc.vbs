@@ -22,6 +22,9 @@ Sub RaceScript()
     ' Favoured class, read by the multiclass rules of the setting.
     Designer.AddTDS "Race", "FavoredClass", "Barbarian"
     RacialTrait "light sensitivity"
+    ' With the race's adjustments made, a casting ability the first class's
+    ' order left short takes the score its spells need (abilitypriority.vbs).
+    If Designer.GetTDS("Abilities", "Order", "") = "Class" Then MeetCastingNeeds
 End Sub
 
 ' A racial trait shown among the special qualities.

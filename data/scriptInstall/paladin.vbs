@@ -60,7 +60,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(PaladinAbilities())
+    StatPriority = ClassAbilityOrder(PaladinAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells prepared each day are chosen

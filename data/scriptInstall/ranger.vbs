@@ -87,7 +87,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(RangerAbilities())
+    StatPriority = ClassAbilityOrder(RangerAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells prepared each day are chosen

@@ -40,7 +40,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(RogueAbilities())
+    StatPriority = ClassAbilityOrder(RogueAbilities())
 End Function
 
 ' One rogue special ability the character lacks, at 10, 13, 16 and 19.

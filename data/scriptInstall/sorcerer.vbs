@@ -46,7 +46,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(SorcererAbilities())
+    StatPriority = ClassAbilityOrder(SorcererAbilities())
 End Function
 
 ' Spell counts of a caster level: spells per day and spells known.

@@ -51,7 +51,7 @@ End Function
 
 Function StatPriority()
     NPC.IncludeClass "abilitypriority.vbs"
-    StatPriority = CastingAbilitiesFirst(WizardAbilities())
+    StatPriority = ClassAbilityOrder(WizardAbilities())
 End Function
 
 ' Spell counts of a caster level: the spells per day, and every 0-level spell

@@ -487,15 +487,17 @@ int highestSpellLevel(const CasterClass& caster, int level)
     return highest;
 }
 
-// A character of two classes or more has, in the casting ability of each class
-// that casts, 10 + the class's highest spell level, wherever the scores the
-// dice gave allow every such need at once. Judged on the scores as rolled,
-// which the run records before the templates and the levels change them,
-// less the race's modifiers: the ranking that hands the scores out is made
-// before the race is known.
+// Every casting ability has 10 + its class's highest spell level wherever a
+// roll allows, and one that the first class's own order left short takes the
+// lowest roll that meets the need, not a higher one. Judged on the scores the
+// run records before the templates and the levels change them, the race's
+// modifiers kept on their abilities; the first records are the rolls in the
+// first class's own order. A roll another casting ability holds is not
+// counted: two needs can compete for it. An order the user fixes in the main
+// window is not the class's and is not judged.
 void checkCastingAbilities(const Character& c, QStringList& faults)
 {
-    if (c.classes.size() < 2)
+    if (GetTDS(QStringLiteral("Abilities"), QStringLiteral("Order"), QString()) != u"Class")
         return;
     QHash<QString, int> needs;
     QStringList needers;
@@ -511,33 +513,37 @@ void checkCastingAbilities(const Character& c, QStringList& faults)
         needs[key] = std::max(needs.value(key), 10 + spellLevel);
         needers << QStringLiteral("%1 level %2 spells").arg(cls->name).arg(spellLevel);
     }
-    if (needs.isEmpty())
-        return;
     const RaceRules& race = raceRules(c.rules.race);
-    const auto rolled = [&](const QString& ability) {
-        return GetTDS(QStringLiteral("NPCStat"), ability, QStringLiteral("0")).toInt() - race.abilityModifier(ability);
+    const TextDataRecords& store = CurrentNPC.TDS;
+    const auto score = [&](const QString& ability) {
+        return GetTDS(QStringLiteral("NPCStat"), ability, QStringLiteral("0")).toInt();
     };
-    std::vector<int> scores;
+    const auto rolled = [&](const QString& ability) { return score(ability) - race.abilityModifier(ability); };
+    const auto firstRoll = [&](const QString& ability) {
+        const auto found = store.matching(QStringLiteral("NPCStat"), ability);
+        return found.empty() ? 0 : store[found.front()].Text3.toInt();
+    };
+    const QStringList abilities = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
     QStringList shown;
-    for (const QString& ability : {QStringLiteral("Str"), QStringLiteral("Dex"), QStringLiteral("Con"),
-                                   QStringLiteral("Int"), QStringLiteral("Wis"), QStringLiteral("Cha")}) {
-        scores.push_back(rolled(ability));
-        shown << ability + u' ' + QString::number(scores.back());
-    }
-    std::vector<int> wanted(needs.begin(), needs.end());
-    std::sort(scores.rbegin(), scores.rend());
-    std::sort(wanted.rbegin(), wanted.rend());
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (scores[i] < wanted[i])
-            return; // the dice gave too few high scores for every need
-    }
+    for (const QString& ability : abilities)
+        shown << ability + u' ' + QString::number(score(ability));
     for (auto need = needs.begin(); need != needs.end(); ++need) {
-        if (rolled(need.key()) < need.value())
-            faults << QStringLiteral("%1 rolled %2, not %3 for %4 (rolled %5)")
-                          .arg(need.key())
-                          .arg(rolled(need.key()))
-                          .arg(need.value())
-                          .arg(needers.join(QStringLiteral(", ")), shown.join(QStringLiteral(", ")));
+        const QString& ability = need.key();
+        const int wanted = need.value() - race.abilityModifier(ability); // the roll that meets the need
+        QString meets;  // an ability no class casts with that holds a roll meeting the need
+        int lowest = 0; // the lowest such roll
+        for (const QString& other : abilities) {
+            const int roll = rolled(other);
+            if (!needs.contains(other) && roll >= wanted && (meets.isEmpty() || roll < lowest)) {
+                meets = other;
+                lowest = roll;
+            }
+        }
+        const QString why = QStringLiteral(" for %1 (%2)").arg(needers.join(QStringLiteral(", ")), shown.join(QStringLiteral(", ")));
+        if (rolled(ability) < wanted && !meets.isEmpty())
+            faults << QStringLiteral("%1 %2 under %3 while %4 has a roll that meets it").arg(ability).arg(score(ability)).arg(need.value()).arg(meets) + why;
+        if (rolled(ability) != firstRoll(ability) && rolled(ability) >= wanted && !meets.isEmpty() && lowest < rolled(ability))
+            faults << QStringLiteral("%1 %2 over %3 while %4's lower roll meets it").arg(ability).arg(score(ability)).arg(need.value()).arg(meets) + why;
     }
 }
 
