@@ -489,12 +489,13 @@ int highestSpellLevel(const CasterClass& caster, int level)
 
 // Every casting ability has 10 + its class's highest spell level wherever a
 // roll allows, and one that the first class's own order left short takes the
-// lowest roll that meets the need, not a higher one. Judged on the scores the
-// run records before the templates and the levels change them, the race's
-// modifiers kept on their abilities; the first records are the rolls in the
-// first class's own order. A roll another casting ability holds is not
-// counted: two needs can compete for it. An order the user fixes in the main
-// window is not the class's and is not judged.
+// lowest roll that meets the need, not a higher one; one that a higher need
+// moved keeps what it was given. Judged on the scores the run records before
+// the templates and the levels change them, the race's modifiers kept on
+// their abilities; the first records are the rolls in the first class's own
+// order. A roll another casting ability holds is not counted: two needs can
+// compete for it. An order the user fixes in the main window is not the
+// class's and is not judged.
 void checkCastingAbilities(const Character& c, QStringList& faults)
 {
     if (GetTDS(QStringLiteral("Abilities"), QStringLiteral("Order"), QString()) != u"Class")
@@ -542,7 +543,7 @@ void checkCastingAbilities(const Character& c, QStringList& faults)
         const QString why = QStringLiteral(" for %1 (%2)").arg(needers.join(QStringLiteral(", ")), shown.join(QStringLiteral(", ")));
         if (rolled(ability) < wanted && !meets.isEmpty())
             faults << QStringLiteral("%1 %2 under %3 while %4 has a roll that meets it").arg(ability).arg(score(ability)).arg(need.value()).arg(meets) + why;
-        if (rolled(ability) != firstRoll(ability) && rolled(ability) >= wanted && !meets.isEmpty() && lowest < rolled(ability))
+        if (firstRoll(ability) < wanted && rolled(ability) >= wanted && !meets.isEmpty() && lowest < rolled(ability))
             faults << QStringLiteral("%1 %2 over %3 while %4's lower roll meets it").arg(ability).arg(score(ability)).arg(need.value()).arg(meets) + why;
     }
 }
