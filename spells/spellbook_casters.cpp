@@ -52,15 +52,6 @@ void writeBookLevel(int slot, int level)
     DebugLog(QStringLiteral("SpellBook: Spell Selection"));
 }
 
-void appendFeatDetail(const QString& feat, const QString& detail)
-{
-    for (NPCFeat& entry : CurrentNPC.Feats) {
-        if (entry.FeatName.compare(feat, Qt::CaseInsensitive) != 0)
-            continue;
-        entry.FeatDetail = entry.FeatDetail.isEmpty() ? detail : entry.FeatDetail + QStringLiteral(", ") + detail;
-    }
-}
-
 // True when no spell of the level's book is left unprepared: the day's
 // remaining spells can then only be repeats.
 bool everyBookSpellPrepared(const ClassSlot& own, int level)
@@ -112,11 +103,17 @@ void prepareLevel(int slot, int level)
 
 void MasterSpells(int slot, const QString& key)
 {
+    // The feats without their spells merge into the first of them, which
+    // alone takes the spells: a feat mastered at an earlier level keeps its own.
     int feats = 0;
-    for (NPCFeat& feat : CurrentNPC.Feats) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < CurrentNPC.Feats.size(); ++i) {
+        NPCFeat& feat = CurrentNPC.Feats[i];
         if (feat.FeatName.compare(QStringLiteral("Spell Mastery"), Qt::CaseInsensitive) != 0 || !feat.FeatDetail.isEmpty())
             continue;
-        if (++feats > 1)
+        if (++feats == 1)
+            first = i;
+        else
             feat.FeatName.clear();
     }
     if (feats < 1)
@@ -147,7 +144,7 @@ void MasterSpells(int slot, const QString& key)
         }
         --toMaster;
     }
-    appendFeatDetail(QStringLiteral("Spell Mastery"), mastered.join(QStringLiteral(", ")));
+    CurrentNPC.Feats[first].FeatDetail = mastered.join(QStringLiteral(", "));
 }
 
 void SpellbookBranch(int slot, const QString& key, int classLevel)

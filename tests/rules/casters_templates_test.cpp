@@ -522,6 +522,26 @@ TEST_F(CastersAndTemplates, AGoodClericOfTheDeathDomainPreparesNoEvilSpell)
     }
 }
 
+// Wizards of levels 15 and 20 with a rolled Intelligence of 18 that take
+// Spell Mastery more than once: each later feat masters spells not yet
+// mastered, and the block names every spell mastered.
+TEST_F(CastersAndTemplates, ARepeatedSpellMasteryMastersNewSpells)
+{
+    control<forms::TextBox>("sInt", 0).setText(QStringLiteral("18"));
+    int repeated = 0;
+    for (unsigned seed = 1; seed <= 400 && repeated < 4; ++seed) {
+        const int level = seed % 2 == 0 ? 20 : 15;
+        generateWith(seed, QStringLiteral("Human"), QStringLiteral("Wizard"), level, QStringLiteral("None"));
+        if (heldFeats(QStringLiteral("Spell Mastery")) < 2)
+            continue;
+        ++repeated;
+        const QStringList faults = RulesFaults({QStringLiteral("Human"), {{QStringLiteral("Wizard"), level}}});
+        EXPECT_TRUE(faults.isEmpty()) << "Wizard " << level << ", seed " << seed << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+    EXPECT_EQ(repeated, 4);
+}
+
 TEST_F(CastersAndTemplates, SpellLikeAbilitiesAreLabelledOnce)
 {
     // The Animal domain's speak with animals and a gnome's racial abilities

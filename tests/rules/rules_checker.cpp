@@ -709,9 +709,45 @@ void checkWarDomainFeat(QStringList& faults)
         faults << QStringLiteral("War domain without Weapon Focus (%1): %2").arg(weapon, featList());
 }
 
-void checkFeats(const Character& c, QStringList& faults)
+// Spell Mastery: each feat lists the spells it mastered, no spell under two
+// feats, and the block's feat line names every mastered spell.
+void checkSpellMastery(const clsCreature& record, QStringList& faults)
+{
+    QStringList listed, shared;
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (feat.FeatName.compare(QStringLiteral("Spell Mastery"), Qt::CaseInsensitive) != 0 || feat.FeatDetail.isEmpty())
+            continue;
+        for (const QString& spell : feat.FeatDetail.split(QStringLiteral(", "))) {
+            if (listed.contains(spell, Qt::CaseInsensitive))
+                shared << spell;
+            else
+                listed << spell;
+        }
+    }
+    if (!shared.isEmpty())
+        faults << QStringLiteral("Spell Mastery feats share %1: %2").arg(shared.join(QStringLiteral(", ")), featList());
+    int mastered = 0;
+    for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+        if (slot.SpellListName.isEmpty())
+            continue; // a slot this character casts nothing from keeps an earlier one's spells
+        for (const ClassSpell& spell : slot.Spells) {
+            if (spell.Mastered != 1)
+                continue;
+            ++mastered;
+            const QRegularExpression named(
+                QStringLiteral("(\\(|, | and )%1(,| and |\\))").arg(QRegularExpression::escape(spell.DisplayName)));
+            if (!record.Feats.contains(named))
+                faults << QStringLiteral("mastered %1 missing from \"%2\"").arg(spell.DisplayName, record.Feats);
+        }
+    }
+    if (mastered != listed.size())
+        faults << QStringLiteral("%1 spells mastered, %2 listed: %3").arg(mastered).arg(listed.size()).arg(featList());
+}
+
+void checkFeats(const Character& c, const clsCreature& record, QStringList& faults)
 {
     checkWarDomainFeat(faults);
+    checkSpellMastery(record, faults);
     std::vector<Pick> picks = picksDue(c);
     // The War domain gives nothing more to a character who took its Weapon Focus before.
     if (warDomain() && CurrentNPC.Feats.size() + 1 == picks.size())
@@ -746,7 +782,7 @@ QStringList RulesFaults(const RulesCase& character)
     checkLanguages(c, faults);
     checkCastingAbilities(c, faults);
     checkBardicKnowledge(c, record, faults);
-    checkFeats(c, faults);
+    checkFeats(c, record, faults);
     faults << CombatFaults(character);
     faults << CompanionFaults(character);
     faults << GearFaults(character);

@@ -180,6 +180,40 @@ TEST_F(SpellBooks, TwoMasteryFeatsAtIntelligence16MasterSix)
     EXPECT_EQ(CurrentNPC.Feats[0].FeatDetail.split(", ").size(), 6);
 }
 
+// Spell Mastery taken again at a later level masters the spells not yet
+// mastered and lists them after the new feat only.
+TEST_F(SpellBooks, ALaterMasteryFeatMastersNewSpellsUnderItsOwnName)
+{
+    ClassSlot& own = caster();
+    CurrentNPC.Stats.Int = 14;
+    for (const char* name : {"Shield", "Magic Missile", "Bless", "Hold Person"})
+        listSpell(own, name, 1);
+    for (SpellLevelSlot& counts : own.SpellSlots)
+        counts.PerDayTotal = -1;
+    own.SpellSlots[1].PerDayTotal = 2;
+    own.SpellSlots[1].NewPerDay = 2;
+    own.Spells.clear();
+    for (const char* name : {"Shield", "Bless"}) {
+        ClassSpell held{name, name, 1};
+        held.Mastered = 1;
+        held.InSpellBook = 1;
+        own.Spells.push_back(held);
+    }
+    CurrentNPC.Feats = {{"Spell Mastery", "Shield, Bless", "", ""}, {"Spell Mastery", "", "", ""}};
+    MasterSpells(0, "WizardSpellSelection");
+    EXPECT_EQ(CurrentNPC.Feats[0].FeatDetail, "Shield, Bless");
+    QStringList later = CurrentNPC.Feats[1].FeatDetail.split(", ");
+    later.sort();
+    EXPECT_EQ(later, QStringList({"Hold Person", "Magic Missile"}));
+    QStringList mastered;
+    for (const ClassSpell& spell : own.Spells) {
+        if (spell.Mastered == 1)
+            mastered << spell.SpellName;
+    }
+    EXPECT_EQ(mastered.size(), 4) << mastered.join(", ").toStdString();
+    EXPECT_EQ(mastered.removeDuplicates(), 0);
+}
+
 TEST_F(SpellBooks, ChainsChangeTheRarityOfLinkedSpells)
 {
     ClassSlot& own = caster();
