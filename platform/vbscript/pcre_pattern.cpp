@@ -134,10 +134,24 @@ PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline
 
 PcrePattern::~PcrePattern() = default;
 
-std::optional<PcrePattern::Match> PcrePattern::find(const QString& subject, qsizetype from, bool notEmptyAtFrom,
+PcrePattern::Subject::Subject(const QString& text) : units_(text)
+{
+    if (text.isValidUtf16())
+        return;
+    QChar* unit = units_.data();
+    for (qsizetype i = 0; i < units_.size(); ++i) {
+        if (unit[i].isHighSurrogate() && i + 1 < units_.size() && unit[i + 1].isLowSurrogate())
+            ++i;
+        else if (unit[i].isSurrogate())
+            unit[i] = QChar::ReplacementCharacter;
+    }
+}
+
+std::optional<PcrePattern::Match> PcrePattern::find(const Subject& searched, qsizetype from, bool notEmptyAtFrom,
                                                     const Limits& limits) const
 {
-    if (from > subject.size() || !subject.isValidUtf16())
+    const QString& subject = searched.units();
+    if (from > subject.size())
         return std::nullopt;
     qsizetype start = characterStart(subject, from);
     uint32_t options = PCRE2_NO_UTF_CHECK | (notEmptyAtFrom && start == from ? PCRE2_NOTEMPTY_ATSTART : 0);

@@ -350,6 +350,31 @@ TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
     }
 }
 
+TEST(Engine, GlobalRegExpSearchesFinishWellInsideTheTimeout)
+{
+    // A match at every character of a long text, with and without a lone
+    // surrogate in it: a search that looks at the whole text again for each
+    // match runs past the normal time-out.
+    const QString prepare = QStringLiteral("Dim r, s, t, n : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
+                                           "s = String(1000000, \"a\")\n"
+                                           "t = String(500000, \"a\") & ChrW(&HD800) & String(499999, \"a\")");
+    struct Case { const char* call; const char* result; };
+    const Case cases[] = {
+        {"r.Execute(s).Count", "1000000"},
+        {"r.Execute(t).Count", "1000000"},
+        {"Len(r.Replace(s, \"xy\"))", "2000000"},
+        {"Len(r.Replace(t, \"xy\"))", "2000000"},
+    };
+    Engine e;
+    ASSERT_EQ(e.timeout(), Engine::DefaultTimeoutMs);
+    e.addCode(prepare);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
+        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+    }
+}
+
 TEST(Engine, StraightLineScriptsStopAtTheTimeout)
 {
     // No loop and no call: the time-out holds between statements and between
