@@ -3,7 +3,7 @@
 // deadline: the subject is searched in windows of start positions with the
 // clock read between them, and each start position has a backtracking limit.
 // A lone surrogate in the subject is one code unit that "." and negated
-// classes match, as any other character.
+// classes match; the pattern sees each as U+FFFD.
 #include <QString>
 
 #include <chrono>
