@@ -85,13 +85,6 @@ JitStacks& jitStacks()
     return stacks;
 }
 
-struct LentJitStack {
-    LentJitStack() : stack(jitStacks().take()) {}
-    ~LentJitStack() { jitStacks().giveBack(stack); }
-    LentJitStack(const LentJitStack&) = delete;
-    LentJitStack& operator=(const LentJitStack&) = delete;
-    pcre2_jit_stack* const stack;
-};
 } // namespace
 
 struct PcrePattern::Code {
@@ -134,36 +127,64 @@ PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline
 
 PcrePattern::~PcrePattern() = default;
 
-std::optional<PcrePattern::Match> PcrePattern::find(const QString& subject, qsizetype from, bool notEmptyAtFrom,
-                                                    const Limits& limits) const
+struct PcrePattern::Search::Workspace {
+    explicit Workspace(const pcre2_code* re)
+        : data(pcre2_match_data_create_from_pattern(re, nullptr)), stack(jitStacks().take())
+    {
+    }
+    ~Workspace()
+    {
+        jitStacks().giveBack(stack);
+        pcre2_match_data_free(data);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    pcre2_match_data* const data; // null without memory
+    pcre2_jit_stack* const stack; // null: JIT's own small stack
+};
+
+PcrePattern::Search::Search(const PcrePattern& pattern, const QString& text)
+    : pattern_(pattern), units_(text), work_(std::make_unique<Workspace>(pattern.code_->re))
 {
-    if (from > subject.size() || !subject.isValidUtf16())
+    if (!work_->data)
+        throw vb::VbError(7);
+    if (text.isValidUtf16())
+        return;
+    QChar* unit = units_.data();
+    for (qsizetype i = 0; i < units_.size(); ++i) {
+        if (unit[i].isHighSurrogate() && i + 1 < units_.size() && unit[i + 1].isLowSurrogate())
+            ++i;
+        else if (unit[i].isSurrogate())
+            unit[i] = QChar::ReplacementCharacter;
+    }
+}
+
+PcrePattern::Search::~Search() = default;
+
+std::optional<PcrePattern::Match> PcrePattern::Search::find(qsizetype from, bool notEmptyAtFrom, const Limits& limits)
+{
+    const QString& subject = units_;
+    const Code& code = *pattern_.code_; // the context is the pattern's: set for each call
+    if (from > subject.size())
         return std::nullopt;
     qsizetype start = characterStart(subject, from);
     uint32_t options = PCRE2_NO_UTF_CHECK | (notEmptyAtFrom && start == from ? PCRE2_NOTEMPTY_ATSTART : 0);
+    pcre2_jit_stack_assign(code.context, nullptr, work_->stack);
     qsizetype window = 1; // grows while the calls are quick
-    const LentJitStack stack;
-    pcre2_jit_stack_assign(code_->context, nullptr, stack.stack);
-    // Made for each search: what the interpreter's backtracking kept in it
-    // goes with it.
-    const std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(
-        pcre2_match_data_create_from_pattern(code_->re, nullptr), pcre2_match_data_free);
-    if (!data)
-        throw vb::VbError(7);
     while (start <= subject.size()) {
         if (limits.deadline && Clock::now() > *limits.deadline)
             limits.timeOut();
         const uint32_t limit = matchLimit(limits.deadline);
-        pcre2_set_match_limit(code_->context, limit);
+        pcre2_set_match_limit(code.context, limit);
         const qsizetype last = std::min(start + window - 1, subject.size());
-        pcre2_set_offset_limit(code_->context, static_cast<PCRE2_SIZE>(last));
+        pcre2_set_offset_limit(code.context, static_cast<PCRE2_SIZE>(last));
         const auto began = Clock::now();
-        const int rc = pcre2_match(code_->re, units(subject), subject.size(), start, options, data.get(),
-                                   code_->context);
+        const int rc = pcre2_match(code.re, units(subject), subject.size(), start, options, work_->data, code.context);
         if (rc >= 0) {
-            const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
-            Match m(captureCount_ + 1);
-            for (int g = 0; g < rc && g <= captureCount_; ++g) {
+            const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(work_->data);
+            Match m(pattern_.captureCount_ + 1);
+            for (int g = 0; g < rc && g <= pattern_.captureCount_; ++g) {
                 if (ovector[2 * g] != PCRE2_UNSET)
                     m[g] = {static_cast<qsizetype>(ovector[2 * g]), static_cast<qsizetype>(ovector[2 * g + 1])};
             }

@@ -199,12 +199,12 @@ public:
     template <class Visit>
     void forEachMatch(const QString& text, Visit&& visit)
     {
-        const PcrePattern& re = compiled();
+        PcrePattern::Search search(compiled(), text);
         const PcrePattern::Limits l = limits();
         const auto rt = runtime.lock();
         qsizetype pos = 0;
         bool notEmpty = false;
-        while (auto m = re.find(text, pos, notEmpty, l)) {
+        while (auto m = search.find(pos, notEmpty, l)) {
             const Found found{std::move(*m)};
             visit(found);
             if (!global)
@@ -283,7 +283,8 @@ public:
                 .let("Multiline", {{"Value", P::Boolean}},
                      on<RegExp>([](RegExp& r, HostArgs& a) { r.setOption(r.multiline, a.boolean(0)); }))
                 .method("Test", {{"Text", P::String}}, on<RegExp>([](RegExp& r, HostArgs& a) {
-                            return Variant(r.compiled().find(a.string(0), 0, false, r.limits()).has_value());
+                            PcrePattern::Search search(r.compiled(), a.string(0));
+                            return Variant(search.find(0, false, r.limits()).has_value());
                         }))
                 .method("Replace", {{"Text", P::String}, {"Replacement", P::String}},
                         on<RegExp>([](RegExp& r, HostArgs& a) {

@@ -350,6 +350,32 @@ TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
     }
 }
 
+TEST(Engine, GlobalRegExpSearchesFinishWellInsideTheTimeout)
+{
+    // A match at every character of a long text, with and without a lone
+    // surrogate in its middle: a search that looks at the whole text again
+    // for each match runs past the normal time-out.
+    const QString prepare = QStringLiteral("Dim r, s, n : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
+                                           "s = String(500000, \"a\") & %1 & String(500000 - Len(%1), \"a\")");
+    struct Case { const char* middle; const char* call; const char* result; };
+    const Case cases[] = {
+        {"\"\"", "r.Execute(s).Count", "1000000"},
+        {"ChrW(&HD800)", "r.Execute(s).Count", "1000000"},
+        {"\"\"", "Len(r.Replace(s, \"xy\"))", "2000000"},
+        {"ChrW(&HD800)", "Len(r.Replace(s, \"xy\"))", "2000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.middle);
+        // An engine for each: under the sanitizers, the memory the last
+        // case's matches took, held back for checks, would count as kept.
+        Engine e;
+        ASSERT_EQ(e.timeout(), Engine::DefaultTimeoutMs);
+        e.addCode(prepare.arg(QString::fromLatin1(c.middle)));
+        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
+        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+    }
+}
+
 TEST(Engine, StraightLineScriptsStopAtTheTimeout)
 {
     // No loop and no call: the time-out holds between statements and between
