@@ -83,14 +83,15 @@ bool inQtPluginFolder(const QString& real, const QString& program)
     });
 }
 
-// Read from the program's folder: Qt's configuration, Qt's plug-ins and the program's.
+// Read from the program's folder: Qt's configuration (Qt 6 looks for
+// "qt6.conf" first, then "qt.conf"), Qt's plug-ins and the program's.
 bool readFromProgramFolder(const QString& real, const QString& fileName)
 {
     const QString program = programFolder();
     if (program.isEmpty())
         return false;
-    return (isNamed(fileName, "qt.conf") && isIn(real, program)) || isBelow(real, program, QStringLiteral("Builders"))
-        || inQtPluginFolder(real, program);
+    return ((isNamed(fileName, "qt6.conf") || isNamed(fileName, "qt.conf")) && isIn(real, program))
+        || isBelow(real, program, QStringLiteral("Builders")) || inQtPluginFolder(real, program);
 }
 
 // Read from the work folder: the settings, the bundled rules and the update packages.

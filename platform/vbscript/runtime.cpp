@@ -8,8 +8,8 @@
 namespace vbs {
 
 namespace {
-// A global with its allocation and its share of the index of names.
-constexpr std::int64_t GlobalBytes = 160;
+// A global's entry in the list, and its name's allocation beyond its characters.
+constexpr std::int64_t GlobalBytes = sizeof(GlobalVar) + 32;
 } // namespace
 
 RunError::RunError(int number, QString description, QString name)
@@ -80,7 +80,10 @@ std::size_t Runtime::slotOf(const QString& name, std::size_t hash) const
 
 void Runtime::growGlobalIndex()
 {
-    std::vector<GlobalSlot> grown(std::max<std::size_t>(64, globalIndex_.size() * 2));
+    // Both tables are held while the entries move.
+    const std::size_t size = std::max<std::size_t>(64, globalIndex_.size() * 2);
+    limits.reserve(std::int64_t(size * sizeof(GlobalSlot)));
+    std::vector<GlobalSlot> grown(size);
     const std::size_t mask = grown.size() - 1;
     for (const GlobalSlot& slot : globalIndex_) {
         if (!slot.global)
@@ -90,6 +93,7 @@ void Runtime::growGlobalIndex()
             i = (i + 1) & mask;
         grown[i] = slot;
     }
+    limits.keep(std::int64_t((size - globalIndex_.size()) * sizeof(GlobalSlot)));
     globalIndex_ = std::move(grown);
 }
 

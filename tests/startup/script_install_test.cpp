@@ -430,6 +430,7 @@ TEST_F(ScriptInstall, ProgramsOwnFilesAreRefusedWhereTheyAreRead)
         int error = 75;
     } cases[] = {
         // The program's folder, here the work folder.
+        {"\\", "qt6.conf", false, false}, // read before "qt.conf"
         {"\\", "qt.conf", false, false},
         {"\\", "QT.Conf", false, false},
         {"\\", "Builders\\x.so", false, false},
@@ -462,6 +463,7 @@ TEST_F(ScriptInstall, ProgramsOwnFilesAreRefusedWhereTheyAreRead)
         {"\\", "Aaa_Sett\xC4\xB1ng.cfg", true, false}, // dotless i: no setting file
         {"\\scripts\\", "Mr.So.Fancy.txt", true, true},
         {"\\scripts\\", "x.so.txt", true, true},
+        {"\\scripts\\", "qt6.conf", true, true},
         {"\\scripts\\", "qt.conf", true, true},
         {"\\scripts\\", "Quorvane.cfg", true, true},
         {"\\scripts\\", "DesignerOptions.cfg", true, true},

@@ -400,33 +400,64 @@ TEST(Engine, StraightLineScriptsStopAtTheTimeout)
 }
 
 namespace {
-// What the process holds in memory that no file backs, in bytes (Linux).
-long long residentAnonymous()
+// A figure of /proc/self/status in bytes, such as "RssAnon" (Linux); -1 where
+// the system gives none.
+long long statusBytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return -1;
+}
+
+// What the process holds in memory that no file backs, in bytes (Linux).
+long long residentAnonymous() { return statusBytes("RssAnon"); }
+
+// The most the process's resident memory grew by while work ran, in bytes;
+// -1 where the system does not tell.
+template <class Work>
+long long peakGrowth(Work work)
+{
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    const bool reset = peak.open(QIODevice::WriteOnly) && peak.write("5") == 1 && peak.flush();
+    const long long before = statusBytes("VmRSS");
+    work();
+    return reset && before >= 0 ? statusBytes("VmHWM") - before : -1;
 }
 } // namespace
 
 TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
 {
-    // Twelve big allocations in a row. One the script asks for by size is
+    // Twelve big allocations in a row, or twelve lines that each add 200,000
+    // global names through ExecuteGlobal. One the script asks for by size is
     // refused before it is made, and On Error may pass over it; memory taken
-    // any other way ends the run at its cap. Either way the run keeps far
-    // less than the 1.5 to 3 GB the twelve would take. Where a case starts
-    // with a big array, that fills most of the cap at the least cost.
+    // any other way ends the run at its cap. Either way the program never
+    // grows past the cap by a tenth, where the twelve allocations would take
+    // 1.5 to 3 GB and the names about 600 MB. Where a case starts with a big
+    // array, that fills most of the cap at the least cost; before the names it
+    // leaves the index of names to double (from 64 to 128 MB) just under the
+    // cap.
     struct Case { const char* name; const char* prepare; const char* first; const char* line; bool resumeNext; bool refused; };
     const Case cases[] = {
         {"arrays", "", "", "ReDim a%1(2 ^ 24 - 1)", false, true},
         {"fields of new objects under On Error", "Class C : Dim f(16777215) : End Class", "", "Set a%1 = New C", true, true},
         {"joined texts", "s = Space(2 ^ 25)", "ReDim big(2 ^ 24 - 1)", "a%1 = s & s", false, true},
         {"copied arrays under On Error", "ReDim s(2 ^ 23 - 1)", "ReDim big(2 ^ 24 - 1)", "a%1 = s : a%1(0) = 1", true, false},
+        {"global names",
+         "Sub AddNames(prefix, count)\n"
+         " Dim i, j, t\n"
+         " For i = 1 To count\n"
+         "  t = \"Dim \" & prefix & i & \"_0\"\n"
+         "  For j = 1 To 99 : t = t & \", \" & prefix & i & \"_\" & j : Next\n"
+         "  ExecuteGlobal t\n"
+         " Next\n"
+         "End Sub",
+         "ReDim big(3 * 2 ^ 21 - 1)", "AddNames \"g%1_\", 2000", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,8 +469,8 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
         for (int i = 1; i <= 12; ++i)
             run += QString::fromLatin1(c.line).arg(i) + u'\n';
         run += QStringLiteral("failure = Err.Number & \" \" & Err.Description");
-        const long long before = residentAnonymous();
-        const int number = errorNumberOf([&] { e.addCode(run); });
+        int number = 0;
+        const long long peak = peakGrowth([&] { number = errorNumberOf([&] { e.addCode(run); }); });
         if (c.resumeNext && c.refused) {
             EXPECT_EQ(number, 0);
             EXPECT_EQ(e.eval(QStringLiteral("failure")).toString(), QStringLiteral("7 Out of memory"));
@@ -447,8 +478,8 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
             EXPECT_EQ(number, 7);
             EXPECT_EQ(e.error().description, QStringLiteral("Out of memory"));
         }
-        if (before >= 0)
-            EXPECT_LT(residentAnonymous() - before, 1ll << 30);
+        if (peak >= 0)
+            EXPECT_LT(peak, vbs::RunLimits::MemoryCap + vbs::RunLimits::MemoryCap / 10);
     }
 }
 
