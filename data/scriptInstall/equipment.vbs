@@ -82,6 +82,7 @@ Function NPCWealth(level)
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
+    Budget = Budget - ShurikenBought(Budget)
     LoadMagicItems Budget
     KeptBack = Budget
     KeepWeaponsPaid
@@ -225,6 +226,36 @@ Function UnpaidWeaponAt(money)
         End If
     Next
     WeaponsLeft = left
+End Function
+
+' Shuriken are ammunition to the d20 rules for their quality: each masterwork
+' one costs 6 gp more than a plain one (five cost 1 gp), each magic one a
+' fiftieth of a magic weapon's enhancement more. The engine prices a
+' masterwork or magic shuriken as a weapon (300 gp more, 2,000 more at +1):
+' where the money reaches those qualities the plan buys ten of them itself,
+' as ammunition, and the engine passes them over. Answers what they cost.
+Const ShurikenCount = 10
+
+Function ShurikenBought(money)
+    Dim position, index, name, piece
+    ShurikenBought = 0
+    If money <= MasterworkWeaponFrom Then Exit Function
+    For position = 1 To Weapons.WeaponCount
+        index = Weapons.WeaponID(position)
+        If Weapons.WeaponMod(index, "", 0, 0, 0, 2) = "Shuriken" Then
+            piece = WeaponPrice("Shuriken") / 5 + 6
+            If money < MagicWeaponFrom Then
+                name = Weapons.WeaponMod(index, "", 1, 0, 0, 1)
+                Equipment.AddPossession name & " (" & ShurikenCount & ")", "Weapons", "", ""
+            Else
+                name = Weapons.WeaponMod(index, "", 1, 1, 0, 0)
+                piece = piece + Weapons.WeaponCost(1) / 50
+                Equipment.AddPossession "<i>" & name & " (" & ShurikenCount & ")</i>", "Weapons", "", ""
+            End If
+            NPC.ModWeapon name, "neverenhance", "1"
+            ShurikenBought = ShurikenBought + ShurikenCount * piece
+        End If
+    Next
 End Function
 
 ' The weapons of weapons.txt and their prices in gold pieces as the engine

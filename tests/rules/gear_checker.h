@@ -21,6 +21,7 @@ double GearWorth();
 
 // Possessions worth more than the gear value of the level (the purse's
 // rolled coins aside) or, coins included, less than nine tenths of it;
-// weapons listed for nothing; gear without a d20 price.
+// weapons listed for nothing or charged more than their d20 price; gear
+// without a d20 price.
 QStringList GearFaults(int level);
 QStringList GearFaults(const RulesCase& character);
