@@ -139,13 +139,17 @@ End Sub
 ' The engine's allowance for the mundane gear takes the place of less than
 ' MundaneReserve gold pieces left by the purchases, and a purse of up to that
 ' much keeps only a few coins. A budget below the magic qualities, of which
-' that is a large share, keeps back what its weapons would leave below it
-' (see HandBack): the purchase steps then leave nothing.
+' that is a large share, keeps back what its weapons would leave beyond the
+' cheapest potion (see HandBack): the purchase steps then leave that potion's
+' price, which the potion step spends (see GenPotion), or nothing.
 Sub KeepPurseMoney()
-    Dim left
+    Dim potion, left
     If Budget >= MagicWeaponFrom Then Exit Sub
-    If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve Then Exit Sub
+    potion = Potions()(1)
+    If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve + potion Then Exit Sub
     left = WeaponsLeft
+    If left >= potion Then left = left - potion
+    If left = 0 Then Exit Sub
     Budget = Budget - left
     If Not PlannedToPay(True) Then
         Budget = Budget + left

@@ -287,6 +287,31 @@ TEST_F(PlannedBudget, LosesNoGold)
     }
 }
 
+// The armour, shield and weapons of a first level leave the potion step the
+// price of the potion it draws wherever they leave that much, and hand back
+// what they leave beyond it after the purchases: the potion is carried and
+// no gold is lost.
+TEST_F(PlannedBudget, FirstLevelCharactersCarryThePotionTheirMoneyPays)
+{
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const char* dice : {"Heroic", "Normal"}) {
+        choose("cboStatType", -1, QLatin1String(dice));
+        for (const ClassGear& cls : Classes) {
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                const std::string who = std::string(cls.name) + " 1, " + dice + " seed " + std::to_string(seed);
+                generateRows(QStringLiteral("Human"), std::string(cls.name) + " 1", seed);
+                expectCleanRun(who);
+                EXPECT_TRUE(GearFaults(1).isEmpty()) << who << ": " << GearFaults(1).join(u'|').toStdString();
+                const double left = NPCGearValue(1) - 100 - GearWorth({"Armor", "Shield", "Weapons"});
+                const bool potion = std::any_of(CurrentNPC.Possessions.begin(), CurrentNPC.Possessions.end(),
+                                                [](const Possession& p) { return p.Category == u"Potions"; });
+                if (left >= 50)
+                    EXPECT_TRUE(potion) << who << ", " << left << " gp left\n" << possessionsText().toStdString();
+            }
+        }
+    }
+}
+
 // Shuriken are ammunition for their quality: a masterwork one costs 6 gp more
 // than a plain one, a magic one a fiftieth of a magic weapon's enhancement
 // more, not a weapon's 300 gp and 2,000 gp.

@@ -265,11 +265,11 @@ Purse PurseValue()
     return purse;
 }
 
-double GearWorth()
+double GearWorth(const QStringList& categories)
 {
     double worth = 0;
     for (const Possession& item : CurrentNPC.Possessions) {
-        if (!item.Name.isEmpty() && item.Category != u"Wealth")
+        if (!item.Name.isEmpty() && item.Category != u"Wealth" && (categories.isEmpty() || categories.contains(item.Category)))
             worth += possessionValue(item).value_or(0);
     }
     return worth;
