@@ -21,7 +21,7 @@ Const MasterworkWeaponFrom = 300
 Const MagicWeaponFrom = 2000
 Const MasterworkWeaponPrice = 300
 
-Dim Budget, WeaponsPriced, ShouldersWorn, EyeItemFirst, EyeItemCount
+Dim Budget, WeaponsPriced, ShouldersWorn, PickedSlots
 Dim KeptBack, PlannedWeaponMoney, WeaponsLeft, BoughtAsPlanned, PotionsSpent
 Budget = 0
 ' What the plan keeps back from the purchase steps (see HandBack).
@@ -36,8 +36,8 @@ BoughtAsPlanned = False
 PotionsSpent = 0
 WeaponsPriced = 0
 ShouldersWorn = False
-EyeItemFirst = 0
-EyeItemCount = 0
+' The body slots whose magic item the game master picked (see NotePickedSlots).
+PickedSlots = ":"
 
 Sub ExeLoad()
     Armor.LoadItems "armor.txt"
@@ -46,21 +46,21 @@ End Sub
 
 ' Every magic item, for the designer's lists.
 Sub LoadAllMagicItems()
-    Dim item
+    Dim item, file
     Equipment.InitLoad
     For Each item In EyeItems()
         Equipment.NewEquipment item(0), item(1), "eqeyes", item(2), item(3)
     Next
-    EyeItemFirst = 0
-    EyeItemCount = UBound(EyeItems()) + 1
-    Equipment.LoadItems "rings.txt"
-    Equipment.LoadItems "wondrous.txt"
-    Equipment.LoadItems "rings_medium.txt"
-    Equipment.LoadItems "wondrous_medium.txt"
-    Equipment.LoadItems "rings_major.txt"
-    Equipment.LoadItems "wondrous_major.txt"
-    Equipment.LoadItems "grand_items.txt"
+    For Each file In ItemFiles()
+        Equipment.LoadItems file
+    Next
 End Sub
+
+' The magic-item files: the minor, medium, major and grand tables.
+Function ItemFiles()
+    ItemFiles = Array("rings.txt", "wondrous.txt", "rings_medium.txt", "wondrous_medium.txt", _
+                      "rings_major.txt", "wondrous_major.txt", "grand_items.txt")
+End Function
 
 ' The gear value of an NPC of the level, in gold pieces; past 20 each level
 ' adds three tenths.
@@ -82,7 +82,10 @@ Function NPCWealth(level)
     CrossbowReloading
     Budget = GearValue(level) - MundaneReserve
     If Budget < 0 Then Budget = 0
+    Budget = Budget - ShurikenBought(Budget)
+    NotePickedSlots
     LoadMagicItems Budget
+    LoadPickedItemFiles Budget
     KeptBack = Budget
     KeepWeaponsPaid
     KeepPurseMoney
@@ -138,13 +141,17 @@ End Sub
 ' The engine's allowance for the mundane gear takes the place of less than
 ' MundaneReserve gold pieces left by the purchases, and a purse of up to that
 ' much keeps only a few coins. A budget below the magic qualities, of which
-' that is a large share, keeps back what its weapons would leave below it
-' (see HandBack): the purchase steps then leave nothing.
+' that is a large share, keeps back what its weapons would leave beyond the
+' cheapest potion (see HandBack): the purchase steps then leave that potion's
+' price, which the potion step spends (see GenPotion), or nothing.
 Sub KeepPurseMoney()
-    Dim left
+    Dim potion, left
     If Budget >= MagicWeaponFrom Then Exit Sub
-    If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve Then Exit Sub
+    potion = Potions()(1)
+    If UnpaidWeaponAt(PlannedWeaponMoney) >= 0 Or WeaponsLeft <= 0 Or WeaponsLeft >= MundaneReserve + potion Then Exit Sub
     left = WeaponsLeft
+    If left >= potion Then left = left - potion
+    If left = 0 Then Exit Sub
     Budget = Budget - left
     If Not PlannedToPay(True) Then
         Budget = Budget + left
@@ -227,6 +234,36 @@ Function UnpaidWeaponAt(money)
     WeaponsLeft = left
 End Function
 
+' Shuriken are ammunition to the d20 rules for their quality: each masterwork
+' one costs 6 gp more than a plain one (five cost 1 gp), each magic one a
+' fiftieth of a magic weapon's enhancement more. The engine prices a
+' masterwork or magic shuriken as a weapon (300 gp more, 2,000 more at +1):
+' where the money reaches those qualities the plan buys ten of them itself,
+' as ammunition, and the engine passes them over. Answers what they cost.
+Const ShurikenCount = 10
+
+Function ShurikenBought(money)
+    Dim position, index, name, piece
+    ShurikenBought = 0
+    If money <= MasterworkWeaponFrom Then Exit Function
+    For position = 1 To Weapons.WeaponCount
+        index = Weapons.WeaponID(position)
+        If Weapons.WeaponMod(index, "", 0, 0, 0, 2) = "Shuriken" Then
+            piece = WeaponPrice("Shuriken") / 5 + 6
+            If money < MagicWeaponFrom Then
+                name = Weapons.WeaponMod(index, "", 1, 0, 0, 1)
+                Equipment.AddPossession name & " (" & ShurikenCount & ")", "Weapons", "", ""
+            Else
+                name = Weapons.WeaponMod(index, "", 1, 1, 0, 0)
+                piece = piece + Weapons.WeaponCost(1) / 50
+                Equipment.AddPossession "<i>" & name & " (" & ShurikenCount & ")</i>", "Weapons", "", ""
+            End If
+            NPC.ModWeapon name, "neverenhance", "1"
+            ShurikenBought = ShurikenBought + ShurikenCount * piece
+        End If
+    Next
+End Function
+
 ' The weapons of weapons.txt and their prices in gold pieces as the engine
 ' charges them (the file's copper pieces divided by 100 and rounded).
 Function WeaponPrices()
@@ -307,26 +344,84 @@ Sub CrossbowReloading()
     If once <> "" Then Designer.AddTDS "Attacks", "OnceARound", once & ":"
 End Sub
 
-' The magic-item table holds what the budget can shop for: the minor items
-' until the major ones open, the medium, major and grand ones from their
-' budgets on. The eye items come first, so that an eye item's place in the
-' table, counted from EyeItemFirst, is its place in EyeItems.
+' The magic-item table holds what the budget can shop for. The eye items
+' come first, each in its place in EyeItems.
 Sub LoadMagicItems(money)
+    Dim file
     Equipment.InitLoad
     LoadEyeItems money
-    If money < MajorBudget Then
-        Equipment.LoadItems "rings.txt"
-        Equipment.LoadItems "wondrous.txt"
-    End If
-    If money >= MediumBudget Then
-        Equipment.LoadItems "rings_medium.txt"
-        Equipment.LoadItems "wondrous_medium.txt"
-    End If
-    If money >= MajorBudget Then
-        Equipment.LoadItems "rings_major.txt"
-        Equipment.LoadItems "wondrous_major.txt"
-    End If
-    If money >= GrandBudget Then Equipment.LoadItems "grand_items.txt"
+    For Each file In BudgetItemFiles(money)
+        Equipment.LoadItems file
+    Next
+End Sub
+
+' The files of the tables a budget shops in: the minor items until the major
+' ones open, the medium, major and grand ones from their budgets on.
+Function BudgetItemFiles(money)
+    Dim files
+    files = ""
+    If money < MajorBudget Then files = files & ":rings.txt:wondrous.txt"
+    If money >= MediumBudget Then files = files & ":rings_medium.txt:wondrous_medium.txt"
+    If money >= MajorBudget Then files = files & ":rings_major.txt:wondrous_major.txt"
+    If money >= GrandBudget Then files = files & ":grand_items.txt"
+    BudgetItemFiles = Split(Mid(files, 2), ":")
+End Function
+
+' The body slots of the engine's magic-item steps.
+Function MagicSlots()
+    MagicSlots = Array("eqrobe", "eqcloak", "eqamulet", "eqhat", "eqgloves", "eqbelt", "eqboots", "eqring", _
+                       "eqvest", "eqmantle", "eqbracers")
+End Function
+
+' The slots whose item the game master picked in the main window, asked of
+' the table of every item (ExeLoad's): the slot chooser answers a picked item
+' whatever the money, and a slot left to chance nothing for a budget below
+' every price (drawing one random number). A picked mantle closes the cloak
+' to chance, as both sit on the shoulders.
+Sub NotePickedSlots()
+    Dim slot
+    PickedSlots = ":"
+    For Each slot In MagicSlots()
+        If Equipment.GetPossession(slot, -1) >= 0 Then PickedSlots = PickedSlots & slot & ":"
+    Next
+    If Picked("eqmantle") Then Equipment.MagicOptions "eqcloak", 0, 0
+End Sub
+
+Function Picked(slot)
+    Picked = (InStr(PickedSlots, ":" & slot & ":") > 0)
+End Function
+
+' The engine buys an item the game master picked whatever the money: the
+' item files beyond the budget's tables that hold a picked item the table
+' lacks are added to it. A picked item's slot answers it without a random
+' draw.
+Sub LoadPickedItemFiles(money)
+    Dim slot, missing, inBudget, file, files
+    missing = ""
+    For Each slot In MagicSlots()
+        If Picked(slot) Then
+            If Equipment.GetPossession(slot, -1) < 0 Then missing = missing & ":" & slot
+        End If
+    Next
+    If missing = "" Then Exit Sub
+    inBudget = ":" & Join(BudgetItemFiles(money), ":") & ":"
+    files = ""
+    For Each file In ItemFiles()
+        If InStr(inBudget, ":" & file & ":") = 0 Then
+            Equipment.InitLoad
+            Equipment.LoadItems file
+            For Each slot In Split(Mid(missing, 2), ":")
+                If Equipment.GetPossession(slot, -1) >= 0 Then
+                    files = files & ":" & file
+                    Exit For
+                End If
+            Next
+        End If
+    Next
+    LoadMagicItems money
+    For Each file In Split(Mid(files, 2), ":")
+        Equipment.LoadItems file
+    Next
 End Sub
 
 ' Items for the eyes, cheapest first: name, procedure, price, what it does.
@@ -341,18 +436,15 @@ Function EyeItems()
         Array("Eyes of Charming", "PlainItem", 56000, "charm person by gaze"))
 End Function
 
+' Every eye item: those of the budget's tables for the eyes' slot, the
+' others under a slot no step asks for, so that only a game master's pick
+' finds them.
 Sub LoadEyeItems(money)
-    Dim item, index
-    EyeItemFirst = -1
-    EyeItemCount = 0
-    index = 0
+    Dim item, slot
     For Each item In EyeItems()
-        If item(2) <= ItemTop(money) And (money < MajorBudget Or item(2) > MinorItemTop) Then
-            Equipment.NewEquipment item(0), item(1), "eqeyes", item(2), item(3)
-            If EyeItemFirst < 0 Then EyeItemFirst = index
-            EyeItemCount = EyeItemCount + 1
-        End If
-        index = index + 1
+        slot = "eqeyes"
+        If item(2) > ItemTop(money) Or (money >= MajorBudget And item(2) <= MinorItemTop) Then slot = "picked eqeyes"
+        Equipment.NewEquipment item(0), item(1), slot, item(2), item(3)
     Next
 End Sub
 
@@ -745,10 +837,27 @@ Function GoodItem()
     GoodItem = (Right(NPC.Alignment, 1) <> "E")
 End Function
 
+' An item the game master picked that the rules refuse is named in the main
+' window's notice, with the reason.
+Sub NoteRefusal(itemName, slot, reason)
+    If Picked(slot) Then Designer.PRCFailedtoQualify itemName & " left out: " & reason
+End Sub
+
+Function RobeBones()
+    RobeBones = EvilItem()
+    If Not RobeBones Then NoteRefusal "Robe of Bones", "eqrobe", "the character is " & NPC.Alignment
+End Function
+
 ' A cloak and a mantle both sit on the shoulders: the first one bought keeps them.
 Function Shoulders(bought)
     If bought Then ShouldersWorn = True
     Shoulders = bought
+End Function
+
+' Whether the shoulders are free for a mantle.
+Function MantleFits(itemName)
+    MantleFits = Not ShouldersWorn
+    If Not MantleFits Then NoteRefusal itemName, "eqmantle", "a cloak is worn"
 End Function
 
 Function RingProtection1(): RingProtection1 = ArmourClass("deflection", 1, "Ring of Protection", "deflection"): End Function
@@ -775,17 +884,25 @@ Function CloakCharisma4(): CloakCharisma4 = Shoulders(AbilityItem("Cha", 4, "Clo
 Function CloakCharisma6(): CloakCharisma6 = Shoulders(AbilityItem("Cha", 6, "Cloak of Charisma")): End Function
 
 Function CloakItem(): CloakItem = Shoulders(True): End Function
-Function MantleItem(): MantleItem = Shoulders(Not ShouldersWorn): End Function
-Function GoodMantle(): GoodMantle = Shoulders(Not ShouldersWorn And GoodItem()): End Function
+Function MantleSpellResistance(): MantleSpellResistance = Shoulders(MantleFits("Mantle of Spell Resistance")): End Function
+
+Function GoodMantle()
+    GoodMantle = False
+    If Not GoodItem() Then
+        NoteRefusal "Mantle of Faith", "eqmantle", "the character is " & NPC.Alignment
+    ElseIf MantleFits("Mantle of Faith") Then
+        GoodMantle = Shoulders(True)
+    End If
+End Function
 
 Function MantleWayfarer()
     MantleWayfarer = False
-    If Not ShouldersWorn Then MantleWayfarer = Shoulders(SkillItem("Survival", 5, "Mantle of the Wayfarer"))
+    If MantleFits("Mantle of the Wayfarer") Then MantleWayfarer = Shoulders(SkillItem("Survival", 5, "Mantle of the Wayfarer"))
 End Function
 
 Function MantleWarding()
     MantleWarding = False
-    If Not ShouldersWorn Then MantleWarding = Shoulders(ArmourClass("deflection", 2, "Mantle of Warding", "deflection"))
+    If MantleFits("Mantle of Warding") Then MantleWarding = Shoulders(ArmourClass("deflection", 2, "Mantle of Warding", "deflection"))
 End Function
 
 Function AmuletNaturalArmor1(): AmuletNaturalArmor1 = ArmourClass("natural", 1, "Amulet of Natural Armor", "enhancement"): End Function

@@ -14,14 +14,15 @@ Function KitEquipmentFunction(wealth)
     KitEquipmentFunction = money
 End Function
 
-' The eye item the slot chooser picks within the money, bought as the engine
-' buys the other slots' items.
+' The eye item the slot chooser picks within the money, or the game
+' master's pick whatever the money, bought as the engine buys the other
+' slots' items. The eye items lead the item table, in their EyeItems places.
 Function BuyEyeItem(money)
     Dim index, item
     BuyEyeItem = money
     index = Equipment.GetPossession("eqEyes", money)
-    If index < 0 Or index >= EyeItemCount Then Exit Function
-    item = EyeItems()(EyeItemFirst + index)
+    If index < 0 Or index > UBound(EyeItems()) Then Exit Function
+    item = EyeItems()(index)
     If Not Eval(item(1) & "()") Then Exit Function
     Equipment.AddPossession "<i>" & item(0) & "</i>", "", "", ""
     If Equipment.EqCharge("eqeyes") Then BuyEyeItem = money - item(2)

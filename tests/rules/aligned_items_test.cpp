@@ -53,6 +53,40 @@ TEST_F(AlignedItems, GoOnlyToCharactersTheyDoNotOppose)
     }
 }
 
+// A magic item the game master picks is carried whatever tables the level
+// shops in, or the main window says why the rules refuse it. A picked mantle
+// keeps the cloak, which takes the same shoulders, from chance.
+TEST_F(AlignedItems, APickedItemIsCarriedOrTheNoticeSaysWhy)
+{
+    const struct {
+        const char* item;
+        int list; // of the magic item lists: 0 a ring, 6 mantles, 8 cloaks, 9 robes, 11 eyes
+        const char* rows;
+        const char* alignment;
+        const char* notice; // empty: the item is carried
+        const char* cloak = "Random";
+    } cases[] = {
+        {"Mantle of Faith", 6, "Fighter 1", "Lawful Good", ""}, // on the tables from 22nd level
+        {"Mantle of Faith", 6, "Fighter 5", "Neutral Good", ""},
+        {"Mantle of Faith", 6, "Fighter 5", "Neutral Evil", "Mantle of Faith left out: the character is NE"},
+        {"Mantle of Faith", 6, "Fighter 5", "Chaotic Good", "Mantle of Faith left out: a cloak is worn",
+         "Cloak of Resistance +1"},
+        {"Robe of Bones", 9, "Paladin 6", "Lawful Good", "Robe of Bones left out: the character is LG"},
+        {"Goggles of Night", 11, "Fighter 1", "Neutral", ""},     // on the tables from 12th level
+        {"Ring of Protection +1", 0, "Fighter 20", "Neutral", ""}, // off the tables from 18th level
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.item) + " for a " + c.alignment + ' ' + c.rows;
+        choose("cboMagicEq", 8, QLatin1String(c.cloak));
+        choose("cboMagicEq", c.list, QLatin1String(c.item));
+        generateRows(QStringLiteral("Human"), c.rows, 5, QLatin1String(c.alignment));
+        expectCleanRun(what);
+        EXPECT_EQ(carries(c.item), *c.notice == 0) << what;
+        EXPECT_EQ(notice().toStdString(), c.notice) << what;
+        choose("cboMagicEq", c.list, QStringLiteral("Random"));
+    }
+}
+
 // A cleric carries the symbol of its alignment: an evil one an unholy symbol.
 TEST_F(AlignedItems, ClericsCarryTheSymbolOfTheirAlignment)
 {

@@ -287,6 +287,58 @@ TEST_F(PlannedBudget, LosesNoGold)
     }
 }
 
+// The armour, shield and weapons of a first level leave the potion step the
+// price of the potion it draws wherever they leave that much, and hand back
+// what they leave beyond it after the purchases: the potion is carried and
+// no gold is lost.
+TEST_F(PlannedBudget, FirstLevelCharactersCarryThePotionTheirMoneyPays)
+{
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const char* dice : {"Heroic", "Normal"}) {
+        choose("cboStatType", -1, QLatin1String(dice));
+        for (const ClassGear& cls : Classes) {
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                const std::string who = std::string(cls.name) + " 1, " + dice + " seed " + std::to_string(seed);
+                generateRows(QStringLiteral("Human"), std::string(cls.name) + " 1", seed);
+                expectCleanRun(who);
+                EXPECT_TRUE(GearFaults(1).isEmpty()) << who << ": " << GearFaults(1).join(u'|').toStdString();
+                const double left = NPCGearValue(1) - 100 - GearWorth({"Armor", "Shield", "Weapons"});
+                const bool potion = std::any_of(CurrentNPC.Possessions.begin(), CurrentNPC.Possessions.end(),
+                                                [](const Possession& p) { return p.Category == u"Potions"; });
+                if (left >= 50)
+                    EXPECT_TRUE(potion) << who << ", " << left << " gp left\n" << possessionsText().toStdString();
+            }
+        }
+    }
+}
+
+// Shuriken are ammunition for their quality: a masterwork one costs 6 gp more
+// than a plain one, a magic one a fiftieth of a magic weapon's enhancement
+// more, not a weapon's 300 gp and 2,000 gp.
+TEST_F(PlannedBudget, ShurikenCostTheirAmmunitionPrice)
+{
+    const struct {
+        const char* race;
+        const char* rows;
+        unsigned seed;
+        const char* shuriken;
+    } cases[] = {
+        {"Human", "Fighter 2", 220, "mwk Shuriken (10)"},
+        {"Elf", "Fighter 8", 120, "<i>+1 Shuriken (10)</i>"},
+    };
+    choose("cboDeity", -1, QStringLiteral("Random"));
+    for (const auto& c : cases) {
+        const std::string who = std::string(c.race) + " " + c.rows;
+        generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
+        expectCleanRun(who);
+        const bool carried = std::any_of(CurrentNPC.Possessions.begin(), CurrentNPC.Possessions.end(),
+                                         [&](const Possession& p) { return p.Name == QLatin1String(c.shuriken); });
+        EXPECT_TRUE(carried) << who << "\n" << possessionsText().toStdString();
+        const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
+        EXPECT_TRUE(GearFaults(built).isEmpty()) << who << ": " << GearFaults(built).join(u'|').toStdString();
+    }
+}
+
 // A repeating heavy crossbow is bought masterwork or not at all: beside it,
 // the 800 gp of a first level pay no armour. A first-level fighter's Exotic
 // Weapon Proficiency draws another weapon, and the fighter keeps its armour;

@@ -55,22 +55,46 @@ std::optional<double> ammunitionValue(const QString& text)
     return m.captured(1).toInt() * (bonus > 0 ? piece + 6 + 2000.0 * bonus * bonus / 50 : piece);
 }
 
+// Shuriken are ammunition for their quality: the table's price is for five,
+// and each masterwork one costs 6 gp more, each magic one a fiftieth of a
+// weapon's enhancement price more. "+1 Shuriken (10)" is ten of them.
+std::optional<double> shurikenValue(const Quality& q, int count)
+{
+    for (const WeaponRecord& row : WeaponData) {
+        if (row.DisplayName == q.base) {
+            const double magic = 2000.0 * q.enhancement * q.enhancement / 50;
+            return count * (row.Price.toDouble() / 100 / 5 + (q.masterwork ? 6 + magic : 0));
+        }
+    }
+    return std::nullopt;
+}
+
 // A weapon with its quality (masterwork 300 gp, magic masterwork and 2000 gp
 // times the square of the bonus; both for each head of a double weapon) and
 // the ammunition bought with it.
 std::optional<double> weaponValue(const QString& name)
 {
     static const QRegularExpression withAmmunition(QStringLiteral("^(.+) \\(([^)]+)\\)$"));
+    static const QRegularExpression counted(QStringLiteral("^\\d+$"));
     QString weapon = name;
-    double ammunition = 0;
+    QString ammunitionText;
     if (const QRegularExpressionMatch m = withAmmunition.match(name); m.hasMatch()) {
-        const std::optional<double> value = ammunitionValue(m.captured(2));
-        if (!value)
-            return std::nullopt;
         weapon = m.captured(1);
-        ammunition = *value;
+        ammunitionText = m.captured(2);
     }
     const Quality q = quality(weapon);
+    if (q.base == u"Shuriken") {
+        if (!ammunitionText.isEmpty() && !counted.match(ammunitionText).hasMatch())
+            return std::nullopt;
+        return shurikenValue(q, ammunitionText.isEmpty() ? 1 : ammunitionText.toInt());
+    }
+    double ammunition = 0;
+    if (!ammunitionText.isEmpty()) {
+        const std::optional<double> value = ammunitionValue(ammunitionText);
+        if (!value)
+            return std::nullopt;
+        ammunition = *value;
+    }
     for (const WeaponRecord& row : WeaponData) {
         if (row.DisplayName != q.base)
             continue;
@@ -170,28 +194,46 @@ std::optional<double> possessionValue(const Possession& item)
     return magicItemValue(name);
 }
 
-// The weapons the last equipment run listed for nothing (its debug-window
-// purchase lines at 0 gp) though they cost money.
-QStringList unpaidWeapons()
+// The purchase lines of the last equipment run in its debug window: the item
+// and what it was charged.
+std::vector<std::pair<QString, double>> purchases()
 {
     static const QRegularExpression purchase(QStringLiteral("^NPC Wealth:(.+) - (-?[0-9.]+)$"));
     static const QRegularExpression budget(QStringLiteral("^NPC Wealth:-?[0-9.]+$"));
-    QStringList free;
+    std::vector<std::pair<QString, double>> lines;
     for (const QString& line :
-         frmSystemDebug::instance().Text1.Text().split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+         frmSystemDebug::instance().Text1.Text().split(QRegularExpression(QStringLiteral("[\\r\\n]+")))) {
         if (budget.match(line).hasMatch())
-            free.clear();
-        else if (const QRegularExpressionMatch m = purchase.match(line); m.hasMatch() && m.captured(2).toDouble() == 0)
-            free << m.captured(1);
+            lines.clear();
+        else if (const QRegularExpressionMatch m = purchase.match(line); m.hasMatch())
+            lines.emplace_back(m.captured(1), m.captured(2).toDouble());
     }
-    QStringList unpaid;
+    return lines;
+}
+
+// Weapons the last equipment run listed for nothing though they cost money,
+// or charged more than their d20 price; each possession takes the first
+// purchase line of its name.
+QStringList mischargedWeapons()
+{
+    std::vector<std::pair<QString, double>> lines = purchases();
+    QStringList faults;
     for (const Possession& item : CurrentNPC.Possessions) {
-        if (item.Category != u"Weapons" || !free.contains(plain(item.Name)))
+        const QString name = plain(item.Name);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == name; });
+        if (item.Category != u"Weapons" || line == lines.end())
             continue;
-        if (const std::optional<double> value = weaponValue(plain(item.Name)); value && *value > 0)
-            unpaid << plain(item.Name);
+        const double charged = line->second;
+        lines.erase(line);
+        const std::optional<double> value = weaponValue(name);
+        if (!value)
+            continue;
+        if (charged == 0 && *value > 0)
+            faults << QStringLiteral("%1 listed for nothing").arg(name);
+        else if (charged > *value + 0.5)
+            faults << QStringLiteral("%1 charged %2 gp, more than its %3 gp").arg(name).arg(charged).arg(*value);
     }
-    return unpaid;
+    return faults;
 }
 
 } // namespace
@@ -223,11 +265,11 @@ Purse PurseValue()
     return purse;
 }
 
-double GearWorth()
+double GearWorth(const QStringList& categories)
 {
     double worth = 0;
     for (const Possession& item : CurrentNPC.Possessions) {
-        if (!item.Name.isEmpty() && item.Category != u"Wealth")
+        if (!item.Name.isEmpty() && item.Category != u"Wealth" && (categories.isEmpty() || categories.contains(item.Category)))
             worth += possessionValue(item).value_or(0);
     }
     return worth;
@@ -269,8 +311,7 @@ QStringList GearFaults(int level)
                       .arg(value)
                       .arg(level)
                       .arg(priced.join(QStringLiteral(", ")));
-    for (const QString& weapon : unpaidWeapons())
-        faults << QStringLiteral("%1 listed for nothing").arg(weapon);
+    faults << mischargedWeapons();
     return faults;
 }
 

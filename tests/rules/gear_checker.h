@@ -16,11 +16,13 @@ struct Purse {
 };
 Purse PurseValue();
 
-// What the gear is worth, the purse aside.
-double GearWorth();
+// What the gear is worth, the purse aside; given categories, what the
+// possessions of those categories are worth.
+double GearWorth(const QStringList& categories = {});
 
 // Possessions worth more than the gear value of the level (the purse's
 // rolled coins aside) or, coins included, less than nine tenths of it;
-// weapons listed for nothing; gear without a d20 price.
+// weapons listed for nothing or charged more than their d20 price; gear
+// without a d20 price.
 QStringList GearFaults(int level);
 QStringList GearFaults(const RulesCase& character);

@@ -39,7 +39,7 @@ TEST_F(MonkStrikes, UnarmedDamageFollowsSizeAndStunningFistIsListedOnce)
         {"Human", "None", 4, Medium},     {"Dwarf", "None", 8, Medium},      {"Human", "None", 20, Medium},
         {"Human", "Titanborn", 12, Large}, {"Half-Orc", "Titanborn", 20, Large},
     };
-    unsigned seed = 40;
+    unsigned seed = 60;
     int stunners = 0;
     int belts = 0;
     for (const auto& c : cases) {
