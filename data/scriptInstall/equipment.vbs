@@ -302,28 +302,22 @@ End Function
 ' draws; feats.txt runs this (with this file alone) before the draw. The
 ' engine buys a weapon dearer than MasterworkWeaponFrom masterwork or not at
 ' all, and one whose masterwork price is more than half the budget of the
-' character's level leaves too little for its armour: when the draw would
-' hold such a weapon, the feat draws among the other exotic weapons here.
+' character's level leaves too little for its armour: the feat draws among
+' the exotic weapons of the rules' weapon files until it holds another. A
+' weapon WeaponPrices does not list (a setting's own) may be drawn.
 ' Answers 0: the feat may be taken.
 Function ExoticWeaponWithinBudget()
-    Dim prices, i, kept, half, leftOut
+    Dim half, tries, pick
     ExoticWeaponWithinBudget = 0
     half = (GearValue(NPC.CombinedLevel) - MundaneReserve) / 2
-    prices = WeaponPrices()
-    kept = ""
-    leftOut = False
-    For i = 0 To UBound(prices) Step 2
-        If Designer.IsWeaponType(prices(i), "exotic", "T") Then
-            If prices(i + 1) > MasterworkWeaponFrom And prices(i + 1) + MasterworkWeaponPrice > half Then
-                leftOut = True
-            Else
-                kept = kept & ":" & prices(i)
-            End If
+    For tries = 1 To 25
+        pick = Designer.GetRandomWeapon("exotic")
+        If pick = "" Then Exit Function
+        If WeaponPrice(pick) <= MasterworkWeaponFrom Or WeaponPrice(pick) + MasterworkWeaponPrice <= half Then
+            Designer.AddFeatDetail pick
+            Exit Function
         End If
     Next
-    If Not leftOut Or kept = "" Then Exit Function
-    kept = Split(Mid(kept, 2), ":")
-    Designer.AddFeatDetail kept(Designer.RandomDice("1d" & (UBound(kept) + 1)) - 1)
 End Function
 
 ' A crossbow reloaded with a move action (hand, light) or more (heavy) shoots

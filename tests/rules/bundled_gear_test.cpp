@@ -391,3 +391,32 @@ TEST_F(PlannedBudget, PricesWeaponsAndArmoursAsTheirTables)
 }
 
 } // namespace
+
+// A setting that adds an exotic weapon to a weapon file of its own: Exotic
+// Weapon Proficiency draws it at 1st level as it draws the bundled ones, and
+// never a weapon whose masterwork price leaves a 1st-level character no
+// armour.
+struct SettingWeapons : ClassRowsWindow {
+    void addRules() override
+    {
+        ClassRowsWindow::addRules();
+        install.write(QStringLiteral("scriptInstall/setting_weapons.txt"),
+                      {QStringLiteral("Exotic,Slashing,2500,wtMELEE wtEXOTIC Exotic,Sawtooth Sabre,6,1d6,1d8,2,2,"
+                                      "one handed melee")});
+    }
+};
+
+TEST_F(SettingWeapons, ASettingsOwnExoticWeaponIsDrawnAtFirstLevel)
+{
+    QMap<QString, int> drawn;
+    for (unsigned seed = 1; seed <= 400 && !drawn.contains(QStringLiteral("Sawtooth Sabre")); ++seed) {
+        generateRows(QStringLiteral("Human"), "Fighter 1", seed);
+        expectCleanRun("Fighter 1");
+        for (const NPCFeat& feat : CurrentNPC.Feats) {
+            if (feat.FeatName == u"Exotic Weapon Proficiency")
+                ++drawn[feat.FeatDetail];
+        }
+    }
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Sawtooth Sabre"))) << QStringList(drawn.keys()).join(u'|').toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("Repeating Heavy Crossbow")));
+}
