@@ -149,7 +149,7 @@ TEST_F(MonkFlurries, AFlurryOfBlowsAddsAttacksAtHerHighestBonus)
         {"Human", "Sorcerer 2, Monk 9", "+7/+7/+2"},
         {"Human", "Monk 12, Sorcerer 6", "+12/+12/+12/+7/+2"},
     };
-    unsigned seed = 20; // the monk 8/wizard 4 of seed 29 wears an amulet of mighty fists
+    unsigned seed = 70; // the monk 12/sorcerer 6 of seed 81 wears an amulet of mighty fists
     int amulets = 0;
     for (const auto& c : cases) {
         generateRows(QLatin1String(c.race), c.rows, ++seed);
