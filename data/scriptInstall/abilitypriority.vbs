@@ -13,12 +13,6 @@ Function ClassAbilityOrder(own)
     ClassAbilityOrder = own
 End Function
 
-' Run by the race script: True when the scores went out in the first class's
-' order, so that this file is loaded and MeetCastingNeeds may trade them.
-Function ClassOrderDealt()
-    ClassOrderDealt = Designer.GetTDS("Abilities", "Order", "") = "Class"
-End Function
-
 ' A spell of level n needs a score of 10 + n in its casting ability. An
 ' ability under its need takes the lowest rolled score that meets it, with
 ' the race's adjustment kept on the ability, trading places with the ability
@@ -27,7 +21,13 @@ End Function
 ' casters here. The rolls are the "NPCStat" records of the roll, in the
 ' order they were dealt.
 Sub MeetCastingNeeds()
-    Dim records, order(5), rolled(5), dealt(5), settled(5), needs, i, pick, held
+    Dim needs, records, order(5), rolled(5), dealt(5), need(5), wanted(5), settled(5), i, place, pick, held
+    needs = CastingNeeds()
+    held = 0
+    For i = 1 To UBound(needs) Step 2
+        held = held + needs(i)
+    Next
+    If held = 0 Then Exit Sub
     records = Split(Designer.GetTDSList("NPCStat"), ", ")
     If UBound(records) < 5 Then Exit Sub
     For i = 0 To 5
@@ -35,46 +35,37 @@ Sub MeetCastingNeeds()
         rolled(i) = CInt(pick(0))
         order(i) = pick(1)
         dealt(i) = rolled(i)
+        need(i) = AbilityNeed(needs, order(i))
+        ' The roll that meets the need beside the race's adjustment.
+        wanted(i) = need(i) - NPC.GetStat(order(i)) + rolled(i)
         settled(i) = False
     Next
-    needs = CastingNeeds()
-    For Each i In NeedyPlaces(order, needs)
-        If dealt(i) + NPC.GetStat(order(i)) - rolled(i) < AbilityNeed(needs, order(i)) Then
-            pick = PlaceToTrade(dealt, settled, i, AbilityNeed(needs, order(i)) - NPC.GetStat(order(i)) + rolled(i))
+    Do
+        place = -1
+        For i = 0 To 5
+            If need(i) > 0 And Not settled(i) Then
+                If place < 0 Then
+                    place = i
+                ElseIf need(i) > need(place) Then
+                    place = i
+                End If
+            End If
+        Next
+        If place < 0 Then Exit Do
+        If dealt(place) < wanted(place) Then
+            pick = PlaceToTrade(dealt, settled, place, wanted(place))
             If pick >= 0 Then
                 held = dealt(pick)
-                dealt(pick) = dealt(i)
-                dealt(i) = held
+                dealt(pick) = dealt(place)
+                dealt(place) = held
             End If
         End If
-        settled(i) = True
-    Next
+        settled(place) = True
+    Loop
     For i = 0 To 5
         If dealt(i) <> rolled(i) Then NPC.StatModifier order(i), dealt(i) - rolled(i)
     Next
 End Sub
-
-' The places of the order whose ability a chosen class casts with, the
-' highest need first; equal needs keep the order.
-Function NeedyPlaces(order, needs)
-    Dim places, count, score, i
-    ReDim places(5)
-    count = 0
-    For score = 19 To 10 Step -1
-        For i = 0 To 5
-            If AbilityNeed(needs, order(i)) = score Then
-                places(count) = i
-                count = count + 1
-            End If
-        Next
-    Next
-    If count = 0 Then
-        NeedyPlaces = Array()
-    Else
-        ReDim Preserve places(count - 1)
-        NeedyPlaces = places
-    End If
-End Function
 
 ' The place whose score the ability at place "needy" takes: the lowest score
 ' of at least "wanted", else the highest above its own; the later place on
@@ -106,13 +97,24 @@ Function PlaceToTrade(dealt, settled, needy, wanted)
 End Function
 
 ' The highest level a row of the main window chose for the class; 0 when no
-' row chose it.
+' row chose it. Every look reads the rows: the level is found by doubling,
+' then halving.
 Function ChosenLevel(name)
+    Dim low, high, middle
     ChosenLevel = 0
-    If Not Designer.PL_ClassLevel(name, 0) Then Exit Function
-    Do While Designer.PL_ClassLevel(name, ChosenLevel + 1)
-        ChosenLevel = ChosenLevel + 1
+    If Not Designer.PL_ClassLevel(name, 1) Then Exit Function
+    low = 1
+    high = 2
+    Do While high < 16384
+        If Not Designer.PL_ClassLevel(name, high) Then Exit Do
+        low = high
+        high = high * 2
     Loop
+    Do While high - low > 1
+        middle = (low + high) \ 2
+        If Designer.PL_ClassLevel(name, middle) Then low = middle Else high = middle
+    Loop
+    ChosenLevel = low
 End Function
 
 ' The score each casting ability needs, as pairs of ability and score: the
