@@ -25,8 +25,11 @@ Sub RaceScript()
     Designer.AddTDS "Race", "FavoredClass", "Fighter"
     ' Armour and heavy loads do not slow a dwarf.
     NPC.ArmoredSpeed = True
+    ' Weapon familiarity: the waraxe and the urgrosh are martial weapons to a
+    ' dwarf, which Exotic Weapon Proficiency does not draw (equipment.vbs).
     NPC.WeaponFamiliarity "Dwarven Waraxe"
     NPC.WeaponFamiliarity "Dwarven Urgrosh"
+    Designer.AddTDS "Race", "FamiliarWeapons", ":Dwarven Waraxe:Dwarven Urgrosh:"
     RacialTrait "stonecunning"
     RacialTrait "stability"
     RacialTrait "+2 on Appraise checks of stone or metal items"

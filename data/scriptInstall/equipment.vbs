@@ -340,25 +340,30 @@ End Function
 ' engine buys a weapon dearer than MasterworkWeaponFrom masterwork or not at
 ' all, and one whose masterwork price is more than half the budget of the
 ' character's level leaves too little for its armour: the feat draws among
-' the exotic weapons of the rules' weapon files until it holds another. A
-' weapon WeaponPrices does not list (a setting's own) may be drawn. A weapon
-' asked for is kept whatever it costs. Scripts cannot read it, so nothing is
-' drawn while the feat designer asks for the feat (the weapon designer asks
-' there for an exotic weapon it picks) or a script asks for it through
-' AddNPCFeat or AddUnRestrictedFeat.
+' the exotic weapons of the rules' weapon files until it holds another,
+' passing over those the race treats as martial weapons, which need no feat
+' (the colon list its race script leaves in the text data under "Race",
+' "FamiliarWeapons"). A weapon WeaponPrices does not list (a setting's own)
+' may be drawn. A weapon asked for is kept whatever it costs. Scripts cannot
+' read it, so nothing is drawn while the feat designer asks for the feat
+' (the weapon designer asks there for an exotic weapon it picks) or a script
+' asks for it through AddNPCFeat or AddUnRestrictedFeat.
 ' Answers 0: the feat may be taken.
 Function ExoticWeaponWithinBudget()
-    Dim half, tries, pick
+    Dim half, familiar, tries, pick
     ExoticWeaponWithinBudget = 0
     If Designer.RacialFeat Or Designer.UnRestrictedFeat Then Exit Function
     If Designer.FeatDesignerCheck("Exotic Weapon Proficiency") Then Exit Function
     half = (GearValue(NPC.CombinedLevel) - MundaneReserve) / 2
+    familiar = LCase(Designer.GetTDS("Race", "FamiliarWeapons", ""))
     For tries = 1 To 25
         pick = Designer.GetRandomWeapon("exotic")
         If pick = "" Then Exit Function
-        If WeaponPrice(pick) <= MasterworkWeaponFrom Or WeaponPrice(pick) + MasterworkWeaponPrice <= half Then
-            Designer.AddFeatDetail pick
-            Exit Function
+        If InStr(familiar, ":" & LCase(pick) & ":") = 0 Then
+            If WeaponPrice(pick) <= MasterworkWeaponFrom Or WeaponPrice(pick) + MasterworkWeaponPrice <= half Then
+                Designer.AddFeatDetail pick
+                Exit Function
+            End If
         End If
     Next
 End Function

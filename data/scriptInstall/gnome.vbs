@@ -23,7 +23,10 @@ Sub RaceScript()
     NPC.SetBonusLanguages "Draconic, Dwarven, Elven, Giant, Goblin, Orc"
     ' Favoured class, read by the multiclass rules of the setting.
     Designer.AddTDS "Race", "FavoredClass", "Bard"
+    ' Weapon familiarity: the hooked hammer is a martial weapon to a gnome,
+    ' which Exotic Weapon Proficiency does not draw (equipment.vbs).
     NPC.WeaponFamiliarity "Gnome Hooked Hammer"
+    Designer.AddTDS "Race", "FamiliarWeapons", ":Gnome Hooked Hammer:"
     RacialTrait "+2 on saves against illusions"
     ' Illusion spells the gnome casts are harder to resist.
     Designer.ModSpellDC "I", 1, ""

@@ -349,9 +349,27 @@ const WeaponProficiency Proficiencies[] = {
     {"Emberhold Warden", "Simple:Martial", ""},
     {"Roadwarden Scout", "Simple:Martial", ""},
     {"Elf", "", "Longsword:Rapier:Longbow:Composite Longbow:Shortbow:Composite Shortbow"},
-    {"Dwarf", "", "Dwarven Waraxe:Dwarven Urgrosh"},
-    {"Gnome", "", "Gnome Hooked Hammer"},
 };
+
+// Weapon familiarity: a race's own exotic weapons are martial weapons to it.
+const struct {
+    const char* race;
+    const char* weapons;
+} Familiarity[] = {
+    {"Dwarf", "Dwarven Waraxe:Dwarven Urgrosh"},
+    {"Gnome", "Gnome Hooked Hammer"},
+};
+
+// The weapon's group ("Simple", "Martial", "Exotic") to the character's race.
+QString weaponGroup(const RulesCase& c, const QString& weapon, const WeaponRecord& row)
+{
+    for (const auto& f : Familiarity) {
+        if (c.race.compare(QLatin1String(f.race), Qt::CaseInsensitive) == 0
+            && QString::fromLatin1(f.weapons).split(u':').contains(weapon, Qt::CaseInsensitive))
+            return QStringLiteral("Martial");
+    }
+    return row.Column1;
+}
 
 bool proficient(const RulesCase& c, const QString& weapon, const WeaponRecord& row)
 {
@@ -360,10 +378,11 @@ bool proficient(const RulesCase& c, const QString& weapon, const WeaponRecord& r
     QStringList owners = {c.race};
     for (const ClassLevel& cl : c.classes)
         owners << cl.name;
+    const QString group = weaponGroup(c, weapon, row);
     for (const WeaponProficiency& p : Proficiencies) {
         if (!owners.contains(QLatin1String(p.owner), Qt::CaseInsensitive))
             continue;
-        if (QString::fromLatin1(p.groups).split(u':').contains(row.Column1, Qt::CaseInsensitive)
+        if (QString::fromLatin1(p.groups).split(u':').contains(group, Qt::CaseInsensitive)
             || QString::fromLatin1(p.weapons).split(u':').contains(weapon, Qt::CaseInsensitive))
             return true;
     }
@@ -572,12 +591,16 @@ bool warDomainFocus(const NPCFeat& f)
     return war && f.FeatName == u"Weapon Focus" && f.FeatDetail == weapon;
 }
 
-// A weapon feat names a weapon the character carries.
-void checkWeaponFeats(QStringList& faults)
+// A weapon feat names a weapon the character carries; Exotic Weapon
+// Proficiency an exotic weapon to the character's race.
+void checkWeaponFeats(const RulesCase& c, QStringList& faults)
 {
     static const QStringList weaponFeats = {"Weapon Focus", "Greater Weapon Focus", "Weapon Specialization",
                                             "Greater Weapon Specialization", "Improved Critical", "Rapid Reload"};
     for (const NPCFeat& f : CurrentNPC.Feats) {
+        const WeaponRecord* row = weaponRow(f.FeatDetail);
+        if (f.FeatName == u"Exotic Weapon Proficiency" && row && weaponGroup(c, f.FeatDetail, *row) != u"Exotic")
+            faults << QStringLiteral("has %1 (%2), not an exotic weapon to a %3").arg(f.FeatName, f.FeatDetail, c.race);
         if (!weaponFeats.contains(f.FeatName, Qt::CaseInsensitive) || warDomainFocus(f))
             continue;
         const bool carried = std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(), [&](const NPCWeapon& w) {
@@ -725,7 +748,7 @@ QStringList CombatFaults(const RulesCase& character)
     checkInitiative(record, faults);
     checkAttacks(character, record, faults);
     checkWeaponsOwned(faults);
-    checkWeaponFeats(faults);
+    checkWeaponFeats(character, faults);
     checkTwoWeapons(character, record, faults);
     checkIteratives(record, faults);
     checkRapidShot(character, record, faults);

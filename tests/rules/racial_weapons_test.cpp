@@ -1,0 +1,135 @@
+// Weapon familiarity on the bundled races: a dwarf treats the dwarven waraxe
+// and urgrosh as martial weapons, a gnome the gnome hooked hammer. Picked on
+// the weapon designer, such a weapon asks for no Exotic Weapon Proficiency,
+// and the feat's own draw never spends itself on one.
+#include "platform/forms/label.h"
+#include "tests/rules/class_rows_window.h"
+#include "tests/rules/combat_checker.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long ExoticLabel = 255; // the weapon designer's red
+
+struct RacialWeapons : ClassRowsWindow {
+    void clearPicks()
+    {
+        for (const char* box : {"cboOneHanded1", "cboOneHanded2", "cboTwoHanded", "cboRanged"})
+            choose(box, -1, QStringLiteral("Random"));
+        for (int slot = 0; slot < 7; ++slot)
+            choose("cboFeatDesigner", slot, QStringLiteral("Random"));
+    }
+};
+
+QStringList exoticProficiencies()
+{
+    QStringList details;
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (feat.FeatName == u"Exotic Weapon Proficiency")
+            details << feat.FeatDetail;
+    }
+    return details;
+}
+
+bool carries(const QString& weapon)
+{
+    return std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(),
+                       [&](const NPCWeapon& w) { return w.BaseName.compare(weapon, Qt::CaseInsensitive) == 0; });
+}
+
+// Only its own race sees a racial weapon's label black and no feat slot
+// asked for; a fighter then carries it and attacks with it as with any
+// martial weapon, with no feat spent on it.
+TEST_F(RacialWeapons, PickedOnTheWeaponDesignerNeedNoFeatForTheirOwnRace)
+{
+    const struct {
+        const char* race;
+        const char* box;
+        int label; // the box's label in lblWeapons
+        const char* weapon;
+        bool familiar;
+    } cases[] = {
+        {"Dwarf", "cboOneHanded1", 0, "Dwarven Waraxe", true},
+        {"Dwarf", "cboOneHanded2", 1, "Dwarven Waraxe", true},
+        {"Dwarf", "cboTwoHanded", 2, "Dwarven Urgrosh", true},
+        {"Gnome", "cboTwoHanded", 2, "Gnome Hooked Hammer", true},
+        {"Dwarf", "cboTwoHanded", 2, "Gnome Hooked Hammer", false},
+        {"Gnome", "cboOneHanded1", 0, "Dwarven Waraxe", false},
+        {"Human", "cboOneHanded1", 0, "Dwarven Waraxe", false},
+        {"Human", "cboTwoHanded", 2, "Dwarven Urgrosh", false},
+        {"Human", "cboTwoHanded", 2, "Gnome Hooked Hammer", false},
+    };
+    for (const auto& c : cases) {
+        const QString weapon = QLatin1String(c.weapon);
+        const std::string picked = std::string(c.race) + " picking " + c.weapon;
+        clearPicks();
+        choose("cboRaceSelection", -1, QLatin1String(c.race));
+        choose(c.box, -1, weapon);
+        EXPECT_EQ(control<forms::Label>("lblWeapons", c.label).ForeColor(), c.familiar ? 0 : ExoticLabel) << picked;
+        EXPECT_EQ(combo("cboFeatDesigner", 0).Text(),
+                  c.familiar ? QStringLiteral("Random") : QStringLiteral("Exotic Weapon Proficiency"))
+            << picked;
+        for (int level : {1, 6}) {
+            for (unsigned seed = 1; seed <= 4; ++seed) {
+                const std::string who = picked + ", Fighter " + std::to_string(level) + " seed " + std::to_string(seed);
+                generateRows(QLatin1String(c.race), "Fighter " + std::to_string(level), seed);
+                expectCleanRun(who);
+                EXPECT_EQ(exoticProficiencies().contains(weapon), !c.familiar)
+                    << who << ": " << exoticProficiencies().join(u'|').toStdString();
+                EXPECT_TRUE(carries(weapon)) << who;
+                const QStringList faults = CombatFaults({QLatin1String(c.race), {{QStringLiteral("Fighter"), level}}});
+                EXPECT_TRUE(faults.isEmpty()) << who << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+            }
+        }
+    }
+}
+
+// A fighter whose bonus feat can only be Exotic Weapon Proficiency.
+struct ExoticBonusFeat : RacialWeapons {
+    void addRules() override
+    {
+        RacialWeapons::addRules();
+        const QString file = QStringLiteral("scriptInstall/FeatSelection.txt");
+        QStringList lines;
+        for (const QString& line : install.lines(file)) {
+            if (!line.startsWith(QStringLiteral("Fighter::core:bonus:"))
+                || line.endsWith(QStringLiteral(":Exotic Weapon Proficiency")))
+                lines << line;
+        }
+        install.write(file, lines);
+    }
+};
+
+// The feat draws its weapon among those the race does not treat as martial;
+// a race without familiarity draws the racial weapons like any other.
+TEST_F(ExoticBonusFeat, DrawsNoWeaponTheRaceTreatsAsMartial)
+{
+    const QStringList racialWeapons = {"Dwarven Waraxe", "Dwarven Urgrosh", "Gnome Hooked Hammer"};
+    const struct {
+        const char* race;
+        QStringList familiar;
+    } cases[] = {
+        {"Dwarf", {"Dwarven Waraxe", "Dwarven Urgrosh"}},
+        {"Gnome", {"Gnome Hooked Hammer"}},
+        {"Human", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList drawn;
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            const std::string who = std::string(c.race) + " Fighter 1 seed " + std::to_string(seed);
+            generateRows(QLatin1String(c.race), "Fighter 1", seed);
+            expectCleanRun(who);
+            drawn << exoticProficiencies();
+        }
+        for (const QString& weapon : c.familiar)
+            EXPECT_FALSE(drawn.contains(weapon)) << c.race << " drew " << weapon.toStdString();
+        if (c.familiar.isEmpty()) {
+            EXPECT_TRUE(std::any_of(racialWeapons.begin(), racialWeapons.end(),
+                                    [&](const QString& weapon) { return drawn.contains(weapon); }))
+                << c.race << " drew " << drawn.join(u'|').toStdString();
+        }
+    }
+}
+
+} // namespace
