@@ -177,7 +177,9 @@ struct ClassField {
     QString name;
     bool isPublic = true;
     bool isArray = false;
-    std::vector<vb::Long> bounds; // fixed array bounds, empty for a dynamic one
+    std::vector<vb::Variant> bounds; // fixed array bounds as written, empty for a dynamic one
+    int line = 0;                    // the declaration, where a bound that doesn't fit is reported
+    int column = 0;
 };
 
 struct ClassMember {

@@ -15,6 +15,27 @@ std::vector<vb::Long> indexesOf(vb::ArgList args)
         idx.push_back(a->toLong());
     return idx;
 }
+
+// A fixed array field's upper bounds; one that doesn't fit a Long is reported
+// at the field's declaration.
+std::vector<vb::Long> upperBounds(const ClassDef& def, const ClassField& f)
+{
+    std::vector<vb::Long> bounds;
+    bounds.reserve(f.bounds.size());
+    try {
+        for (const vb::Variant& b : f.bounds)
+            bounds.push_back(b.toLong());
+    } catch (const vb::VbError& e) {
+        RunError located = RunError::fromVbError(e);
+        located.located = true;
+        located.line = f.line;
+        located.column = f.column;
+        located.sourceLine = def.unit->lineText(f.line);
+        located.sourceName = def.unit->name;
+        throw located;
+    }
+    return bounds;
+}
 } // namespace
 
 ClassInstance::ClassInstance(Runtime& rt, ClassDef& def)
@@ -25,8 +46,9 @@ ClassInstance::ClassInstance(Runtime& rt, ClassDef& def)
     for (size_t i = 0; i < def.fields.size(); ++i) {
         const ClassField& f = def.fields[i];
         if (f.isArray) {
-            rt.reserveArray(f.bounds);
-            fields_[i] = vb::Variant::newArray(f.bounds, !f.bounds.empty());
+            std::vector<vb::Long> bounds = upperBounds(def, f);
+            rt.reserveArray(bounds);
+            fields_[i] = vb::Variant::newArray(std::move(bounds), !f.bounds.empty());
         }
     }
 }

@@ -345,6 +345,7 @@ private:
                 fail(ErrExpectedEnd);
             if (skipSeparators())
                 continue;
+            const Token& start = cur();
             bool isPublic = true;
             bool hasVisibility = false;
             if (atKw(Kw::Public) || atKw(Kw::Private)) {
@@ -374,12 +375,14 @@ private:
             do {
                 ClassField f;
                 f.isPublic = isPublic;
+                f.line = start.line;
+                f.column = start.column;
                 f.name = identifier();
                 if (acceptOp(u"(")) {
                     f.isArray = true;
                     if (!acceptOp(u")")) {
                         do {
-                            f.bounds.push_back(integerConstant()->value.toLong());
+                            f.bounds.push_back(integerConstant()->value);
                         } while (acceptOp(u","));
                         expectOp(u")", ErrExpectedRParen);
                     }

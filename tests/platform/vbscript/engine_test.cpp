@@ -140,20 +140,37 @@ TEST(Engine, CompileErrorReportsPlaceAndAddsNothing)
     EXPECT_FALSE(e.hasProcedure(QStringLiteral("Good")));
 }
 
+// The place is the failing statement; for an array field that New makes, the
+// field's declaration.
 TEST(Engine, RunTimeErrorReportsLineColumnAndText)
 {
-    Engine e;
-    e.addCode(QStringLiteral("Sub S()\n  Dim a(1)\n  a(3) = 1\nEnd Sub"));
-    try {
-        e.run(QStringLiteral("S"));
-        FAIL() << "no error";
-    } catch (const vbs::ScriptException& ex) {
-        EXPECT_FALSE(ex.error().compileError);
-        EXPECT_EQ(ex.error().number, 9);
-        EXPECT_EQ(ex.error().line, 3);
-        EXPECT_EQ(ex.error().column, 3);
-        EXPECT_EQ(ex.error().sourceLine, QStringLiteral("  a(3) = 1"));
-        EXPECT_EQ(ex.error().source, QStringLiteral("Microsoft VBScript runtime error"));
+    struct Case { const char* code; int number; int line; int column; const char* sourceLine; };
+    const Case cases[] = {
+        {"Sub S()\n  Dim a(1)\n  a(3) = 1\nEnd Sub", 9, 3, 3, "  a(3) = 1"},
+        {"Sub S()\n  Dim b, a(99999999999)\nEnd Sub", 6, 2, 3, "  Dim b, a(99999999999)"},
+        {"Class C\n  Public a(99999999999)\nEnd Class\nSub S() : Dim o : Set o = New C : End Sub", 6, 2, 3,
+         "  Public a(99999999999)"},
+        {"Class C : Private b, a(1, 1e300) : End Class\nSub S() : Dim o : Set o = New C : End Sub", 6, 1, 11,
+         "Class C : Private b, a(1, 1e300) : End Class"},
+        {"Class C\n Dim a(2147483648)\nEnd Class\nSub S() : Dim o : Set o = New C : End Sub", 6, 2, 2,
+         " Dim a(2147483648)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Engine e;
+        e.addCode(QString::fromLatin1(c.code), QStringLiteral("rules.vbs"));
+        try {
+            e.run(QStringLiteral("S"));
+            FAIL() << "no error";
+        } catch (const vbs::ScriptException& ex) {
+            EXPECT_FALSE(ex.error().compileError);
+            EXPECT_EQ(ex.error().number, c.number);
+            EXPECT_EQ(ex.error().line, c.line);
+            EXPECT_EQ(ex.error().column, c.column);
+            EXPECT_EQ(ex.error().sourceLine, QString::fromLatin1(c.sourceLine));
+            EXPECT_EQ(ex.error().sourceName, QStringLiteral("rules.vbs"));
+            EXPECT_EQ(ex.error().source, QStringLiteral("Microsoft VBScript runtime error"));
+        }
     }
 }
 

@@ -68,6 +68,9 @@ x = "text".Length : Check "member of text"
 '= member of text: 424 Object required
 x = GetRef("NoSuchProc") : Check "getref"
 '= getref: 5 Invalid procedure call or argument
+Class HugeField : Public cells(99999999999) : End Class
+Set o = New HugeField : Check "field bound"
+'= field bound: 6 Overflow
 Err.Raise 70000 : Check "unknown number"
 '= unknown number: 70000 Unknown runtime error
 WScript.Echo "still running"
