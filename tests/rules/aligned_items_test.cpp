@@ -134,6 +134,45 @@ TEST_F(AlignedItems, APickedItemIsCarriedOrTheNoticeSaysWhy)
     }
 }
 
+// The notice keeps the text of every bundled script that gave one in the
+// run, the earlier first: a refused pick beside an alignment moved, a
+// prestige class refused or a domain left out.
+TEST_F(AlignedItems, ARefusedPickKeepsTheNoticesBeforeIt)
+{
+    const struct {
+        int list; // of the magic item lists: 0 rings, 6 mantles, 9 robes
+        const char* item;
+        const char* rows;
+        const char* alignment;
+        const char* templ;
+        const char* domain;
+        const char* notice;
+    } cases[] = {
+        {0, "Ring of Wizardry I", "Monk 8", "Random", "None", "Deity",
+         "Monk: alignment LE in place of CE; Ring of Wizardry I left out: the character casts no arcane spells"},
+        {9, "Robe of Bones", "Fighter 5, Ashen Scholar 1", "Lawful Good", "None", "Deity",
+         "Ashen Scholar needs 5 wizard or sorcerer levels; Robe of Bones left out: the character is LG"},
+        {9, "Robe of Bones", "Paladin 3, Monk 2, Emberhold Warden 1", "Chaotic Evil", "None", "Deity",
+         "Emberhold Warden needs 5 levels of a fighting class; Paladin/Monk: alignment LG in place of CE; "
+         "Robe of Bones left out: the character is LG"},
+        {6, "Mantle of Faith", "Cleric 5", "Lawful Good", "Fiendish", "Good",
+         "Fiendish: alignment LE in place of LG; Good domain left out: the cleric is LE; "
+         "Mantle of Faith left out: the character is LE"},
+        // Nothing of the run before stays.
+        {9, "Robe of Bones", "Fighter 5", "Neutral", "None", "Deity", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.rows) + ", " + c.item + " for a " + c.alignment;
+        choose("cboMagicEq", c.list, QLatin1String(c.item));
+        choose("cboTemplate", -1, QLatin1String(c.templ));
+        choose("cboDomainSelection", 0, QLatin1String(c.domain));
+        generateRows(QStringLiteral("Human"), c.rows, 1, QLatin1String(c.alignment));
+        expectCleanRun(what);
+        EXPECT_EQ(notice().toStdString(), c.notice) << what;
+        choose("cboMagicEq", c.list, QStringLiteral("Random"));
+    }
+}
+
 // A pick comes before chance: an item bought at random in an earlier
 // purchase step does not take the bonus of a picked item, whose own would
 // then not stack. Each case lost its pick to chance on some of the seeds.
