@@ -2,7 +2,12 @@
 // equipment buys one of an alignment only for a character whose alignment
 // does not oppose it, and carries what the game master picks or says why not.
 #include "core/npc_record.h"
+#include "platform/forms/list_box.h"
+#include "startup/main_window/panel_helpers.h"
 #include "tests/rules/class_rows_window.h"
+
+#include <QLabel>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -171,6 +176,41 @@ TEST_F(AlignedItems, ARefusedPickKeepsTheNoticesBeforeIt)
         EXPECT_EQ(notice().toStdString(), c.notice) << what;
         choose("cboMagicEq", c.list, QStringLiteral("Random"));
     }
+}
+
+// Seven picks refused at once: the notice names them all and, at the
+// window's own size, keeps clear of the list of characters below it.
+TEST_F(AlignedItems, SevenRefusedPicksLeaveTheListOfCharactersInSight)
+{
+    main->show();
+    ASSERT_EQ(main->size(), QSize(625, 583));
+    const struct {
+        int list; // of the magic item lists: 0 rings, 2 belts, 5 amulets, 6 mantles, 7 vests, 9 robes, 12 bracers
+        const char* item;
+    } picks[] = {{0, "Ring of Wizardry I"},   {2, "Monk's Belt"},        {5, "Amulet of Mighty Fists +1"},
+                 {6, "Mantle of Faith"},      {7, "Vestment of Druids"}, {9, "Robe of the Archmagi"},
+                 {12, "Bracers of Nimble Fingers"}};
+    for (const auto& p : picks)
+        choose("cboMagicEq", p.list, QString::fromUtf8(p.item));
+    generateRows(QStringLiteral("Human"), "Fighter 8", 1, QStringLiteral("Neutral Evil"));
+    expectCleanRun("seven refused picks");
+    const QString shown = notice();
+    EXPECT_EQ(shown.count(QLatin1String(" left out: ")), 7) << shown.toStdString();
+    for (const auto& p : picks)
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(p.item) + QLatin1String(" left out: "))) << p.item;
+
+    const auto& notice = control<forms::Label>("QualityLabel");
+    const auto& caption = control<forms::Label>("lblGeneratedNPCs");
+    const auto& list = control<forms::ListBox>("StatBlockList");
+    EXPECT_LE(notice.Top() + notice.Height(), caption.Top());
+    EXPECT_LE(caption.Top() + caption.Height(), list.Top());
+    EXPECT_GE(list.Height(), 2 * panel::RowHeight) << "the list keeps two rows";
+    // What does not fit is in the tooltip.
+    const QLabel& label = *notice.label();
+    const bool whole = label.height() >= label.heightForWidth(label.width());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(label.toolTip()).toRawText(), whole ? QString() : shown);
+    for (const auto& p : picks)
+        choose("cboMagicEq", p.list, QStringLiteral("Random"));
 }
 
 // A pick comes before chance: an item bought at random in an earlier
