@@ -35,9 +35,12 @@ public:
     {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             fit();
-        if (event->type() == QEvent::Paint && !shortened_.isEmpty()) {
+        if (event->type() == QEvent::Paint && tooLong_) {
             // The label keeps its whole text (its caption); it paints the shortened one.
             QLabel& label = *notice_.label();
+            if (shortened_.isEmpty())
+                shortened_ = ShortenedToFit(label.text(), label.fontMetrics(), label.contentsRect().width(),
+                                            label.contentsRect().height());
             QPainter painter(&label);
             label.style()->drawItemText(&painter, label.contentsRect(), TextFlags, label.palette(), label.isEnabled(),
                                         shortened_, label.foregroundRole());
@@ -69,17 +72,11 @@ private:
         const int reach = room + listHeight_ - 2 * rowHeight_;
         // A longer text shows what fits; the tooltip holds all of it, as
         // rich text, whose lines wrap.
+        tooLong_ = height > reach;
         shortened_.clear();
-        QString tip;
-        if (height > reach) {
-            height = reach;
-            shortened_ = ShortenedToFit(label.text(), label.fontMetrics(), label.contentsRect().width(),
-                                        reach / forms::TwipsPerPixel);
-            tip = Qt::convertFromPlainText(label.text(), Qt::WhiteSpaceNormal);
-        }
-        label.setToolTip(tip);
-        notice_.setHeight(height);
-        const int extra = notice_.Visible() ? std::max(height - room, 0) : 0;
+        label.setToolTip(tooLong_ ? Qt::convertFromPlainText(label.text(), Qt::WhiteSpaceNormal) : QString());
+        notice_.setHeight(std::min(height, reach));
+        const int extra = notice_.Visible() ? std::clamp(height - room, 0, reach - room) : 0;
         listCaption_.setTop(listCaptionTop_ + extra);
         list_.Move(list_.Left(), listTop_ + extra, list_.Width(), listHeight_ - extra);
     }
@@ -91,7 +88,8 @@ private:
     const int listCaptionTop_;
     const int listTop_;
     const int listHeight_;
-    QString shortened_; // what the label paints in place of a text too long for it; empty: its own text
+    bool tooLong_ = false; // for the label's room
+    QString shortened_;    // what the label paints in place of a text too long, made when first painted
 };
 
 } // namespace
