@@ -83,8 +83,8 @@ Function AlignmentNarrowed(name, rule)
 End Function
 
 Sub AlignmentConflict(name)
-    Designer.PRCFailedtoQualify name & ": no alignment fits both " & name & " and " & _
-        Designer.GetTDS("Alignment", "RuledBy", "")
+    NPC.IncludeClass "notices.vbs"
+    AddNotice name & ": no alignment fits both " & name & " and " & Designer.GetTDS("Alignment", "RuledBy", "")
 End Sub
 
 ' An alignment outside those allowed becomes the allowed one nearest to it.
@@ -94,8 +94,8 @@ Sub MoveIntoAllowedAlignments()
     If allowed = "" Or InStr(allowed, ":" & NPC.Alignment & ":") > 0 Then Exit Sub
     moved = NearestAlignment(NPC.Alignment, allowed)
     If NPC.Alignment <> "" Then
-        Designer.PRCFailedtoQualify Designer.GetTDS("Alignment", "RuledBy", "") & ": alignment " & moved & _
-            " in place of " & NPC.Alignment
+        NPC.IncludeClass "notices.vbs"
+        AddNotice Designer.GetTDS("Alignment", "RuledBy", "") & ": alignment " & moved & " in place of " & NPC.Alignment
     End If
     NPC.Alignment = moved
 End Sub

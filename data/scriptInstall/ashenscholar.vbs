@@ -7,7 +7,8 @@ Dim AshenSlot
 
 Sub AshenscholarPreReq(slot, level)
     If NPC.IsClass("Wizard") + NPC.IsClass("Sorcerer") < 5 Then
-        Designer.PRCFailedtoQualify "Ashen Scholar needs 5 wizard or sorcerer levels"
+        NPC.IncludeClass "notices.vbs"
+        AddNotice "Ashen Scholar needs 5 wizard or sorcerer levels"
         level = 0
     End If
 End Sub

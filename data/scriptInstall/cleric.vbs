@@ -105,7 +105,8 @@ Sub ClericDomains(slot)
         domain = Trim(wanted)
         If domain <> "" And LCase(domain) <> "deity" And picks < 2 Then
             If Not ClericMayTake(domain) Then
-                Designer.PRCFailedtoQualify domain & " domain left out: the cleric is " & NPC.Alignment
+                NPC.IncludeClass "notices.vbs"
+                AddNotice domain & " domain left out: the cleric is " & NPC.Alignment
             ElseIf Not NPC.HasDomain(slot, domain) Then
                 Designer.LoadDomains slot, domain, 1
                 picks = picks + 1

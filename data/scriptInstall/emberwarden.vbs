@@ -6,7 +6,8 @@ Sub EmberwardenPreReq(slot, level)
     Dim martial
     martial = NPC.IsClass("Fighter") + NPC.IsClass("Paladin") + NPC.IsClass("Barbarian") + NPC.IsClass("Ranger")
     If martial < 5 Then
-        Designer.PRCFailedtoQualify "Emberhold Warden needs 5 levels of a fighting class"
+        NPC.IncludeClass "notices.vbs"
+        AddNotice "Emberhold Warden needs 5 levels of a fighting class"
         level = 0
     End If
 End Sub

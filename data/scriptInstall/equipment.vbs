@@ -1,8 +1,9 @@
-' Equipment scripts. ExeLoad loads the armour table and every magic item;
-' NPCWealth answers the gear value of a level and plans the purchases: the
-' armour and shield to look for, the magic bonuses it can pay and the magic
-' items it can shop for. The engine asks the other procedures while it buys;
-' each magic item's procedure applies the item and answers True to buy it.
+' Equipment scripts. ExeLoad loads the notice helper ("notices.vbs"), the
+' armour table and every magic item; NPCWealth answers the gear value of a
+' level and plans the purchases: the armour and shield to look for, the
+' magic bonuses it can pay and the magic items it can shop for. The engine
+' asks the other procedures while it buys; each magic item's procedure
+' applies the item and answers True to buy it.
 
 ' Gold pieces kept back from the purchases for the mundane gear bought last
 ' (the engine adds the same allowance before it buys that gear).
@@ -21,7 +22,7 @@ Const MasterworkWeaponFrom = 300
 Const MagicWeaponFrom = 2000
 Const MasterworkWeaponPrice = 300
 
-Dim Budget, WeaponsPriced, ShouldersWorn, PickedSlots, Refusals, ReservedBonuses, GivenBonuses
+Dim Budget, WeaponsPriced, ShouldersWorn, PickedSlots, ReservedBonuses, GivenBonuses
 Dim KeptBack, PlannedWeaponMoney, WeaponsLeft, BoughtAsPlanned, PotionsSpent
 Budget = 0
 ' What the plan keeps back from the purchase steps (see HandBack).
@@ -38,14 +39,13 @@ WeaponsPriced = 0
 ShouldersWorn = False
 ' The body slots whose magic item the game master picked (see NotePickedSlots).
 PickedSlots = ":"
-' The picked items the rules refused, with their reasons (see NoteRefusal).
-Refusals = ""
 ' The bonuses that picked items keep from chance (see Yields), and the item
 ' that gives each bonus the character has from an item (see Given).
 Set ReservedBonuses = CreateObject("Scripting.Dictionary")
 Set GivenBonuses = CreateObject("Scripting.Dictionary")
 
 Sub ExeLoad()
+    Equipment.Include "notices.vbs"
     Armor.LoadItems "armor.txt"
     LoadAllMagicItems
 End Sub
@@ -988,15 +988,9 @@ Function GoodItem()
 End Function
 
 ' An item the game master picked that the rules refuse is named in the main
-' window's notice, with the reason; the notice names every one of them.
+' window's notice, with the reason.
 Sub NoteRefusal(itemName, slot, reason)
-    Dim text
-    If Not PickedNow(slot) Then Exit Sub
-    text = itemName & " left out: " & reason
-    If InStr("; " & Refusals & "; ", "; " & text & "; ") > 0 Then Exit Sub
-    If Refusals <> "" Then Refusals = Refusals & "; "
-    Refusals = Refusals & text
-    Designer.PRCFailedtoQualify Refusals
+    If PickedNow(slot) Then AddNotice itemName & " left out: " & reason
 End Sub
 
 Function RobeBones()

@@ -4,7 +4,8 @@
 ' needs five levels of rogue or ranger.
 Sub RoadwardenPreReq(slot, level)
     If NPC.IsClass("Rogue") + NPC.IsClass("Ranger") < 5 Then
-        Designer.PRCFailedtoQualify "Roadwarden Scout needs 5 rogue or ranger levels"
+        NPC.IncludeClass "notices.vbs"
+        AddNotice "Roadwarden Scout needs 5 rogue or ranger levels"
         level = 0
     End If
 End Sub

@@ -2,7 +2,12 @@
 // equipment buys one of an alignment only for a character whose alignment
 // does not oppose it, and carries what the game master picks or says why not.
 #include "core/npc_record.h"
+#include "platform/forms/list_box.h"
+#include "startup/main_window/panel_helpers.h"
 #include "tests/rules/class_rows_window.h"
+
+#include <QLabel>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -132,6 +137,80 @@ TEST_F(AlignedItems, APickedItemIsCarriedOrTheNoticeSaysWhy)
         for (const Pick& p : c.picks)
             choose("cboMagicEq", p.list, QStringLiteral("Random"));
     }
+}
+
+// The notice keeps the text of every bundled script that gave one in the
+// run, the earlier first: a refused pick beside an alignment moved, a
+// prestige class refused or a domain left out.
+TEST_F(AlignedItems, ARefusedPickKeepsTheNoticesBeforeIt)
+{
+    const struct {
+        int list; // of the magic item lists: 0 rings, 6 mantles, 9 robes
+        const char* item;
+        const char* rows;
+        const char* alignment;
+        const char* templ;
+        const char* domain;
+        const char* notice;
+    } cases[] = {
+        {0, "Ring of Wizardry I", "Monk 8", "Random", "None", "Deity",
+         "Monk: alignment LE in place of CE; Ring of Wizardry I left out: the character casts no arcane spells"},
+        {9, "Robe of Bones", "Fighter 5, Ashen Scholar 1", "Lawful Good", "None", "Deity",
+         "Ashen Scholar needs 5 wizard or sorcerer levels; Robe of Bones left out: the character is LG"},
+        {9, "Robe of Bones", "Paladin 3, Monk 2, Emberhold Warden 1", "Chaotic Evil", "None", "Deity",
+         "Emberhold Warden needs 5 levels of a fighting class; Paladin/Monk: alignment LG in place of CE; "
+         "Robe of Bones left out: the character is LG"},
+        {6, "Mantle of Faith", "Cleric 5", "Lawful Good", "Fiendish", "Good",
+         "Fiendish: alignment LE in place of LG; Good domain left out: the cleric is LE; "
+         "Mantle of Faith left out: the character is LE"},
+        // Nothing of the run before stays.
+        {9, "Robe of Bones", "Fighter 5", "Neutral", "None", "Deity", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.rows) + ", " + c.item + " for a " + c.alignment;
+        choose("cboMagicEq", c.list, QLatin1String(c.item));
+        choose("cboTemplate", -1, QLatin1String(c.templ));
+        choose("cboDomainSelection", 0, QLatin1String(c.domain));
+        generateRows(QStringLiteral("Human"), c.rows, 1, QLatin1String(c.alignment));
+        expectCleanRun(what);
+        EXPECT_EQ(notice().toStdString(), c.notice) << what;
+        choose("cboMagicEq", c.list, QStringLiteral("Random"));
+    }
+}
+
+// Seven picks refused at once: the notice names them all and, at the
+// window's own size, keeps clear of the list of characters below it.
+TEST_F(AlignedItems, SevenRefusedPicksLeaveTheListOfCharactersInSight)
+{
+    main->show();
+    ASSERT_EQ(main->size(), QSize(625, 583));
+    const struct {
+        int list; // of the magic item lists: 0 rings, 2 belts, 5 amulets, 6 mantles, 7 vests, 9 robes, 12 bracers
+        const char* item;
+    } picks[] = {{0, "Ring of Wizardry I"},   {2, "Monk's Belt"},        {5, "Amulet of Mighty Fists +1"},
+                 {6, "Mantle of Faith"},      {7, "Vestment of Druids"}, {9, "Robe of the Archmagi"},
+                 {12, "Bracers of Nimble Fingers"}};
+    for (const auto& p : picks)
+        choose("cboMagicEq", p.list, QString::fromUtf8(p.item));
+    generateRows(QStringLiteral("Human"), "Fighter 8", 1, QStringLiteral("Neutral Evil"));
+    expectCleanRun("seven refused picks");
+    const QString shown = notice();
+    EXPECT_EQ(shown.count(QLatin1String(" left out: ")), 7) << shown.toStdString();
+    for (const auto& p : picks)
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(p.item) + QLatin1String(" left out: "))) << p.item;
+
+    const auto& notice = control<forms::Label>("QualityLabel");
+    const auto& caption = control<forms::Label>("lblGeneratedNPCs");
+    const auto& list = control<forms::ListBox>("StatBlockList");
+    EXPECT_LE(notice.Top() + notice.Height(), caption.Top());
+    EXPECT_LE(caption.Top() + caption.Height(), list.Top());
+    EXPECT_GE(list.Height(), 2 * panel::RowHeight) << "the list keeps two rows";
+    // What does not fit is in the tooltip.
+    const QLabel& label = *notice.label();
+    const bool whole = label.height() >= label.heightForWidth(label.width());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(label.toolTip()).toRawText(), whole ? QString() : shown);
+    for (const auto& p : picks)
+        choose("cboMagicEq", p.list, QStringLiteral("Random"));
 }
 
 // A pick comes before chance: an item bought at random in an earlier

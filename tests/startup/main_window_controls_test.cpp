@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,36 +162,48 @@ TEST_F(LoadedMainWindow, OptionControlsShowTheCompactRowFont)
     }
 }
 
-TEST_F(LoadedMainWindow, TheNoticeShowsAllItsTextAboveTheListOfCharacters)
+TEST_F(LoadedMainWindow, TheNoticeStaysReadableAboveTheListOfCharacters)
 {
     auto& notice = *main->findControl<forms::Label>(QStringLiteral("QualityLabel"));
     auto& caption = *main->findControl<forms::Label>(QStringLiteral("lblGeneratedNPCs"));
     auto& list = *main->findControl<forms::ListBox>(QStringLiteral("StatBlockList"));
     const auto& view = *main->findControl<forms::TabStrip>(QStringLiteral("SSTab3"));
+    const int row = notice.Height();
     const int captionTop = caption.Top(), listTop = list.Top(), listBottom = list.Top() + list.Height();
 
-    const char* notices[] = {
-        "Roadwarden Scout: no alignment fits both Roadwarden Scout and Fiendish/Paladin",
-        // Every picked magic item the rules refused, in one notice.
+    // Every picked magic item the rules refused, in one notice.
+    const QString refusals = QStringLiteral(
         "Robe of the Archmagi left out: the character casts no arcane spells; Monk's Belt left out: the character "
         "is no monk; Ring of Wizardry I left out: the character casts no arcane spells; Mantle of Faith left out: "
-        "the character is NE; Bracers of Nimble Fingers left out: the character has no ranks in Sleight of Hand",
+        "the character is NE; Bracers of Nimble Fingers left out: the character has no ranks in Sleight of Hand");
+    const struct {
+        QString text;
+        bool shortened; // shows the lines that fit, the whole text in the tooltip
+    } cases[] = {
+        {QStringLiteral("Roadwarden Scout: no alignment fits both Roadwarden Scout and Fiendish/Paladin"), false},
+        {refusals, false},
+        {QStringList(12, refusals).join(QStringLiteral("; ")), true},
     };
-    for (const char* text : notices) {
+    for (const auto& c : cases) {
+        const std::string what = c.text.left(60).toStdString();
         notice.setVisible(true);
-        notice.setCaption(QString::fromUtf8(text));
+        notice.setCaption(c.text);
         QLabel* label = notice.label();
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut off: " << text;
-        EXPECT_GE(caption.Top(), notice.Top() + notice.Height()) << "the list caption hides under: " << text;
+        EXPECT_EQ(label->height() < label->heightForWidth(label->width()), c.shortened) << what;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(label->toolTip()).toRawText(), c.shortened ? c.text : QString())
+            << what;
+        EXPECT_EQ(notice.Caption(), c.text) << what;
+        EXPECT_GE(caption.Top(), notice.Top() + notice.Height()) << "the list caption hides under: " << what;
         if (notice.Top() + notice.Height() > view.Top()) {
             EXPECT_GE(notice.Left() + label->contentsMargins().left() * forms::TwipsPerPixel, view.Left() + view.Width())
-                << "the stat-block view hides the start of the lines beside it: " << text;
+                << "the stat-block view hides the start of the lines beside it: " << what;
         }
-        EXPECT_GT(list.Top(), caption.Top()) << text;
-        EXPECT_EQ(list.Top() + list.Height(), listBottom) << "the list keeps its bottom: " << text;
+        EXPECT_GE(list.Top(), caption.Top() + caption.Height()) << what;
+        EXPECT_GE(list.Height(), 2 * row) << "the list keeps two rows: " << what;
+        EXPECT_EQ(list.Top() + list.Height(), listBottom) << "the list keeps its bottom: " << what;
 
         notice.setVisible(false);
-        EXPECT_EQ(caption.Top(), captionTop) << text;
-        EXPECT_EQ(list.Top(), listTop) << text;
+        EXPECT_EQ(caption.Top(), captionTop) << what;
+        EXPECT_EQ(list.Top(), listTop) << what;
     }
 }
