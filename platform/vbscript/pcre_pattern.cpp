@@ -84,6 +84,19 @@ qsizetype firstLoneSurrogate(const char16_t* s, qsizetype from, qsizetype size)
     return size;
 }
 
+// What a compiled code holds, its JIT code included; none for a code not made.
+std::int64_t codeBytes(const pcre2_code* re)
+{
+    if (!re)
+        return 0;
+    size_t size = 0;
+    size_t jitSize = 0;
+    pcre2_pattern_info(re, PCRE2_INFO_SIZE, &size);
+    pcre2_pattern_info(re, PCRE2_INFO_JITSIZE, &jitSize);
+    const std::int64_t jitBytes = jitSize > 0 ? std::int64_t(jitSize + jitSize / 4) + JitExtraBytes : 0;
+    return std::int64_t(size) + jitBytes;
+}
+
 // JIT stacks lent to searches, which keep none between calls: what a deep
 // search touches of one stays in the pool (as many as searches ever ran at
 // once), not with each pattern. A search without one (where none can be
@@ -127,25 +140,25 @@ JitStacks& jitStacks()
 struct PcrePattern::Code {
     pcre2_code* re = nullptr;
     pcre2_match_context* context = nullptr;
+    // For pieces short of the text's end, where a character follows: a
+    // multiline "^" after a line break there matches, which PCRE2 otherwise
+    // refuses at a subject's end without asking for more of it.
+    pcre2_code* pieceRe = nullptr;
 
     ~Code()
     {
         pcre2_match_context_free(context);
+        pcre2_code_free(pieceRe);
         pcre2_code_free(re);
     }
 };
 
-PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline) : code_(std::make_unique<Code>())
+PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline)
+    : code_(std::make_unique<Code>()), source_(pattern),
+      options_(PCRE2_UTF | PCRE2_USE_OFFSET_LIMIT | (ignoreCase ? PCRE2_CASELESS : 0)
+               | (multiline ? PCRE2_MULTILINE : 0))
 {
-    uint32_t options = PCRE2_UTF | PCRE2_USE_OFFSET_LIMIT;
-    if (ignoreCase)
-        options |= PCRE2_CASELESS;
-    if (multiline)
-        options |= PCRE2_MULTILINE;
-    int error = 0;
-    PCRE2_SIZE errorOffset = 0;
-    code_->re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(unitsOf(pattern)), pattern.size(), options, &error,
-                              &errorOffset, nullptr);
+    code_->re = compile(options_);
     if (!code_->re)
         throw vb::VbError(SyntaxError);
     pcre2_jit_compile(code_->re, PCRE2_JIT_COMPLETE); // without JIT the interpreter runs
@@ -166,23 +179,30 @@ PcrePattern::PcrePattern(const QString& pattern, bool ignoreCase, bool multiline
 
 PcrePattern::~PcrePattern() = default;
 
-void PcrePattern::prepareForPieces()
+pcre2_code* PcrePattern::compile(uint32_t options) const
 {
-    if (readyForPieces_)
-        return;
-    readyForPieces_ = true;
-    pcre2_jit_compile(code_->re, PCRE2_JIT_PARTIAL_HARD); // without it the interpreter runs
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(unitsOf(source_)), source_.size(), options, &error,
+                         &errorOffset, nullptr);
+}
+
+pcre2_code* PcrePattern::pieceCode()
+{
+    if (code_->pieceRe)
+        return code_->pieceRe;
+    code_->pieceRe = compile(options_ | PCRE2_ALT_CIRCUMFLEX);
+    if (!code_->pieceRe) // the pattern compiled once: only memory can be short
+        throw vb::VbError(7);
+    pcre2_jit_compile(code_->pieceRe, PCRE2_JIT_PARTIAL_HARD); // without it the interpreter runs
     chargeMemory();
+    return code_->pieceRe;
 }
 
 void PcrePattern::chargeMemory()
 {
-    size_t size = 0;
-    size_t jitSize = 0;
-    pcre2_pattern_info(code_->re, PCRE2_INFO_SIZE, &size);
-    pcre2_pattern_info(code_->re, PCRE2_INFO_JITSIZE, &jitSize);
-    const std::int64_t jitBytes = jitSize > 0 ? std::int64_t(jitSize + jitSize / 4) + JitExtraBytes : 0;
-    charge_.set(std::int64_t(sizeof(PcrePattern) + sizeof(Code) + size) + ContextBytes + jitBytes);
+    charge_.set(std::int64_t(sizeof(PcrePattern) + sizeof(Code)) + source_.capacity() * std::int64_t(sizeof(QChar))
+                + ContextBytes + codeBytes(code_->re) + codeBytes(code_->pieceRe));
 }
 
 PcrePattern::Search::Search(PcrePattern& pattern, const QString& text, RunLimits* limits)
@@ -241,9 +261,9 @@ void PcrePattern::Search::place(qsizetype start, qsizetype minEnd)
     }
     // A piece that stops short of the text's end matches only where what
     // follows it cannot change the match.
-    piece_.options = (begin > 0 ? PCRE2_NOTBOL : 0) | (piece_.end < size ? PCRE2_PARTIAL_HARD : 0);
-    if (piece_.end < size)
-        pattern_.prepareForPieces();
+    const bool shortOfEnd = piece_.end < size;
+    piece_.options = (begin > 0 ? PCRE2_NOTBOL : 0) | (shortOfEnd ? PCRE2_PARTIAL_HARD : 0);
+    piece_.code = shortOfEnd ? pattern_.pieceCode() : pattern_.code_->re;
 }
 
 std::optional<PcrePattern::Match> PcrePattern::Search::find(qsizetype from, bool notEmptyAtFrom)
@@ -251,10 +271,10 @@ std::optional<PcrePattern::Match> PcrePattern::Search::find(qsizetype from, bool
     const qsizetype size = text_.size();
     if (from > size)
         return std::nullopt;
-    const Code& code = *pattern_.code_; // the context is the pattern's: set for each call
+    pcre2_match_context* const context = pattern_.code_->context; // the pattern's: set for each call
     qsizetype start = characterStart(text_, from);
     uint32_t options = PCRE2_NO_UTF_CHECK | (notEmptyAtFrom && start == from ? PCRE2_NOTEMPTY_ATSTART : 0);
-    pcre2_jit_stack_assign(code.context, nullptr, stack_);
+    pcre2_jit_stack_assign(context, nullptr, stack_);
     const std::optional<Clock::time_point> deadline = limits_ ? limits_->deadline() : std::nullopt;
     qsizetype window = 1; // grows while the calls are quick
     Clock::time_point now = Clock::now();
@@ -262,13 +282,13 @@ std::optional<PcrePattern::Match> PcrePattern::Search::find(qsizetype from, bool
         if (deadline && now > *deadline)
             limits_->timeOutNow();
         const uint32_t limit = matchLimit(deadline, now);
-        pcre2_set_match_limit(code.context, limit);
+        pcre2_set_match_limit(context, limit);
         const qsizetype last = std::min(start + window - 1, size);
         if (!piece_.units || start < piece_.from || (last >= piece_.end && piece_.end < size))
             place(start, last + 1);
-        pcre2_set_offset_limit(code.context, static_cast<PCRE2_SIZE>(last - piece_.begin));
-        const int rc = pcre2_match(code.re, reinterpret_cast<PCRE2_SPTR>(piece_.units), piece_.end - piece_.begin,
-                                   start - piece_.begin, options | piece_.options, data_, code.context);
+        pcre2_set_offset_limit(context, static_cast<PCRE2_SIZE>(last - piece_.begin));
+        const int rc = pcre2_match(piece_.code, reinterpret_cast<PCRE2_SPTR>(piece_.units), piece_.end - piece_.begin,
+                                   start - piece_.begin, options | piece_.options, data_, context);
         // PCRE2's JIT code for partial matches tries one start past the offset
         // limit too, even inside a surrogate pair: what starts there is not
         // this window's.

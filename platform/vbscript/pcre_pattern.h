@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+struct pcre2_real_code_16;
 struct pcre2_real_match_data_16;
 struct pcre2_real_jit_stack_16;
 
@@ -67,6 +68,7 @@ public:
             qsizetype end = 0;
             qsizetype from = 0;
             std::uint32_t options = 0; // how a piece short of either end is matched
+            const pcre2_real_code_16* code = nullptr; // the pattern's code for this piece
         };
         // Makes the piece for starts from `start` on, reaching at least to
         // minEnd (or the text's end).
@@ -88,14 +90,17 @@ public:
 
 private:
     struct Code;
-    // JIT code for matches that may stop at a piece's end, made for the first.
-    void prepareForPieces();
+    // The pattern compiled with these options; null where PCRE2 refuses it.
+    pcre2_real_code_16* compile(std::uint32_t options) const;
+    // The code for matches that may stop at a piece's end, made for the first.
+    pcre2_real_code_16* pieceCode();
     void chargeMemory();
 
     std::unique_ptr<Code> code_;
+    const QString source_;
+    const std::uint32_t options_;
     int captureCount_ = 0;
     qsizetype lookBackUnits_ = 0; // how far behind a start position a match may look, at most
-    bool readyForPieces_ = false;
     vb::MemoryCharge charge_;
 };
 

@@ -96,16 +96,14 @@ TEST(RegExpSearch, LoneSurrogatesReadAsReplacementCharacters)
         {"^.{2}|.$", false, true},
         {".(?![\\s\\S])", false, false},
         {"^[^\\n]*", false, false},
+        {"\\n^.|$\\n^", false, true},
+        {"x|\\n^b", false, true},
     };
     std::mt19937 random(85);
-    for (int round = 0; round < 24; ++round) {
-        // Short texts, texts longer than a piece, lone halves far apart or close together.
-        const qsizetype length = std::uniform_int_distribution<qsizetype>(round % 2 ? 5000 : 1, round % 2 ? 40000 : 300)(random);
-        const int lone = round % 3 == 0 ? 1 : std::uniform_int_distribution<int>(1, round % 3 == 1 ? 4 : 400)(random);
-        const QString text = randomText(random, length, lone);
+    const auto expectSameMatches = [&](const QString& text) {
         const QString whole = withReplacementCharacters(text);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "round " << round << ", pattern " << c.pattern);
+            SCOPED_TRACE(testing::Message() << "pattern " << c.pattern);
             PcrePattern pattern(QString::fromLatin1(c.pattern), c.ignoreCase, c.multiline);
             const QStringList found = allMatches(pattern, text);
             const QStringList expected = allMatches(pattern, whole);
@@ -124,5 +122,17 @@ TEST(RegExpSearch, LoneSurrogatesReadAsReplacementCharacters)
                 EXPECT_EQ(spans(further.find(from, false)), spans(fromStart.find(from, false))) << "from " << from;
             }
         }
+    };
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Short texts, texts longer than a piece, lone halves far apart or close together.
+        const qsizetype length = std::uniform_int_distribution<qsizetype>(round % 2 ? 5000 : 1, round % 2 ? 40000 : 300)(random);
+        const int lone = round % 3 == 0 ? 1 : std::uniform_int_distribution<int>(1, round % 3 == 1 ? 4 : 400)(random);
+        expectSameMatches(randomText(random, length, lone));
     }
+    // A piece that ends just after a line feed: at a lone surrogate, and where
+    // a copied piece stops.
+    const QChar loneHalf(0xD800);
+    expectSameMatches(QStringLiteral("\n") + loneHalf);
+    expectSameMatches(QStringLiteral("x") + loneHalf + QString(4093, u'a') + QStringLiteral("\nb"));
 }
