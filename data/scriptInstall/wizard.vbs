@@ -60,19 +60,25 @@ Sub WizardSpellSetup(level, slot)
     Designer.AddTDS "SpellSetup", "Wizard", level & ":" & slot & ":" & NPC.GetStat("int")
     NPC.LoadSpellsCast WizardSpellsPerDay(level), slot, "", -1
     NPC.LoadSpellsKnown "-99", slot, slot
-    If NPC.GetStat("int") = 10 Then WizardFirstBook slot
+    If NPC.GetStat("int") <= 10 Then WizardFirstBook slot
     WizardBookBonus level
 End Sub
 
-' An Intelligence of 10 prepares cantrips only, and the spell engine writes
-' no spell into the book that the wizard cannot prepare; yet the book a
-' wizard starts with holds three first-level spells too. They are written
-' once, drawn from the list "Wizard First Spells" (_listbuilder.txt), and
-' their number is kept ("FirstBook") so that the book's later growth counts
-' them.
+' The spell engine writes no spell into the book that the wizard cannot
+' prepare: an Intelligence of 10 prepares cantrips only, one below 10 none.
+' Yet the book a wizard starts with holds every cantrip and three
+' first-level spells whatever its Intelligence. They are written once, the
+' cantrips from the list "Wizard Cantrips" and the three drawn from "Wizard
+' First Spells" (_listbuilder.txt); the number of the three is kept
+' ("FirstBook") so that the book's later growth counts them.
 Sub WizardFirstBook(slot)
     Dim written, tries, spell
     If Designer.GetTDS("Wizard", "FirstBook", "") <> "" Then Exit Sub
+    If NPC.GetStat("int") < 10 Then
+        For Each spell In Split(Designer.GetList("Wizard Cantrips", ","), ",")
+            If Designer.GetSpellID(spell) >= 0 Then NPC.AddSpell slot, spell, 0
+        Next
+    End If
     written = 0
     tries = 0
     Do While written < 3 And tries < 100

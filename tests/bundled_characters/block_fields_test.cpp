@@ -156,18 +156,18 @@ TEST_F(BlockFields, AFighterWizardShowsBothClassesAndASpellbook)
 }
 
 // A caster whose ability allows no spell level shows its heading over no
-// spell line (a wizard without a spell in her book the book's value alone);
-// a prepared divine caster shows nothing.
+// spell line (a wizard the book she starts with, none of it prepared); a
+// prepared divine caster shows nothing.
 TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
 {
     const struct {
         std::vector<LevelPick> classes;
         const char* ability;
         const char* heading;   // nullptr: no spells shown
-        const char* spellbook; // nullptr: no spell book shown
+        const char* spellbook; // how the spell book starts; nullptr: none shown
     } cases[] = {
         {{{QStringLiteral("Fighter"), 5}, {QStringLiteral("Wizard"), 5}}, "sInt", "Wizard Spells Memorized (CL 5, ",
-         "Spell Book value: 0 gp."},
+         "Wizard: spells prepared plus: 0--acid splash, "},
         {{{QStringLiteral("Sorcerer"), 5}}, "sCha", "Sorcerer Spells learned (CL 5, ", nullptr},
         {{{QStringLiteral("Cleric"), 5}}, "sWis", nullptr, nullptr},
     };
@@ -186,7 +186,8 @@ TEST_F(BlockFields, ACasterWithNoSpellItCanCastShowsItsHeadingAlone)
         }
         EXPECT_EQ(block.fields.contains(QStringLiteral("Spellbook")), c.spellbook != nullptr);
         if (c.spellbook)
-            EXPECT_EQ(block.fields.value(QStringLiteral("Spellbook")), QLatin1String(c.spellbook));
+            EXPECT_TRUE(block.fields.value(QStringLiteral("Spellbook")).startsWith(QLatin1String(c.spellbook)))
+                << block.fields.value(QStringLiteral("Spellbook")).toStdString();
         EXPECT_TRUE(block.fields.contains(QStringLiteral("Abilities")));
     }
 }

@@ -166,7 +166,7 @@ struct CastersAndTemplates : BundledRulesWindow {
                 EXPECT_EQ(prepared, perDay) << at << " spells prepared";
                 // Only the first book's spells are written before the wizard can prepare them.
                 if (spellLevel > 0 && perDay == 0)
-                    EXPECT_EQ(book, spellLevel == 1 && key == 10 ? wizardFirstBook(key) : 0)
+                    EXPECT_EQ(book, spellLevel == 1 && key <= 10 ? wizardFirstBook(key) : 0)
                         << at << ": spellbook spells the wizard cannot cast";
                 if (spellLevel > 0)
                     bookAboveZero += book;
@@ -242,16 +242,11 @@ struct CastersAndTemplates : BundledRulesWindow {
 
     // All cantrips; three first-level spells and one a point of Intelligence
     // bonus at first level, two more spells each level after, the levels
-    // before Intelligence came to 11 included. With 10 the first three are
-    // in the book unprepared; below 10 the wizard has none.
+    // before Intelligence came to 11 included. Below 11 the first three are
+    // in the book unprepared, below 10 the cantrips too.
     void checkSpellbook(const ClassSlot& own, int level, int bookAboveZero) const
     {
         const int intelligence = score(QStringLiteral("Int"));
-        if (intelligence < 10) {
-            EXPECT_TRUE(std::none_of(own.Spells.begin(), own.Spells.end(),
-                                     [](const ClassSpell& spell) { return !spell.SpellName.isEmpty(); }));
-            return;
-        }
         QStringList cantrips;
         for (const SpellListEntry& entry : own.ClassSpellList) {
             if (entry.SpellLevel == 0 && !cantrips.contains(entry.SpellName, Qt::CaseInsensitive))

@@ -7,6 +7,7 @@
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/d20_rules.h"
 
+#include <QRegularExpression>
 #include <cstdlib>
 #include <random>
 
@@ -165,40 +166,82 @@ TEST_F(D20Run, ThreeD6CharactersFollowTheRules)
         check(c, seed);
 }
 
-// A wizard whose Intelligence of 10 prepares cantrips only still holds the
-// three spells of the first spellbook; once Intelligence opens the first
-// spell level they count toward the book's growth. Intelligence takes its
-// place in the fixed array 13 12 11 10 9 8, less a half-orc's 2.
-TEST_F(D20Run, AWizardOfIntelligenceTenHoldsTheFirstBook)
+// A wizard whose Intelligence of 10 prepares cantrips only, or whose
+// Intelligence under 10 prepares nothing, still holds the first spellbook:
+// every cantrip and three first-level spells, which its block lists; once
+// Intelligence opens the first spell level they count toward the book's
+// growth. Intelligence rolled with 3d6, or given its place in the fixed
+// array 13 12 11 10 9 8 (less a half-orc's 2).
+TEST_F(D20Run, AWizardOfLowIntelligenceHoldsTheFirstBook)
 {
     const struct {
         const char* race;
         const char* rows;
-        int intelligenceAt;
-        int book; // spells above cantrips
+        int intelligenceAt; // in the array; -1: rolled with 3d6 from the seed
+        unsigned seed;
+        int intelligence;   // at the last level
+        int book;           // spells above cantrips
     } cases[] = {
-        {"Human", "Wizard 1", 3, 3},
-        {"Human", "Wizard 3", 3, 3},
-        {"Human", "Fighter 2, Wizard 1", 3, 3},
-        {"Half-Orc", "Wizard 1", 1, 3},
-        {"Half-Orc", "Wizard 4", 2, 3},  // 9 at first, no book before 10
-        {"Human", "Wizard 4", 3, 9},     // 11 from the fourth level
-        {"Human", "Wizard 5", 3, 11},
+        {"Human", "Wizard 1", 3, 1, 10, 3},
+        {"Human", "Wizard 3", 3, 1, 10, 3},
+        {"Human", "Fighter 2, Wizard 1", 3, 1, 10, 3},
+        {"Half-Orc", "Wizard 1", 1, 1, 10, 3},
+        {"Human", "Wizard 1", 4, 1, 9, 3},
+        {"Human", "Wizard 2", 5, 1, 8, 3},
+        {"Half-Orc", "Fighter 2, Wizard 1", 2, 1, 9, 3},
+        {"Half-Orc", "Wizard 1", -1, 83, 8, 3},
+        {"Orc", "Wizard 1", -1, 46, 9, 3},
+        {"Half-Orc", "Fighter 2, Wizard 1", -1, 46, 7, 3},
+        {"Half-Orc", "Wizard 5", -1, 83, 9, 3}, // 8 before the fourth level
+        {"Half-Orc", "Wizard 4", 2, 1, 10, 3},  // 9 before the fourth level
+        {"Human", "Wizard 4", 3, 1, 11, 9},     // 10 before the fourth level
+        {"Human", "Wizard 5", 3, 1, 11, 11},
+        {"Human", "Wizard 8", 4, 1, 11, 17},    // 9, 10 from the fourth level
     };
-    choose("cboArrayType", -1, QStringLiteral("Heroic"));
-    control<forms::CheckBox>("pStatEnforcement").setValue(forms::CheckBox::Checked);
     for (const auto& c : cases) {
-        QStringList order = {"Str", "Dex", "Con", "Wis", "Cha"};
-        order.insert(c.intelligenceAt, QStringLiteral("Int"));
-        for (int i = 0; i < order.size(); ++i)
-            choose("cboStatOrder", i, order[i]);
-        check({c.rows, c.race, c.rows}, 1);
-        int book = 0;
-        for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
-            for (const ClassSpell& spell : slot.Spells)
-                book += slot.ClassName == u"Wizard" && spell.InSpellBook == 1 && spell.SpellLevel > 0;
+        const bool rolled = c.intelligenceAt < 0;
+        choose("cboArrayType", -1, QLatin1String(rolled ? "None" : "Heroic"));
+        choose("cboStatType", -1, QLatin1String(rolled ? "Normal" : "Heroic"));
+        control<forms::CheckBox>("pStatEnforcement")
+            .setValue(rolled ? forms::CheckBox::Unchecked : forms::CheckBox::Checked);
+        if (!rolled) {
+            QStringList order = {"Str", "Dex", "Con", "Wis", "Cha"};
+            order.insert(c.intelligenceAt, QStringLiteral("Int"));
+            for (int i = 0; i < order.size(); ++i)
+                choose("cboStatOrder", i, order[i]);
         }
-        EXPECT_EQ(book, c.book) << c.race << ' ' << c.rows << "\n" << block().toStdString();
+        check({c.rows, c.race, c.rows}, c.seed);
+        const std::string what = std::string(c.race) + ' ' + c.rows + "\n" + block().toStdString();
+        QStringList book;
+        int aboveCantrips = 0;
+        for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
+            for (const ClassSpell& spell : slot.Spells) {
+                if (slot.ClassName != u"Wizard" || spell.InSpellBook != 1)
+                    continue;
+                book << spell.DisplayName.toLower();
+                aboveCantrips += spell.SpellLevel > 0;
+            }
+        }
+        EXPECT_EQ(CurrentNPC.Stats.Int, c.intelligence) << what;
+        EXPECT_EQ(aboveCantrips, c.book) << what;
+        if (CurrentNPC.Stats.Int >= 10)
+            continue;
+        // Nothing prepared: the block lists the whole book under its heading.
+        const QString text = block();
+        const qsizetype from = text.indexOf(QLatin1String("spells prepared plus: "));
+        if (from < 0) {
+            ADD_FAILURE() << "no spellbook shown\n" << what;
+            continue;
+        }
+        QStringList shown;
+        for (const QString& row : text.mid(from).section(QStringLiteral("Spell Book value:"), 0, 0).split(u'\n'))
+            shown << row.trimmed().section(QStringLiteral("--"), 1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        book.sort();
+        shown.sort();
+        EXPECT_EQ(shown, book) << what;
+        static const QRegularExpression spellLine(QStringLiteral("^\\d+(st|nd|rd|th)?--"),
+                                                  QRegularExpression::MultilineOption);
+        EXPECT_FALSE(text.left(from).contains(spellLine)) << "a spell prepared\n" << what;
     }
 }
 

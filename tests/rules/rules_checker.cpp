@@ -6,6 +6,7 @@
 #include "designer/text_data_store.h"
 #include "equipment/aspects.h"
 #include "platform/forms/text_box.h"
+#include "spells/spell_choice.h"
 #include "spells/spell_tables.h"
 #include "startup/rule_tables/deities.h"
 #include "startup/main_window/qx_main.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -862,21 +864,51 @@ void checkFeats(const Character& c, const clsCreature& record, QStringList& faul
     }
 }
 
-// A wizard with a spellbook (Intelligence 10 or more: the cantrips) holds the
-// first book's spells above cantrips, those it cannot prepare yet too.
+// Every wizard's spellbook, whatever its Intelligence: all the cantrips of
+// its class list, three first-level spells and one a point of first-level
+// Intelligence bonus, and two more spells a wizard level after once
+// Intelligence opens the first spell level (11); below that the wizard can
+// learn no spell above cantrips.
 void checkSpellbook(const Character& c, QStringList& faults)
 {
-    if (c.classLevel(QStringLiteral("Wizard")) == 0 || CurrentNPC.Stats.Int < 10)
+    const int wizardLevel = c.classLevel(QStringLiteral("Wizard"));
+    if (wizardLevel == 0)
         return;
     for (const ClassSlot& slot : CurrentNPC.ClassSlots) {
         if (slot.ClassName != u"Wizard")
             continue;
-        const int book = int(std::count_if(slot.Spells.begin(), slot.Spells.end(), [](const ClassSpell& spell) {
-            return spell.InSpellBook == 1 && spell.SpellLevel > 0;
-        }));
-        const int due = wizardFirstBook(firstLevelIntelligence(c));
-        if (book < due)
-            faults << QStringLiteral("%1 spells above cantrips in the spellbook, not %2 or more").arg(book).arg(due);
+        QStringList book;
+        int aboveCantrips = 0;
+        for (const ClassSpell& spell : slot.Spells) {
+            if (spell.InSpellBook == 1)
+                book << spell.SpellName.toLower();
+            aboveCantrips += spell.InSpellBook == 1 && spell.SpellLevel > 0;
+        }
+        QStringList missing;
+        for (const SpellListEntry& entry : slot.ClassSpellList) {
+            if (entry.SpellLevel == 0 && !book.contains(entry.SpellName.toLower()) && !missing.contains(entry.SpellName))
+                missing << entry.SpellName;
+        }
+        if (!missing.isEmpty())
+            faults << QStringLiteral("cantrips not in the spellbook: %1").arg(missing.join(QStringLiteral(", ")));
+        const int first = wizardFirstBook(firstLevelIntelligence(c));
+        if (CurrentNPC.Stats.Int < 11) {
+            if (aboveCantrips != first)
+                faults << QStringLiteral("%1 spells above cantrips in the spellbook of Intelligence %2, not %3")
+                              .arg(aboveCantrips)
+                              .arg(CurrentNPC.Stats.Int)
+                              .arg(first);
+            continue;
+        }
+        // Fewer only when the class list holds no other spell the wizard could learn.
+        const int highest = std::min({CurrentNPC.Stats.Int - 10, (wizardLevel + 1) / 2, 9});
+        const auto learnable = [&](const SpellListEntry& entry) {
+            return entry.SpellLevel >= 1 && entry.SpellLevel <= highest && !book.contains(entry.SpellName.toLower())
+                   && SpellFitsAlignment(entry.SpellName);
+        };
+        const int due = first + 2 * (wizardLevel - 1);
+        if (aboveCantrips < due && std::any_of(slot.ClassSpellList.begin(), slot.ClassSpellList.end(), learnable))
+            faults << QStringLiteral("%1 spells above cantrips in the spellbook, not %2 or more").arg(aboveCantrips).arg(due);
     }
 }
 
