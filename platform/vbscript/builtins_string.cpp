@@ -181,8 +181,10 @@ Variant fnReplace(BuiltinCall& c)
     const QString text = c[0].toString().mid(start - 1);
     const QString find = c[1].toString();
     const QString repl = c[2].toString();
+    // Text that does not change is returned as it is, without a copy.
+    const auto unchanged = [&] { return start == 1 && c[0].isString() ? c[0] : Variant(text); };
     if (find.isEmpty() || count == 0)
-        return Variant(text);
+        return unchanged();
     TextSearch search(find, cs, c.limits);
     // Begun at the first match: the text with that one replaced.
     TextBuilder out(&c.limits, text.size() - find.size() + repl.size());
@@ -198,6 +200,8 @@ Variant fnReplace(BuiltinCall& c)
         ++done;
         c.limits.step();
     }
+    if (done == 0)
+        return unchanged();
     out.append(QStringView(text).mid(pos));
     return Variant(out.take());
 }
