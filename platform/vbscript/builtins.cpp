@@ -21,13 +21,15 @@ void checkStringLength(qsizetype length)
 
 void TextBuilder::appendGrowing(QStringView piece)
 {
-    const qsizetype size = text_.size() + piece.size();
+    const qsizetype size = size_ + piece.size();
     checkStringLength(size);
-    // A short text grows as Qt grows it. A long one takes twice the room where
-    // the cap leaves that much beside the room it had (both are held while
-    // the text moves), else what it needs but a mebibyte more at least:
-    // growing by less at a time would pass the cap unchecked.
-    const qsizetype had = text_.capacity();
+    room_.truncate(size_);
+    // A short text first takes the room it is expected to need, then grows as
+    // Qt grows it. A long one takes twice the room where the cap leaves that
+    // much beside the room it had (both are held while the text moves), else
+    // what it needs but a mebibyte more at least: growing by less at a time
+    // would pass the cap unchecked.
+    const qsizetype had = room_.capacity();
     const auto bytes = [](qsizetype units) { return std::int64_t(units) * std::int64_t(sizeof(QChar)); };
     qsizetype room = std::min(MaxStringLength, std::max(size, 2 * had));
     if (bytes(room) >= RunLimits::LargeRequest) {
@@ -35,18 +37,26 @@ void TextBuilder::appendGrowing(QStringView piece)
             room = std::min(MaxStringLength, std::max(size, had + qsizetype(RunLimits::LargeRequest / sizeof(QChar))));
             limits_->reserve(bytes(room));
         }
-        text_.reserve(room);
+        room_.reserve(room);
+    } else if (had == 0 && bytes(expected_) < RunLimits::LargeRequest) {
+        room_.reserve(std::max(size, expected_));
     }
-    text_.append(piece);
-    charge_.set(bytes(text_.capacity()));
+    room_.append(piece);
+    size_ = size;
+    room_.resize(room_.capacity()); // the next pieces are written in place
+    units_ = room_.data();
+    charge_.set(bytes(room_.capacity()));
 }
 
 QString TextBuilder::take()
 {
+    room_.truncate(size_);
     charge_.set(0);
-    if (text_.capacity() - text_.size() >= qsizetype(1) << 19)
-        text_.squeeze();
-    return std::move(text_);
+    if (room_.capacity() - room_.size() >= qsizetype(1) << 19)
+        room_.squeeze();
+    units_ = nullptr;
+    size_ = 0;
+    return std::move(room_);
 }
 
 Qt::CaseSensitivity caseFor(const vb::Variant& compareMode)

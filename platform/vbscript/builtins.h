@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -109,19 +110,28 @@ void checkStringLength(qsizetype length);
 // A text built piece by piece whose room counts toward the run's memory cap
 // while it grows. A piece that would make it longer than MaxStringLength
 // raises 14, room past the memory cap 7 "Out of memory", before the room is
-// made. Without limits its room is only counted.
+// made. Without limits its room is only counted. A text expected to stay
+// short of a mebibyte takes the room it is expected to need at once.
 class TextBuilder {
 public:
-    explicit TextBuilder(RunLimits* limits) : limits_(limits) {}
+    explicit TextBuilder(RunLimits* limits, qsizetype expected = 0) : limits_(limits), expected_(expected) {}
 
     void append(QStringView piece)
     {
-        if (text_.size() + piece.size() <= text_.capacity())
-            text_.append(piece);
-        else
+        if (piece.size() <= room_.size() - size_) {
+            std::copy(piece.begin(), piece.end(), units_ + size_);
+            size_ += piece.size();
+        } else {
             appendGrowing(piece);
+        }
     }
-    void append(QChar c) { append(QStringView(&c, 1)); }
+    void append(QChar c)
+    {
+        if (size_ < room_.size())
+            units_[size_++] = c;
+        else
+            appendGrowing(QStringView(&c, 1));
+    }
     // The text, counted from now on by whatever holds it; room past its end
     // of a mebibyte or more is given back, as a kept text counts its room.
     QString take();
@@ -130,7 +140,12 @@ private:
     void appendGrowing(QStringView piece);
 
     RunLimits* limits_;
-    QString text_;
+    qsizetype expected_; // the length it is expected to reach
+    // The room made so far, as long as its capacity; units past size_ are
+    // not written yet.
+    QString room_;
+    QChar* units_ = nullptr;
+    qsizetype size_ = 0;
     vb::MemoryCharge charge_;
 };
 // Compare argument: 0 binary, 1 text (case-insensitive).

@@ -181,10 +181,13 @@ Variant fnReplace(BuiltinCall& c)
     const QString text = c[0].toString().mid(start - 1);
     const QString find = c[1].toString();
     const QString repl = c[2].toString();
+    // Text that does not change is returned as it is, without a copy.
+    const auto unchanged = [&] { return start == 1 && c[0].isString() ? c[0] : Variant(text); };
     if (find.isEmpty() || count == 0)
-        return Variant(text);
+        return unchanged();
     TextSearch search(find, cs, c.limits);
-    TextBuilder out(&c.limits);
+    // Begun at the first match: the text with that one replaced.
+    TextBuilder out(&c.limits, text.size() - find.size() + repl.size());
     qsizetype pos = 0;
     vb::Long done = 0;
     while (count < 0 || done < count) {
@@ -197,6 +200,8 @@ Variant fnReplace(BuiltinCall& c)
         ++done;
         c.limits.step();
     }
+    if (done == 0)
+        return unchanged();
     out.append(QStringView(text).mid(pos));
     return Variant(out.take());
 }
@@ -452,32 +457,47 @@ Variant fnEscape(BuiltinCall& c)
     return Variant(std::move(out));
 }
 
+// The length of the "%uXXXX" or "%XX" escape at s[i] (a '%'), its unit
+// written to unit; 0 when it starts none.
+qsizetype escapeAt(QStringView s, qsizetype i, QChar& unit)
+{
+    bool ok = false;
+    if (i + 5 < s.size() && s[i + 1] == u'u') {
+        unit = QChar(static_cast<char16_t>(s.mid(i + 2, 4).toUInt(&ok, 16)));
+        if (ok)
+            return 6;
+    }
+    if (i + 2 < s.size()) {
+        unit = QChar(static_cast<char16_t>(s.mid(i + 1, 2).toUInt(&ok, 16)));
+        if (ok)
+            return 3;
+    }
+    return 0;
+}
+
 Variant fnUnescape(BuiltinCall& c)
 {
     if (c[0].isNull())
         return Variant::null();
-    const QString s = c[0].toString();
-    TextBuilder out(&c.limits);
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    QString owned;
+    const QStringView s = textOf(c[0], owned);
+    TextBuilder out(&c.limits, s.size()); // escapes only shorten it
+    qsizetype i = 0;
+    while (i < s.size()) {
         c.limits.step();
-        bool ok = false;
-        if (s[i] == u'%' && i + 5 < s.size() && s[i + 1] == u'u') {
-            const uint v = s.mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
-                out.append(QChar(static_cast<char16_t>(v)));
-                i += 5;
-                continue;
-            }
+        // Units up to the next '%' go as they are, a piece at a time.
+        const QStringView piece = s.mid(i, RunLimits::UnitsPerStep);
+        const qsizetype percent = piece.indexOf(u'%');
+        const qsizetype plain = percent < 0 ? piece.size() : percent;
+        if (plain > 0) {
+            out.append(piece.left(plain));
+            i += plain;
+            continue;
         }
-        if (s[i] == u'%' && i + 2 < s.size() + 0) {
-            const uint v = s.mid(i + 1, 2).toUInt(&ok, 16);
-            if (ok) {
-                out.append(QChar(static_cast<char16_t>(v)));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(s[i]);
+        QChar unit;
+        const qsizetype length = escapeAt(s, i, unit);
+        out.append(length ? unit : s[i]);
+        i += std::max<qsizetype>(length, 1);
     }
     return Variant(out.take());
 }

@@ -525,10 +525,10 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
     // and the names about 600 MB. Where a case starts with big arrays or
     // texts, they fill most of the cap at the least cost; before the names
     // they leave the index of names to double (from 64 to 128 MB) just under
-    // the cap. Searches that keep nothing pass with 422 MB kept, their text
-    // among it, and 288 MB of arrays beside a 128 MB Replace result, whose
-    // room the building left counts no longer. Each case runs in a process of
-    // its own.
+    // the cap. Searches that keep nothing (a built-in Replace that finds
+    // nothing returns its text) pass with 422 MB kept, their text among it,
+    // and 288 MB of arrays beside a 128 MB Replace result, whose room the
+    // building left counts no longer. Each case runs in a process of its own.
     enum Outcome { Refused, Ends, Passes };
     struct Case {
         const char* name;
@@ -575,6 +575,9 @@ TEST(Engine, StraightLineAllocationsStopAtTheMemoryCap)
          "Set z = New RegExp : z.Pattern = \"z\"",
          "ReDim kept(2 ^ 24 - 1), kept2(44 * 2 ^ 16 - 1) : a = String(64000000, \"q\")",
          "Set m%1 = r.Execute(a) : t%1 = r.Test(a) : x%1 = z.Replace(a, \"y\")", false, Passes},
+        {"a built-in Replace that finds nothing", "Dim kept, kept2, a",
+         "ReDim kept(2 ^ 24 - 1), kept2(44 * 2 ^ 16 - 1) : a = String(64000000, \"q\")",
+         "x%1 = Replace(a, \"z\", \"y\")", false, Passes},
         {"arrays beside a kept Replace result", "Dim a", "a = Replace(String(2 ^ 25, \"x\"), \"x\", \"qx\")",
          "ReDim k%1(3 * 2 ^ 19 - 1)", false, Passes, true},
     };

@@ -35,6 +35,15 @@ WScript.Echo Join(Filter(Array("Apple", "apricot", "Banana"), "AP", True, vbText
 '= Apple,apricot -1 0
 WScript.Echo Escape("~!"), Unescape("%zz%41"), Replace("abc", "a", "b", 5) = ""
 '= %7E%21 %zzA True
+' Unescape at the ends of a text and across its long stretches without a '%'.
+WScript.Echo Unescape("%41%u0042%"), Unescape("%4"), Unescape("%u004"), Unescape("%%41%u%41"), Unescape(12.5)
+'= AB% %4 %u004 %A%uA 12.5
+WScript.Echo Len(Unescape(String(70000, "a") & "%41")), Right(Unescape(String(65534, "a") & "%41%u0042"), 3), Mid(Unescape(String(65535, "a") & "%u0041b"), 65535)
+'= 70001 aAB aAb
+' A Replace that finds nothing gives the text back; changing it leaves the original.
+kept = "abc" : copy = Replace(kept, "z", "q") : copy = copy & "!"
+WScript.Echo kept, copy, TypeName(Replace(123, "9", "x")), Replace("abc", "z", "y", 2), TypeName(Replace(1, "", "x"))
+'= abc abc! String bc String
 WScript.Echo LCase("ÄÖÜ"), UCase("straße"), StrComp("ä", "Ä", vbTextCompare), Trim(vbTab & "x ") = vbTab & "x"
 '= äöü STRAßE 0 True
 WScript.Echo "[" & Space(3.6) & "]", Left("abc", 1.5), Mid("abcdef", 2.5, 2), String(2.5, "x"), Chr(65.5), Len(#1/2/2003#), Len(True), Len(Empty)
