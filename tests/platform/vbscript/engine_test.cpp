@@ -3,6 +3,7 @@
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
 #include "platform/vbscript/run_limits.h"
+#include "platform/vbscript/run_watch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -425,6 +426,15 @@ long long statusBytes(const char* field)
 // What the process holds in memory that no file backs, in bytes (Linux).
 long long residentAnonymous() { return statusBytes("RssAnon"); }
 
+// While one lives the watch's beat stands still: runs see a new beat only
+// where the test moves it on.
+struct BeatStandsStill {
+    BeatStandsStill() { vbs::watch::standStill = true; }
+    ~BeatStandsStill() { vbs::watch::standStill = false; }
+    BeatStandsStill(const BeatStandsStill&) = delete;
+    BeatStandsStill& operator=(const BeatStandsStill&) = delete;
+};
+
 // The most the process's resident memory grew by while work ran, in bytes;
 // -1 where the system does not tell.
 template <class Work>
@@ -666,14 +676,17 @@ TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
 
 TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
 {
-    // 60,000 calls, each far shorter than the watch's beat, keep 40 kB of
-    // text, 20 small texts or a dictionary of them (counted with more than
-    // their characters, but not twice as much), a RegExp whose compiled
-    // pattern matches 4,000 characters (more than their code units, less than
-    // ten times that), or 100 procedures ExecuteGlobal adds (more than their
-    // text, less than 100 times that): the cap ends the first call that takes
-    // what they keep past 512 MB, and every call after it until a reset.
-    // Calls that let go of all they make run on.
+    // 60,000 calls that see no beat of the watch (it stands still here, so
+    // that how busy the machine is does not change where a call looks at the
+    // memory) keep 40 kB of text, 20 small texts or a dictionary of them
+    // (counted with more than their characters, but not twice as much), a
+    // RegExp whose compiled pattern matches 4,000 characters (more than their
+    // code units, less than ten times that), or 100 procedures ExecuteGlobal
+    // adds (more than their text, less than 100 times that): the cap ends the
+    // first call that takes what they keep past 512 MB, and every call after
+    // it until a reset. Calls that let go of all they make run on, also when
+    // each looks at the memory after making what it lets go of: the program
+    // grows by nothing then, though the count falls.
     struct Case { const char* name; const char* body; long long leastBytes; long long mostBytes; }; // a call keeps
     const Case cases[] = {
         {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000, 80000},
@@ -693,27 +706,32 @@ TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
          "d = \"\" : For i = 1 To 100 : d = d & \"Sub P\" & n & \"_\" & i & \"(a) : End Sub\" & vbLf : Next : ExecuteGlobal d : n = n + 1",
          5000, 100 * 5000},
         {"what they let go",
-         "Dim t, a, b, d, o : t = Space(2000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
+         "Dim t, a, b, d, o : t = Space(20000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
          "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t\n"
-         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t",
+         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t\n"
+         "Watch.Poke : n = n + 1",
          0, 0},
     };
     const long long cap = 512ll << 20;
+    const BeatStandsStill still;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
+        auto watch = vb::make<Probe>(); // a poke has the next step look, as a beat would
+        watch->onPoke = [] { vbs::watch::beats.fetch_add(1); };
+        e.addObject(QStringLiteral("Watch"), watch);
         e.addCode(QStringLiteral("Dim kept(), n, i, d\nClass Item : Public Text : End Class\nSub Keep\n") + QString::fromLatin1(c.body)
                   + QStringLiteral("\nEnd Sub"));
-        // Without the cap the calls would keep many GB: past twice the cap the
-        // loop stops.
+        // Without the cap the calls would keep many GB: past four times the
+        // cap (room for what the sanitizers hold besides) the loop stops.
         const long long before = residentAnonymous();
-        const auto pastTwiceTheCap = [&] { return before >= 0 && residentAnonymous() - before > 2 * cap; };
+        const auto pastTheGuard = [&] { return before >= 0 && residentAnonymous() - before > 4 * cap; };
         int calls = 0;
-        while (calls < 60000 && (calls % 1000 != 0 || !pastTwiceTheCap())
+        while (calls < 60000 && (calls % 1000 != 0 || !pastTheGuard())
                && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
             ++calls;
         if (c.leastBytes == 0) {
-            EXPECT_EQ(calls, 60000);
+            EXPECT_EQ(calls, 60000) << e.error().description.toStdString();
             continue;
         }
         EXPECT_LT(calls, cap / c.leastBytes);
