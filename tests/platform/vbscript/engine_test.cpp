@@ -196,57 +196,61 @@ TEST(Engine, ResetOrDestroyDuringARunIsSafe)
 
 TEST(Engine, TimeoutStopsARunawayLoop)
 {
+    // The loop never ends of itself: the run returns only when the time-out
+    // stops it.
     Engine e;
-    e.setTimeout(200);
     e.addCode(QStringLiteral("Sub Spin()\n On Error Resume Next\n Do : Loop\nEnd Sub"));
-    const auto start = std::chrono::steady_clock::now();
+    e.setTimeout(200);
     const int number = errorNumberOf([&] { e.run(QStringLiteral("Spin")); });
     EXPECT_EQ(number, static_cast<int>(0x80004004u));
     EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(Engine::DefaultTimeoutMs, Engine().timeout());
 }
 
 TEST(Engine, ClassTerminateRunsUnderTheTimeout)
 {
+    // The handler loops forever: only the time-out ends it. The short
+    // time-out is set only for the runs that reach it.
     const int timedOut = static_cast<int>(0x80004004u);
     const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
                                            "Dim o : Set o = New C");
-    const auto start = std::chrono::steady_clock::now();
-
     Engine e;
-    e.setTimeout(200);
     e.addCode(looping);
+    e.setTimeout(200);
     EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("Set o = Nothing : Dim after : after = 1")); }), timedOut);
+    e.setTimeout(Engine::DefaultTimeoutMs);
     EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(after)")).toBool()); // the handler's time-out ended the run
 
     e.addCode(QStringLiteral("Set o = New C"));
+    e.setTimeout(200);
     EXPECT_EQ(errorNumberOf([&] { e.reset(); }), timedOut);
     EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
     EXPECT_EQ(e.timeout(), 200);
+    e.setTimeout(Engine::DefaultTimeoutMs);
     e.addCode(QStringLiteral("Dim v : v = 5"));
     EXPECT_EQ(e.eval(QStringLiteral("v")).toLong(), 5);
 
     {
-        Engine destroyed;
-        destroyed.setTimeout(200);
+        Engine destroyed; // its handler runs as it goes
         destroyed.addCode(looping);
+        destroyed.setTimeout(200);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
 {
     // Generation runs with a long time-out; releasing the globals of a reset or
-    // a destroyed engine, or an object outside a run, has a short one of its own.
+    // a destroyed engine, or an object outside a run, has a short one of its
+    // own. Here the runs have an hour or no time-out at all, so that only the
+    // short one ends the handlers' loops.
     const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
                                            "Dim o : Set o = New C");
-    const auto start = std::chrono::steady_clock::now();
+    const int hour = 3600 * 1000;
     Engine e;
-    e.setTimeout(20000);
+    e.setTimeout(hour);
     e.addCode(looping);
     EXPECT_EQ(errorNumberOf([&] { e.reset(); }), static_cast<int>(0x80004004u));
-    EXPECT_EQ(e.timeout(), 20000);
+    EXPECT_EQ(e.timeout(), hour);
     {
         Engine destroyed;
         destroyed.setTimeout(Engine::NoTimeout);
@@ -257,15 +261,14 @@ TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
                              "Function MakeD() : Set MakeD = New D : End Function"));
     vb::Variant held = e.run(QStringLiteral("MakeD"));
     held = vb::Variant();
-    // Three short waits of a second; one long time-out alone would be 20.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
 {
     const int timedOut = static_cast<int>(0x80004004u);
     // The texts are made before the time-out is set; each call alone takes
-    // seconds without the time-out.
+    // seconds without the time-out. It stops each call inside, before the
+    // call's result is there to assign.
     struct Case { const char* name; const char* prepare; const char* run; };
     const Case cases[] = {
         {"Escape", "s = String(10000000, ChrW(20000))", "t = Escape(s)"},
@@ -281,17 +284,19 @@ TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
         e.setTimeout(Engine::NoTimeout);
         e.addCode(QStringLiteral("Dim s, t, v\n") + QString::fromLatin1(c.prepare));
         e.setTimeout(100);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + QString::fromLatin1(c.run)); }),
                   timedOut);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        e.setTimeout(Engine::DefaultTimeoutMs);
+        EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(t) And IsEmpty(v)")).toBool());
     }
 
-    // Compiling the host's own code counts too.
+    // Compiling the host's own code counts too: none of it runs.
     Engine e;
     e.setTimeout(100);
     const QString code = QStringLiteral("v = 1\n").repeated(400000);
     EXPECT_EQ(errorNumberOf([&] { e.addCode(code); }), timedOut);
+    e.setTimeout(Engine::DefaultTimeoutMs);
+    EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(v)")).toBool());
 }
 
 TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
@@ -326,18 +331,16 @@ TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
 TEST(Engine, HostCallsIntoScriptObjectsRunUnderTheTimeout)
 {
     Engine e;
-    e.setTimeout(100);
     e.addCode(QStringLiteral("Class Spinner : Sub Spin() : Do : Loop : End Sub : End Class\n"
                              "Function MakeSpinner() : Set MakeSpinner = New Spinner : End Function"));
     const vb::ObjectRef spinner = e.run(QStringLiteral("MakeSpinner")).toObject();
-    const auto start = std::chrono::steady_clock::now();
+    e.setTimeout(100); // the loop never ends of itself
     try {
         spinner->invoke(spinner->memberId(QStringLiteral("Spin")), vb::Object::Access::Get, {});
         ADD_FAILURE() << "the loop ended";
     } catch (const vb::VbError& err) {
         EXPECT_EQ(err.number(), static_cast<int>(0x80004004u));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
@@ -848,21 +851,39 @@ TEST(Engine, RegExpSearchesOverAKeptTextStayUnderTheMemoryCap)
 
 TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
 {
-    // The user takes three times the time-out to answer; the clock runs on
-    // after the box, so the loop that follows still times out.
-    const auto slowUser = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    // While a box waits for the user, the clocks of the runs in progress on
+    // the thread stop: the engine's own and one the test holds around it,
+    // whose deadline is none during the box and on by the time waited after
+    // it. Then the clocks run on: a loop after the box times out.
+    using Clock = vbs::RunLimits::Clock;
+    const auto answerTime = std::chrono::milliseconds(100);
+    vbs::RunLimits around;
+    bool stopped = false;
+    const auto slowUser = [&] {
+        stopped = !around.deadline().has_value();
+        std::this_thread::sleep_for(answerTime);
+    };
+    const auto runAround = [&](const std::function<void()>& run) {
+        around.start(60000);
+        const Clock::time_point deadline = *around.deadline();
+        const Clock::time_point start = Clock::now();
+        stopped = false;
+        run();
+        const Clock::duration moved = *around.deadline() - deadline;
+        EXPECT_TRUE(stopped);
+        EXPECT_GE(moved, answerTime);
+        EXPECT_LE(moved, Clock::now() - start);
+        around.stop();
+    };
     const QStringList boxes = {QStringLiteral("MsgBox \"Go on?\""), QStringLiteral("InputBox \"Name?\"")};
     for (const QString& box : boxes) {
         SCOPED_TRACE(box.toStdString());
         Engine e;
         e.services().msgBox = [&](const QString&, int, const QString&) { slowUser(); return 1; };
         e.services().inputBox = [&](const QString&, const QString&, const QString&) { slowUser(); return QString(); };
-        e.setTimeout(100);
-        e.addCode(QStringLiteral("Dim answered\nSub Ask()\n ") + box + QStringLiteral("\n answered = True\nEnd Sub\n"
-                                                                                         "Sub AskThenSpin() : Ask : Do : Loop : End Sub"));
-        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Ask")); }), 0);
-        EXPECT_TRUE(e.eval(QStringLiteral("answered")).toBool());
-        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("AskThenSpin")); }), static_cast<int>(0x80004004u));
+        e.addCode(QStringLiteral("Sub AskThenSpin()\n ") + box + QStringLiteral("\n Do : Loop\nEnd Sub"));
+        e.setTimeout(100); // the loop never ends of itself
+        runAround([&] { EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("AskThenSpin")); }), static_cast<int>(0x80004004u)); });
     }
 
     // A box of an engine that a host member runs stops the clock of the run
@@ -874,9 +895,8 @@ TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
     auto probe = vb::make<Probe>();
     probe->onPoke = [&] { inner.run(QStringLiteral("Ask")); };
     outer.addObject(QStringLiteral("P"), probe);
-    outer.setTimeout(100);
     outer.addCode(QStringLiteral("Dim answered\nSub Go() : P.Poke : answered = True : End Sub"));
-    EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0);
+    runAround([&] { EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0); });
     EXPECT_TRUE(outer.eval(QStringLiteral("answered")).toBool());
 }
 
