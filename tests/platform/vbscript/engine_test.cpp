@@ -72,6 +72,49 @@ int errorNumberOf(const std::function<void()>& f)
     return 0;
 }
 
+// Runs a script in the test driver, a process of its own: what it printed, the
+// most memory the process held, in bytes (-1 where the system does not tell),
+// and the processor time it took. That time measures the work the process
+// did: other work on a busy machine hardly changes it, unlike a clock's time.
+struct OwnProcess {
+    QString printed;
+    long long peak = -1;
+    std::chrono::microseconds work{0};
+};
+
+OwnProcess runInOwnProcess(const QString& script)
+{
+    QTemporaryDir dir;
+    const QByteArray scriptPath = QFile::encodeName(dir.filePath(QStringLiteral("case.vbs")));
+    const QByteArray outputPath = QFile::encodeName(dir.filePath(QStringLiteral("printed.txt")));
+    QFile file(QString::fromLocal8Bit(scriptPath));
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+        return {};
+    file.close();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char driver[] = QV_VBSRUN;
+    char* argv[] = {driver, const_cast<char*>(scriptPath.constData()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return {};
+    QFile output(QString::fromLocal8Bit(outputPath));
+    OwnProcess run;
+    if (output.open(QIODevice::ReadOnly))
+        run.printed = QString::fromUtf8(output.readAll()).trimmed();
+    run.peak = usage.ru_maxrss > 0 ? usage.ru_maxrss * 1024ll : -1; // kB on Linux
+    for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+        run.work += std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    return run;
+}
+
 } // namespace
 
 TEST(HostClass, EveryParameterKindRoundTrips)
@@ -299,14 +342,16 @@ TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
     EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(v)")).toBool());
 }
 
-TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
+TEST(Engine, SearchesForNearMatchesWorkInLinearTime)
 {
     // A needle that matches all but one unit at every place of a long text: a
-    // search that starts again at each place takes a minute or more, a
-    // linear one ends well inside the time-out.
-    const QString prepare = QStringLiteral("Dim a, s, r, n\n a = String(20000, \"a\")\n"
+    // search that starts again at each place does work in proportion to the
+    // needle, a minute or more of it for the longer one, 16 times as long as
+    // the shorter; a linear one does about the same work for both. Each runs
+    // in a process of its own.
+    const QString prepare = QStringLiteral("Dim a, s, r\n a = String(%1, \"a\")\n"
                                            "s = String(6000000, \"a\") & \"b\" & a\n"
-                                           "r = a & \"b\" & String(6000000, \"a\")");
+                                           "r = a & \"b\" & String(6000000, \"a\")\n");
     struct Case { const char* call; const char* result; };
     const Case cases[] = {
         {"InStr(s, \"b\" & a)", "6000001"},
@@ -317,14 +362,17 @@ TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
         {"Len(Replace(s, \"b\" & a, \"\"))", "6000000"},
         {"UBound(Filter(Array(s), \"b\" & a))", "0"},
     };
-    Engine e;
-    e.setTimeout(Engine::NoTimeout);
-    e.addCode(prepare);
-    e.setTimeout(3000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
-        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
-        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+        const auto work = [&](int needle) {
+            const OwnProcess run =
+                runInOwnProcess(prepare.arg(needle) + QStringLiteral("WScript.Echo ") + QString::fromLatin1(c.call));
+            EXPECT_EQ(run.printed, QString::fromLatin1(c.result));
+            return run.work;
+        };
+        const auto shortWork = work(1250);
+        const auto longWork = work(20000);
+        EXPECT_LT(longWork, 4 * shortWork);
     }
 }
 
@@ -361,29 +409,33 @@ TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
     }
 }
 
-TEST(Engine, GlobalRegExpSearchesFinishWellInsideTheTimeout)
+TEST(Engine, GlobalRegExpSearchesWorkInLinearTime)
 {
-    // A match at every character of a long text, with and without a lone
-    // surrogate in its middle: a search that looks at the whole text again
-    // for each match runs past the normal time-out.
-    const QString prepare = QStringLiteral("Dim r, s, n : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
-                                           "s = String(500000, \"a\") & %1 & String(500000 - Len(%1), \"a\")");
-    struct Case { const char* middle; const char* call; const char* result; };
+    // A match at every character of a text, with and without a lone surrogate
+    // in its middle. On a text 8 times as long a linear search does about 8
+    // times the work; one that looks at the whole text again for each match
+    // some 60 times (minutes of it for a million units). Each runs in a
+    // process of its own.
+    const QString prepare = QStringLiteral("Dim r : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
+                                           "s = String(%1, \"a\") & %2 & String(%1 - Len(%2), \"a\")\n");
+    struct Case { const char* middle; const char* call; int perUnit; };
     const Case cases[] = {
-        {"\"\"", "r.Execute(s).Count", "1000000"},
-        {"ChrW(&HD800)", "r.Execute(s).Count", "1000000"},
-        {"\"\"", "Len(r.Replace(s, \"xy\"))", "2000000"},
-        {"ChrW(&HD800)", "Len(r.Replace(s, \"xy\"))", "2000000"},
+        {"\"\"", "r.Execute(s).Count", 1},
+        {"ChrW(&HD800)", "r.Execute(s).Count", 1},
+        {"\"\"", "Len(r.Replace(s, \"xy\"))", 2},
+        {"ChrW(&HD800)", "Len(r.Replace(s, \"xy\"))", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + c.middle);
-        // An engine for each: under the sanitizers, the memory the last
-        // case's matches took, held back for checks, would count as kept.
-        Engine e;
-        ASSERT_EQ(e.timeout(), Engine::DefaultTimeoutMs);
-        e.addCode(prepare.arg(QString::fromLatin1(c.middle)));
-        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
-        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+        const auto work = [&](int units) {
+            const OwnProcess run = runInOwnProcess(prepare.arg(units / 2).arg(QString::fromLatin1(c.middle))
+                                                   + QStringLiteral("WScript.Echo ") + QString::fromLatin1(c.call));
+            EXPECT_EQ(run.printed, QString::number(c.perUnit * units));
+            return run.work;
+        };
+        const auto smallWork = work(125000);
+        const auto largeWork = work(1000000);
+        EXPECT_LT(largeWork, 3 * 8 * smallWork);
     }
 }
 
@@ -776,46 +828,6 @@ TEST(Engine, WhatTheProgramLetsGoOfNoLongerCounts)
         EXPECT_EQ(errorNumberOf([&] { taker.run(QStringLiteral("LetGo")); }), 0);
     }
 }
-
-namespace {
-// Runs a script in the test driver, a process of its own: what it printed and
-// the most memory the process held, in bytes (-1 where the system does not tell).
-struct OwnProcess {
-    QString printed;
-    long long peak = -1;
-};
-
-OwnProcess runInOwnProcess(const QString& script)
-{
-    QTemporaryDir dir;
-    const QByteArray scriptPath = QFile::encodeName(dir.filePath(QStringLiteral("case.vbs")));
-    const QByteArray outputPath = QFile::encodeName(dir.filePath(QStringLiteral("printed.txt")));
-    QFile file(QString::fromLocal8Bit(scriptPath));
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
-        return {};
-    file.close();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char driver[] = QV_VBSRUN;
-    char* argv[] = {driver, const_cast<char*>(scriptPath.constData()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return {};
-    QFile output(QString::fromLocal8Bit(outputPath));
-    OwnProcess run;
-    if (output.open(QIODevice::ReadOnly))
-        run.printed = QString::fromUtf8(output.readAll()).trimmed();
-    run.peak = usage.ru_maxrss > 0 ? usage.ru_maxrss * 1024ll : -1; // kB on Linux
-    return run;
-}
-} // namespace
 
 TEST(Engine, RegExpSearchesOverAKeptTextStayUnderTheMemoryCap)
 {
