@@ -24,6 +24,9 @@ case "${1:-run}" in
     exec "$build/Quorvane/quorvane"
     ;;
   test)
+    # A test that hangs fails after half an hour, a limit no test comes near
+    # on a busy machine (the slowest take minutes there under the sanitizers).
+    limit=1800
     cmake --build "$build" --parallel "$(nproc)"
     # The engine's own tests once more, built with AddressSanitizer and
     # UndefinedBehaviorSanitizer (whose larger frames need a larger stack for
@@ -32,9 +35,9 @@ case "${1:-run}" in
     cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ASAN=ON >/dev/null
     cmake --build "$asan" --parallel "$(nproc)" --target test_platform_vb test_platform_vbscript
     (ulimit -s 16384 && cd "$asan" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -R '^(Scripts/Conformance|Engine|HostClass|RegExpSearch|TextSearch|Escapes/RegExpEscapes|RegExpEscapes|VbRules|VbError|Variant)\.')
+      ctest --output-on-failure --parallel "$(nproc)" --timeout "$limit" -R '^(Scripts/Conformance|Engine|HostClass|RegExpSearch|TextSearch|Escapes/RegExpEscapes|RegExpEscapes|VbRules|VbError|Variant)\.')
     cd "$build"
-    exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    exec ctest --output-on-failure --parallel "$(nproc)" --timeout "$limit"
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

@@ -76,8 +76,13 @@ void RunLimits::stop()
         return;
     if (memoryBase_ >= 0) {
         const std::int64_t memory = watch::memoryNow();
-        if (memory >= 0)
-            kept_ = std::max<std::int64_t>(0, kept_ + memory - memoryBase_ - (tally_->bytes() - tallyBase_));
+        if (memory >= 0) {
+            // No more than the program grew by: values let go of here give
+            // their room to the allocator, which seldom hands it back.
+            const std::int64_t grown = memory - memoryBase_;
+            const std::int64_t uncounted = grown - (tally_->bytes() - tallyBase_);
+            kept_ = std::max<std::int64_t>(0, kept_ + std::min(uncounted, std::max<std::int64_t>(grown, 0)));
+        }
     }
     running_ = false;
     hasDeadline_ = false;

@@ -26,9 +26,10 @@ public:
     // code and names it keeps) may reach, and the most the program's memory
     // may grow for what its runs keep: that count as it stands, and besides it
     // the growth from each run's first look to its end that the count did not
-    // grow by, added up over the runs (an engine keeps its globals from one
-    // run to the next, until it is reset). What the engine made and the
-    // program has let go of since, wherever, no longer counts.
+    // grow by (never more than the program grew by), added up over the runs
+    // (an engine keeps its globals from one run to the next, until it is
+    // reset). What the engine made and the program has let go of since,
+    // wherever, no longer counts.
     static constexpr std::int64_t MemoryCap = std::int64_t(512) << 20;
     // Smaller requests are not checked before they are made, only counted.
     static constexpr std::int64_t LargeRequest = std::int64_t(1) << 20;

@@ -16,6 +16,7 @@
 namespace vbs::watch {
 
 std::atomic<std::uint32_t> beats{0};
+std::atomic<bool> standStill{false};
 
 namespace {
 
@@ -47,7 +48,8 @@ void beat()
             idle = 0;
         }
         std::this_thread::sleep_for(BeatInterval);
-        beats.fetch_add(1, std::memory_order_relaxed);
+        if (!standStill.load(std::memory_order_relaxed))
+            beats.fetch_add(1, std::memory_order_relaxed);
     }
 }
 

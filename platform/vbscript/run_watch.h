@@ -10,6 +10,10 @@ namespace vbs::watch {
 // Changes with every beat.
 extern std::atomic<std::uint32_t> beats;
 
+// While true no beat falls, so running code sees none (and no time-out).
+// Set by tests whose outcome must not depend on when a beat falls.
+extern std::atomic<bool> standStill;
+
 // A run begins or ends; the beat goes while one is in progress on any thread.
 void hold();
 void release();

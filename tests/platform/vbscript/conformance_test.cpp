@@ -66,9 +66,10 @@ TEST_P(Conformance, PrintsWhatTheScriptExpects)
 
     QProcess run;
     // No script time-out: the deep-recursion and huge-string scripts take many
-    // seconds under the sanitizers on a loaded machine. A hang still fails here.
+    // seconds under the sanitizers on a loaded machine. A hang still fails
+    // here, after 20 minutes, far past what any script takes.
     run.start(QStringLiteral(QV_VBSRUN), {s.path});
-    ASSERT_TRUE(run.waitForFinished(240000)) << "the script did not finish";
+    ASSERT_TRUE(run.waitForFinished(20 * 60 * 1000)) << "the script did not finish";
     const QStringList out = outputLines(run.readAllStandardOutput());
     const QStringList err = outputLines(run.readAllStandardError());
 

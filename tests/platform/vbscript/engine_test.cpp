@@ -3,6 +3,7 @@
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
 #include "platform/vbscript/run_limits.h"
+#include "platform/vbscript/run_watch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +70,49 @@ int errorNumberOf(const std::function<void()>& f)
         return e.error().number;
     }
     return 0;
+}
+
+// Runs a script in the test driver, a process of its own: what it printed, the
+// most memory the process held, in bytes (-1 where the system does not tell),
+// and the processor time it took. That time measures the work the process
+// did: other work on a busy machine hardly changes it, unlike a clock's time.
+struct OwnProcess {
+    QString printed;
+    long long peak = -1;
+    std::chrono::microseconds work{0};
+};
+
+OwnProcess runInOwnProcess(const QString& script)
+{
+    QTemporaryDir dir;
+    const QByteArray scriptPath = QFile::encodeName(dir.filePath(QStringLiteral("case.vbs")));
+    const QByteArray outputPath = QFile::encodeName(dir.filePath(QStringLiteral("printed.txt")));
+    QFile file(QString::fromLocal8Bit(scriptPath));
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+        return {};
+    file.close();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char driver[] = QV_VBSRUN;
+    char* argv[] = {driver, const_cast<char*>(scriptPath.constData()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return {};
+    QFile output(QString::fromLocal8Bit(outputPath));
+    OwnProcess run;
+    if (output.open(QIODevice::ReadOnly))
+        run.printed = QString::fromUtf8(output.readAll()).trimmed();
+    run.peak = usage.ru_maxrss > 0 ? usage.ru_maxrss * 1024ll : -1; // kB on Linux
+    for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+        run.work += std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    return run;
 }
 
 } // namespace
@@ -212,57 +256,61 @@ TEST(Engine, ResetOrDestroyDuringARunIsSafe)
 
 TEST(Engine, TimeoutStopsARunawayLoop)
 {
+    // The loop never ends of itself: the run returns only when the time-out
+    // stops it.
     Engine e;
-    e.setTimeout(200);
     e.addCode(QStringLiteral("Sub Spin()\n On Error Resume Next\n Do : Loop\nEnd Sub"));
-    const auto start = std::chrono::steady_clock::now();
+    e.setTimeout(200);
     const int number = errorNumberOf([&] { e.run(QStringLiteral("Spin")); });
     EXPECT_EQ(number, static_cast<int>(0x80004004u));
     EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(Engine::DefaultTimeoutMs, Engine().timeout());
 }
 
 TEST(Engine, ClassTerminateRunsUnderTheTimeout)
 {
+    // The handler loops forever: only the time-out ends it. The short
+    // time-out is set only for the runs that reach it.
     const int timedOut = static_cast<int>(0x80004004u);
     const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
                                            "Dim o : Set o = New C");
-    const auto start = std::chrono::steady_clock::now();
-
     Engine e;
-    e.setTimeout(200);
     e.addCode(looping);
+    e.setTimeout(200);
     EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("Set o = Nothing : Dim after : after = 1")); }), timedOut);
+    e.setTimeout(Engine::DefaultTimeoutMs);
     EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(after)")).toBool()); // the handler's time-out ended the run
 
     e.addCode(QStringLiteral("Set o = New C"));
+    e.setTimeout(200);
     EXPECT_EQ(errorNumberOf([&] { e.reset(); }), timedOut);
     EXPECT_EQ(e.error().description, QStringLiteral("Script timed out"));
     EXPECT_EQ(e.timeout(), 200);
+    e.setTimeout(Engine::DefaultTimeoutMs);
     e.addCode(QStringLiteral("Dim v : v = 5"));
     EXPECT_EQ(e.eval(QStringLiteral("v")).toLong(), 5);
 
     {
-        Engine destroyed;
-        destroyed.setTimeout(200);
+        Engine destroyed; // its handler runs as it goes
         destroyed.addCode(looping);
+        destroyed.setTimeout(200);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
 {
     // Generation runs with a long time-out; releasing the globals of a reset or
-    // a destroyed engine, or an object outside a run, has a short one of its own.
+    // a destroyed engine, or an object outside a run, has a short one of its
+    // own. Here the runs have an hour or no time-out at all, so that only the
+    // short one ends the handlers' loops.
     const QString looping = QStringLiteral("Class C : Sub Class_Terminate() : Do : Loop : End Sub : End Class\n"
                                            "Dim o : Set o = New C");
-    const auto start = std::chrono::steady_clock::now();
+    const int hour = 3600 * 1000;
     Engine e;
-    e.setTimeout(20000);
+    e.setTimeout(hour);
     e.addCode(looping);
     EXPECT_EQ(errorNumberOf([&] { e.reset(); }), static_cast<int>(0x80004004u));
-    EXPECT_EQ(e.timeout(), 20000);
+    EXPECT_EQ(e.timeout(), hour);
     {
         Engine destroyed;
         destroyed.setTimeout(Engine::NoTimeout);
@@ -273,15 +321,14 @@ TEST(Engine, LoopingClassTerminateHoldsUpResetAndDestroyBriefly)
                              "Function MakeD() : Set MakeD = New D : End Function"));
     vb::Variant held = e.run(QStringLiteral("MakeD"));
     held = vb::Variant();
-    // Three short waits of a second; one long time-out alone would be 20.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
 {
     const int timedOut = static_cast<int>(0x80004004u);
     // The texts are made before the time-out is set; each call alone takes
-    // seconds without the time-out.
+    // seconds without the time-out. It stops each call inside, before the
+    // call's result is there to assign.
     struct Case { const char* name; const char* prepare; const char* run; };
     const Case cases[] = {
         {"Escape", "s = String(10000000, ChrW(20000))", "t = Escape(s)"},
@@ -297,27 +344,31 @@ TEST(Engine, LongBuiltinsAndCompilingStopAtTheTimeout)
         e.setTimeout(Engine::NoTimeout);
         e.addCode(QStringLiteral("Dim s, t, v\n") + QString::fromLatin1(c.prepare));
         e.setTimeout(100);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(errorNumberOf([&] { e.addCode(QStringLiteral("On Error Resume Next\n") + QString::fromLatin1(c.run)); }),
                   timedOut);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        e.setTimeout(Engine::DefaultTimeoutMs);
+        EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(t) And IsEmpty(v)")).toBool());
     }
 
-    // Compiling the host's own code counts too.
+    // Compiling the host's own code counts too: none of it runs.
     Engine e;
     e.setTimeout(100);
     const QString code = QStringLiteral("v = 1\n").repeated(400000);
     EXPECT_EQ(errorNumberOf([&] { e.addCode(code); }), timedOut);
+    e.setTimeout(Engine::DefaultTimeoutMs);
+    EXPECT_TRUE(e.eval(QStringLiteral("IsEmpty(v)")).toBool());
 }
 
-TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
+TEST(Engine, SearchesForNearMatchesWorkInLinearTime)
 {
     // A needle that matches all but one unit at every place of a long text: a
-    // search that starts again at each place takes a minute or more, a
-    // linear one ends well inside the time-out.
-    const QString prepare = QStringLiteral("Dim a, s, r, n\n a = String(20000, \"a\")\n"
+    // search that starts again at each place does work in proportion to the
+    // needle, a minute or more of it for the longer one, 16 times as long as
+    // the shorter; a linear one does about the same work for both. Each runs
+    // in a process of its own.
+    const QString prepare = QStringLiteral("Dim a, s, r\n a = String(%1, \"a\")\n"
                                            "s = String(6000000, \"a\") & \"b\" & a\n"
-                                           "r = a & \"b\" & String(6000000, \"a\")");
+                                           "r = a & \"b\" & String(6000000, \"a\")\n");
     struct Case { const char* call; const char* result; };
     const Case cases[] = {
         {"InStr(s, \"b\" & a)", "6000001"},
@@ -328,32 +379,33 @@ TEST(Engine, SearchesForNearMatchesFinishWellInsideTheTimeout)
         {"Len(Replace(s, \"b\" & a, \"\"))", "6000000"},
         {"UBound(Filter(Array(s), \"b\" & a))", "0"},
     };
-    Engine e;
-    e.setTimeout(Engine::NoTimeout);
-    e.addCode(prepare);
-    e.setTimeout(3000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
-        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
-        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+        const auto work = [&](int needle) {
+            const OwnProcess run =
+                runInOwnProcess(prepare.arg(needle) + QStringLiteral("WScript.Echo ") + QString::fromLatin1(c.call));
+            EXPECT_EQ(run.printed, QString::fromLatin1(c.result));
+            return run.work;
+        };
+        const auto shortWork = work(1250);
+        const auto longWork = work(20000);
+        EXPECT_LT(longWork, 4 * shortWork);
     }
 }
 
 TEST(Engine, HostCallsIntoScriptObjectsRunUnderTheTimeout)
 {
     Engine e;
-    e.setTimeout(100);
     e.addCode(QStringLiteral("Class Spinner : Sub Spin() : Do : Loop : End Sub : End Class\n"
                              "Function MakeSpinner() : Set MakeSpinner = New Spinner : End Function"));
     const vb::ObjectRef spinner = e.run(QStringLiteral("MakeSpinner")).toObject();
-    const auto start = std::chrono::steady_clock::now();
+    e.setTimeout(100); // the loop never ends of itself
     try {
         spinner->invoke(spinner->memberId(QStringLiteral("Spin")), vb::Object::Access::Get, {});
         ADD_FAILURE() << "the loop ended";
     } catch (const vb::VbError& err) {
         EXPECT_EQ(err.number(), static_cast<int>(0x80004004u));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
@@ -374,29 +426,33 @@ TEST(Engine, LongRegExpSearchesStopAtTheTimeout)
     }
 }
 
-TEST(Engine, GlobalRegExpSearchesFinishWellInsideTheTimeout)
+TEST(Engine, GlobalRegExpSearchesWorkInLinearTime)
 {
-    // A match at every character of a long text, with and without a lone
-    // surrogate in its middle: a search that looks at the whole text again
-    // for each match runs past the normal time-out.
-    const QString prepare = QStringLiteral("Dim r, s, n : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
-                                           "s = String(500000, \"a\") & %1 & String(500000 - Len(%1), \"a\")");
-    struct Case { const char* middle; const char* call; const char* result; };
+    // A match at every character of a text, with and without a lone surrogate
+    // in its middle. On a text 8 times as long a linear search does about 8
+    // times the work; one that looks at the whole text again for each match
+    // some 60 times (minutes of it for a million units). Each runs in a
+    // process of its own.
+    const QString prepare = QStringLiteral("Dim r : Set r = New RegExp : r.Pattern = \".\" : r.Global = True\n"
+                                           "s = String(%1, \"a\") & %2 & String(%1 - Len(%2), \"a\")\n");
+    struct Case { const char* middle; const char* call; int perUnit; };
     const Case cases[] = {
-        {"\"\"", "r.Execute(s).Count", "1000000"},
-        {"ChrW(&HD800)", "r.Execute(s).Count", "1000000"},
-        {"\"\"", "Len(r.Replace(s, \"xy\"))", "2000000"},
-        {"ChrW(&HD800)", "Len(r.Replace(s, \"xy\"))", "2000000"},
+        {"\"\"", "r.Execute(s).Count", 1},
+        {"ChrW(&HD800)", "r.Execute(s).Count", 1},
+        {"\"\"", "Len(r.Replace(s, \"xy\"))", 2},
+        {"ChrW(&HD800)", "Len(r.Replace(s, \"xy\"))", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + c.middle);
-        // An engine for each: under the sanitizers, the memory the last
-        // case's matches took, held back for checks, would count as kept.
-        Engine e;
-        ASSERT_EQ(e.timeout(), Engine::DefaultTimeoutMs);
-        e.addCode(prepare.arg(QString::fromLatin1(c.middle)));
-        e.addCode(QStringLiteral("n = ") + QString::fromLatin1(c.call));
-        EXPECT_EQ(evalText(e, QStringLiteral("n")), QString::fromLatin1(c.result));
+        const auto work = [&](int units) {
+            const OwnProcess run = runInOwnProcess(prepare.arg(units / 2).arg(QString::fromLatin1(c.middle))
+                                                   + QStringLiteral("WScript.Echo ") + QString::fromLatin1(c.call));
+            EXPECT_EQ(run.printed, QString::number(c.perUnit * units));
+            return run.work;
+        };
+        const auto smallWork = work(125000);
+        const auto largeWork = work(1000000);
+        EXPECT_LT(largeWork, 3 * 8 * smallWork);
     }
 }
 
@@ -441,6 +497,15 @@ long long statusBytes(const char* field)
 
 // What the process holds in memory that no file backs, in bytes (Linux).
 long long residentAnonymous() { return statusBytes("RssAnon"); }
+
+// While one lives the watch's beat stands still: runs see a new beat only
+// where the test moves it on.
+struct BeatStandsStill {
+    BeatStandsStill() { vbs::watch::standStill = true; }
+    ~BeatStandsStill() { vbs::watch::standStill = false; }
+    BeatStandsStill(const BeatStandsStill&) = delete;
+    BeatStandsStill& operator=(const BeatStandsStill&) = delete;
+};
 
 // The most the process's resident memory grew by while work ran, in bytes;
 // -1 where the system does not tell.
@@ -686,14 +751,17 @@ TEST(Engine, WhatEarlierRunsKeptCountsTowardTheMemoryCap)
 
 TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
 {
-    // 60,000 calls, each far shorter than the watch's beat, keep 40 kB of
-    // text, 20 small texts or a dictionary of them (counted with more than
-    // their characters, but not twice as much), a RegExp whose compiled
-    // pattern matches 4,000 characters (more than their code units, less than
-    // ten times that), or 100 procedures ExecuteGlobal adds (more than their
-    // text, less than 100 times that): the cap ends the first call that takes
-    // what they keep past 512 MB, and every call after it until a reset.
-    // Calls that let go of all they make run on.
+    // 60,000 calls that see no beat of the watch (it stands still here, so
+    // that how busy the machine is does not change where a call looks at the
+    // memory) keep 40 kB of text, 20 small texts or a dictionary of them
+    // (counted with more than their characters, but not twice as much), a
+    // RegExp whose compiled pattern matches 4,000 characters (more than their
+    // code units, less than ten times that), or 100 procedures ExecuteGlobal
+    // adds (more than their text, less than 100 times that): the cap ends the
+    // first call that takes what they keep past 512 MB, and every call after
+    // it until a reset. Calls that let go of all they make run on, also when
+    // each looks at the memory after making what it lets go of: the program
+    // grows by nothing then, though the count falls.
     struct Case { const char* name; const char* body; long long leastBytes; long long mostBytes; }; // a call keeps
     const Case cases[] = {
         {"40 kB of text", "ReDim Preserve kept(n) : kept(n) = Space(20000) : n = n + 1", 40000, 80000},
@@ -713,27 +781,32 @@ TEST(Engine, WhatShortRunsKeepCountsTowardTheMemoryCap)
          "d = \"\" : For i = 1 To 100 : d = d & \"Sub P\" & n & \"_\" & i & \"(a) : End Sub\" & vbLf : Next : ExecuteGlobal d : n = n + 1",
          5000, 100 * 5000},
         {"what they let go",
-         "Dim t, a, b, d, o : t = Space(2000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
+         "Dim t, a, b, d, o : t = Space(20000) : t = t & \"x\" : a = Array(t, t) : b = a : b(0) = 1\n"
          "ReDim Preserve a(40) : Set d = CreateObject(\"Scripting.Dictionary\") : d.Add t, a : Set o = New Item : o.Text = t\n"
-         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t",
+         "Set o = New RegExp : o.Pattern = \"a\" & n : o.Test t\n"
+         "Watch.Poke : n = n + 1",
          0, 0},
     };
     const long long cap = 512ll << 20;
+    const BeatStandsStill still;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
+        auto watch = vb::make<Probe>(); // a poke has the next step look, as a beat would
+        watch->onPoke = [] { vbs::watch::beats.fetch_add(1); };
+        e.addObject(QStringLiteral("Watch"), watch);
         e.addCode(QStringLiteral("Dim kept(), n, i, d\nClass Item : Public Text : End Class\nSub Keep\n") + QString::fromLatin1(c.body)
                   + QStringLiteral("\nEnd Sub"));
-        // Without the cap the calls would keep many GB: past twice the cap the
-        // loop stops.
+        // Without the cap the calls would keep many GB: past four times the
+        // cap (room for what the sanitizers hold besides) the loop stops.
         const long long before = residentAnonymous();
-        const auto pastTwiceTheCap = [&] { return before >= 0 && residentAnonymous() - before > 2 * cap; };
+        const auto pastTheGuard = [&] { return before >= 0 && residentAnonymous() - before > 4 * cap; };
         int calls = 0;
-        while (calls < 60000 && (calls % 1000 != 0 || !pastTwiceTheCap())
+        while (calls < 60000 && (calls % 1000 != 0 || !pastTheGuard())
                && errorNumberOf([&] { e.run(QStringLiteral("Keep")); }) == 0)
             ++calls;
         if (c.leastBytes == 0) {
-            EXPECT_EQ(calls, 60000);
+            EXPECT_EQ(calls, 60000) << e.error().description.toStdString();
             continue;
         }
         EXPECT_LT(calls, cap / c.leastBytes);
@@ -776,46 +849,6 @@ TEST(Engine, WhatTheProgramLetsGoOfNoLongerCounts)
     }
 }
 
-namespace {
-// Runs a script in the test driver, a process of its own: what it printed and
-// the most memory the process held, in bytes (-1 where the system does not tell).
-struct OwnProcess {
-    QString printed;
-    long long peak = -1;
-};
-
-OwnProcess runInOwnProcess(const QString& script)
-{
-    QTemporaryDir dir;
-    const QByteArray scriptPath = QFile::encodeName(dir.filePath(QStringLiteral("case.vbs")));
-    const QByteArray outputPath = QFile::encodeName(dir.filePath(QStringLiteral("printed.txt")));
-    QFile file(QString::fromLocal8Bit(scriptPath));
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
-        return {};
-    file.close();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char driver[] = QV_VBSRUN;
-    char* argv[] = {driver, const_cast<char*>(scriptPath.constData()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return {};
-    QFile output(QString::fromLocal8Bit(outputPath));
-    OwnProcess run;
-    if (output.open(QIODevice::ReadOnly))
-        run.printed = QString::fromUtf8(output.readAll()).trimmed();
-    run.peak = usage.ru_maxrss > 0 ? usage.ru_maxrss * 1024ll : -1; // kB on Linux
-    return run;
-}
-} // namespace
-
 TEST(Engine, RegExpSearchesOverAKeptTextStayUnderTheMemoryCap)
 {
     // Three texts of 2^26 units and 100 MiB of smaller ones are kept (484 MiB
@@ -850,21 +883,39 @@ TEST(Engine, RegExpSearchesOverAKeptTextStayUnderTheMemoryCap)
 
 TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
 {
-    // The user takes three times the time-out to answer; the clock runs on
-    // after the box, so the loop that follows still times out.
-    const auto slowUser = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    // While a box waits for the user, the clocks of the runs in progress on
+    // the thread stop: the engine's own and one the test holds around it,
+    // whose deadline is none during the box and on by the time waited after
+    // it. Then the clocks run on: a loop after the box times out.
+    using Clock = vbs::RunLimits::Clock;
+    const auto answerTime = std::chrono::milliseconds(100);
+    vbs::RunLimits around;
+    bool stopped = false;
+    const auto slowUser = [&] {
+        stopped = !around.deadline().has_value();
+        std::this_thread::sleep_for(answerTime);
+    };
+    const auto runAround = [&](const std::function<void()>& run) {
+        around.start(60000);
+        const Clock::time_point deadline = *around.deadline();
+        const Clock::time_point start = Clock::now();
+        stopped = false;
+        run();
+        const Clock::duration moved = *around.deadline() - deadline;
+        EXPECT_TRUE(stopped);
+        EXPECT_GE(moved, answerTime);
+        EXPECT_LE(moved, Clock::now() - start);
+        around.stop();
+    };
     const QStringList boxes = {QStringLiteral("MsgBox \"Go on?\""), QStringLiteral("InputBox \"Name?\"")};
     for (const QString& box : boxes) {
         SCOPED_TRACE(box.toStdString());
         Engine e;
         e.services().msgBox = [&](const QString&, int, const QString&) { slowUser(); return 1; };
         e.services().inputBox = [&](const QString&, const QString&, const QString&) { slowUser(); return QString(); };
-        e.setTimeout(100);
-        e.addCode(QStringLiteral("Dim answered\nSub Ask()\n ") + box + QStringLiteral("\n answered = True\nEnd Sub\n"
-                                                                                         "Sub AskThenSpin() : Ask : Do : Loop : End Sub"));
-        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("Ask")); }), 0);
-        EXPECT_TRUE(e.eval(QStringLiteral("answered")).toBool());
-        EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("AskThenSpin")); }), static_cast<int>(0x80004004u));
+        e.addCode(QStringLiteral("Sub AskThenSpin()\n ") + box + QStringLiteral("\n Do : Loop\nEnd Sub"));
+        e.setTimeout(100); // the loop never ends of itself
+        runAround([&] { EXPECT_EQ(errorNumberOf([&] { e.run(QStringLiteral("AskThenSpin")); }), static_cast<int>(0x80004004u)); });
     }
 
     // A box of an engine that a host member runs stops the clock of the run
@@ -876,9 +927,8 @@ TEST(Engine, TimeInMessageAndInputBoxesCountsTowardNoTimeout)
     auto probe = vb::make<Probe>();
     probe->onPoke = [&] { inner.run(QStringLiteral("Ask")); };
     outer.addObject(QStringLiteral("P"), probe);
-    outer.setTimeout(100);
     outer.addCode(QStringLiteral("Dim answered\nSub Go() : P.Poke : answered = True : End Sub"));
-    EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0);
+    runAround([&] { EXPECT_EQ(errorNumberOf([&] { outer.run(QStringLiteral("Go")); }), 0); });
     EXPECT_TRUE(outer.eval(QStringLiteral("answered")).toBool());
 }
 

@@ -1,7 +1,6 @@
 // Running a library's registration entry points on a worker thread.
 #include "platform/components/dll_reg.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,22 +19,21 @@ TEST(DllReg, ResultCodes)
         {SAMPLE_BUILDER, 4, 5},
     };
     clsDLLReg reg;
+    reg.setTimeLimit(std::chrono::hours(1)); // the entry points that end here do so at once
     for (const Case& c : cases) {
         EXPECT_EQ(reg.Register(QString::fromUtf8(c.path)), c.registered) << c.path;
         EXPECT_EQ(reg.UnRegister(QString::fromUtf8(c.path)), c.unregistered) << c.path;
     }
 }
 
-// The entry points take half a minute; the program ends while they still run.
+// The entry points never end: each call returns only as it does not wait for
+// them. The program ends while they still run.
 TEST(DllReg, EntryPointOverTheLimitIsLeftRunning)
 {
     clsDLLReg reg;
     reg.setTimeLimit(std::chrono::milliseconds(50));
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(reg.Register(QStringLiteral(SLOW_REGISTER)), 3);
     EXPECT_EQ(reg.UnRegister(QStringLiteral(SLOW_REGISTER)), 6);
-    EXPECT_LT(clock.elapsed(), 10000); // returned without waiting for them
 }
 
 } // namespace

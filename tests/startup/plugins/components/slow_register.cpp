@@ -1,16 +1,16 @@
-// Registration entry points that run far longer than any caller waits: a
-// caller that waited for one would plainly take half a minute.
+// Registration entry points that never end: a caller that waited for one
+// would never return.
 #include <chrono>
 #include <thread>
 
-extern "C" long DllRegisterServer()
+namespace {
+[[noreturn]] void runForever()
 {
-    std::this_thread::sleep_for(std::chrono::seconds(30));
-    return 0;
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }
+} // namespace
 
-extern "C" long DllUnregisterServer()
-{
-    std::this_thread::sleep_for(std::chrono::seconds(30));
-    return 0;
-}
+extern "C" long DllRegisterServer() { runForever(); }
+
+extern "C" long DllUnregisterServer() { runForever(); }

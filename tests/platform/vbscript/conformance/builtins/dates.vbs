@@ -17,7 +17,9 @@ WScript.Echo MonthName(2), MonthName(2, True), WeekdayName(1), WeekdayName(2, Tr
 '= February Feb Sunday Mon Monday
 WScript.Echo FormatDateTime(d, vbShortDate), FormatDateTime(d, vbLongTime), FormatDateTime(d, vbShortTime), FormatDateTime(d, vbLongDate)
 '= 1/2/2003 3:04:05 PM 15:04 Thursday, January 02, 2003
-WScript.Echo TypeName(Now), TypeName(Date), TypeName(Time), TypeName(Timer), Timer >= 0 And Timer < 86400, Int(Now) = Date
+' Now falls on today, which may turn at midnight between the two readings of it.
+Dim today, instant : today = Date : instant = Now
+WScript.Echo TypeName(Now), TypeName(Date), TypeName(Time), TypeName(Timer), Timer >= 0 And Timer < 86400, Int(instant) = today Or Int(instant) = Date
 '= Date Date Date Single True True
 WScript.Echo Weekday(#1/2/2003#, vbMonday), FormatDateTime(d), FormatDateTime(#1/2/2003#, vbGeneralDate), FormatDateTime(#3:04:05 PM#, vbGeneralDate)
 '= 4 1/2/2003 3:04:05 PM 1/2/2003 3:04:05 PM
