@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -96,8 +97,14 @@ OwnProcess runInOwnProcess(const QString& script)
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     char driver[] = QV_VBSRUN;
     char* argv[] = {driver, const_cast<char*>(scriptPath.constData()), nullptr};
+    const QByteArray peakPath = QFile::encodeName(dir.filePath(QStringLiteral("peak.txt")));
+    QByteArray peakSetting = "VBSRUN_PEAK_FILE=" + peakPath;
+    std::vector<char*> env{peakSetting.data()};
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, driver, &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return {};
@@ -109,7 +116,11 @@ OwnProcess runInOwnProcess(const QString& script)
     OwnProcess run;
     if (output.open(QIODevice::ReadOnly))
         run.printed = QString::fromUtf8(output.readAll()).trimmed();
-    run.peak = usage.ru_maxrss > 0 ? usage.ru_maxrss * 1024ll : -1; // kB on Linux
+    QFile peak(QString::fromLocal8Bit(peakPath));
+    bool told = false;
+    const long long peakBytes = peak.open(QIODevice::ReadOnly) ? peak.readAll().toLongLong(&told) : -1;
+    if (told)
+        run.peak = peakBytes;
     for (const timeval& t : {usage.ru_utime, usage.ru_stime})
         run.work += std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
     return run;

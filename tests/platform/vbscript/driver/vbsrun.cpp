@@ -1,6 +1,8 @@
 // vbsrun file.vbs: runs a script with a WScript object (Echo, Quit) and prints
 // an uncaught error as "file(line, column) source: description"; exit code 1
 // on an error. MsgBox prints its prompt and answers OK; InputBox answers its default.
+// With VBSRUN_PEAK_FILE set, the most memory the process held (VmHWM, in
+// bytes) is written to that file at its end.
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/host_class.h"
 
@@ -8,8 +10,24 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// The process's own peak: the system's figure for a child started by
+// posix_spawn also holds its parent's peak, as the child shared its memory
+// until it started this program.
+void writePeak()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QFile out(QString::fromLocal8Bit(std::getenv("VBSRUN_PEAK_FILE")));
+    if (!status.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            out.write(QByteArray::number(line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024));
+    }
+}
 
 void printLine(FILE* out, const QString& text)
 {
@@ -69,6 +87,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vbsrun file.vbs\n");
         return 2;
     }
+    if (std::getenv("VBSRUN_PEAK_FILE"))
+        std::atexit(writePeak);
     const QString path = QString::fromLocal8Bit(argv[1]);
     bool ok = false;
     const QString code = readScript(path, &ok);
