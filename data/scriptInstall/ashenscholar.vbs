@@ -18,6 +18,7 @@ Sub AshenscholarSetup(slot, level)
     NPC.IncludeClass "classbase.vbs"
     ClassBase slot, "Ash", "Ashen Scholar", level, "d4", "will"
     ClassSkillNames "Ashen Scholar", "Concentration:Decipher Script:Spellcraft", "Craft:Knowledge:Profession"
+    ClassWeaponProficiency "Ashen Scholar", ""
     AshenSlot = slot
     Designer.SelectEffectiveLevelClass slot, "arcane", ""
 End Sub

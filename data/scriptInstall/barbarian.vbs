@@ -7,6 +7,7 @@ Sub BarbarianSetup(slot, level)
     ClassSkillNames "Barbarian", "Climb:Handle Animal:Intimidate:Jump:Listen:Ride:Survival:Swim", "Craft"
     ClassArmour 2, 1
     Designer.RegisterFunction "barbarian.vbs", "BarbarianHeavyArmour", "", "End", ""
+    ClassWeaponProficiency "Barbarian", "Simple:Martial"
     Designer.AddWeapons "Greataxe, Battleaxe, Greatsword, Longbow", "common"
     Designer.AddWeapons "Handaxe, Javelin, Falchion", "uncommon"
 End Sub

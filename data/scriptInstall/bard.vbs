@@ -20,6 +20,7 @@ Sub BardSetup(slot, level)
     ' Light armour; no shield, which would fail the bard's spells.
     ClassArcaneArmour 1
     Designer.RegisterFunction "bard.vbs", "BardicKnowledge", "", "End", ""
+    ClassWeaponProficiency "Bard", "Simple:Longsword:Rapier:Sap:Short Sword:Shortbow:Whip"
     Designer.AddWeapons "Longsword, Rapier, Shortbow", "common"
     Designer.AddWeapons "Short Sword, Whip, Light Crossbow", "uncommon"
 End Sub

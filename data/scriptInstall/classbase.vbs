@@ -251,6 +251,15 @@ Sub ClassArmour(armour, shield)
     If NPC.ShieldType < shieldUse Then NPC.ShieldType = shieldUse
 End Sub
 
+' The weapons a class is proficient with: a colon list of weapon names and
+' of the groups "Simple" and "Martial" ("" for none). Before the equipment
+' every carried weapon the character is not proficient with takes -4 on its
+' attack ("proficiency.vbs").
+Sub ClassWeaponProficiency(name, weapons)
+    Designer.AddTDS "WeaponProficiency", name, ":" & weapons & ":"
+    Designer.RegisterFunction "proficiency.vbs", "NonProficientWeapons", "", "Pre-Equipment", ""
+End Sub
+
 ' An arcane class: the heaviest armour (0 none, 1 light) its spells bear
 ' without arcane spell failure and no shield, whatever the character's other
 ' classes allow, before or after it.

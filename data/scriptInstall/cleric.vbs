@@ -16,6 +16,7 @@ Sub ClericSetup(slot, level)
     ClericDeity
     ClericDomains slot
     ClassArmour 3, 1
+    ClassWeaponProficiency "Cleric", "Simple"
     Designer.AddWeapons "Heavy Mace, Morningstar, Light Crossbow", "common"
     Designer.AddWeapons "Light Mace, Quarterstaff, Club, Spear", "uncommon"
 End Sub

@@ -201,6 +201,7 @@ Sub DomainWeaponFocus()
     weapon = Trim(NPC.DeityWeapon)
     If weapon = "" Then weapon = "Heavy Mace"
     Designer.AddWeapons weapon, "common"
+    Designer.AddTDS "WeaponProficiency", "Domain", ":" & weapon & ":"
     If Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Exit Sub
     Designer.AddNPCFeat "Weapon Focus", weapon, 2
     If Not Designer.gCheckFeatDetailed("Weapon Focus", weapon) Then Designer.ApplyFeat "Weapon Focus", weapon, "War domain"

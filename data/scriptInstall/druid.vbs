@@ -15,6 +15,7 @@ Sub DruidSetup(slot, level)
     Designer.ClassSpellList slot, "druidspells.txt"
     Designer.RegisterFunction "druid.vbs", "DruidFinalSpells", "", "Sorting", ""
     ClassArmour 2, 1
+    ClassWeaponProficiency "Druid", "Club:Dagger:Dart:Quarterstaff:Scimitar:Sickle:Shortspear:Sling:Spear"
     Designer.AddWeapons "Scimitar, Quarterstaff, Sling", "common"
     Designer.AddWeapons "Club, Spear, Sickle, Shortspear, Dart", "uncommon"
 End Sub

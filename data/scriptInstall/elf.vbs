@@ -27,6 +27,8 @@ Sub RaceScript()
     NPC.WeaponFamiliarity "Rapier"
     NPC.WeaponFamiliarity "Longbow"
     NPC.WeaponFamiliarity "Shortbow"
+    ' Proficient with these whatever the class ("proficiency.vbs").
+    Designer.AddTDS "WeaponProficiency", "Race", ":Longsword:Rapier:Longbow:Composite Longbow:Shortbow:Composite Shortbow:"
     RacialTrait "immunity to sleep effects"
     RacialTrait "+2 on saves against enchantments"
     ' With the race's adjustments made, a casting ability the first class's

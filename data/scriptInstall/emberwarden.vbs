@@ -18,6 +18,7 @@ Sub EmberwardenSetup(slot, level)
     ClassBase slot, "Wdn", "Emberhold Warden", level, "d10", "fort will"
     ClassSkillNames "Emberhold Warden", "Climb:Intimidate:Jump:Listen:Ride:Sense Motive:Spot:Survival:Swim", "Craft"
     ClassArmour 3, 1
+    ClassWeaponProficiency "Emberhold Warden", "Simple:Martial"
     Designer.AddWeapons "Longsword, Warhammer, Heavy Mace", "common"
 End Sub
 

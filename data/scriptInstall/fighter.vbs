@@ -12,6 +12,7 @@ Sub FighterSetup(slot, level)
     If Designer.MaxWF < 2 Then Designer.MaxWF = 2
     If Designer.MaxEWP < 1 Then Designer.MaxEWP = 1
     ' Martial weapons a fighter reaches for first; others stay possible but rare.
+    ClassWeaponProficiency "Fighter", "Simple:Martial"
     Designer.AddWeapons "Longsword, Battleaxe, Warhammer, Greatsword, Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Heavy Crossbow", "uncommon"
 End Sub

@@ -10,6 +10,7 @@ Sub MonkSetup(slot, level)
     NPC.ArmorType = -1
     NPC.ShieldType = -1
     Designer.RegisterFunction "monk.vbs", "MonkUnarmoured", "", "End", ""
+    ClassWeaponProficiency "Monk", "Club:Light Crossbow:Heavy Crossbow:Dagger:Handaxe:Javelin:Kama:Nunchaku:Quarterstaff:Sai:Shuriken:Siangham:Sling"
     Designer.AddWeapons "Quarterstaff, Kama, Siangham", "common"
     Designer.AddWeapons "Nunchaku, Sai, Shuriken, Sling, Javelin", "uncommon"
 End Sub

@@ -16,6 +16,7 @@ Sub PaladinSetup(slot, level)
     Designer.RegisterFunction "paladin.vbs", "PaladinFinalSpells", "", "Sorting", ""
     Designer.RegisterFunction "paladin.vbs", "PaladinCharismaGifts", "", "End", ""
     ClassArmour 3, 1
+    ClassWeaponProficiency "Paladin", "Simple:Martial"
     Designer.AddWeapons "Longsword, Heavy Mace, Lance, Longbow", "common"
     Designer.AddWeapons "Warhammer, Greatsword, Heavy Crossbow", "uncommon"
 End Sub

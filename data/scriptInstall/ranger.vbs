@@ -15,6 +15,7 @@ Sub RangerSetup(slot, level)
     Designer.ClassSpellList slot, "rangerspells.txt"
     Designer.RegisterFunction "ranger.vbs", "RangerFinalSpells", "", "Sorting", ""
     ClassArmour 1, 1
+    ClassWeaponProficiency "Ranger", "Simple:Martial"
     Designer.AddWeapons "Longsword, Longbow, Composite Longbow", "common"
     Designer.AddWeapons "Short Sword, Handaxe, Shortbow, Spear", "uncommon"
     RangerStyle = "archery"

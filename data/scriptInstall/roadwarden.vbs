@@ -17,6 +17,7 @@ Sub RoadwardenSetup(slot, level)
     ClassSkillNames "Roadwarden Scout", "Climb:Hide:Jump:Knowledge (Geography):Listen:Move Silently:Ride:Search:Spot:" & _
         "Survival:Use Rope", "Craft:Profession"
     ClassArmour 1, 0
+    ClassWeaponProficiency "Roadwarden Scout", "Simple:Martial"
     Designer.AddWeapons "Short Sword, Shortbow, Light Crossbow", "common"
 End Sub
 

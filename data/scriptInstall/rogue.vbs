@@ -8,6 +8,7 @@ Sub RogueSetup(slot, level)
         "Escape Artist:Forgery:Gather Information:Hide:Intimidate:Jump:Knowledge (Local):Listen:" & _
         "Move Silently:Open Lock:Search:Sense Motive:Sleight of Hand:Spot:Swim:Tumble:Use Magic Device:Use Rope", "Craft:Perform:Profession"
     ClassArmour 1, 0
+    ClassWeaponProficiency "Rogue", "Simple:Hand Crossbow:Rapier:Sap:Shortbow:Short Sword"
     Designer.AddWeapons "Rapier, Short Sword, Shortbow", "common"
     Designer.AddWeapons "Dagger, Hand Crossbow, Sap, Light Crossbow", "uncommon"
 End Sub

@@ -16,6 +16,7 @@ Sub SorcererSetup(slot, level)
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
     Designer.RegisterFunction "sorcerer.vbs", "SorcererFinalSpells", "", "Sorting", ""
     ClassArcaneArmour 0
+    ClassWeaponProficiency "Sorcerer", "Simple"
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Spear, Club, Sling", "uncommon"
 End Sub

@@ -18,6 +18,7 @@ Sub WizardSetup(slot, level)
     Designer.ClassSpellList slot, "sorcererwizardspells.txt"
     Designer.RegisterFunction "wizard.vbs", "WizardFinalSpells", "", "Sorting", ""
     ClassArcaneArmour 0
+    ClassWeaponProficiency "Wizard", "Club:Dagger:Heavy Crossbow:Light Crossbow:Quarterstaff"
     Designer.AddWeapons "Quarterstaff, Dagger, Light Crossbow", "common"
     Designer.AddWeapons "Club, Heavy Crossbow", "uncommon"
 End Sub

@@ -1,6 +1,7 @@
 #include "tests/rules/combat_checker.h"
 
 #include "core/creature.h"
+#include "core/designer_wishes.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
 #include "encounter/ed_store.h"
@@ -395,6 +396,14 @@ bool proficient(const RulesCase& c, const QString& weapon, const WeaponRecord& r
            || (row.Column1 == u"Simple" && took("Simple Weapon Proficiency"));
 }
 
+// A weapon the game master picked on the weapon designer, which the
+// character carries proficient or not.
+bool picked(const QString& weapon)
+{
+    return std::any_of(WeaponChoices.begin(), WeaponChoices.end(),
+                       [&](const WeaponChoice& choice) { return choice.Text.compare(weapon, Qt::CaseInsensitive) == 0; });
+}
+
 // The quality of a weapon by its shown name: enhancement and masterwork.
 void quality(const QString& name, int& enhancement, bool& masterwork)
 {
@@ -433,7 +442,8 @@ struct Expected {
 // A manufactured weapon's first attack bonus, damage bonus and critical text,
 // as the d20 rules make them; the primary and off hand of two-weapon fighting
 // with a light off-hand weapon take -2, the off hand half the Strength bonus;
-// a Strength penalty counts in full in either hand and with both hands.
+// a Strength penalty counts in full in either hand and with both hands; a
+// weapon the character is not proficient with takes -4 on the attack.
 std::optional<Expected> expectedAttack(const RulesCase& c, const NPCWeapon& w, Hand hand, QStringList& faults)
 {
     const WeaponRecord* row = weaponRow(w.BaseName);
@@ -464,6 +474,8 @@ std::optional<Expected> expectedAttack(const RulesCase& c, const NPCWeapon& w, H
         e.attack += 1;
     if (hand != Hand::Single)
         e.attack -= 2;
+    if (!proficient(c, row->DisplayName, *row))
+        e.attack -= 4;
 
     int strength = str; // one-handed and light weapons, thrown weapons and slings
     if (hand == Hand::Off)
@@ -533,7 +545,7 @@ void checkAttacks(const RulesCase& c, const clsCreature& record, QStringList& fa
         // A natural attack of the weapon table (a monk's unarmed strike) is checked as its weapon.
         const WeaponRecord* row = weaponRow(w.BaseName);
         const bool checked = w.Natural == 0 || row;
-        if (row && !proficient(c, row->DisplayName, *row))
+        if (row && !proficient(c, row->DisplayName, *row) && !picked(row->DisplayName))
             faults << QStringLiteral("carries %1 without proficiency").arg(w.Name);
         const std::optional<ShownAttack> text = readAttack(shown[i]);
         if (checked && !text)
@@ -729,6 +741,12 @@ void checkRapidShot(const RulesCase& c, const clsCreature& record, QStringList& 
 }
 
 } // namespace combat
+
+bool ProficientWith(const RulesCase& character, const QString& weapon)
+{
+    const WeaponRecord* row = combat::weaponRow(weapon);
+    return row && combat::proficient(character, row->DisplayName, *row);
+}
 
 QStringList CombatFaults(const RulesCase& character)
 {

@@ -9,6 +9,8 @@
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/d20_rules.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QStringList duelistScript(const char* goodSave)
@@ -19,6 +21,7 @@ QStringList duelistScript(const char* goodSave)
         QStringLiteral("    ClassBase slot, \"Dlt\", \"Duelist\", level, \"d10\", \"%1\"").arg(QLatin1String(goodSave)),
         QStringLiteral("    ClassSkillNames \"Duelist\", \"Balance:Bluff:Escape Artist:Jump:Listen:Sense Motive:Spot:Tumble\", \"Perform\""),
         QStringLiteral("    ClassArmour 1, 0"),
+        QStringLiteral("    ClassWeaponProficiency \"Duelist\", \"Simple:Rapier\""),
         QStringLiteral("    Designer.AddWeapons \"Rapier, Dagger\", \"common\""),
         QStringLiteral("    ClassOwnBonusFeats \"Duelist\""),
         QStringLiteral("    Designer.AddFeat \"Dodge, Mobility, Weapon Finesse\", \"common\", \"bonus\""),
@@ -45,9 +48,14 @@ struct OwnClass : ClassRowsWindow {
         install.write(QStringLiteral("scriptInstall/duelist.vbs"), duelistScript("ref"));
         install.write(QStringLiteral("scriptInstall/swashbuckler.vbs"),
                       duelistScript("reflexes").replaceInStrings(QStringLiteral("Duelist"), QStringLiteral("Swashbuckler")));
+        // A duelist written before classes named their weapons.
+        QStringList fencer = duelistScript("ref").replaceInStrings(QStringLiteral("Duelist"), QStringLiteral("Fencer"));
+        fencer.removeIf([](const QString& line) { return line.contains(QStringLiteral("ClassWeaponProficiency")); });
+        install.write(QStringLiteral("scriptInstall/fencer.vbs"), fencer);
         install.write(QStringLiteral("scriptInstall/my_traits.txt"),
                       {QStringLiteral("Duelist,Class,duelist.vbs,,20,,[Background]:Soldier:[/Background]"),
-                       QStringLiteral("Swashbuckler,Class,swashbuckler.vbs,,20,,")});
+                       QStringLiteral("Swashbuckler,Class,swashbuckler.vbs,,20,,"),
+                       QStringLiteral("Fencer,Class,fencer.vbs,,20,,[Background]:Soldier:[/Background]")});
         ClassRowsWindow::SetUp();
     }
 };
@@ -122,4 +130,33 @@ TEST_F(OwnClass, AMisspelledSaveWordIsNamedInTheError)
     EXPECT_TRUE(block().contains(QStringLiteral(
         "Error Description: Unknown save \"reflexes\": good saves are fort, fortitude, ref, reflex or will\r\n")))
         << block().toStdString();
+}
+
+// The same character with a weapon picked on the weapon designer: a duelist
+// attacks at -4 with a weapon its class does not name, a fencer, whose
+// script names none, as it always did.
+TEST_F(OwnClass, AWeaponItsClassDoesNotNameTakesMinusFour)
+{
+    const struct {
+        const char* weapon;
+        int penalty;
+    } cases[] = {{"Longsword", 4}, {"Rapier", 0}, {"Dagger", 0}};
+    for (const auto& c : cases) {
+        choose("cboOneHanded1", -1, QLatin1String(c.weapon));
+        for (unsigned seed : {1u, 2u}) {
+            const std::string what = std::string(c.weapon) + " seed " + std::to_string(seed);
+            generateRows(QStringLiteral("Human"), "Fencer 2", seed);
+            expectCleanRun(what);
+            const QString fencer = line(QStringLiteral("Attack:"));
+            generateRows(QStringLiteral("Human"), "Duelist 2", seed);
+            expectCleanRun(what);
+            const QString duelist = line(QStringLiteral("Attack:"));
+            const QString attack = QStringLiteral("%1 ([+-]\\d+) ").arg(QLatin1String(c.weapon));
+            const QRegularExpressionMatch before = QRegularExpression(attack).match(fencer);
+            const QRegularExpressionMatch after = QRegularExpression(attack).match(duelist);
+            const std::string shown = what + ": " + fencer.toStdString() + " | " + duelist.toStdString();
+            ASSERT_TRUE(before.hasMatch() && after.hasMatch()) << shown;
+            EXPECT_EQ(before.captured(1).toInt() - after.captured(1).toInt(), c.penalty) << shown;
+        }
+    }
 }
