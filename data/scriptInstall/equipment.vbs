@@ -23,14 +23,16 @@ Const MagicWeaponFrom = 2000
 Const MasterworkWeaponPrice = 300
 
 Dim Budget, WeaponsPriced, ShouldersWorn, PickedSlots, ReservedBonuses, GivenBonuses
-Dim KeptBack, PlannedWeaponMoney, WeaponsLeft, BoughtAsPlanned, PotionsSpent
+Dim KeptBack, PlannedWeaponMoney, WeaponsLeft, DearerWeaponMoney, BoughtAsPlanned, PotionsSpent
 Budget = 0
 ' What the plan keeps back from the purchase steps (see HandBack).
 KeptBack = 0
-' The money the planned shield and armour leave the weapons step, and what
-' the weapons leave of it (see UnpaidWeaponAt).
+' The money the planned shield and armour leave the weapons step, what the
+' weapons leave of it, and what the last weapon above plain quality found
+' (see UnpaidWeaponAt).
 PlannedWeaponMoney = 0
 WeaponsLeft = 0
+DearerWeaponMoney = 0
 ' Whether the weapons step started from the money the plan left it.
 BoughtAsPlanned = False
 ' What the potion draws of this run have answered so far.
@@ -124,18 +126,14 @@ End Function
 ' not magic; plain, not masterwork), where that pays every weapon (what is
 ' trimmed is kept back: see HandBack); else the
 ' plan gives up armour and shield for the weapons, as little as it can, and
-' keeps them where even giving up both would not pay the weapons.
+' keeps them where even giving up both would not pay the weapons (see
+' LowerWeaponQuality).
 Sub KeepWeaponsPaid()
     Dim tries, left, trim, armoured, shielded
     For tries = 1 To 4
         left = UnpaidWeaponAt(PlanShieldAndArmour(0, 0))
         If left < 0 Then Exit Sub
-        trim = 0
-        If left >= MagicWeaponFrom Then
-            trim = left - MagicWeaponFrom + 1
-        ElseIf left > MasterworkWeaponFrom Then
-            trim = left - MasterworkWeaponFrom
-        End If
+        trim = CheaperQualityFrom(left)
         If trim = 0 Or UnpaidWeaponAt(PlanShieldAndArmour(0, 0) - trim) >= 0 Then Exit For
         Budget = Budget - trim
     Next
@@ -143,11 +141,29 @@ Sub KeepWeaponsPaid()
     shielded = (NPC.Shield <> "")
     If Not PlannedToPay(False) Then
         PlanShieldAndArmour 0, 0
+        LowerWeaponQuality
         Exit Sub
     End If
     ' What was given up is not bought (the engine would draw one of its own).
     If shielded And NPC.Shield = "" Then NPC.ShieldType = 0
     If armoured And NPC.Armor = "" Then NPC.ArmorType = 0
+End Sub
+
+' Where even giving up armour and shield leaves a weapon unpaid, an earlier
+' weapon took a dearer quality: the budget is trimmed so that the last such
+' weapon comes a quality cheaper, then the one before, where that pays every
+' weapon (what is trimmed is kept back: see HandBack).
+Sub LowerWeaponQuality()
+    Dim tries, kept, trim
+    kept = Budget
+    For tries = 1 To 4
+        If UnpaidWeaponAt(PlanShieldAndArmour(0, 0)) < 0 And WeaponsLeft >= 0 Then Exit Sub
+        trim = CheaperQualityFrom(DearerWeaponMoney)
+        If trim = 0 Then Exit For
+        Budget = Budget - trim
+    Next
+    Budget = kept
+    PlanShieldAndArmour 0, 0
 End Sub
 
 ' The engine's allowance for the mundane gear takes the place of less than
@@ -205,13 +221,16 @@ End Function
 ' the money left buys, paid when its price with the quality's is within that
 ' money; a plain or masterwork one takes its ammunition with it, a magic one
 ' (with the bonus WeaponPlus answers) only when the money reaches it too.
-' Answers the money left when the first weapon the money does not pay comes,
-' -1 when it pays them all (WeaponsLeft then holds what they leave). Weapons
-' without a price (natural attacks) cost nothing, and a weapon that costs
-' nothing plain is rightly listed for nothing.
+' Answers the money left when the first weapon the money does not pay comes
+' (DearerWeaponMoney then holds the money that the last one before it bought
+' above plain quality found, else 0), -1 when it pays them all (WeaponsLeft
+' then holds what they leave). Weapons without a price (natural attacks)
+' cost nothing, and a weapon that costs nothing plain is rightly listed for
+' nothing.
 Function UnpaidWeaponAt(money)
     Dim position, name, price, heads, need, ammo, left, share, bonus
     UnpaidWeaponAt = -1
+    DearerWeaponMoney = 0
     left = money
     share = 0.2
     For position = 1 To Weapons.WeaponCount
@@ -238,6 +257,7 @@ Function UnpaidWeaponAt(money)
                 If need + ammo > left Then ammo = 0
             End If
             If need <= left Then
+                If left > MasterworkWeaponFrom Then DearerWeaponMoney = left
                 left = left - need - ammo
             ElseIf price > 0 Then
                 ' A plain or masterwork weapon's ammunition may overdraw the money.
@@ -248,6 +268,17 @@ Function UnpaidWeaponAt(money)
         End If
     Next
     WeaponsLeft = left
+End Function
+
+' What the money must lose to buy a weapon a quality cheaper (masterwork, not
+' magic; plain, not masterwork); 0 where it buys a plain one.
+Function CheaperQualityFrom(money)
+    CheaperQualityFrom = 0
+    If money >= MagicWeaponFrom Then
+        CheaperQualityFrom = money - MagicWeaponFrom + 1
+    ElseIf money > MasterworkWeaponFrom Then
+        CheaperQualityFrom = money - MasterworkWeaponFrom
+    End If
 End Function
 
 ' Shuriken are ammunition to the d20 rules for their quality: each masterwork

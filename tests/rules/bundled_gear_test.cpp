@@ -6,6 +6,7 @@
 #include "equipment/armor_table.h"
 #include "equipment/engine/quality_rules.h"
 #include "equipment/equipment_tables.h"
+#include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
 #include "platform/vbscript/engine.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -216,9 +218,10 @@ TEST_F(BundledGear, EveryClassBuysSensibleGearWithinItsWealth)
 
 // The budget plans no shield for a fighter with two weapons, which the engine
 // never buys one, leaves an exotic double weapon masterwork money for both
-// heads, and keeps what the weapons cost before it buys armour and a shield,
-// its own or the game master's: no weapon that costs money is listed for
-// nothing.
+// heads, keeps what the weapons cost before it buys armour and a shield,
+// its own or the game master's, and keeps a weapon from a quality that
+// leaves a later one short of its plain price: no weapon that costs money is
+// listed for nothing.
 struct PlannedBudget : ClassRowsWindow {};
 
 TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
@@ -230,6 +233,7 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         unsigned seed;
         const char* armour = "Random"; // the game master's picks
         const char* shield = "Random";
+        const char* array = "None"; // a fixed ability array, Intelligence first
     } cases[] = {
         {"Halfling", "Titanborn", "Ranger 4", 200352},
         {"Half-Orc", "None", "Ranger 3, Fighter 1", 201822},
@@ -239,6 +243,10 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         // own picks and would leave a weapon just the money for magic.
         {"Halfling", "None", "Barbarian 4", 30, "Scale Mail"}, // a greatsword
         {"Human", "None", "Fighter 6", 2, "Random", "Buckler"}, // a longsword
+        // No armour to give up: a +1 longbow left a greatsword 25 gp, and a
+        // +1 quarterstaff after a +1 dagger a repeating heavy crossbow 198.
+        {"Orc", "None", "Fighter 2, Wizard 1", 1, "Random", "Random", "Average"},
+        {"Elf", "None", "Sorcerer 5, Fighter 2", 1, "Random", "Random", "Elite"},
     };
     choose("cboDeity", -1, QStringLiteral("Random"));
     for (const auto& c : cases) {
@@ -246,6 +254,12 @@ TEST_F(PlannedBudget, LeavesNoWeaponUnpaid)
         choose("cboTemplate", -1, QString::fromLatin1(c.templ));
         choose("cboArmor", -1, QString::fromLatin1(c.armour));
         choose("cboShield", -1, QString::fromLatin1(c.shield));
+        const bool fixed = std::string_view(c.array) != "None";
+        choose("cboArrayType", -1, QString::fromLatin1(c.array));
+        control<forms::CheckBox>("pStatEnforcement").setValue(fixed ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
+        const QStringList order = {"Int", "Str", "Dex", "Con", "Wis", "Cha"};
+        for (int i = 0; i < order.size(); ++i)
+            choose("cboStatOrder", i, order[i]);
         generateRows(QString::fromLatin1(c.race), c.rows, c.seed);
         expectCleanRun(who);
         const RulesCase built{QString::fromLatin1(c.race), classList(c.rows)};
