@@ -47,25 +47,7 @@ struct SettingRaces : ClassRowsWindow {
                       raceScript("Ghostkin",
                                  {QStringLiteral("    Designer.NoEquipmentAllowed"), QStringLiteral("End Sub")}));
     }
-
-    void clearPicks()
-    {
-        for (const char* box : {"cboOneHanded1", "cboOneHanded2", "cboTwoHanded", "cboRanged"})
-            choose(box, -1, QStringLiteral("Random"));
-        for (int slot = 0; slot < 7; ++slot)
-            choose("cboFeatDesigner", slot, QStringLiteral("Random"));
-    }
 };
-
-QStringList exoticProficiencies()
-{
-    QStringList details;
-    for (const NPCFeat& feat : CurrentNPC.Feats) {
-        if (feat.FeatName == u"Exotic Weapon Proficiency")
-            details << feat.FeatDetail;
-    }
-    return details;
-}
 
 // The bundled rules draw a first level's exotic weapon among those it can pay
 // beside its armour, which a repeating heavy crossbow is not; a weapon asked

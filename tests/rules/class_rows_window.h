@@ -8,6 +8,7 @@
 #include "tests/rules/rules_window.h"
 #include "tests/rules/seeded_random.h"
 
+#include <algorithm>
 #include <string>
 
 inline bool bundledPrestigeClass(const QString& name)
@@ -62,4 +63,29 @@ struct ClassRowsWindow : BundledRulesWindow {
         const auto& label = control<forms::Label>("QualityLabel");
         return label.Visible() ? label.Caption() : QString();
     }
+    // Every weapon box and feat slot back on "Random".
+    void clearPicks()
+    {
+        for (const char* box : {"cboOneHanded1", "cboOneHanded2", "cboTwoHanded", "cboRanged"})
+            choose(box, -1, QStringLiteral("Random"));
+        for (int slot = 0; slot < 7; ++slot)
+            choose("cboFeatDesigner", slot, QStringLiteral("Random"));
+    }
 };
+
+// The weapons the character's Exotic Weapon Proficiency feats name.
+inline QStringList exoticProficiencies()
+{
+    QStringList details;
+    for (const NPCFeat& feat : CurrentNPC.Feats) {
+        if (feat.FeatName == u"Exotic Weapon Proficiency")
+            details << feat.FeatDetail;
+    }
+    return details;
+}
+
+inline bool carriesWeapon(const QString& weapon)
+{
+    return std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(),
+                       [&](const NPCWeapon& w) { return w.BaseName.compare(weapon, Qt::CaseInsensitive) == 0; });
+}

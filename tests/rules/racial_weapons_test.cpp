@@ -12,31 +12,7 @@ namespace {
 
 constexpr long ExoticLabel = 255; // the weapon designer's red
 
-struct RacialWeapons : ClassRowsWindow {
-    void clearPicks()
-    {
-        for (const char* box : {"cboOneHanded1", "cboOneHanded2", "cboTwoHanded", "cboRanged"})
-            choose(box, -1, QStringLiteral("Random"));
-        for (int slot = 0; slot < 7; ++slot)
-            choose("cboFeatDesigner", slot, QStringLiteral("Random"));
-    }
-};
-
-QStringList exoticProficiencies()
-{
-    QStringList details;
-    for (const NPCFeat& feat : CurrentNPC.Feats) {
-        if (feat.FeatName == u"Exotic Weapon Proficiency")
-            details << feat.FeatDetail;
-    }
-    return details;
-}
-
-bool carries(const QString& weapon)
-{
-    return std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(),
-                       [&](const NPCWeapon& w) { return w.BaseName.compare(weapon, Qt::CaseInsensitive) == 0; });
-}
+struct RacialWeapons : ClassRowsWindow {};
 
 // Only its own race sees a racial weapon's label black and no feat slot
 // asked for; a fighter then carries it and attacks with it as with any
@@ -77,7 +53,7 @@ TEST_F(RacialWeapons, PickedOnTheWeaponDesignerNeedNoFeatForTheirOwnRace)
                 expectCleanRun(who);
                 EXPECT_EQ(exoticProficiencies().contains(weapon), !c.familiar)
                     << who << ": " << exoticProficiencies().join(u'|').toStdString();
-                EXPECT_TRUE(carries(weapon)) << who;
+                EXPECT_TRUE(carriesWeapon(weapon)) << who;
                 const QStringList faults = CombatFaults({QLatin1String(c.race), {{QStringLiteral("Fighter"), level}}});
                 EXPECT_TRUE(faults.isEmpty()) << who << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
             }

@@ -4,8 +4,6 @@
 #include "tests/rules/class_rows_window.h"
 #include "tests/rules/combat_checker.h"
 
-#include <algorithm>
-
 namespace {
 
 struct PickedWeapons : ClassRowsWindow {
@@ -20,11 +18,6 @@ struct PickedWeapons : ClassRowsWindow {
                                      "Lightning Reflexes", "Toughness", "Dodge"};
         for (int slot = 0; slot < 7; ++slot)
             choose("cboFeatDesigner", slot, QLatin1String(feats[slot]));
-    }
-    static bool carries(const QString& weapon)
-    {
-        return std::any_of(CurrentNPC.WeaponItems.begin(), CurrentNPC.WeaponItems.end(),
-                           [&](const NPCWeapon& w) { return w.BaseName.compare(weapon, Qt::CaseInsensitive) == 0; });
     }
 };
 
@@ -74,7 +67,7 @@ TEST_F(PickedWeapons, WithoutProficiencyAttackAtMinusFour)
             const std::string who = std::string(c.race) + " " + c.rows + " with " + c.weapon + ", seed " + std::to_string(seed);
             generateRows(character.race, c.rows, seed);
             expectCleanRun(who);
-            ASSERT_TRUE(carries(weapon)) << who;
+            ASSERT_TRUE(carriesWeapon(weapon)) << who;
             const QStringList faults = CombatFaults(character);
             EXPECT_TRUE(faults.isEmpty()) << who << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         }
