@@ -531,8 +531,16 @@ long long peakGrowth(Work work)
 }
 
 // Built with AddressSanitizer, which holds freed memory back for its checks
-// and gives every allocation a shadow.
+// and gives every allocation a shadow. GCC defines __SANITIZE_ADDRESS__ for
+// it; clang answers __has_feature(address_sanitizer) instead.
 #if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER_BUILD
+#endif
+#endif
+#if defined(ADDRESS_SANITIZER_BUILD)
 constexpr bool sanitized = true;
 #else
 constexpr bool sanitized = false;
@@ -869,9 +877,8 @@ TEST(Engine, RegExpSearchesOverAKeptTextStayUnderTheMemoryCap)
     // there needs: a match at the start or none at all takes next to nothing,
     // and one that runs from the start across it would take a copy of the
     // whole text, which is refused before it is made.
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own memory counts in the driver's resident size, past the cap";
-#endif
+    if (sanitized)
+        GTEST_SKIP() << "the sanitizer's own memory counts in the driver's resident size, past the cap";
     const QString keep = QStringLiteral("Dim a, b, c, small(99), i, r\n"
                                         "a = String(2 ^ 26 - 1, \"a\") & ChrW(&HD800)\n"
                                         "b = String(2 ^ 26, \"b\") : c = String(2 ^ 26, \"c\")\n"
