@@ -230,4 +230,48 @@ TEST_F(TraitLoader, ScriptsLoadThroughTheDesignerMembers)
     EXPECT_EQ(names(), QStringList({"Elf", "Orc"}));
 }
 
+// A trait's tag as the main window's pickers read it: name and kind in any
+// case, the tag's own letters exactly, the last of two records.
+TEST_F(TraitLoader, ScriptsReadATraitsTagThroughTheDesigner)
+{
+    static const vbs::HostClass designer = [] {
+        vbs::HostClass table(QStringLiteral("clsSEDesigner"));
+        addTraitCatalogueMembers(table);
+        return table;
+    }();
+    vbs::HostObject object(designer);
+    write("traits.txt", "Stonekin,Race,stonekin.vbs,,,,[Region]:North:[/Region][EWP]:Spiked Chain:[/EWP]\r\n"
+                        "Orc,Race,orc.vbs,,,,[EWP]:Orc Double Axe:\r\n"
+                        "Elf,Race,elf.vbs,,,,[EWP]:Elven Thinblade:[/EWP]\r\n"
+                        "Elf,Race,elf.vbs,,,,[EWP]:Elven Lightblade:[/EWP]\r\n");
+    LoadTraits(QStringLiteral("traits.txt"));
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* tag;
+        const char* value;
+    } cases[] = {
+        {" stonekin", "RACE", "EWP", ":Spiked Chain:"},
+        {"Stonekin", "Race", "Region", ":North:"},
+        {"Stonekin", "Race", "ewp", ""},
+        {"Stonekin", "Class", "EWP", ""},
+        {"Orc", "Race", "EWP", ""}, // no closing tag
+        {"Elf", "Race", "EWP", ":Elven Lightblade:"},
+        {"Human", "Race", "EWP", ""},
+    };
+    for (const auto& c : cases) {
+        const std::vector<vb::Variant> args = {vb::Variant(QString::fromLatin1(c.name)),
+                                               vb::Variant(QString::fromLatin1(c.kind)),
+                                               vb::Variant(QString::fromLatin1(c.tag))};
+        EXPECT_EQ(getMember(object, "GetTraitTag", args).toString(), QLatin1String(c.value))
+            << c.name << " " << c.kind << " " << c.tag;
+    }
+    lists.raceListVisible = false;
+    EXPECT_EQ(getMember(object, "GetTraitTag",
+                        {vb::Variant(QStringLiteral("Stonekin")), vb::Variant(QStringLiteral("Race")),
+                         vb::Variant(QStringLiteral("EWP"))})
+                  .toString(),
+              "");
+}
+
 } // namespace
