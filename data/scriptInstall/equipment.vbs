@@ -372,9 +372,10 @@ End Function
 ' all, and one whose masterwork price is more than half the budget of the
 ' character's level leaves too little for its armour: the feat draws among
 ' the exotic weapons of the rules' weapon files until it holds another,
-' passing over those the race treats as martial weapons, which need no feat
-' (the colon list its race script leaves in the text data under "Race",
-' "FamiliarWeapons"). A weapon WeaponPrices does not list (a setting's own)
+' passing over those the race needs no feat for: the ones it treats as
+' martial weapons (the colon list its race script leaves in the text data
+' under "Race", "FamiliarWeapons") and the ones of its "EWP" tag in the
+' traits file. A weapon WeaponPrices does not list (a setting's own)
 ' may be drawn. A weapon asked for is kept whatever it costs. Scripts cannot
 ' read it, so nothing is drawn while the feat designer asks for the feat
 ' (the weapon designer asks there for an exotic weapon it picks) or a script
@@ -386,7 +387,8 @@ Function ExoticWeaponWithinBudget()
     If Designer.RacialFeat Or Designer.UnRestrictedFeat Then Exit Function
     If Designer.FeatDesignerCheck("Exotic Weapon Proficiency") Then Exit Function
     half = (GearValue(NPC.CombinedLevel) - MundaneReserve) / 2
-    familiar = LCase(Designer.GetTDS("Race", "FamiliarWeapons", ""))
+    familiar = LCase(Designer.GetTDS("Race", "FamiliarWeapons", "") & _
+                     Trim(Designer.GetTraitTag(NPC.GetClassName(10), "Race", "EWP")))
     For tries = 1 To 25
         pick = Designer.GetRandomWeapon("exotic")
         If pick = "" Then Exit Function

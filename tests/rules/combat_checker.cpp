@@ -4,8 +4,10 @@
 #include "core/designer_wishes.h"
 #include "core/npc_record.h"
 #include "core/shared_state.h"
+#include "core/text_helpers.h"
 #include "encounter/ed_store.h"
 #include "equipment/armor_table.h"
+#include "scripting/trait_catalogue.h"
 #include "startup/rule_tables/weapon_table.h"
 #include "tests/rules/d20_rules.h"
 
@@ -361,20 +363,33 @@ const struct {
     {"Gnome", "Gnome Hooked Hammer"},
 };
 
+bool familiar(const RulesCase& c, const QString& weapon)
+{
+    return std::any_of(std::begin(Familiarity), std::end(Familiarity), [&](const auto& f) {
+        return c.race.compare(QLatin1String(f.race), Qt::CaseInsensitive) == 0
+               && QString::fromLatin1(f.weapons).split(u':').contains(weapon, Qt::CaseInsensitive);
+    });
+}
+
+// A race of the rules folder's own is proficient with the exotic weapons of its
+// "EWP" tag; a race with weapon familiarity treats them as martial instead.
+bool raceProficientByTag(const RulesCase& c, const QString& weapon)
+{
+    const QString tag = TagValue(GetTraitBackGround(c.race, QStringLiteral("Race")), QStringLiteral("EWP"));
+    return !familiar(c, weapon) && tag.trimmed().toLower().contains(u':' + weapon.trimmed().toLower() + u':');
+}
+
 // The weapon's group ("Simple", "Martial", "Exotic") to the character's race.
 QString weaponGroup(const RulesCase& c, const QString& weapon, const WeaponRecord& row)
 {
-    for (const auto& f : Familiarity) {
-        if (c.race.compare(QLatin1String(f.race), Qt::CaseInsensitive) == 0
-            && QString::fromLatin1(f.weapons).split(u':').contains(weapon, Qt::CaseInsensitive))
-            return QStringLiteral("Martial");
-    }
-    return row.Column1;
+    return familiar(c, weapon) ? QStringLiteral("Martial") : row.Column1;
 }
 
 bool proficient(const RulesCase& c, const QString& weapon, const WeaponRecord& row)
 {
     if (weapon.compare(QLatin1String("Unarmed Strike"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (raceProficientByTag(c, weapon))
         return true;
     QStringList owners = {c.race};
     for (const ClassLevel& cl : c.classes)
@@ -611,7 +626,8 @@ void checkWeaponFeats(const RulesCase& c, QStringList& faults)
                                             "Greater Weapon Specialization", "Improved Critical", "Rapid Reload"};
     for (const NPCFeat& f : CurrentNPC.Feats) {
         const WeaponRecord* row = weaponRow(f.FeatDetail);
-        if (f.FeatName == u"Exotic Weapon Proficiency" && row && weaponGroup(c, f.FeatDetail, *row) != u"Exotic")
+        if (f.FeatName == u"Exotic Weapon Proficiency" && row
+            && (weaponGroup(c, f.FeatDetail, *row) != u"Exotic" || raceProficientByTag(c, f.FeatDetail)))
             faults << QStringLiteral("has %1 (%2), not an exotic weapon to a %3").arg(f.FeatName, f.FeatDetail, c.race);
         if (!weaponFeats.contains(f.FeatName, Qt::CaseInsensitive) || warDomainFocus(f))
             continue;
