@@ -152,12 +152,14 @@ End Sub
 ' Where even giving up armour and shield leaves a weapon unpaid, an earlier
 ' weapon took a dearer quality: the budget is trimmed so that the last such
 ' weapon comes a quality cheaper, then the one before, where that pays every
-' weapon (what is trimmed is kept back: see HandBack).
+' weapon (what is trimmed is kept back: see HandBack). Each of the four trims
+' at most is tried before the budget is given back.
 Sub LowerWeaponQuality()
     Dim tries, kept, trim
     kept = Budget
-    For tries = 1 To 4
+    For tries = 0 To 4
         If UnpaidWeaponAt(PlanShieldAndArmour(0, 0)) < 0 And WeaponsLeft >= 0 Then Exit Sub
+        If tries = 4 Then Exit For
         trim = CheaperQualityFrom(DearerWeaponMoney)
         If trim = 0 Then Exit For
         Budget = Budget - trim

@@ -404,6 +404,39 @@ TEST_F(PlannedBudget, PricesWeaponsAndArmoursAsTheirTables)
     }
 }
 
+// Where giving up armour and shield leaves a weapon unpaid, the plan trims a
+// weapon quality at a time, up to four, and keeps the first budget that pays
+// every weapon; one that none of the four pays is given back whole. The
+// plan's pricing is stood in for: here each trim takes 100 gp of 1,000.
+TEST(WeaponQualityTrims, EachOfTheFourIsTriedBeforeTheBudgetIsGivenBack)
+{
+    QFile file(QStringLiteral(QV_SOURCE_DIR "/data/scriptInstall/equipment.vbs"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    vbs::Engine engine;
+    engine.addCode(QString::fromUtf8(file.readAll()), QStringLiteral("equipment.vbs"));
+    engine.addCode(QStringLiteral("Dim TrimsThatPay\n"
+                                  "Function PlanShieldAndArmour(shieldSkip, armourSkip)\n"
+                                  "    PlanShieldAndArmour = Budget\n"
+                                  "End Function\n"
+                                  "Function UnpaidWeaponAt(money)\n"
+                                  "    WeaponsLeft = 0 : DearerWeaponMoney = money\n"
+                                  "    UnpaidWeaponAt = 0\n"
+                                  "    If money <= 1000 - 100 * TrimsThatPay Then UnpaidWeaponAt = -1\n"
+                                  "End Function\n"
+                                  "Function CheaperQualityFrom(money)\n"
+                                  "    CheaperQualityFrom = 100\n"
+                                  "End Function\n"),
+                   QStringLiteral("stand-ins.vbs"));
+    const struct {
+        int trimsThatPay;
+        int budget;
+    } cases[] = {{0, 1000}, {1, 900}, {3, 700}, {4, 600}, {5, 1000}};
+    for (const auto& c : cases) {
+        engine.addCode(QStringLiteral("Budget = 1000 : TrimsThatPay = %1 : LowerWeaponQuality").arg(c.trimsThatPay));
+        EXPECT_EQ(engine.eval(QStringLiteral("Budget")).toInteger(), c.budget) << c.trimsThatPay << " trims pay";
+    }
+}
+
 } // namespace
 
 // A setting that adds an exotic weapon to a weapon file of its own: Exotic
