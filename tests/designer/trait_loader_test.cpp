@@ -215,14 +215,20 @@ TEST_F(TraitLoader, WorksWithoutAMainWindow)
     EXPECT_EQ(names(), QStringList({"Elf"}));
 }
 
-TEST_F(TraitLoader, ScriptsLoadThroughTheDesignerMembers)
+// The Designer's trait catalogue members alone.
+const vbs::HostClass& designerTraitMembers()
 {
     static const vbs::HostClass designer = [] {
         vbs::HostClass table(QStringLiteral("clsSEDesigner"));
         addTraitCatalogueMembers(table);
         return table;
     }();
-    vbs::HostObject object(designer);
+    return designer;
+}
+
+TEST_F(TraitLoader, ScriptsLoadThroughTheDesignerMembers)
+{
+    vbs::HostObject object(designerTraitMembers());
     write("traits.txt", "Elf,Race,elf.vbs\r\n");
     write("more.txt", "Orc,Race,orc.vbs\r\n");
     getMember(object, "loadtraits", {QStringLiteral("traits.txt")});
@@ -234,17 +240,17 @@ TEST_F(TraitLoader, ScriptsLoadThroughTheDesignerMembers)
 // case, the tag's own letters exactly, the last of two records.
 TEST_F(TraitLoader, ScriptsReadATraitsTagThroughTheDesigner)
 {
-    static const vbs::HostClass designer = [] {
-        vbs::HostClass table(QStringLiteral("clsSEDesigner"));
-        addTraitCatalogueMembers(table);
-        return table;
-    }();
-    vbs::HostObject object(designer);
+    vbs::HostObject object(designerTraitMembers());
     write("traits.txt", "Stonekin,Race,stonekin.vbs,,,,[Region]:North:[/Region][EWP]:Spiked Chain:[/EWP]\r\n"
                         "Orc,Race,orc.vbs,,,,[EWP]:Orc Double Axe:\r\n"
                         "Elf,Race,elf.vbs,,,,[EWP]:Elven Thinblade:[/EWP]\r\n"
                         "Elf,Race,elf.vbs,,,,[EWP]:Elven Lightblade:[/EWP]\r\n");
     LoadTraits(QStringLiteral("traits.txt"));
+    const auto tag = [&](const char* name, const char* kind, const char* tagName) {
+        return getMember(object, "GetTraitTag",
+                         {QString::fromLatin1(name), QString::fromLatin1(kind), QString::fromLatin1(tagName)})
+            .toString();
+    };
     const struct {
         const char* name;
         const char* kind;
@@ -260,18 +266,11 @@ TEST_F(TraitLoader, ScriptsReadATraitsTagThroughTheDesigner)
         {"Human", "Race", "EWP", ""},
     };
     for (const auto& c : cases) {
-        const std::vector<vb::Variant> args = {vb::Variant(QString::fromLatin1(c.name)),
-                                               vb::Variant(QString::fromLatin1(c.kind)),
-                                               vb::Variant(QString::fromLatin1(c.tag))};
-        EXPECT_EQ(getMember(object, "GetTraitTag", args).toString(), QLatin1String(c.value))
+        EXPECT_EQ(tag(c.name, c.kind, c.tag), QLatin1String(c.value))
             << c.name << " " << c.kind << " " << c.tag;
     }
     lists.raceListVisible = false;
-    EXPECT_EQ(getMember(object, "GetTraitTag",
-                        {vb::Variant(QStringLiteral("Stonekin")), vb::Variant(QStringLiteral("Race")),
-                         vb::Variant(QStringLiteral("EWP"))})
-                  .toString(),
-              "");
+    EXPECT_EQ(tag("Stonekin", "Race", "EWP"), "");
 }
 
 } // namespace
