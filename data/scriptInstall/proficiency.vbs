@@ -1,10 +1,10 @@
 ' The "Pre-Equipment" event of a character whose classes name the weapons
 ' they are proficient with (ClassWeaponProficiency in "classbase.vbs"): -4
 ' on the attack of each carried weapon that neither its classes, its race
-' ("Race" under "WeaponProficiency" in the text data, or its "EWP" tag), the
-' War domain ("Domain") nor a proficiency feat covers. The weapons still carry their
-' table names. A class that names no weapons (one of another rule set)
-' leaves every weapon as it is.
+' ("Race" under "WeaponProficiency" in the text data, or its "EWP" tag),
+' the War domain ("Domain") nor a proficiency feat covers. The weapons
+' still carry their table names. A class that names no weapons (one of
+' another rule set) leaves every weapon as it is.
 Sub NonProficientWeapons()
     Dim known, slot, list, position, weapon, done
     known = ":Unarmed Strike:" & Designer.GetTDS("WeaponProficiency", "Race", "") & _

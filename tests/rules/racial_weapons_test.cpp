@@ -144,7 +144,7 @@ TEST_F(ExoticBonusFeat, DrawsNoWeaponTheRaceNeedsNoFeatFor)
     const QStringList racialWeapons = {"Dwarven Waraxe", "Dwarven Urgrosh", "Gnome Hooked Hammer", "Spiked Chain"};
     const struct {
         const char* race;
-        QStringList familiar;
+        QStringList needNoFeat; // martial to the race, or in its tag
         unsigned seeds;
     } cases[] = {
         {"Dwarf", {"Dwarven Waraxe", "Dwarven Urgrosh"}, 20},
@@ -160,9 +160,9 @@ TEST_F(ExoticBonusFeat, DrawsNoWeaponTheRaceNeedsNoFeatFor)
             expectCleanRun(who);
             drawn << exoticProficiencies();
         }
-        for (const QString& weapon : c.familiar)
+        for (const QString& weapon : c.needNoFeat)
             EXPECT_FALSE(drawn.contains(weapon)) << c.race << " drew " << weapon.toStdString();
-        if (c.familiar.isEmpty()) {
+        if (c.needNoFeat.isEmpty()) {
             EXPECT_TRUE(std::any_of(racialWeapons.begin(), racialWeapons.end(),
                                     [&](const QString& weapon) { return drawn.contains(weapon); }))
                 << c.race << " drew " << drawn.join(u'|').toStdString();
